@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "editor/commands/command_ids.h"
-#include "editor/frame/drawing_choosers.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/effect_dialogs.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/library_windows.h"
-#include "editor/frame/main_window_shell.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/play_page_dialogs.h"
-#include "editor/frame/preloader_tween_dialogs.h"
-#include "editor/frame/publish_dialog_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/drawing_choosers.h"
+#include "editor/controller/effect_dialogs.h"
+#include "editor/controller/library_windows.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
+#include "editor/controller/play_page_dialogs.h"
+#include "editor/controller/preloader_tween_dialogs.h"
+#include "editor/controller/wizard_launcher.h"
 
 namespace glim::test {
 
@@ -167,7 +167,7 @@ private:
 
 // Every library dialog answers Cancel (2) unless the test says otherwise.
 struct FakeLibraryDialogs final : editor::LibraryDialogs {
-    explicit FakeLibraryDialogs(editor::FrameController& controller)
+    explicit FakeLibraryDialogs(editor::MainWindowController& controller)
         : m_controller(controller), m_before(controller.libraryDialogs) {
         controller.libraryDialogs = this;
     }
@@ -190,14 +190,14 @@ struct FakeLibraryDialogs final : editor::LibraryDialogs {
     }
 
 private:
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     editor::LibraryDialogs* m_before;
 };
 
 // Unset, Add Clip Art continues and Line Style applies the style offered, as the commands do
 // without a window; the other choosers answer Cancel.
 struct FakeDrawingChoosers final : editor::DrawingChoosers {
-    explicit FakeDrawingChoosers(editor::FrameController& controller)
+    explicit FakeDrawingChoosers(editor::MainWindowController& controller)
         : m_controller(controller), m_before(controller.drawingChoosers) {
         controller.drawingChoosers = this;
     }
@@ -218,14 +218,14 @@ struct FakeDrawingChoosers final : editor::DrawingChoosers {
     bool EmbedFont(editor::EmbedFontChoice& choice) override { return embedFont && embedFont(choice); }
 
 private:
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     editor::DrawingChoosers* m_before;
 };
 
 // The main window's bars and palettes. An unset function goes to the shell bound before (the
 // window's, in a window test), else does what the editor does without a window.
 struct FakeMainWindowShell final : editor::MainWindowShell {
-    explicit FakeMainWindowShell(editor::FrameController& controller)
+    explicit FakeMainWindowShell(editor::MainWindowController& controller)
         : m_controller(controller), m_before(controller.windowShell) {
         controller.windowShell = this;
     }
@@ -325,7 +325,7 @@ private:
         else if (m_before)
             (m_before->*before)(args...);
     }
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     editor::MainWindowShell* m_before;
 };
 

@@ -6,12 +6,12 @@
 #include "actions/action.h"
 #include "actions/action_edit.h"
 #include "document/fun_doc.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/actions_sounds_overview.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/component_row_commands.h"
-#include "editor/frame/export_dialog_commands.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/commands/export_dialog_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/actions_sounds_overview.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
@@ -21,7 +21,7 @@
 
 namespace glim::ui {
 
-void InstallActionEditors(editor::FrameController& controller, QWidget* owner,
+void InstallActionEditors(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& commands = controller.Commands();
     commands.ComponentRows().onChooseColour = ChooseOpaqueColourWithDialog;
@@ -61,7 +61,7 @@ void InstallActionEditors(editor::FrameController& controller, QWidget* owner,
     commands.Actions().onChooseTask = [owner] { return ChooseSimpleTask(owner); };
 }
 
-void UninstallActionEditors(editor::FrameController& controller) {
+void UninstallActionEditors(editor::MainWindowController& controller) {
     editor::FrameCommandGroups& commands = controller.Commands();
     commands.ComponentRows().onChooseColour = nullptr;
     commands.ComponentRows().onEditAction = nullptr;

@@ -11,14 +11,14 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // Gives the controller's action commands their dialogs, opened over `owner`.
-void InstallActionEditors(editor::FrameController& controller, QWidget* owner,
+void InstallActionEditors(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
-void UninstallActionEditors(editor::FrameController& controller);
+void UninstallActionEditors(editor::MainWindowController& controller);
 
 }  // namespace glim::ui

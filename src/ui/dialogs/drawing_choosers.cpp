@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "editor/frame/command_groups.h"
-#include "editor/frame/drawing_choosers.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/drawing_choosers.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/chooser_dialogs.h"
@@ -21,7 +21,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class DrawingChooserDialogs final : public QObject, public editor::DrawingChoosers {
 public:
-    DrawingChooserDialogs(editor::FrameController& controller, QWidget* owner)
+    DrawingChooserDialogs(editor::MainWindowController& controller, QWidget* owner)
         : QObject(owner), m_controller(controller), m_owner(owner) {
         m_controller.drawingChoosers = this;
     }
@@ -60,13 +60,13 @@ public:
     }
 
 private:
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
 };
 
 }  // namespace
 
-void InstallDrawingChoosers(editor::FrameController& controller, QWidget* owner) {
+void InstallDrawingChoosers(editor::MainWindowController& controller, QWidget* owner) {
     new DrawingChooserDialogs(controller, owner);
 }
 

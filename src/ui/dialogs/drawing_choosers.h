@@ -4,12 +4,12 @@
 class QWidget;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // Gives the controller its drawing choosers, opened over `owner` and gone with it.
-void InstallDrawingChoosers(editor::FrameController& controller, QWidget* owner);
+void InstallDrawingChoosers(editor::MainWindowController& controller, QWidget* owner);
 
 }  // namespace glim::ui

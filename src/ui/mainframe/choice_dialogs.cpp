@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/grid_commands.h"
-#include "editor/frame/import_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/grid_commands.h"
+#include "editor/commands/import_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/import_choice_dialog.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
 
-void InstallChoiceDialogs(editor::FrameController& controller, QWidget* owner) {
+void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner) {
     // File/Import... asks which kind first; OK without a kind imports nothing.
     controller.Commands().Imports().onChooseImport = [&controller, owner]() -> std::optional<int> {
         ImportChoiceDialog dialog(controller.IsSymbolState(), owner);
@@ -37,7 +37,7 @@ void InstallChoiceDialogs(editor::FrameController& controller, QWidget* owner) {
     };
 }
 
-void UninstallChoiceDialogs(editor::FrameController& controller) {
+void UninstallChoiceDialogs(editor::MainWindowController& controller) {
     controller.Commands().Imports().onChooseImport = nullptr;
     controller.onChooseScene = nullptr;
 }

@@ -4,12 +4,12 @@
 class QWidget;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
-void InstallChoiceDialogs(editor::FrameController& controller, QWidget* owner);
-void UninstallChoiceDialogs(editor::FrameController& controller);
+void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner);
+void UninstallChoiceDialogs(editor::MainWindowController& controller);
 
 }  // namespace glim::ui

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "document/fun_doc.h"
-#include "editor/frame/main_window_shell.h"
+#include "editor/controller/main_window_shell.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"
