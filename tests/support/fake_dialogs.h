@@ -5,14 +5,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/drawing_choosers.h"
 #include "editor/controller/effect_dialogs.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/controller/play_page_dialogs.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/controller/wizard_launcher.h"
@@ -188,6 +192,141 @@ struct FakeLibraryDialogs final : editor::LibraryDialogs {
 private:
     editor::MainWindowController& m_controller;
     editor::LibraryDialogs* m_before;
+};
+
+// Unset, Add Clip Art continues and Line Style applies the style offered, as the commands do
+// without a window; the other choosers answer Cancel.
+struct FakeDrawingChoosers final : editor::DrawingChoosers {
+    explicit FakeDrawingChoosers(editor::MainWindowController& controller)
+        : m_controller(controller), m_before(controller.drawingChoosers) {
+        controller.drawingChoosers = this;
+    }
+    ~FakeDrawingChoosers() override {
+        if (m_controller.drawingChoosers == this) m_controller.drawingChoosers = m_before;
+    }
+
+    std::function<bool(editor::AddClipArtModel&)> addClipArt;
+    std::function<bool(editor::ShapeCountChoice&)> shapeCount;
+    std::function<bool(editor::LineStyleChoice&)> lineStyle;
+    std::function<bool(editor::EaseChooser&)> ease;
+    std::function<bool(editor::EmbedFontChoice&)> embedFont;
+
+    bool AddClipArt(editor::AddClipArtModel& model) override { return !addClipArt || addClipArt(model); }
+    bool ShapeCount(editor::ShapeCountChoice& choice) override { return shapeCount && shapeCount(choice); }
+    bool LineStyle(editor::LineStyleChoice& choice) override { return !lineStyle || lineStyle(choice); }
+    bool Ease(editor::EaseChooser& chooser) override { return ease && ease(chooser); }
+    bool EmbedFont(editor::EmbedFontChoice& choice) override { return embedFont && embedFont(choice); }
+
+private:
+    editor::MainWindowController& m_controller;
+    editor::DrawingChoosers* m_before;
+};
+
+// The main window's bars and palettes. An unset function goes to the shell bound before (the
+// window's, in a window test), else does what the editor does without a window.
+struct FakeMainWindowShell final : editor::MainWindowShell {
+    explicit FakeMainWindowShell(editor::MainWindowController& controller)
+        : m_controller(controller), m_before(controller.windowShell) {
+        controller.windowShell = this;
+    }
+    ~FakeMainWindowShell() override {
+        if (m_controller.windowShell == this) m_controller.windowShell = m_before;
+    }
+
+    std::function<void()> documentChanged;
+    std::function<void()> closeMainWindow;
+    std::function<void(const std::string&)> statusText;
+    std::function<void(bool show, bool stepButtons)> singleStepBar;
+    std::function<void(bool show)> levelBar;
+    std::function<void(const std::string& frame, const std::string& tween)> stepPosition;
+    std::function<void(int position, int range)> stepProgress;
+    std::function<void(editor::EditLevel, const std::string& name, const std::string& parentLabel)> levelBars;
+    std::function<void(const std::string&)> stateTitle;
+    std::function<void(const std::string& shapeName)> bonesEntered;
+    std::function<void()> bonesLeft;
+    std::function<void(const std::string&)> bonesStep;
+    std::function<void(bool shown)> bonesPalette;
+    std::function<int()> wizardSelection;
+    std::function<void()> wizardTitle;
+    std::function<void()> editingBars;
+    std::function<void(int commandId, const std::string& text)> menuText;
+    std::function<void(editor::PaletteButton, int commandId, int image)> paletteImage;
+    std::function<void(bool auxPalette, int image, int commandId)> transformButton;
+    std::function<void(int commandId, int image, int page)> freehandPalette;
+    std::function<void(ColorRef start)> unselectedPointColour;
+    std::function<void()> openNumeric;
+    std::function<void()> closeNumeric;
+    std::function<bool()> propertiesOpen;
+    std::function<void()> closePopup;
+    std::function<void(const std::vector<editor::ScenePopupItem>&)> scenePopup;
+
+    void DocumentChanged() override { Call(documentChanged, &MainWindowShell::DocumentChanged); }
+    void CloseMainWindow() override { Call(closeMainWindow, &MainWindowShell::CloseMainWindow); }
+    void ShowStatusText(const std::string& text) override { Call(statusText, &MainWindowShell::ShowStatusText, text); }
+    void ShowSingleStepBar(bool show, bool stepButtons) override {
+        Call(singleStepBar, &MainWindowShell::ShowSingleStepBar, show, stepButtons);
+    }
+    void ShowLevelBar(bool show) override { Call(levelBar, &MainWindowShell::ShowLevelBar, show); }
+    void ShowStepPosition(const std::string& frame, const std::string& tween) override {
+        Call(stepPosition, &MainWindowShell::ShowStepPosition, frame, tween);
+    }
+    void ShowStepProgress(int position, int range) override {
+        Call(stepProgress, &MainWindowShell::ShowStepProgress, position, range);
+    }
+    void ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) override {
+        Call(levelBars, &MainWindowShell::ShowLevelBars, level, name, parentLabel);
+    }
+    void ShowStateTitle(const std::string& title) override {
+        Call(stateTitle, &MainWindowShell::ShowStateTitle, title);
+    }
+    void BonesEntered(const std::string& shapeName) override {
+        Call(bonesEntered, &MainWindowShell::BonesEntered, shapeName);
+    }
+    void BonesLeft() override { Call(bonesLeft, &MainWindowShell::BonesLeft); }
+    void ShowBonesStep(const std::string& text) override { Call(bonesStep, &MainWindowShell::ShowBonesStep, text); }
+    void ShowBonesPalette(bool shown) override { Call(bonesPalette, &MainWindowShell::ShowBonesPalette, shown); }
+    int WizardSelection() override {
+        if (wizardSelection) return wizardSelection();
+        return m_before ? m_before->WizardSelection() : 0;
+    }
+    void ShowWizardTitle() override { Call(wizardTitle, &MainWindowShell::ShowWizardTitle); }
+    void ShowEditingBars() override { Call(editingBars, &MainWindowShell::ShowEditingBars); }
+    void SetMenuText(int commandId, const std::string& text) override {
+        Call(menuText, &MainWindowShell::SetMenuText, commandId, text);
+    }
+    void ShowPaletteImage(editor::PaletteButton button, int commandId, int image) override {
+        Call(paletteImage, &MainWindowShell::ShowPaletteImage, button, commandId, image);
+    }
+    void ShowTransformButton(bool auxPalette, int image, int commandId) override {
+        Call(transformButton, &MainWindowShell::ShowTransformButton, auxPalette, image, commandId);
+    }
+    void SelectFreehandPalette(int commandId, int image, int page) override {
+        Call(freehandPalette, &MainWindowShell::SelectFreehandPalette, commandId, image, page);
+    }
+    void ChooseUnselectedPointColour(ColorRef start) override {
+        Call(unselectedPointColour, &MainWindowShell::ChooseUnselectedPointColour, start);
+    }
+    void OpenNumericTransform() override { Call(openNumeric, &MainWindowShell::OpenNumericTransform); }
+    void CloseNumericTransform() override { Call(closeNumeric, &MainWindowShell::CloseNumericTransform); }
+    bool PropertiesPanelOpen() override {
+        if (propertiesOpen) return propertiesOpen();
+        return m_before && m_before->PropertiesPanelOpen();
+    }
+    void ClosePopup() override { Call(closePopup, &MainWindowShell::ClosePopup); }
+    void DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) override {
+        Call(scenePopup, &MainWindowShell::DropScenePopup, lines);
+    }
+
+private:
+    template <typename Hook, typename... Args>
+    void Call(const Hook& hook, void (MainWindowShell::*before)(Args...), const std::decay_t<Args>&... args) {
+        if (hook)
+            hook(args...);
+        else if (m_before)
+            (m_before->*before)(args...);
+    }
+    editor::MainWindowController& m_controller;
+    editor::MainWindowShell* m_before;
 };
 
 }  // namespace glim::test

@@ -285,9 +285,9 @@ TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
 
 TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTheScope) {
     ui::CMainFrame& f = Open(33096);
-    auto& bones = controller.Commands().Bones();
-    ASSERT_TRUE(bones.onBonesPalette);
-    bones.onBonesPalette(true);
+    editor::MainWindowShell* window = controller.windowShell;
+    ASSERT_NE(window, nullptr);
+    window->ShowBonesPalette(true);
     ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Bones);
     ASSERT_NE(palette, nullptr);
     EXPECT_TRUE(palette->isVisible());
@@ -301,7 +301,7 @@ TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTh
     QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(controller.CurrentTool(), 32894);
     EXPECT_TRUE(shapes->IsLit());
-    bones.onBonesPalette(false);
+    window->ShowBonesPalette(false);
     EXPECT_EQ(f.Palette(editor::palettes::Slot::Bones), nullptr);
 }
 
@@ -869,7 +869,7 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
     EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
     // Changed without a command: the bar follows when the window refreshes.
     controller.SetSelectionScope(2);
-    controller.onChanged();
+    controller.windowShell->DocumentChanged();
     EXPECT_EQ(bar->list->currentIndex(), 2);
     EXPECT_EQ(controller.GetSelectionScope(), 2) << "following posts nothing";
 

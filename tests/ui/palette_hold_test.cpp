@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PaletteHold, HoldingTheTransformButtonOpensTheTransformToolsInsteadOfScale) {
-    controller.Commands().Bones().onBonesPalette(true);
+    controller.windowShell->ShowBonesPalette(true);
     ui::CToolPalette* palette = frame->Palette(editor::palettes::Slot::Bones);
     ASSERT_NE(palette, nullptr);
     ui::CPaletteButton* transform = palette->ButtonOf(1468);
@@ -57,13 +57,13 @@ TEST_F(PaletteHold, HoldingTheTransformButtonOpensTheTransformToolsInsteadOfScal
     EXPECT_EQ(frame->Flyout(), nullptr);
     EXPECT_EQ(answers.RunningTimerCount(), 0u);
     EXPECT_EQ(controller.m_Tools.currentTracker, 4147);
-    controller.Commands().Bones().onBonesPalette(false);
+    controller.windowShell->ShowBonesPalette(false);
 }
 
 // The held button shows the hold marker in its corner (the others do not), and a press on the
 // marker opens the transform tools at once.
 TEST_F(PaletteHold, TheHeldButtonShowsItsHoldMarkerAndAPressOnItHoldsAtOnce) {
-    controller.Commands().Bones().onBonesPalette(true);
+    controller.windowShell->ShowBonesPalette(true);
     ui::CToolPalette* palette = frame->Palette(editor::palettes::Slot::Bones);
     ASSERT_NE(palette, nullptr);
     palette->UpdateButtons();
@@ -99,7 +99,7 @@ TEST_F(PaletteHold, TheHeldButtonShowsItsHoldMarkerAndAPressOnItHoldsAtOnce) {
     EXPECT_EQ(answers.RunningTimerCount(), 0u);
     QTest::mouseRelease(transform, Qt::LeftButton, {}, on);
     EXPECT_NE(controller.m_Tools.currentTracker, 4147) << "the release sends nothing";
-    controller.Commands().Bones().onBonesPalette(false);
+    controller.windowShell->ShowBonesPalette(false);
 }
 
 }  // namespace

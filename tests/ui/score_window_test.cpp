@@ -1025,11 +1025,11 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
     // The tasks that open the properties panel learn whether the window shows it.
     editor::MainWindowController& controller = *shell->Controller();
     const bool before = controller.Commands().Properties().Manager().IsShown();
-    EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), before);
+    EXPECT_EQ(controller.windowShell->PropertiesPanelOpen(), before);
     frame->OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
     QApplication::processEvents();
     EXPECT_NE(controller.Commands().Properties().Manager().IsShown(), before);
-    EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), !before);
+    EXPECT_EQ(controller.windowShell->PropertiesPanelOpen(), !before);
 }
 
 // "Edit Frame Actions/Sounds..." opens the key frame's Actions and Sound window: an action added

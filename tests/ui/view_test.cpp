@@ -12,6 +12,7 @@
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/fake_dialogs.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
@@ -551,7 +552,8 @@ TEST_F(DrawingView, UnselectedPointsShowAsDotsInTheirColourWhileAPointToolIsCurr
 
     // Custom...: the colour chosen in the dialog.
     editor::ShapeViewCommands& points = Controller().Commands().ShapeView();
-    points.onChooseUnselectedPointColour = [&points](ColorRef) { points.SetUnselectedPointColour(kCustomDots); };
+    test::FakeMainWindowShell window(Controller());
+    window.unselectedPointColour = [&points](ColorRef) { points.SetUnselectedPointColour(kCustomDots); };
     frame->OnCommand(ID_UNSEL_POINTS_CUSTOM);
     QImage image = Shown();
     EXPECT_GE(dotPixels(image, kCustomDots), 6);

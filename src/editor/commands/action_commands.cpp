@@ -7,6 +7,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/clip_dialogs.h"
 #include "editor/dialogs/task_assistant.h"
 #include "kinds/clip/clip.h"
@@ -232,7 +233,7 @@ bool ActionCommands::RunTask() {
     const std::optional<int> task = onChooseTask ? onChooseTask() : std::nullopt;
     constexpr int count = static_cast<int>(sizeof(kTaskCommands) / sizeof(kTaskCommands[0]));
     if (!task || *task < 0 || *task >= count) return false;
-    const bool panelOpen = onPropertiesOpen && onPropertiesOpen();
+    const bool panelOpen = m_Frame.windowShell && m_Frame.windowShell->PropertiesPanelOpen();
     const int posted = kTaskCommands[*task];
     if (posted == kPanel || posted < 0) {
         if (!panelOpen) platform::GetHost().PostCommand(posted == kPanel ? cmd::ID_VIEW_PROPERTIES : -posted);

@@ -39,8 +39,6 @@ public:
     std::function<void()> onNavigationOverview;
     // The Simple Task Assistant: the chosen task (0 .. 13), nothing on Cancel.
     std::function<std::optional<int>()> onChooseTask;
-    // Whether the properties panel is open (some tasks open it).
-    std::function<bool()> onPropertiesOpen;
 
     // The "Select Which Shape" chooser over a group's members (a click or its closing ends it).
     std::function<void(CShapeParent& group)> onChooseGroupMember;

@@ -5,6 +5,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -213,17 +214,17 @@ bool BonesCommands::CreateBones() {
     if (!glim::CreateBones(*c.Movie(), bones, *source)) return false;
     m_Frame.m_bBusy = true;
     m_Frame.GoToKeyFrame(0);
-    if (onBonesEntered) {
+    if (MainWindowShell* window = m_Frame.windowShell) {
         const CShapeParent* parent = source->GetShapeParent();
-        onBonesEntered(parent ? parent->GetName() : std::string());
+        window->BonesEntered(parent ? parent->GetName() : std::string());
     }
     return EnterDrawStep();
 }
 
 bool BonesCommands::EnterDrawStep() {
-    if (onBonesPalette) onBonesPalette(true);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowBonesPalette(true);
     buttonState = kBonesDrawStep;
-    if (onFrameText) onFrameText(kDrawStep);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowBonesStep(kDrawStep);
     RefreshProperties();
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
@@ -234,7 +235,7 @@ bool BonesCommands::OrientBones() {
     if (CommandContext(m_Frame).Playing() || buttonState == kBonesOrientStep) return false;
     drawFlag = false;
     orientFlag = true;
-    if (onBonesPalette) onBonesPalette(false);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowBonesPalette(false);
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = kBonesRotationJointTool;
     tools.currentTracker = 0;
@@ -256,7 +257,7 @@ bool BonesCommands::OrientBones() {
         }
     }
     buttonState = kBonesOrientStep;
-    if (onFrameText) onFrameText(kOrientStep);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowBonesStep(kOrientStep);
     m_Frame.InvalidateView();
     return true;
 }
@@ -272,10 +273,10 @@ bool BonesCommands::BackToBody() {
         m_Frame.m_bBusy = false;
         m_Frame.GoToKeyFrame(bones.currentFrame);
     }
-    if (onBonesPalette) onBonesPalette(false);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowBonesPalette(false);
     const bool wasBones = buttonState == kBonesDrawStep || buttonState == kBonesOrientStep;
     buttonState = kButtonStateNormal;
-    if (wasBones && onBonesLeft) onBonesLeft();
+    if (wasBones && m_Frame.windowShell) m_Frame.windowShell->BonesLeft();
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = 0;
     tools.currentTracker = 0;

@@ -35,11 +35,6 @@ public:
     // bar's key-frame text; the bones palette. The bones bar presses Draw or Orient by
     // `buttonState` whenever it is refreshed.
     std::function<void()> onClosePanes;
-    // Bones editing begins (with the name of the shape's parent) and ends.
-    std::function<void(const std::string& shapeName)> onBonesEntered;
-    std::function<void()> onBonesLeft;
-    std::function<void(const std::string& text)> onFrameText;
-    std::function<void(bool shown)> onBonesPalette;
     // The "Button Sound" dialog on the one selected button.
     std::function<void(CShapeParent& button)> onButtonSound;
 

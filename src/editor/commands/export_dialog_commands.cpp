@@ -10,6 +10,7 @@
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/actions_sounds_overview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_length.h"
@@ -76,8 +77,8 @@ bool ExportDialogCommands::Execute(int commandId) {
             return IncreaseMovieLength(commandId == cmd::ID_DUPLICATE_LAST_FRAME);
         case cmd::ID_SELECT_SCENE:
             m_Frame.PrepareForCommand(1, 1);
-            if (!onSelectScenePopup) return false;
-            onSelectScenePopup(SelectScenePopup());
+            if (!m_Frame.windowShell) return false;
+            m_Frame.windowShell->DropScenePopup(SelectScenePopup());
             return true;
         default:
             return false;
@@ -139,7 +140,7 @@ void ExportDialogCommands::ListHooks(const HookList& list) const {
     list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
     list(cmd::ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
     list(cmd::ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
-    list(cmd::ID_SELECT_SCENE, bool(onSelectScenePopup));
+    list(cmd::ID_SELECT_SCENE, m_Frame.windowShell != nullptr);
 }
 
 }  // namespace glim::editor

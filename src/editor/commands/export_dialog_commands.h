@@ -52,8 +52,6 @@ public:
     std::function<bool(OnionSkinValues&)> onOnionSkinningDialog;
     // "Number of Frames" (1 .. 999, 1 at first): the count, nothing on Cancel.
     std::function<std::optional<int>()> onNumberOfFramesDialog;
-    // The Select Scene pop-up at the navigation bar's scene button; its lines run as commands.
-    std::function<void(const std::vector<ScenePopupItem>&)> onSelectScenePopup;
     // "Actions and Sounds Overview", run modally over its model.
     std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
 

@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/help_pages.h"
 
 namespace glim::editor {
@@ -31,8 +32,8 @@ bool HintCommands::Execute(int commandId) {
     if (commandId != cmd::ID_CLOSE_POPUP) return ShowHint(commandId);
     // The select tool posts it after a move too, for the held palette button's pop-up.
     bool closed = CloseExtraPane();
-    if (m_Frame.onClosePopup) {
-        m_Frame.onClosePopup();
+    if (m_Frame.windowShell) {
+        m_Frame.windowShell->ClosePopup();
         closed = true;
     }
     return closed;

@@ -3,6 +3,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "model/movie/key_frame.h"
 
@@ -62,11 +63,11 @@ bool ToolCommands::Execute(int commandId) {
         // The command opens the window, and closes it when it is open.
         if (numericOpen) {
             numericOpen = false;
-            if (onCloseNumeric) onCloseNumeric();
+            if (m_Frame.windowShell) m_Frame.windowShell->CloseNumericTransform();
             return true;
         }
         numericOpen = true;
-        if (onOpenNumeric) onOpenNumeric();
+        if (m_Frame.windowShell) m_Frame.windowShell->OpenNumericTransform();
         return true;
     }
     if (commandId == cmd::ID_CLOSE_COLOUR_WINDOW) {
@@ -77,13 +78,13 @@ bool ToolCommands::Execute(int commandId) {
     if (commandId == cmd::ID_CLOSE_NUMERIC) {
         if (!numericOpen) return false;
         numericOpen = false;
-        if (onCloseNumeric) onCloseNumeric();
+        if (m_Frame.windowShell) m_Frame.windowShell->CloseNumericTransform();
         return true;
     }
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return false;
     m_Frame.PrepareForCommand(1, 1);
-    if (onPaletteImage) onPaletteImage(t->button, commandId, t->image);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowPaletteImage(t->button, commandId, t->image);
     m_Frame.Commands().tools.Arm(commandId, kPlacementCursor);
     return true;
 }

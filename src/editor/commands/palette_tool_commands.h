@@ -41,12 +41,6 @@ class ToolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The palette button shows the command (its image in the palette's strips).
-    std::function<void(PaletteButton button, int commandId, int image)> onPaletteImage;
-    // Opens the modeless Numeric Transform window.
-    std::function<void()> onOpenNumeric;
-    // Closes it (the window commits its pending operation first).
-    std::function<void()> onCloseNumeric;
     // The open palette turns to an option page (the symbol-state page or the select page).
     std::function<void(int page)> onSelectPalettePage;
     // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).

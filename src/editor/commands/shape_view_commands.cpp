@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
@@ -158,7 +159,7 @@ bool ShapeViewCommands::Execute(int commandId) {
             return true;
         case cmd::ID_UNSEL_POINTS_CUSTOM:
             unselectedPointColour = commandId;
-            if (onChooseUnselectedPointColour) onChooseUnselectedPointColour(UnselectedPointCustom());
+            if (m_Frame.windowShell) m_Frame.windowShell->ChooseUnselectedPointColour(UnselectedPointCustom());
             m_Frame.InvalidateView();
             return true;
         case cmd::ID_STATUS_BAR:
@@ -216,7 +217,8 @@ bool ShapeViewCommands::InvertSelection() {
 bool ShapeViewCommands::Freehand(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     const bool shape = commandId == cmd::ID_FREEHAND_SHAPE;
-    if (onFreehandPalette) onFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
+    if (m_Frame.windowShell)
+        m_Frame.windowShell->SelectFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
     m_Frame.Commands().tools.Arm(commandId, kFreehandCursor);
     return true;
 }

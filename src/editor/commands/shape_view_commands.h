@@ -26,11 +26,6 @@ public:
     std::function<bool(CShapeParent& text)> onEditText;
     std::function<void(CShapeParent& button)> onButtonActions;
     std::function<void(CShapeParent& clip)> onClipActions;
-    // The colour dialog of unselected points, from the current custom colour; reports each
-    // colour chosen through SetUnselectedPointColour.
-    std::function<void(ColorRef start)> onChooseUnselectedPointColour;
-    // The open Tools palette shows a freehand tool: its button's image and option page.
-    std::function<void(int commandId, int image, int page)> onFreehandPalette;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

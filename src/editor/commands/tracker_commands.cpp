@@ -3,6 +3,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/keyframes/frame_walks.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -63,7 +64,8 @@ int TrackerCommands::TransformImage(int commandId) {
 
 void TrackerCommands::UpdateTransformButton(int commandId) {
     transformCommand = commandId;
-    if (onTransformButton) onTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
+    if (m_Frame.windowShell)
+        m_Frame.windowShell->ShowTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
 }
 
 bool TrackerCommands::Handles(int commandId) const {

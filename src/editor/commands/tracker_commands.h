@@ -20,9 +20,6 @@ public:
 
     // Starts the tracker of a command on the selection box (view pixels), about `centre` when given.
     std::function<void(int trackerId, const RectI& selection, std::optional<PointF> centre)> onStartTracker;
-    // The transform button shows a command's image (index into the palette's strip of 18); on the
-    // auxiliary palette while the window is busy, else on the Tools palette.
-    std::function<void(bool auxPalette, int image, int commandId)> onTransformButton;
 
     // The command the transform button shows; 0 before any.
     int transformCommand = 0;

@@ -3,6 +3,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -45,8 +46,9 @@ bool ViewOptionCommands::Execute(int commandId) {
     }
     if (commandId == cmd::ID_HIDE_SELECTION) {
         m_Frame.m_bHideSelection = !m_Frame.m_bHideSelection;
-        if (onMenuText)
-            onMenuText(cmd::ID_HIDE_SELECTION, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
+        if (m_Frame.windowShell)
+            m_Frame.windowShell->SetMenuText(cmd::ID_HIDE_SELECTION,
+                                             m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
         m_Frame.InvalidateView();
         return true;
     }

@@ -15,9 +15,6 @@ class ViewOptionCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The window gives a menu item a new text (Hide Selection turns into "Show Points").
-    std::function<void(int commandId, const std::string& text)> onMenuText;
-
     bool Handles(int commandId) const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
     std::optional<bool> IsChecked(int commandId) const override;

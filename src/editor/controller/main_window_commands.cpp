@@ -12,6 +12,7 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/commands/tracker_commands.h"
+#include "editor/controller/drawing_choosers.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
@@ -176,7 +177,7 @@ bool AskLineStyle(MainWindowController& frame) {
         break;
     }
     LineStyleChoice choice = LineStyleChoice::For(style, widest);
-    if (frame.onChooseLineStyle && !frame.onChooseLineStyle(choice)) return false;
+    if (frame.drawingChoosers && !frame.drawingChoosers->LineStyle(choice)) return false;
     paint.lineStyle = choice.style;
     paint.widestLineWidth = choice.WidestWidth();
     return true;
@@ -186,7 +187,7 @@ bool AskLineStyle(MainWindowController& frame) {
 // border command then applies. The chooser reuses the count chooser's window.
 bool AskBorderThickness(MainWindowController& frame) {
     ShapeCountChoice choice = LineThicknessChoice(frame.Paint().borderWidth);
-    if (!frame.onChooseShapeCount || !frame.onChooseShapeCount(choice)) return false;
+    if (!frame.drawingChoosers || !frame.drawingChoosers->ShapeCount(choice)) return false;
     frame.Paint().borderWidth = choice.Value();
     return true;
 }

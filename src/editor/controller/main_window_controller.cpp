@@ -1,4 +1,5 @@
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/structure/movie_tree.h"
 
 #include "base/app/fun_app.h"
@@ -816,8 +817,9 @@ void MainWindowController::ShowPlayPosition(int ordinal, int picture) {
     std::string name;
     const int index = movie->FindNthKeyFrameIndex(ordinal);
     if (CKeyFrame* kf = index >= 0 ? movie->GetKeyFrame(index) : nullptr) kf->GetDisplayNameEx(name, ordinal + 1, 1, 0);
-    if (onStepPosition) onStepPosition(name, std::to_string(picture));
-    if (onStepProgress) onStepProgress(ordinal + 1, movie->GetKeyFrameCount());
+    if (!windowShell) return;
+    windowShell->ShowStepPosition(name, std::to_string(picture));
+    windowShell->ShowStepProgress(ordinal + 1, movie->GetKeyFrameCount());
 }
 
 void MainWindowController::SingleStep() {
@@ -825,8 +827,9 @@ void MainWindowController::SingleStep() {
     m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
     m_pStepper->onRepaint = [this] { Changed(); };
     m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
-        if (onStatusText) onStatusText(name + "  " + counter);
-        if (onStepPosition) onStepPosition(name, counter);
+        if (!windowShell) return;
+        windowShell->ShowStatusText(name + "  " + counter);
+        windowShell->ShowStepPosition(name, counter);
     };
     m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
 }
@@ -841,8 +844,16 @@ bool MainWindowController::StopTimerIfRunning() {
     return true;
 }
 
+void MainWindowController::ShowSingleStepBar(bool show, bool stepButtons) {
+    if (windowShell) windowShell->ShowSingleStepBar(show, stepButtons);
+}
+
+void MainWindowController::ShowListsOrSpriteBar(bool show) {
+    if (windowShell) windowShell->ShowLevelBar(show);
+}
+
 void MainWindowController::CloseMainWindow() {
-    if (onCloseMainWindow) onCloseMainWindow();
+    if (windowShell) windowShell->CloseMainWindow();
 }
 
 void MainWindowController::SetZoom(float zoom) {
@@ -926,7 +937,7 @@ void MainWindowController::RelinkCurrentFrame() {
 void MainWindowController::Changed() {
     // The document may have changed: its shapes, their levels, masks or the key frame shown.
     RelinkCurrentFrame();
-    if (onChanged) onChanged();
+    if (windowShell) windowShell->DocumentChanged();
     // An edit of the view's tools, outside any command, may be the tutorial's step.
     if (m_nCommandDepth == 0 && m_pCommands) m_pCommands->Tutorial().AfterChange();
 }

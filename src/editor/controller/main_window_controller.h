@@ -53,6 +53,8 @@ namespace glim::editor {
 class FrameCommandGroups;
 class LibraryDialogs;
 class AddClipArtModel;
+class DrawingChoosers;
+class MainWindowShell;
 class HistoryList;
 enum class FrameListEdit;
 struct ShapeCountChoice;
@@ -208,10 +210,8 @@ public:
     DocumentPlaybackTimer& Timer() { return m_Timer; }
     int WorkspaceScheme() const { return m_nWorkspaceScheme; }
     ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
-    // Runs the close step of the main window again (after a preview that a close interrupted).
-    std::function<void()> onCloseMainWindow;
-    // Status texts of the single-step position (key frame name, tween counter).
-    std::function<void(const std::string&)> onStatusText;
+    // The window's own bars, palettes and tool windows; null without a window.
+    MainWindowShell* windowShell = nullptr;
 
     // ---- PreviewShell ----
     // Button states are being edited: the current movie is a button's.
@@ -250,20 +250,8 @@ public:
     void SetSuppressDrawing(bool on) override;
     void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
     void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
-    void ShowSingleStepBar(bool show, bool stepButtons) override {
-        if (onSingleStepBar) onSingleStepBar(show, stepButtons);
-    }
-    void ShowListsOrSpriteBar(bool show) override {
-        if (onLevelBar) onLevelBar(show);
-    }
-    // The window's mode bars during a preview: the single-step bar, and the current level's bar.
-    std::function<void(bool show, bool stepButtons)> onSingleStepBar;
-    std::function<void(bool show)> onLevelBar;
-    // The single-step position for the single-step bar: the key frame's name and the tween.
-    std::function<void(const std::string& frame, const std::string& tween)> onStepPosition;
-    // A continuous preview's progress through the key frames: the position (1 for the first)
-    // of the key frame count.
-    std::function<void(int position, int range)> onStepProgress;
+    void ShowSingleStepBar(bool show, bool stepButtons) override;
+    void ShowListsOrSpriteBar(bool show) override;
     void ShowToolPalette(bool) override {}
     void InvalidateView() override { Changed(); }
     int PlayCurrentMovie() override;
@@ -311,9 +299,6 @@ public:
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
     std::string TitleTemplate() const;
     bool DocumentModified() const;
-
-    // Called after anything that changes what the window shows (frame, document, zoom).
-    std::function<void()> onChanged;
 
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
@@ -382,7 +367,7 @@ public:
     // The tracker around a change of key frame.
     void RememberTracker();
     void RestoreTracker();
-    // Status read-outs (the status bar's first pane through onStatusText).
+    // Status read-outs (the status bar's first pane, through the window shell).
     void FormatPositionReadout(int x, int y);
     void FormatSelectionReadout();
     // After the view drew the current key frame: the selection's extent becomes what its
@@ -554,21 +539,10 @@ public:
     PointI ViewOrigin() const;
     int ViewWidth() const { return m_nViewWidth; }
     int ViewHeight() const { return m_nViewHeight; }
-    // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
-    // cancelled. Unset, "Continue" is taken with the preselected choice.
-    std::function<bool(AddClipArtModel&)> onRunAddClipArt;
-    // The "Star Shape", "Polygon Shape" and "Line Thickness" choosers: true for OK (the choice
-    // then holds the chosen row). Unset, the count stays as it is and Border Thickness does nothing.
-    std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
-    // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
-    std::function<bool(LineStyleChoice&)> onChooseLineStyle;
-    // "Ease In/Out" on the opened chooser: true for OK (the chooser then holds the chosen kind).
-    // Unset, Ease In/Out does nothing.
-    std::function<bool(EaseChooser&)> onRunEaseChooser;
-    // "Embed Font Characters in SWF": true for OK. Unset, the command does nothing.
-    std::function<bool(EmbedFontChoice&)> onChooseEmbedFont;
-    // Closes the pop-up the window holds open (a held palette button's), when there is one.
-    std::function<void()> onClosePopup;
+    // The window's drawing choosers. Unset, Add Clip Art takes "Continue" with the preselected
+    // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
+    // Embed Font Characters do nothing, and Line Style applies the shape's style.
+    DrawingChoosers* drawingChoosers = nullptr;
     // The view's mouse and key messages, dispatched to the active tracker or the current tool
     // (points in view pixels, flags as the mouse messages give them).
     void ViewButtonDown(unsigned flags, int x, int y);

@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "render/frame/draw_extent.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ MainWindowController::GridPicture MainWindowController::Grid(int width, int heig
 
 void MainWindowController::SetStatusText(const std::string& text) {
     m_strStatus = text;
-    if (onStatusText) onStatusText(text);
+    if (windowShell) windowShell->ShowStatusText(text);
 }
 
 void MainWindowController::FormatPositionReadout(int x, int y) {

@@ -13,6 +13,7 @@
 #include "editor/commands/complete_copy.h"
 #include "editor/commands/hint_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -220,7 +221,7 @@ bool SymbolEditing::ShowButtonState(int state) {
         if (ShapeByFrame* last = target->GetShape(target->GetShapeCount() - 1)) last->Select();
     m_Frame.GoToKeyFrame(state);
     bones.buttonState = ButtonStateValue(state);
-    if (onFrameText) onFrameText(kTitles[state]);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowStateTitle(kTitles[state]);
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return true;
 }
@@ -352,7 +353,8 @@ bool SymbolEditing::EnterMovieClipFrames(CShapeParent& clip, int frame) {
                          : IsMain(left) ? "Edit sprite frames"
                                         : "Edit sprite frames - inside movie clip";
     if (!Switch(holder, *movie, EditLevel::MovieClip, frame, true, action)) return false;
-    if (onLevelBars) onLevelBars(EditLevel::MovieClip, clip.GetName(), IsMain(left) ? kMainMovieLabel : parentLabel);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowLevelBars(EditLevel::MovieClip, clip.GetName(), IsMain(left) ? kMainMovieLabel : parentLabel);
     m_Frame.Document()->RecordUserAction("Edit sprite frames");
     return true;
 }
@@ -369,7 +371,8 @@ bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
     const int index = state < 0 || state > 2 ? 0 : state;
     if (!Switch(holder, *movie, EditLevel::ButtonStates, index, true, action)) return false;
     m_Frame.Commands().Bones().buttonState = ButtonStateValue(index);
-    if (onLevelBars) onLevelBars(EditLevel::ButtonStates, button.GetName(), parentLabel);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowLevelBars(EditLevel::ButtonStates, button.GetName(), parentLabel);
     m_Frame.Document()->RecordUserAction("Edit button states");
     return true;
 }
@@ -389,7 +392,8 @@ bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
                     "Exiting sprite frames to button states"))
             return false;
         m_Frame.Commands().Bones().buttonState = ButtonStateValue(f);
-        if (onLevelBars) onLevelBars(EditLevel::ButtonStates, DisplayName(&target), DisplayName(target.GetParent()));
+        if (MainWindowShell* window = m_Frame.windowShell)
+            window->ShowLevelBars(EditLevel::ButtonStates, DisplayName(&target), DisplayName(target.GetParent()));
         return true;
     }
     const bool main = IsMain(movie);
@@ -397,9 +401,9 @@ bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
     if (!Switch(holder, *movie, main ? EditLevel::MainMovie : EditLevel::MovieClip, frame, true,
                 main ? "Exiting sprite frames to main movie" : "Exiting sprite frames to movie clip"))
         return false;
-    if (onLevelBars)
-        onLevelBars(main ? EditLevel::MainMovie : EditLevel::MovieClip, main ? "" : DisplayName(&target),
-                    DisplayName(target.GetParent()));
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowLevelBars(main ? EditLevel::MainMovie : EditLevel::MovieClip, main ? "" : DisplayName(&target),
+                              DisplayName(target.GetParent()));
     doc.RecordUserAction("Out of sprite frames");
     return true;
 }
@@ -417,9 +421,9 @@ bool SymbolEditing::ExitButtonStates(CFunMovieHolder& target, int frame) {
                 main ? "Exiting button states to main movie" : "Exiting button states to movie clip"))
         return false;
     m_Frame.Commands().Bones().buttonState = kButtonStateNormal;
-    if (onLevelBars)
-        onLevelBars(main ? EditLevel::MainMovie : EditLevel::MovieClip, main ? "" : DisplayName(&target),
-                    DisplayName(target.GetParent()));
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowLevelBars(main ? EditLevel::MainMovie : EditLevel::MovieClip, main ? "" : DisplayName(&target),
+                              DisplayName(target.GetParent()));
     doc.RecordUserAction("Out of button states");
     return true;
 }

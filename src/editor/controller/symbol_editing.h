@@ -41,16 +41,12 @@ public:
     using CommandGroup::CommandGroup;
     ~SymbolEditing() override;
 
-    // The window's bars for the level entered: the symbol's name and its parent's label.
-    std::function<void(EditLevel level, const std::string& name, const std::string& parentLabel)> onLevelBars;
     bool showParent = false;
 
     // An empty Over or Down state offers to be filled: 0 copy the Up state, 1 the user draws it,
     // 2 copy the other state (`otherHasShapes` tells the dialog whether it has any); nothing on
     // Cancel or while unset.
     std::function<std::optional<int>(int state, bool otherHasShapes)> onFillState;
-    // The navigation bar's key-frame text in button states.
-    std::function<void(const std::string& text)> onFrameText;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

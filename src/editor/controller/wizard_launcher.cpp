@@ -8,6 +8,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 
 namespace glim::editor {
 
@@ -42,12 +43,12 @@ void WizardLauncher::ResetWizardStep() {
 bool WizardLauncher::Execute(int commandId) {
     switch (commandId) {
         case cmd::ID_WIZARD_CHOICE: {
-            const int selected = onComboSelection ? onComboSelection() : 0;
+            const int selected = m_Frame.windowShell ? m_Frame.windowShell->WizardSelection() : 0;
             choice = selected >= kNoWizard && selected <= kSlideShowWizard ? selected : kNoWizard;
             if (choice != kNoWizard) return RunStep1();
             if (wizardsBar) {
                 step = 0;
-                if (onShowWizardTitle) onShowWizardTitle();
+                if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
             }
             return true;
         }
@@ -77,7 +78,7 @@ void WizardLauncher::ApplyMovieValues(const MovieFrameValues& v) {
 bool WizardLauncher::RunStep1() {
     if (!StepGuard()) return false;
     step = 1;
-    if (onShowWizardTitle) onShowWizardTitle();
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
     CFunDoc& doc = *m_Frame.Document();
     const MovieFrameValues current{doc.m_Settings.m_nMovieWidth, doc.m_Settings.m_nMovieHeight,
                                    doc.m_Settings.m_clrBackground};
@@ -121,7 +122,7 @@ bool WizardLauncher::RunStep1() {
 bool WizardLauncher::RunStep2() {
     if (!StepGuard()) return false;
     step = 2;
-    if (onShowEditingBars) onShowEditingBars();
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowEditingBars();
     app::CFunApp& app = m_Frame.App();
     if (choice == kBannerWizard && !app.m_bDontAskGuideWizard) {
         if (platform::GetHost().Question(kGettingStarted) == platform::IDYES) Post(app::ID_HELP_INTERACTIVE_TUTORIAL);
@@ -133,7 +134,7 @@ bool WizardLauncher::RunStep2() {
 bool WizardLauncher::RunStep3() {
     if (!StepGuard()) return false;
     step = 3;
-    if (onShowWizardTitle) onShowWizardTitle();
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
     Post(cmd::ID_ADD_TO_WEB_PAGE_WIZARD);
     return true;
 }

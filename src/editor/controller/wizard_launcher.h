@@ -47,11 +47,6 @@ public:
     int choice = kNoWizard;
     int step = 0;
 
-    // The combo box's selection.
-    std::function<int()> onComboSelection;
-    // The bars: the wizard title over a hidden palette, or the editing bars back.
-    std::function<void()> onShowWizardTitle;
-    std::function<void()> onShowEditingBars;
     // The window's wizard dialogs; without them step 1 runs nothing.
     WizardDialogs* dialogs = nullptr;
 

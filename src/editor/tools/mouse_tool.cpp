@@ -2,6 +2,7 @@
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
+#include "editor/controller/drawing_choosers.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/move_gesture.h"
 #include "model/movie/fun_movie.h"
@@ -120,7 +121,7 @@ bool PlaceNewShapeInChosenFrames(MainWindowController& o, CKeyFrame& frame, std:
         AddClipArtModel dialog(doc->ScenesActive() && doc->GetSceneCount() > 1 ? kAddClipArtScenesTemplate
                                                                                : kAddClipArtTemplate);
         // Without a dialog the user's "Continue" is taken as it stands.
-        if (o.onRunAddClipArt && !o.onRunAddClipArt(dialog)) {
+        if (o.drawingChoosers && !o.drawingChoosers->AddClipArt(dialog)) {
             // The state goes before its parent: its points refer to the parent's.
             CShapeParent* parent = state->GetShapeParent();
             state.reset();

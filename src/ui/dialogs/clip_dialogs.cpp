@@ -24,6 +24,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/shape_view_commands.h"
+#include "editor/commands/symbol_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
@@ -319,7 +320,9 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile) {
     editor::ShapeViewCommands& view = frame.Commands().ShapeView();
     editor::ActionCommands& actions = frame.Commands().Actions();
+    editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
+        symbols.onAskSymbolDescription = nullptr;
         frame.onAskText = nullptr;
         view.onClipActions = nullptr;
         actions.onClipParameters = nullptr;
@@ -327,6 +330,11 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
         actions.onRenameShape = nullptr;
         return;
     }
+    // Add to Symbol Library and the offer made for each new symbol ask for its description.
+    symbols.onAskSymbolDescription = [window](const std::string& offered) {
+        return AskSymbolDescription(offered, window);
+    };
+    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
     // Add Scene, Rename Scene and the Movie Overview's renames of scenes and frames.
     frame.onAskText = [window](const std::string& caption, const std::string& initial) {
         return AskName(caption.c_str(), initial, window);

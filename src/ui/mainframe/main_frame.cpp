@@ -34,6 +34,7 @@
 #include "editor/commands/tutorial_commands.h"
 #include "editor/commands/view_option_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/preview_web_interfaces.h"
@@ -49,6 +50,7 @@
 #include "model/tween/movie_stepper.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/action_editors.h"
 #include "ui/dialogs/actions_sounds_overview_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
@@ -63,6 +65,7 @@
 #include "ui/dialogs/component_dialogs.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 #include "ui/dialogs/dependencies_dialog.h"
+#include "ui/dialogs/drawing_choosers.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 #include "ui/dialogs/effect_menu_dialogs.h"
 #include "ui/dialogs/effect_windows.h"
@@ -93,6 +96,7 @@
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/wizard_dialogs.h"
+#include "ui/mainframe/choice_dialogs.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
@@ -257,32 +261,119 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);
+    AddCommandActions();
+    BuildClassicToolBar();
+    ShowPromptsOfDisabledRows(*this);
+    CreateView();
+    // The dialogs' help buttons, whichever help window the controller has when they are pressed.
+    auto showHelp = [this](const std::string& topic) {
+        if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+    };
+    auto focusView = [this] {
+        if (m_pView) m_pView->setFocus();
+    };
+    auto profile = [this] { return m_pProfile; };
+    // First, as the dialogs' help buttons take this hook.
+    InstallHelpWindows(m_controller, this, profile, focusView);
+    // Drop Shadow and Tip of the Day.
+    InstallEffectWindows(m_controller, this, profile);
+    // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
+    InstallWizardDialogs(m_controller, this, profile);
+    // File/Configure... and Diagnose Server Problems...
+    InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
+    // A gallery, Insert Movie, the Story Board and the text effects templates.
+    InstallLibraryDialogs(m_controller, this);
+    // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
+    InstallDrawingChoosers(m_controller, this);
+    editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
+        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
+    });
+    // The Effects menu's dialogs on the selected shape and the quick commands' options.
+    InstallEffectDialogs(m_controller, this, profile);
+    // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
+    InstallPlayPageDialogs(m_controller, this);
+    // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
+    InstallPreloaderTweenDialogs(m_controller, this, focusView);
+    ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
+    // The tutorial's sheet posts its commands: they run once its page has changed.
+    ConnectGuideWizardSheet(
+        m_controller.Commands().Tutorial(), this, m_controller.App(),
+        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
+        [this, focusView] {
+            activateWindow();
+            focusView();
+        });
+    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
+    // Component scripts and colours, Frame Actions, the overviews and the Simple Task Assistant.
+    InstallActionEditors(m_controller, this, profile);
+    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
+    InstallButtonDialogs(m_controller, this, profile);
+    InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
+    InstallMotionPathDialog(m_controller.Commands().MotionPath(), showHelp, profile, this);
+    // File/Import...'s kind, the Scenes dialog and Preferences.
+    InstallChoiceDialogs(m_controller, this);
+    setCentralWidget(m_pView);
+    ShowStatusBarBySetting();
+    CreateColourWindows();
+    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
+    // The editing modes bring their bars: symbol levels, bones and the preview.
+    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
+    // About, level switches other commands ask for, palette feedback, the modal test.
+    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
+    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
+    m_levels.SetStartMenu();
+    m_levels.CreateStartBars();
+    // The editor reaches the window's own bars, palettes and tool windows.
+    m_controller.windowShell = this;
+    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
+    m_pProperties->ShareKeys(*this);
+    (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
+    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
+    InstallSmallValueDialogs(m_controller, this);
+    InstallPropertyRowDialogs(m_controller, this);
+    // Movie clip actions, parameters and documentation, Rename and the symbols' descriptions.
+    InstallClipDialogs(m_controller, this, profile);
+    // Moved images and sounds of the documents opened and the movies inserted.
+    if (CFunDoc* doc = m_controller.Document()) {
+        InstallCannotFindFileDialog(*doc, this);
+        InstallSwfImportReport(*doc, this);
+    }
+    auto document = [this] { return m_controller.Document(); };
+    InstallImportDialogs(m_controller.Commands().Imports(), document, showHelp, this);
+    InstallMediaPlayerDialogs(
+        m_controller.Commands().MediaPlayer(), document, showHelp,
+        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this,
+        &m_controller.Commands().PlayPages().pageServer);
+    InstallComponentDialogs(m_controller.Commands().ComponentDialogs(), document, showHelp, this);
+    m_pView->OnInitialUpdate();
+    Refresh();
+}
 
-    // Every key of the accelerator table, whether or not a menu shows its command.
+// Every key of the accelerator table, whether or not a menu shows its command, and the
+// commands of the bars that no menu carries.
+void CMainFrame::AddCommandActions() {
     for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) {
         QAction* action = EnsureAction(a.id, FromView(editor::cmd::ToolTipOf(a.id)));
         QList<QKeySequence> keys = action->shortcuts();
         keys.append(KeysOf(a.keys));
         action->setShortcuts(keys);
     }
-    // The commands of the bars that no menu carries.
     for (int id :
          std::initializer_list<int>{editor::cmd::ID_FIRST_KEY_FRAME, editor::cmd::ID_LAST_KEY_FRAME, kPlayMovie,
                                     kAddFrame, editor::cmd::ID_DELETE_FRAME, editor::cmd::ID_FRAME_DURATION,
                                     editor::cmd::ID_SELECT_SCENE, editor::cmd::ID_ESC_STOP, editor::cmd::ID_LEVEL_BASIC,
                                     editor::cmd::ID_LEVEL_ADVANCED, editor::cmd::ID_LEVEL_OTHER})
         EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
+}
 
-    BuildClassicToolBar();
-    ShowPromptsOfDisabledRows(*this);
-
+// The drawing view, its status texts, Esc and pop-up menus.
+void CMainFrame::CreateView() {
     m_pView = new CFunView(m_controller, this);
     m_pView->onStatusText = [this](const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); };
     m_pView->onEscStop = [this] {
         m_controller.Preview().OnEscStop();
         Refresh();
     };
-    m_controller.onStatusText = m_pView->onStatusText;
     m_pView->onPopupMenu = [this](int menuId, QPoint global) {
         const std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
         if (menu.empty()) return;
@@ -293,333 +384,23 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
             this, items, "ViewPopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
         popup->popup(global);
     };
-    // First, as the dialogs' help buttons take this hook.
-    InstallHelpWindows(
-        m_controller, this, [this] { return m_pProfile; },
-        [this] {
-            if (m_pView) m_pView->setFocus();
-        });
-    // Drop Shadow and Tip of the Day.
-    InstallEffectWindows(m_controller, this, [this] { return m_pProfile; });
-    // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
-    InstallWizardDialogs(m_controller, this, [this] { return m_pProfile; });
-    // File/Configure... and Diagnose Server Problems...
-    InstallConfigureWizards(m_controller, this, [this] { return m_pScore != nullptr; });
-    m_controller.Commands().Wizard().onComboSelection = [this] {
-        return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
-    };
-    m_controller.Commands().Wizard().onShowWizardTitle = [this] {
-        ShowWizardStep();
-        m_levels.HideLevelPalette();
-        m_bars.ShowNavBarX("Wizard");
-    };
-    m_controller.Commands().Wizard().onShowEditingBars = [this] {
-        ShowWizardStep();
-        m_levels.ShowLevelPalette();
-        m_bars.ShowNavBar();
-        RefreshNavBar();
-    };
-    m_controller.Commands().ViewOptions().onMenuText = [this](int id, const std::string& text) {
-        if (QAction* action = Action(id)) action->setText(QString::fromStdString(text));
-    };
-    m_controller.onCloseMainWindow = [this] { close(); };
-    // Bones editing brings its Tools palette and takes it away.
-    m_controller.Commands().Bones().onBonesPalette = [this](bool shown) {
-        shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones);
-    };
-    // A gallery, Insert Movie, the Story Board and the text effects templates.
-    InstallLibraryDialogs(m_controller, this);
-    m_controller.onRunAddClipArt = [this](editor::AddClipArtModel& model) {
-        AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onChooseShapeCount = [this](editor::ShapeCountChoice& choice) {
-        ShapeCountDialog dialog(choice, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onChooseLineStyle = [this](editor::LineStyleChoice& choice) {
-        LineStyleDialog dialog(choice, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_controller.onRunEaseChooser = [this](editor::EaseChooser& chooser) {
-        // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
-        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, this, &m_controller.Commands().PlayPages().pageServer);
-        std::optional<editor::EaseTestPageHost> host;
-        if (CFunDoc* doc = m_controller.Document()) {
-            host.emplace(*doc);
-            chooser.SetPreviewHost(&*host);
-        }
-        const bool ok = dialog.exec() == QDialog::Accepted;
-        chooser.SetPreviewHost(nullptr);
-        return ok;
-    };
-    m_controller.onChooseEmbedFont = [this](editor::EmbedFontChoice& choice) {
-        EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    // The pop-up a held palette button opened closes after a move.
-    m_controller.onClosePopup = [this] { CloseFlyout(); };
-    editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
-        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
-    });
-    // A group button of the open palettes shows the tool a command or a Shift press chose: the
-    // first whose face does not show it yet.
-    m_controller.Commands().Tools().onPaletteImage = [this](editor::PaletteButton button, int command, int image) {
-        const int control = button == editor::PaletteButton::Shapes ? 1462
-                            : button == editor::PaletteButton::Text ? 1465
-                                                                    : 1531;
-        for (const auto& [slot, palette] : m_palettes) {
-            CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
-            if (!face || face->Command() == command) continue;
-            face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)), image);
-            return;
-        }
-    };
-    // The transform button of the open palettes shows the last transform chosen.
-    m_controller.Commands().Trackers().onTransformButton = [this](bool, int, int command) {
-        for (const auto& [slot, palette] : m_palettes)
-            if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != command)
-                face->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
-    };
-    // The Effects menu's dialogs on the selected shape and the quick commands' options.
-    InstallEffectDialogs(m_controller, this, [this] { return m_pProfile; });
-    // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
-    InstallPlayPageDialogs(m_controller, this);
-    // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
-    InstallPreloaderTweenDialogs(m_controller, this, [this] {
-        if (m_pView) m_pView->setFocus();
-    });
-    ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
-    // The tutorial's sheet posts its commands: they run once its page has changed.
-    ConnectGuideWizardSheet(
-        m_controller.Commands().Tutorial(), this, m_controller.App(),
-        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
-        [this] {
-            activateWindow();
-            if (m_pView) m_pView->setFocus();
-        });
-    ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
-    m_controller.Commands().ExportDialogs().onActionsSoundsOverview = [this](editor::ActionsSoundsOverview& overview) {
-        // New actions get the action editor the component rows use.
-        overview.editAction = [this](CAction& action) {
-            const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
-            return edit && edit(action, true);
-        };
-        overview.editSound = [this](CKeyFrame& kf) {
-            SoundDialog dialog(m_controller, this, &kf);
-            dialog.exec();
-            return dialog.Model().Changed();
-        };
-        ActionsSoundsOverviewDialog dialog(overview, this);
-        dialog.exec();
-    };
-    // Navigation Overview and the Simple Task Assistant (whose tasks open the properties panel
-    // only when it is not open).
-    m_controller.Commands().Actions().onNavigationOverview = [this] { RunNavigationOverview(m_controller, this); };
-    m_controller.Commands().Actions().onChooseTask = [this] { return ChooseSimpleTask(this); };
-    m_controller.Commands().Actions().onPropertiesOpen = [this] {
-        return m_controller.Commands().Properties().Manager().IsShown();
-    };
-    // The Button Actions, Button Sound and Button Actions and Sounds dialogs, and the edited button.
-    InstallButtonDialogs(m_controller, this, [this] { return m_pProfile; });
-    InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
-    // The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
-    m_controller.Commands().ExportDialogs().onSelectScenePopup =
-        [this](const std::vector<editor::ScenePopupItem>& lines) {
-            QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
-            if (!button) return;
-            std::vector<PopupItem> items;
-            for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
-            QMenu* menu = BuildPopupMenu(
-                this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); },
-                [this](int id) { OnCommand(id); });
-            const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-            menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
-        };
-    InstallMotionPathDialog(
-        m_controller.Commands().MotionPath(),
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        [this] { return m_pProfile; }, this);
-    m_controller.Commands().Grid().onPreferences = [this](editor::PreferencesDraft& draft) {
-        PreferencesDialog dialog(draft, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    setCentralWidget(m_pView);
-    ShowStatusBarBySetting();
-    m_controller.Commands().Tools().onOpenNumeric = [this] {
-        if (!m_pNumeric) {
-            m_pNumeric = new NumericTransformDialog(m_controller, this);
-            m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
-            m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
-            // The properties panel reads the transformed values once the view has drawn them.
-            connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
-                if (!m_pView) return;
-                m_pView->m_bRefreshAfterTransform = 1;
-                m_pView->update();
-            });
-        }
-        m_pNumeric->show();
-    };
-    m_controller.Commands().Tools().onCloseNumeric = [this] {
-        if (m_pNumeric) m_pNumeric->close();
-    };
-    // The Tools palette's colour and thickness panels and their floating colour window (497).
+}
+
+// The Tools palette's colour and thickness panels and their floating colour window (497).
+void CMainFrame::CreateColourWindows() {
     m_pColourWindows = std::make_unique<ToolColourWindows>(m_controller, this, [this] {
         std::vector<CToolPalette*> open;
         for (const auto& [slot, palette] : m_palettes) open.push_back(palette);
         return open;
     });
-    m_controller.Commands().ShapeView().onFreehandPalette = [this](int, int, int page) {
-        m_pColourWindows->SelectPage(page);
-    };
-    // Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
-    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = [this](ColorRef) {
-        RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
-    };
-
-    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
-    // The editing modes bring their bars: symbol levels, bones and the preview.
-    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
-    m_controller.onSingleStepBar = [this](bool show, bool steps) { m_modeBars.ShowSingleStepBar(show, steps); };
-    m_controller.onLevelBar = [this](bool show) { m_modeBars.ShowLevelBar(show); };
-    m_controller.onStepPosition = [this](const std::string& frame, const std::string& tween) {
-        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-            bar->SetFrameText(frame);
-            bar->SetTweenText(tween);
-        }
-    };
-    m_controller.onStepProgress = [this](int position, int range) {
-        if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-            bar->SetProgressRange(0, range);
-            bar->SetProgressPos(position);
-        }
-    };
-    m_controller.Commands().Levels().onLevelBars = [this](editor::EditLevel level, const std::string& name,
-                                                          const std::string& parentLabel) {
-        static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
-        const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
-        const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
-                              ? pressed - editor::cmd::ID_BUTTON_STATE_UP
-                              : 0;
-        m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
-    };
-    // The bones steps name themselves in the short navigation bar.
-    auto navTitle = [this](const std::string& text) {
-        if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
-    };
-    m_controller.Commands().Levels().onFrameText = [this](const std::string& title) {
-        m_modeBars.SetStateTitle(title);
-    };
-    m_controller.Commands().Bones().onFrameText = navTitle;
-    m_controller.Commands().Bones().onBonesEntered = [this](const std::string& name) { m_modeBars.EnterBones(name); };
-    m_controller.Commands().Bones().onBonesLeft = [this] { m_modeBars.LeaveBones(); };
-    // File/Import... asks which kind first; OK without a kind imports nothing.
-    m_controller.Commands().Imports().onChooseImport = [this]() -> std::optional<int> {
-        ImportChoiceDialog dialog(m_controller.IsSymbolState(), this);
-        dialog.onHelp = [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        };
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Chosen();
-    };
-    // About, level switches other commands ask for, palette feedback, the modal test.
-    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
-    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
-    m_levels.SetStartMenu();
-    m_levels.CreateStartBars();
-
-    m_controller.onChanged = [this] { Refresh(); };
-    m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
-    m_pProperties->ShareKeys(*this);
-    (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
-    // Add to Symbol Library and the offer made for each new symbol ask for its description.
-    editor::SymbolCommands& symbols = m_controller.Commands().Symbols();
-    symbols.onAskSymbolDescription = [this](const std::string& offered) { return AskSymbolDescription(offered, this); };
-    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    // Small value dialogs, depth and group choosers, empty button state, name and copy questions.
-    InstallSmallValueDialogs(m_controller, this);
-    InstallPropertyRowDialogs(m_controller, this);
-    // Movie clip actions, parameters and documentation, and Rename.
-    InstallClipDialogs(m_controller, this, [this] { return m_pProfile; });
-    // Moved images and sounds of the documents opened and the movies inserted.
-    if (CFunDoc* doc = m_controller.Document()) {
-        InstallCannotFindFileDialog(*doc, this);
-        InstallSwfImportReport(*doc, this);
-    }
-    m_controller.onChooseScene = [this](const std::vector<std::string>& names, int current) -> std::optional<int> {
-        ScenesDialog dialog(names, current, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Selected();
-    };
-    InstallImportDialogs(
-        m_controller.Commands().Imports(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        this);
-    InstallMediaPlayerDialogs(
-        m_controller.Commands().MediaPlayer(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        [this] { return m_controller.App().m_bMarkOfWeb != 0; }, m_pProfile, this,
-        &m_controller.Commands().PlayPages().pageServer);
-    InstallComponentDialogs(
-        m_controller.Commands().ComponentDialogs(), [this] { return m_controller.Document(); },
-        [this](const std::string& topic) {
-            if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-        },
-        this);
-    m_controller.Commands().ComponentRows().onChooseColour = ChooseOpaqueColourWithDialog;
-    m_controller.Commands().ComponentRows().onEditAction = [this](CAction& action, bool isNew) {
-        auto* edited = dynamic_cast<glim::Action*>(&action);
-        if (!edited) return false;
-        CFunDoc* doc = m_controller.Document();
-        QtActionEditor editor(this, doc, m_pProfile);
-        editor.ShowHelpThrough(m_controller);
-        return EditAction(*edited, isNew, editor, doc && doc->ScenesActive() && doc->GetSceneCount() > 1);
-    };
-    // Frame Actions and Sound: its actions are edited with the same action editor.
-    m_controller.Commands().Actions().onFrameActions = [this](CKeyFrame& kf, bool script) {
-        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-        return RunFrameActionsSoundDialog(
-            m_controller, kf, script,
-            [this](glim::Action& action, bool isNew) {
-                const auto& edit = m_controller.Commands().ComponentRows().onEditAction;
-                return edit && edit(action, isNew);
-            },
-            parent);
-    };
-    m_pView->OnInitialUpdate();
-    Refresh();
 }
 
 CMainFrame::~CMainFrame() {
-    m_controller.Commands().ShapeView().onFreehandPalette = nullptr;
-    m_controller.Commands().ShapeView().onChooseUnselectedPointColour = nullptr;
+    if (m_controller.windowShell == this) m_controller.windowShell = nullptr;
     m_pColourWindows.reset();
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
-    m_controller.onSingleStepBar = nullptr;
-    m_controller.onLevelBar = nullptr;
-    m_controller.onStepPosition = nullptr;
-    m_controller.onStepProgress = nullptr;
-    m_controller.Commands().Levels().onLevelBars = nullptr;
-    m_controller.Commands().Levels().onFrameText = nullptr;
-    m_controller.Commands().Bones().onFrameText = nullptr;
-    m_controller.Commands().Bones().onBonesEntered = nullptr;
-    m_controller.Commands().Bones().onBonesLeft = nullptr;
-    m_controller.Commands().Imports().onChooseImport = nullptr;
     m_slots.onChanged = nullptr;
-    m_controller.onChanged = nullptr;
-    m_controller.onCloseMainWindow = nullptr;
-    m_controller.onStatusText = nullptr;
-    m_controller.onChooseScene = nullptr;
-    m_controller.Commands().Actions().onNavigationOverview = nullptr;
-    m_controller.Commands().Actions().onChooseTask = nullptr;
-    m_controller.Commands().Actions().onPropertiesOpen = nullptr;
     m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
@@ -628,37 +409,148 @@ CMainFrame::~CMainFrame() {
         doc->onCannotFindFile = nullptr;
         InstallSwfImportReport(*doc, nullptr);
     }
-    m_controller.onRunAddClipArt = nullptr;
-    m_controller.onChooseShapeCount = nullptr;
-    m_controller.onChooseLineStyle = nullptr;
     UninstallImportDialogs(m_controller.Commands().Imports());
     UninstallMediaPlayerDialogs(m_controller.Commands().MediaPlayer());
     UninstallComponentDialogs(m_controller.Commands().ComponentDialogs());
-    m_controller.Commands().ComponentRows().onChooseColour = nullptr;
-    m_controller.Commands().ComponentRows().onEditAction = nullptr;
-    m_controller.Commands().Actions().onFrameActions = nullptr;
     InstallButtonDialogs(m_controller, nullptr);
-    m_controller.onRunEaseChooser = nullptr;
+    UninstallActionEditors(m_controller);
+    UninstallChoiceDialogs(m_controller);
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
-    m_controller.onChooseEmbedFont = nullptr;
-    m_controller.onClosePopup = nullptr;
     UninstallHelpWindows(m_controller, this);
     UninstallEffectWindows(m_controller);
     m_controller.onRunWizard = nullptr;
-    m_controller.Commands().Wizard().onComboSelection = nullptr;
-    m_controller.Commands().Wizard().onShowWizardTitle = nullptr;
-    m_controller.Commands().Wizard().onShowEditingBars = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
-    m_controller.Commands().Tools().onPaletteImage = nullptr;
     UninstallWindowServices(m_controller);
-    m_controller.Commands().Trackers().onTransformButton = nullptr;
-    m_controller.Commands().Tools().onOpenNumeric = nullptr;
-    m_controller.Commands().Tools().onCloseNumeric = nullptr;
     if (m_pNumeric) {
         m_pNumeric->onClosed = nullptr;
         delete m_pNumeric;
     }
     m_controller.SetView(nullptr);
+}
+
+// ---- MainWindowShell ----
+
+void CMainFrame::ShowStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
+
+void CMainFrame::ShowSingleStepBar(bool show, bool stepButtons) { m_modeBars.ShowSingleStepBar(show, stepButtons); }
+
+void CMainFrame::ShowLevelBar(bool show) { m_modeBars.ShowLevelBar(show); }
+
+void CMainFrame::ShowStepPosition(const std::string& frame, const std::string& tween) {
+    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+        bar->SetFrameText(frame);
+        bar->SetTweenText(tween);
+    }
+}
+
+void CMainFrame::ShowStepProgress(int position, int range) {
+    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
+        bar->SetProgressRange(0, range);
+        bar->SetProgressPos(position);
+    }
+}
+
+void CMainFrame::ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) {
+    static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
+    const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
+    const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
+                          ? pressed - editor::cmd::ID_BUTTON_STATE_UP
+                          : 0;
+    m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
+}
+
+void CMainFrame::ShowStateTitle(const std::string& title) { m_modeBars.SetStateTitle(title); }
+
+void CMainFrame::BonesEntered(const std::string& shapeName) { m_modeBars.EnterBones(shapeName); }
+
+void CMainFrame::BonesLeft() { m_modeBars.LeaveBones(); }
+
+// The bones steps name themselves in the short navigation bar.
+void CMainFrame::ShowBonesStep(const std::string& text) {
+    if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
+}
+
+// Bones editing brings its Tools palette and takes it away.
+void CMainFrame::ShowBonesPalette(bool shown) { shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones); }
+
+int CMainFrame::WizardSelection() {
+    return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
+}
+
+void CMainFrame::ShowWizardTitle() {
+    ShowWizardStep();
+    m_levels.HideLevelPalette();
+    m_bars.ShowNavBarX("Wizard");
+}
+
+void CMainFrame::ShowEditingBars() {
+    ShowWizardStep();
+    m_levels.ShowLevelPalette();
+    m_bars.ShowNavBar();
+    RefreshNavBar();
+}
+
+void CMainFrame::SetMenuText(int commandId, const std::string& text) {
+    if (QAction* action = Action(commandId)) action->setText(QString::fromStdString(text));
+}
+
+// The first group button of the open palettes whose face does not show the tool yet shows it.
+void CMainFrame::ShowPaletteImage(editor::PaletteButton button, int commandId, int image) {
+    const int control = button == editor::PaletteButton::Shapes ? 1462
+                        : button == editor::PaletteButton::Text ? 1465
+                                                                : 1531;
+    for (const auto& [slot, palette] : m_palettes) {
+        CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
+        if (!face || face->Command() == commandId) continue;
+        face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)), image);
+        return;
+    }
+}
+
+void CMainFrame::ShowTransformButton(bool, int, int commandId) {
+    for (const auto& [slot, palette] : m_palettes)
+        if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != commandId)
+            face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)));
+}
+
+void CMainFrame::SelectFreehandPalette(int, int, int page) { m_pColourWindows->SelectPage(page); }
+
+// Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
+void CMainFrame::ChooseUnselectedPointColour(ColorRef) {
+    RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
+}
+
+void CMainFrame::OpenNumericTransform() {
+    if (!m_pNumeric) {
+        m_pNumeric = new NumericTransformDialog(m_controller, this);
+        m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
+        m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+        // The properties panel reads the transformed values once the view has drawn them.
+        connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
+            if (!m_pView) return;
+            m_pView->m_bRefreshAfterTransform = 1;
+            m_pView->update();
+        });
+    }
+    m_pNumeric->show();
+}
+
+void CMainFrame::CloseNumericTransform() {
+    if (m_pNumeric) m_pNumeric->close();
+}
+
+bool CMainFrame::PropertiesPanelOpen() { return m_controller.Commands().Properties().Manager().IsShown(); }
+
+// The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
+void CMainFrame::DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) {
+    QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
+    if (!button) return;
+    std::vector<PopupItem> items;
+    for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
+    QMenu* menu = BuildPopupMenu(
+        this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
+    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
 }
 
 QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {

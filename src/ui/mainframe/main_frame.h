@@ -4,6 +4,7 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_table.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
 
@@ -45,7 +46,10 @@ class ToolColourWindows;
 
 // The editor's main window: the menu of the skill level, the bars and the Tools palette map to
 // command ids, which go to the Qt-free MainWindowController; the drawing view is the central widget.
-class CMainFrame : public QMainWindow, private editor::bars::LevelShell, private editor::palettes::PaletteHost {
+class CMainFrame : public QMainWindow,
+                   private editor::bars::LevelShell,
+                   private editor::palettes::PaletteHost,
+                   private editor::MainWindowShell {
     Q_OBJECT
 public:
     explicit CMainFrame(editor::MainWindowController& controller);
@@ -115,6 +119,9 @@ protected:
 private:
     QAction* EnsureAction(int commandId, const QString& text);
     // The classic tool bar 796 with its buttons, hidden once made.
+    void AddCommandActions();
+    void CreateView();
+    void CreateColourWindows();
     void BuildClassicToolBar();
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const void* node);
@@ -178,6 +185,33 @@ private:
     bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;
     int CurrentTool() const override;
     int FrameScope() const override;
+    // ---- MainWindowShell ----
+    void DocumentChanged() override { Refresh(); }
+    void CloseMainWindow() override { close(); }
+    void ShowStatusText(const std::string& text) override;
+    void ShowSingleStepBar(bool show, bool stepButtons) override;
+    void ShowLevelBar(bool show) override;
+    void ShowStepPosition(const std::string& frame, const std::string& tween) override;
+    void ShowStepProgress(int position, int range) override;
+    void ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) override;
+    void ShowStateTitle(const std::string& title) override;
+    void BonesEntered(const std::string& shapeName) override;
+    void BonesLeft() override;
+    void ShowBonesStep(const std::string& text) override;
+    void ShowBonesPalette(bool shown) override;
+    int WizardSelection() override;
+    void ShowWizardTitle() override;
+    void ShowEditingBars() override;
+    void SetMenuText(int commandId, const std::string& text) override;
+    void ShowPaletteImage(editor::PaletteButton button, int commandId, int image) override;
+    void ShowTransformButton(bool auxPalette, int image, int commandId) override;
+    void SelectFreehandPalette(int commandId, int image, int page) override;
+    void ChooseUnselectedPointColour(ColorRef start) override;
+    void OpenNumericTransform() override;
+    void CloseNumericTransform() override;
+    bool PropertiesPanelOpen() override;
+    void ClosePopup() override { CloseFlyout(); }
+    void DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) override;
 
     editor::MainWindowController& m_controller;
     CFunView* m_pView = nullptr;

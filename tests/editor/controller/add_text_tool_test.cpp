@@ -12,6 +12,7 @@
 #include "editor/tools/text/add_text_tool.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -140,7 +141,8 @@ TEST_F(AddTextToolTest, SizesBelowSixAreRaisedAndTheGridSnapsTheClick) {
 
 TEST_F(AddTextToolTest, ACancelledPlacementLeavesNoTextBehind) {
     MakeStage(2, {});
-    controller.onRunAddClipArt = [](AddClipArtModel&) { return false; };
+    FakeDrawingChoosers choosers(controller);
+    choosers.addClipArt = [](AddClipArtModel&) { return false; };
     const int parents = doc->GetCurrentMovie()->GetShapeParentCount();
     UseAddText(Typed("gone"));
     Click(View(40, 40));

@@ -29,6 +29,7 @@
 #include "model/shape/vertex_outline.h"
 #include "model/tween/ease_curve.h"
 #include "render/canvas/device_context.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -297,7 +298,8 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
     MakeFrames(2);
     int opened = 0;
     int answerRow = -1;  // -1: Cancel
-    controller.onRunEaseChooser = [&](EaseChooser& chooser) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.ease = [&](EaseChooser& chooser) {
         ++opened;
         if (answerRow < 0) return false;
         chooser.SelectRow(answerRow);
@@ -322,7 +324,6 @@ TEST_F(ChooserCommandsTest, EaseInOutAppliesTheChosenKindAsOneEasingStep) {
     SelectOnly(0, {});
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EASE_IN_OUT));
     EXPECT_EQ(opened, 2);
-    controller.onRunEaseChooser = nullptr;
 }
 
 TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWithTheirGlyphs) {
@@ -338,7 +339,8 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
     }
     std::vector<std::uint8_t> openedWith;
     std::function<bool(EmbedFontChoice&)> answer;
-    controller.onChooseEmbedFont = [&](EmbedFontChoice& c) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.embedFont = [&](EmbedFontChoice& c) {
         openedWith.push_back(c.Flags());
         return answer(c);
     };
@@ -380,7 +382,6 @@ TEST_F(ChooserCommandsTest, EmbedCharactersStoresTheChoiceOnTheSelectedFieldsWit
     EXPECT_EQ(a->m_strOtherChars, "");
     EXPECT_EQ(a->GetFont(), nullptr);
     EXPECT_EQ(b->GetFont(), nullptr);
-    controller.onChooseEmbedFont = nullptr;
 }
 
 TEST_F(ChooserCommandsTest, TheHumanSkeletonIsFittedToTheShapeWhoseBonesAreMade) {
@@ -479,7 +480,8 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     SquareAndField(false).SetScaleX(2.0f);
     controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
     int closed = 0;
-    controller.onClosePopup = [&] { ++closed; };
+    FakeMainWindowShell window(controller);
+    window.closePopup = [&] { ++closed; };
     // A click on the field selects it alone: the read-out shows its terms.
     Click(View(250, 210));
     ASSERT_TRUE(ShapeAt(0, 1)->IsSelected());
@@ -496,7 +498,6 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     // A click on the square alone hides the read-out again.
     Click(View(30, 30));
     EXPECT_FALSE(controller.m_bShowScaleReadout);
-    controller.onClosePopup = nullptr;
 }
 
 // A button down leaves deleted frames deleted, and Undo brings them back; once a key frame's edit

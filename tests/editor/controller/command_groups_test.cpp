@@ -1344,7 +1344,8 @@ TEST_F(GroupCommandsTest, SwfParametersGoToEverySelectedSwfObject) {
 TEST_F(GroupCommandsTest, ComponentCommandsArmTheirToolAndShowItOnThePalette) {
     Build(1, 1);
     std::vector<std::pair<int, int>> faces;
-    Groups().Tools().onPaletteImage = [&](PaletteButton, int id, int image) { faces.emplace_back(id, image); };
+    FakeMainWindowShell window(controller);
+    window.paletteImage = [&](PaletteButton, int id, int image) { faces.emplace_back(id, image); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_CHECK_BOX));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_SLIDER));
     EXPECT_EQ(Groups().tools.currentTool, cmd::ID_ADD_SLIDER);
@@ -1464,7 +1465,8 @@ TEST_F(GroupCommandsTest, WizardValuesApplyOnlyWhenConfirmed) {
     WizardLauncher& wizard = Groups().Wizard();
     wizard.wizardsBar = true;
     int selection = kSlideShowWizard;
-    wizard.onComboSelection = [&] { return selection; };
+    FakeMainWindowShell window(controller);
+    window.wizardSelection = [&] { return selection; };
     std::optional<MovieFrameValues> answer;
     FakeWizardDialogs dialogs(wizard);
     dialogs.slideShowWizard = [&](const MovieFrameValues&) { return answer; };
@@ -1558,7 +1560,8 @@ TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
     // goes back into it, which is written at close.
     EXPECT_EQ(view.UnselectedPointCustom(), 0x333333u);
     app.m_FrameSettings.m_nUnselPointColorCustom = 0x123456;
-    view.onChooseUnselectedPointColour = [&](ColorRef start) {
+    FakeMainWindowShell window(controller);
+    window.unselectedPointColour = [&](ColorRef start) {
         EXPECT_EQ(start, 0x123456u);
         view.SetUnselectedPointColour(0x00FF00);
     };
@@ -1616,7 +1619,8 @@ TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
     int panesClosed = 0;
     std::vector<std::string> texts;
     bones.onClosePanes = [&] { ++panesClosed; };
-    bones.onFrameText = [&](const std::string& t) { texts.push_back(t); };
+    FakeMainWindowShell window(controller);
+    window.bonesStep = [&](const std::string& t) { texts.push_back(t); };
 
     // Two selected shapes: the panes close and the command stops.
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
@@ -1838,9 +1842,8 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     const float x = copied->BoundsF().left;
     main->AddParsedShape(std::move(copied));
     std::vector<EditLevel> levels;
-    Groups().Levels().onLevelBars = [&](EditLevel level, const std::string&, const std::string&) {
-        levels.push_back(level);
-    };
+    FakeMainWindowShell window(controller);
+    window.levelBars = [&](EditLevel level, const std::string&, const std::string&) { levels.push_back(level); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), clip);
     EXPECT_EQ(controller.WorkspaceScheme(), 1);
@@ -2081,7 +2084,8 @@ TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
     int task = 0;
     bool panelOpen = false;
     actions.onChooseTask = [&] { return std::optional<int>(task); };
-    actions.onPropertiesOpen = [&] { return panelOpen; };
+    FakeMainWindowShell window(controller);
+    window.propertiesOpen = [&] { return panelOpen; };
     struct Row {
         int task;
         bool panelOpen;
@@ -2658,8 +2662,9 @@ TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
     controller.UpdateSelectionFlags();
     int opened = 0;
     int closed = 0;
-    Groups().Tools().onOpenNumeric = [&] { ++opened; };
-    Groups().Tools().onCloseNumeric = [&] { ++closed; };
+    FakeMainWindowShell window(controller);
+    window.openNumeric = [&] { ++opened; };
+    window.closeNumeric = [&] { ++closed; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLOSE_NUMERIC)) << "nothing open";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUMERIC));
     EXPECT_EQ(opened, 1);

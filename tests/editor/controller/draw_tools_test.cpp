@@ -22,6 +22,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/vertex.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -235,7 +236,8 @@ TEST_F(DrawToolsTest, ADynamicTextFieldTakesTheDraggedBox) {
 
 TEST_F(DrawToolsTest, ACancelledPlacementLeavesNothingBehind) {
     AddFrame(*doc, 0);
-    controller.onRunAddClipArt = [](AddClipArtModel&) { return false; };
+    FakeDrawingChoosers choosers(controller);
+    choosers.addClipArt = [](AddClipArtModel&) { return false; };
     for (int symbols : {0, 1}) {
         app.m_bDrawSymbols = symbols;
         const Lists before = Now();

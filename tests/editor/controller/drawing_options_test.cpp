@@ -18,6 +18,7 @@
 #include "kinds/bones/bones.h"
 #include "kinds/nsided/nsided.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
     MakeStage(1, {});
     std::vector<std::string> asked;
     std::optional<int> answer = 2;
-    controller.onChooseShapeCount = [&](ShapeCountChoice& choice) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.shapeCount = [&](ShapeCountChoice& choice) {
         asked.push_back(choice.caption + " " + std::to_string(choice.row));
         if (!answer) return false;
         choice.row = *answer;
@@ -128,7 +130,8 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
 TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     MakeStage(1, {});
     std::vector<std::pair<int, int>> shown;
-    controller.Commands().Tools().onPaletteImage = [&](PaletteButton button, int command, int image) {
+    FakeMainWindowShell window(controller);
+    window.paletteImage = [&](PaletteButton button, int command, int image) {
         if (button == PaletteButton::Shapes) shown.emplace_back(command, image);
     };
     controller.m_Tools.currentTool = cmd::ID_DRAW_RECTANGLE;
@@ -138,7 +141,6 @@ TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     Drag({300, 200}, {360, 240}, kMkShift, false);
     EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_CIRCLE);
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{cmd::ID_DRAW_SQUARE, 8}, {cmd::ID_DRAW_CIRCLE, 11}}));
-    controller.Commands().Tools().onPaletteImage = nullptr;
 }
 
 TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {
@@ -179,7 +181,8 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
     controller.UpdateSelectionFlags();
     std::vector<std::pair<int, int>> opened;
     std::optional<LineStyleChoice> answer = LineStyleChoice::For(1, 9);
-    controller.onChooseLineStyle = [&](LineStyleChoice& choice) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.lineStyle = [&](LineStyleChoice& choice) {
         opened.emplace_back(choice.style, choice.WidestWidth());
         if (!answer) return false;
         choice = *answer;

@@ -15,6 +15,7 @@
 #include "editor/dialogs/actions_sounds_overview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -141,7 +142,8 @@ TEST_F(ExportDialogCommandsTest, IncreaseMovieLengthAddsTheAskedFramesToTheScene
 TEST_F(ExportDialogCommandsTest, SelectSceneDropsTheScenePopup) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));
     std::vector<int> ids;
-    Dialogs().onSelectScenePopup = [&](const std::vector<ScenePopupItem>& items) {
+    FakeMainWindowShell window(controller);
+    window.scenePopup = [&](const std::vector<ScenePopupItem>& items) {
         for (const ScenePopupItem& item : items) ids.push_back(item.id);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SCENE));

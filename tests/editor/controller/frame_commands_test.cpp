@@ -223,7 +223,8 @@ TEST_F(FrameCommands, ABorderCommandBecomesTheWindowsBorder) {
 TEST_F(FrameCommands, BorderThicknessAsksForTheWidthAndAppliesItWithoutTheLastFactor) {
     std::vector<ShapeCountChoice> opened;
     std::optional<int> answer;
-    controller.onChooseShapeCount = [&](ShapeCountChoice& choice) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.shapeCount = [&](ShapeCountChoice& choice) {
         opened.push_back(choice);
         if (!answer) return false;
         choice.row = *answer;

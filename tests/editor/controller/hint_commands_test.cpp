@@ -10,6 +10,7 @@
 #include "editor/controller/controller_doc.h"
 #include "editor/dialogs/help_pages.h"
 #include "model/movie/fun_movie.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -104,11 +105,13 @@ TEST_F(HintCommandsTest, AWindowGoneByItselfLetsTheNextHintOpenAndNoShellShowsNo
 
     // The close command also closes the palette's held pop-up.
     int popups = 0;
-    controller.onClosePopup = [&] { ++popups; };
-    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLOSE_POPUP));
+    {
+        FakeMainWindowShell window(controller);
+        window.closePopup = [&] { ++popups; };
+        EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_CLOSE_POPUP));
+    }
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(popups, 1);
-    controller.onClosePopup = nullptr;
 
     // Without the window's side the command does nothing and leaves no hint behind.
     hints().onShowHint = nullptr;

@@ -18,6 +18,7 @@
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
+#include "support/fake_dialogs.h"
 #include "support/turning_symbol.h"
 
 namespace glim::test {
@@ -180,10 +181,9 @@ TEST_F(ContinuousPreviewTest, TheSingleStepBarFollowsEveryPicture) {
     controller.SetView(&view);
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<std::pair<int, int>> progress;
-    controller.onStepPosition = [&](const std::string& frame, const std::string& tween) {
-        texts.emplace_back(frame, tween);
-    };
-    controller.onStepProgress = [&](int position, int range) { progress.emplace_back(position, range); };
+    FakeMainWindowShell window(controller);
+    window.stepPosition = [&](const std::string& frame, const std::string& tween) { texts.emplace_back(frame, tween); };
+    window.stepProgress = [&](int position, int range) { progress.emplace_back(position, range); };
     PreviewController& preview = controller.Preview();
     preview.m_bPlaying = 1;
     preview.m_bPlayOnce = 1;

@@ -11,6 +11,7 @@
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/overlays.h"
 #include "editor/tools/tool_set.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -243,7 +244,8 @@ protected:
 TEST_F(PlaceNewShapeTest, OneKeyFrameTakesTheShapeWithoutAQuestion) {
     MakeStage(1, {});
     ProbeTool tool(4999, controller);
-    controller.onRunAddClipArt = [&](AddClipArtModel& m) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.addClipArt = [&](AddClipArtModel& m) {
         asked.push_back(m.TemplateId());
         return true;
     };
@@ -263,7 +265,8 @@ TEST_F(PlaceNewShapeTest, ContinueUntouchedPlacesToTheLastFrameAndOneUndoTakesIt
     controller.GoToKeyFrame(1);
     ProbeTool tool(4999, controller);
     std::optional<int> choice;
-    controller.onRunAddClipArt = [&](AddClipArtModel& m) {
+    FakeDrawingChoosers choosers(controller);
+    choosers.addClipArt = [&](AddClipArtModel& m) {
         asked.push_back(m.TemplateId());
         EXPECT_EQ(m.Caption(), "Add to Movie");
         choice = m.Choice();
@@ -287,7 +290,8 @@ TEST_F(PlaceNewShapeTest, ContinueUntouchedPlacesToTheLastFrameAndOneUndoTakesIt
 TEST_F(PlaceNewShapeTest, ACancelledQuestionLeavesNothingBehind) {
     MakeStage(2, {});
     ProbeTool tool(4999, controller);
-    controller.onRunAddClipArt = [](AddClipArtModel&) { return false; };
+    FakeDrawingChoosers choosers(controller);
+    choosers.addClipArt = [](AddClipArtModel&) { return false; };
     NSidedShape* parent = nullptr;
     auto state = NewSquare(parent);
     const int parentsBefore = doc->GetCurrentMovie()->GetShapeParentCount();

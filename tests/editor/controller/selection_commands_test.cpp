@@ -30,6 +30,7 @@
 #include "model/selection/instance_edit.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_members.h"
+#include "support/fake_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -568,7 +569,8 @@ TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
     }
 
     std::vector<std::string> texts;
-    controller.Commands().ViewOptions().onMenuText = [&](int id, const std::string& text) {
+    FakeMainWindowShell window(controller);
+    window.menuText = [&](int id, const std::string& text) {
         EXPECT_EQ(id, kHideSelectionId);
         texts.push_back(text);
     };
@@ -652,7 +654,8 @@ protected:
         trackers.onStartTracker = [this](int id, const RectI& box, std::optional<PointF> centre) {
             started.push_back({id, box, centre});
         };
-        trackers.onTransformButton = [this](bool aux, int image, int id) {
+        window = std::make_unique<FakeMainWindowShell>(controller);
+        window->transformButton = [this](bool aux, int image, int id) {
             EXPECT_FALSE(aux);
             buttonImages.push_back(image);
             buttonCommands.push_back(id);
@@ -671,6 +674,7 @@ protected:
     std::vector<ArmedTracker> started;
     std::vector<int> buttonImages;
     std::vector<int> buttonCommands;
+    std::unique_ptr<FakeMainWindowShell> window;
 };
 
 TEST_F(TrackerCommandsTest, EachTransformArmsItsTrackerAroundTheSelectionAndShowsOnTheButton) {

@@ -61,13 +61,9 @@ constexpr HookSetAt kSetInsideCore[] = {
 constexpr HookSetAt kSetByWindowAs[] = {
     {"BarSet::onChanged", "ui/mainframe/main_frame.cpp", "m_bars.onChanged ="},
     {"PaletteSlots::onChanged", "ui/mainframe/main_frame.cpp", "m_slots.onChanged ="},
-    {"MainWindowController::onChanged", "ui/mainframe/main_frame.cpp", "m_controller.onChanged ="},
     {"OverlayList::onChanged", "ui/view/fun_view.cpp", "Overlays().onChanged ="},
-    {"BonesCommands::onFrameText", "ui/mainframe/main_frame.cpp", "Bones().onFrameText ="},
-    {"SymbolEditing::onFrameText", "ui/mainframe/main_frame.cpp", "Levels().onFrameText ="},
     {"TutorialCommands::onFocusView", "ui/dialogs/guide_wizard_sheet.cpp", "tutorial.onFocusView ="},
     {"ExportDialogCommands::onFlashVersionDialog", "ui/dialogs/export_dialogs.cpp", "commands.onFlashVersionDialog ="},
-    {"ToolCommands::onPaletteImage", "ui/mainframe/main_frame.cpp", "Tools().onPaletteImage ="},
     {"ImportCommands::onPaletteImage", "ui/mainframe/window_services.cpp", "Imports().onPaletteImage ="},
     {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
 };

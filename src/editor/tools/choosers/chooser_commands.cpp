@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/shape_commands.h"
+#include "editor/controller/drawing_choosers.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/tools/choosers/ease_chooser.h"
 #include "editor/tools/text/embed_font_choice.h"
@@ -42,11 +43,11 @@ bool ChooserCommands::EaseInOut() {
     // The chooser needs a state whose tween it shows: without a selected shape it does not open.
     ShapeByFrame* target = kf ? kf->GetTopmostSelectedShape() : nullptr;
     bool done = false;
-    if (target && c.Movie() && m_Frame.onRunEaseChooser) {
+    if (target && c.Movie() && m_Frame.drawingChoosers) {
         CFunDoc& doc = *m_Frame.Document();
         EaseChooser chooser(*target, doc, m_Frame.App(), m_Frame.GetCurrentFrameIndex());
         chooser.Open();
-        if (m_Frame.onRunEaseChooser(chooser)) {
+        if (m_Frame.drawingChoosers->Ease(chooser)) {
             doc.SetModifiedFlag(true);
             FrameRangeState range = TrackerRangeState(m_Frame);
             ShapeCommandContext context{*c.Movie(), doc, range, {}};
@@ -62,13 +63,13 @@ bool ChooserCommands::EaseInOut() {
 bool ChooserCommands::EmbedCharacters() {
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
-    if (!kf || !m_Frame.onChooseEmbedFont) return false;
+    if (!kf || !m_Frame.drawingChoosers) return false;
     CTextField* first = nullptr;
     for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = SelectedFieldOf(kf->GetShape(i));
     if (!first) return false;
     EmbedFontChoice choice =
         EmbedFontChoice::From(static_cast<std::uint8_t>(first->m_nEmbedFlags), first->m_strOtherChars);
-    if (!m_Frame.onChooseEmbedFont(choice)) return false;
+    if (!m_Frame.drawingChoosers->EmbedFont(choice)) return false;
     m_Frame.Document()->SetModifiedFlag(true);
     // Every field changed gets the glyphs of what it now embeds (or loses its font).
     for (int i = 0; i < kf->GetShapeCount(); ++i) {

@@ -11,7 +11,9 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/drawing_choosers.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/tool_set.h"
@@ -89,9 +91,9 @@ void ShowOnShapeButton(MainWindowController& owner, int tool) {
     } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7}, {cmd::ID_DRAW_SQUARE, 8},  {cmd::ID_DRAW_ROUNDED_RECT, 9},
                        {cmd::ID_DRAW_ELLIPSE, 10},  {cmd::ID_DRAW_CIRCLE, 11}, {cmd::ID_DRAW_STAR, 15},
                        {cmd::ID_DRAW_POLYGON, 16}};
-    const auto& show = owner.Commands().Tools().onPaletteImage;
+    MainWindowShell* window = owner.windowShell;
     for (const auto& row : kShapeGroup)
-        if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
+        if (row.tool == tool && window) window->ShowPaletteImage(PaletteButton::Shapes, tool, row.image);
 }
 
 bool ChooseShapeCount(MainWindowController& owner, int tool) {
@@ -100,7 +102,7 @@ bool ChooseShapeCount(MainWindowController& owner, int tool) {
     DrawToolsState& shared = drawTool->Shared();
     int& count = tool == cmd::ID_DRAW_STAR ? shared.starPoints : shared.polygonSides;
     ShapeCountChoice choice = tool == cmd::ID_DRAW_STAR ? StarShapeChoice(count) : PolygonShapeChoice(count);
-    if (owner.onChooseShapeCount && !owner.onChooseShapeCount(choice)) return false;
+    if (owner.drawingChoosers && !owner.drawingChoosers->ShapeCount(choice)) return false;
     count = choice.Value();
     return true;
 }

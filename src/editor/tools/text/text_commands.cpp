@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/palette_tool_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
 #include "kinds/component/component.h"
@@ -139,8 +140,8 @@ bool TextJobCommands::ComponentFont(int commandId) {
 bool TextJobCommands::CenteredText() {
     // The palette and the tool as for Add Text; the text is asked for at once.
     m_Frame.PrepareForCommand(1, 1);
-    if (const auto& show = m_Frame.Commands().Tools().onPaletteImage)
-        show(PaletteButton::Text, cmd::ID_ADD_TEXT, kAddTextImage);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowPaletteImage(PaletteButton::Text, cmd::ID_ADD_TEXT, kAddTextImage);
     m_Frame.m_Tools.Arm(cmd::ID_ADD_TEXT, kTextCursor);
     CCenteredTextJob job(m_Frame);
     job.dialog = WindowTextDialog(m_Frame);

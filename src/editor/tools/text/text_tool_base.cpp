@@ -11,6 +11,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/main_window_shell.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -170,8 +171,8 @@ ShapeByFrame* CTextToolBase::PlaceText(std::unique_ptr<CTextByFrame> state, Poin
 
 void CTextToolBase::FinishTextOperation() {
     if (Owner().App().m_bDrawModeAfter == 0) platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
-    const auto& propertiesOpen = Owner().Commands().Actions().onPropertiesOpen;
-    if (propertiesOpen && propertiesOpen()) Owner().Commands().Timers().SchedulePanelRebuild();
+    MainWindowShell* window = Owner().windowShell;
+    if (window && window->PropertiesPanelOpen()) Owner().Commands().Timers().SchedulePanelRebuild();
 }
 
 }  // namespace glim::editor

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "document/fun_doc.h"
+#include "editor/controller/main_window_shell.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"
@@ -149,7 +150,7 @@ void RotateTracker::OnMouseMove(unsigned flags, int x, int y) {
         char number[16];
         std::snprintf(number, sizeof number, "%d", degrees);
         m_strRotation = std::string("Rotation:") + " " + number + " " + "degrees";
-        if (!m_Owner.IsPlaying() && m_Owner.onStatusText) m_Owner.onStatusText("  " + m_strRotation);
+        if (!m_Owner.IsPlaying() && m_Owner.windowShell) m_Owner.windowShell->ShowStatusText("  " + m_strRotation);
         m_dPrevious = m_dCurrent;
         m_fRelCentreX = (m_fCentreX - static_cast<float>(m_nBoxLeft)) / w;
         m_fRelCentreY = (m_fCentreY - static_cast<float>(m_nBoxTop)) / h;

@@ -1,0 +1,73 @@
+#include "ui/dialogs/drawing_choosers.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <optional>
+
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/drawing_choosers.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/tools/choosers/ease_preview.h"
+#include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/chooser_dialogs.h"
+#include "ui/dialogs/drawing_option_dialogs.h"
+
+namespace glim::ui {
+
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
+class DrawingChooserDialogs final : public QObject, public editor::DrawingChoosers {
+public:
+    DrawingChooserDialogs(editor::MainWindowController& controller, QWidget* owner)
+        : QObject(owner), m_controller(controller), m_owner(owner) {
+        m_controller.drawingChoosers = this;
+    }
+    ~DrawingChooserDialogs() override {
+        if (m_controller.drawingChoosers == this) m_controller.drawingChoosers = nullptr;
+    }
+
+    bool AddClipArt(editor::AddClipArtModel& model) override {
+        AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, m_owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool ShapeCount(editor::ShapeCountChoice& choice) override {
+        ShapeCountDialog dialog(choice, m_owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool LineStyle(editor::LineStyleChoice& choice) override {
+        LineStyleDialog dialog(choice, m_owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
+    bool Ease(editor::EaseChooser& chooser) override {
+        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, m_owner,
+                          &m_controller.Commands().PlayPages().pageServer);
+        std::optional<editor::EaseTestPageHost> host;
+        if (CFunDoc* doc = m_controller.Document()) {
+            host.emplace(*doc);
+            chooser.SetPreviewHost(&*host);
+        }
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        chooser.SetPreviewHost(nullptr);
+        return ok;
+    }
+    bool EmbedFont(editor::EmbedFontChoice& choice) override {
+        EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, m_owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    editor::MainWindowController& m_controller;
+    QWidget* m_owner;
+};
+
+}  // namespace
+
+void InstallDrawingChoosers(editor::MainWindowController& controller, QWidget* owner) {
+    new DrawingChooserDialogs(controller, owner);
+}
+
+}  // namespace glim::ui
