@@ -18,6 +18,7 @@
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim {
 
@@ -107,8 +108,9 @@ private:
             if (CShapeBitmap* b = p->GetShapeBitmap(); b && b->m_bInUse && !IsButtonParent(*p))
                 Add(depmsg::kImage, b->GetFileName(), p->GetName());
         for (CShapeParent* p : parents) {
-            if (!IsButtonParent(*p)) continue;
-            const CGlyphHolder* holders[] = {p->GetDefinitionHolder(), p->GetOverHolder(), p->GetDownHolder()};
+            const SymbolHolders* held = p->Holders();
+            if (!IsButtonParent(*p) || !held) continue;
+            const auto holders = held->AllHolders();
             for (int s = 0; s < 3; ++s) {
                 const ShapeByFrame* glyph = holders[s] ? holders[s]->GetCurrentGlyph() : nullptr;
                 const CShapeBitmap* b =

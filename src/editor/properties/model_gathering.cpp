@@ -20,6 +20,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 #include "model/shape/vertex_outline.h"
 #include "model/tween/ease_curve.h"
 #include "model/tween/motion_path.h"
@@ -184,7 +185,7 @@ GatherObject GatherObjectOf(const ShapeByFrame& s, const CFunDoc* doc) {
     o.sound = p->GetSound1() || p->GetSound2() || p->GetSound3();
     o.hasBones = s.Bones() && s.Bones()->HasSkeleton();
     o.nonlinearMorphing = p->GetSmoothMotion() != 0;
-    o.bitmapCaching = p->IsCachedAsBitmap();
+    o.bitmapCaching = p->Holders() && p->Holders()->IsCachedAsBitmap();
     o.maskingDepth = p->GetMdValue();
     // Easing 0 is the linear curve, which the Ease In/Out chooser names too; only a kind no
     // curve has leaves the row to the other objects.

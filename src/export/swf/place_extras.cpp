@@ -6,10 +6,13 @@
 
 #include "model/effect/effect.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim::swf {
 
 namespace {
+
+bool CachedAsBitmap(const CShapeParent& P) { return P.Holders() && P.Holders()->IsCachedAsBitmap(); }
 
 std::vector<const CEffect*> FilterEffects(const CShapeParent& P) {
     std::vector<const CEffect*> filters;
@@ -51,7 +54,7 @@ std::optional<FilterList> FiltersOf(const CShapeParent& P) {
 std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeParent* P) {
     if (!P || w.Version() < 8) return std::nullopt;
     const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
-    const bool cached = P->IsCachedAsBitmap();
+    const bool cached = CachedAsBitmap(*P);
     std::optional<FilterList> filters = FiltersOf(*P);
     if (!blend && !cached && !filters) return std::nullopt;
     PlaceObject3Extras extras;
@@ -64,7 +67,7 @@ std::optional<PlaceObject3Extras> ExtrasOf(const SwfWriterBase& w, const CShapeP
 bool WithoutExtras(const SwfWriterBase& w, const CShapeParent* P) {
     if (!P || w.Version() < 8) return true;
     const bool blend = P->GetBlendMode() > 1 && P->GetBlendMode() <= 255;
-    return !blend && !P->IsCachedAsBitmap() && P->Effects(EffectList::Filters).empty();
+    return !blend && !CachedAsBitmap(*P) && P->Effects(EffectList::Filters).empty();
 }
 
 bool FiltersMoveOn(const SwfWriterBase& w, const CShapeParent& P) {

@@ -13,6 +13,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/state_walk.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim {
 
@@ -187,8 +188,10 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
             state->SetPosition({a->Position().x - ox, a->Position().y - oy});
             kf->ReplaceShapeOfParent(p, std::move(state));
         }
-        CopyDrawing(doc, movie, p->GetOverHolder(), ox, oy, 1, b);
-        CopyDrawing(doc, movie, p->GetDownHolder(), ox, oy, 2, b);
+        if (const SymbolHolders* held = p->Holders()) {
+            CopyDrawing(doc, movie, held->GetOverHolder(), ox, oy, 1, b);
+            CopyDrawing(doc, movie, held->GetDownHolder(), ox, oy, 2, b);
+        }
         b.GetMovie()->CleanUpObjects();
         ++converted;
     }

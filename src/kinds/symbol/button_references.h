@@ -6,6 +6,7 @@
 
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim {
 
@@ -53,11 +54,13 @@ private:
     CSwfSound* m_pDownSound = nullptr;     // "$ds$"
 };
 
-// A shape parent with button references: the parent's button queries answer them.
+// A shape parent with button references: the parent's button queries and its
+// holders facet answer them.
 template <class Parent>
-class ButtonReferenceParent : public Parent, public ButtonReferences {
+class ButtonReferenceParent : public Parent, public ButtonReferences, public SymbolHolders {
 public:
     using Parent::Parent;
+    const SymbolHolders* Holders() const override { return this; }
     CGlyphHolder* GetOverHolder() const override { return GetOverState(); }
     CGlyphHolder* GetDownHolder() const override { return GetDownState(); }
     CSwfSound* GetSound1() const override { return GetUpSound(); }

@@ -11,6 +11,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -506,7 +507,8 @@ std::vector<CGlyphHolder*> HoldersOfState(const FrameState& state) {
     for (int i = 0; i < state.GetShapeCount(); ++i) {
         const ShapeByFrame* s = state.GetShape(i);
         const CShapeParent* p = s ? s->GetShapeParent() : nullptr;
-        CGlyphHolder* h = p ? p->GetDefinitionHolder() : nullptr;
+        const SymbolHolders* held = p ? p->Holders() : nullptr;
+        CGlyphHolder* h = held ? held->GetDefinitionHolder() : nullptr;
         if (h && h->HoldsShape() && std::find(holders.begin(), holders.end(), h) == holders.end()) holders.push_back(h);
     }
     return holders;

@@ -5,6 +5,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim {
 
@@ -57,9 +58,10 @@ void MarkUsedObjects(CFunMovie& movie) {
         for (const auto& p : movie.m_ShapeParents) {
             if (!p || !p->m_bUsed) continue;
             if (p->GetShapeBitmap() == b) used = true;
-            for (const CGlyphHolder* h : {p->GetDefinitionHolder(), p->GetOverHolder(), p->GetDownHolder()})
-                if (const CShapeParent* drawing = HeldDrawingOf(h); drawing && drawing->GetShapeBitmap() == b)
-                    used = true;
+            if (const SymbolHolders* held = p->Holders())
+                for (const CGlyphHolder* h : held->AllHolders())
+                    if (const CShapeParent* drawing = HeldDrawingOf(h); drawing && drawing->GetShapeBitmap() == b)
+                        used = true;
             if (used) break;
         }
         b->m_bInUse = used;

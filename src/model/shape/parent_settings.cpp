@@ -9,6 +9,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -140,9 +141,10 @@ int ShapeByFrame::UsesStateShape(int* flag, const CGlyphHolder* holder) const {
     if (const ShapeMembers* members = Members())
         for (int i = 0; i < members->GetMemberCount(); ++i)
             if (const ShapeByFrame* m = members->GetMember(i); m && m->UsesStateShape(flag, holder)) return 1;
-    const CShapeParent* p = m_pShapeParent;
-    if (!p || (p->GetDefinitionHolder() != holder && p->GetOverHolder() != holder && p->GetDownHolder() != holder))
-        return 0;
+    const SymbolHolders* held = m_pShapeParent ? m_pShapeParent->Holders() : nullptr;
+    if (!held) return 0;
+    const auto all = held->AllHolders();
+    if (std::find(all.begin(), all.end(), holder) == all.end()) return 0;
     if (flag) *flag = 1;
     return 1;
 }
@@ -155,8 +157,9 @@ void ShapeByFrame::ListUsedObjects(std::vector<CShapeBitmap*>& bitmaps, std::vec
     for (CSwfSound* snd : {p->GetSound1(), p->GetSound2(), p->GetSound3()})
         if (snd) sounds.push_back(snd);
     if (CShapeFont* f = p->GetFont()) fonts.push_back(f);
-    for (CGlyphHolder* h : {p->GetDefinitionHolder(), p->GetOverHolder(), p->GetDownHolder()})
-        if (h) holders.push_back(h);
+    if (const SymbolHolders* held = p->Holders())
+        for (CGlyphHolder* h : held->AllHolders())
+            if (h) holders.push_back(h);
 }
 
 void ShapeByFrame::MoveParentAfter(std::vector<CShapeParent*>& list, CShapeParent* other) const {

@@ -16,6 +16,7 @@
 namespace glim {
 
 class ShapeParameters;
+class SymbolHolders;
 
 class CShapeParent {
 public:
@@ -226,11 +227,8 @@ public:
     virtual void SetNSidedShapeNu(int) {}
     virtual void GetFileName(std::string& out) const { out.clear(); }
     virtual void SetFileName(const std::string& /*path*/) {}
-    virtual CGlyphHolder* GetDefinitionHolder() const { return nullptr; }
-    // Whether the player keeps the shape as a bitmap while only its placement changes.
-    virtual bool IsCachedAsBitmap() const { return false; }
-    virtual CGlyphHolder* GetOverHolder() const { return nullptr; }
-    virtual CGlyphHolder* GetDownHolder() const { return nullptr; }
+    // The drawings of a symbol or group parent and its bitmap caching; null for other kinds.
+    virtual const SymbolHolders* Holders() const { return nullptr; }
 
     // ---- vertex parents (vertex shapes only) ----
     virtual int GetVertexParentCount() const { return 0; }

@@ -1,17 +1,21 @@
 // The button references a symbol or a group holds: one use of each drawing and
-// sound, how a copy gets them, and the record of a symbol that holds all five.
+// sound, how a copy gets them, how the parent answers them, and the record of a
+// symbol that holds all five.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kinds/group/group.h"
+#include "kinds/nsided/nontext/nontext.h"
 #include "kinds/symbol/button_references.h"
 #include "kinds/symbol/symbol_records.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
+#include "model/shape/symbol_holders.h"
 #include "support/test_doc.h"
 
 namespace glim {
@@ -87,6 +91,39 @@ TEST(ButtonReferences, CopiesShareSoundsAndGetTheirDrawingsByTheirKindsRule) {
         EXPECT_EQ(copy.GetDownSound(), source.GetDownSound());
         EXPECT_EQ(m.movie.GetSound(2)->GetUseCount(), 2);
     }
+}
+
+// Groups and symbols answer their drawings through the parent's holders facet (a non-text
+// symbol its definition too), symbols their cache flag; other kinds answer no facet.
+TEST(ButtonReferences, SymbolAndGroupParentsAnswerTheirDrawingsThroughTheFacet) {
+    ReferenceMovie m;
+    CGlyphHolder* over = m.movie.GetGlyphHolder(0);
+    CGlyphHolder* down = m.movie.GetGlyphHolder(1);
+    CShapeGroupParent group("G");
+    CShapeSymbol symbol("S");
+    symbol.SetCachedAsBitmap(1);
+    CShapeNonText nonText("N", down);
+    for (ButtonReferences* r : {static_cast<ButtonReferences*>(&group), static_cast<ButtonReferences*>(&symbol),
+                                static_cast<ButtonReferences*>(&nonText)})
+        m.SetAll(*r);
+    struct Case {
+        const char* name;
+        const CShapeParent* parent;
+        CGlyphHolder* definition;
+        bool cached;
+    } const cases[] = {
+        {"group", &group, nullptr, false},
+        {"symbol", &symbol, nullptr, true},
+        {"non-text symbol", &nonText, down, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SymbolHolders* held = c.parent->Holders();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->AllHolders(), (std::array<CGlyphHolder*, 3>{c.definition, over, down}));
+        EXPECT_EQ(held->IsCachedAsBitmap(), c.cached);
+    }
+    EXPECT_EQ(CShapeParent("P").Holders(), nullptr);
 }
 
 // The symbol's record names all five by their list entries, in the block's order.
