@@ -19,7 +19,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -63,7 +63,7 @@ struct EditorFixture {
     platform::HostGuard guard{host};
     app::CFunApp app;
     CFunDoc doc;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 void BM_SelectAllNudge(benchmark::State& state) {

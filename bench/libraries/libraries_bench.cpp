@@ -21,9 +21,9 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/symbol_uses.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/commands/text_effects_templates.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/text_effects_templates.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -165,7 +165,7 @@ struct NestedClips {
 void BM_SymbolLibraryRefill(benchmark::State& state) {
     NestedClips tree;
     app::CFunApp app;
-    editor::FrameController frame{app};
+    editor::MainWindowController frame{app};
     frame.SetDocument(&tree.doc);
     editor::structure::SymbolLibrary library(frame);
     CFunMovie& deepest = *tree.clips.back();

@@ -14,9 +14,9 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/actions_sounds_overview.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/navigation_overview.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/actions_sounds_overview.h"
+#include "editor/dialogs/navigation_overview.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -77,7 +77,7 @@ struct NavigationMovie {
     platform::HostGuard guard{host};
     CFunDoc doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 double g_Ms4000 = 0;

@@ -14,7 +14,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
-#include "editor/commands/motion_script_dialog.h"
+#include "editor/dialogs/motion_script_dialog.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"

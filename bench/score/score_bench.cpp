@@ -18,7 +18,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/score/score_mark_cache.h"
 #include "editor/score/score_window.h"
 #include "model/effect/effect.h"
@@ -76,7 +76,7 @@ struct ScoreMovie {
     platform::HostGuard guard{host};
     CFunDoc doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 // One edit between two builds: a shape of one key frame is selected (or deselected), and a

@@ -9,8 +9,8 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/key_frame_services.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/keyframes/key_frame_services.h"
 #include "editor/tools/mouse_tool.h"
 #include "effects/canned/canned_effects.h"
 #include "effects/letter/by_char.h"
@@ -183,7 +183,7 @@ protected:
     }
 
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {

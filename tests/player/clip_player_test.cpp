@@ -13,7 +13,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
-#include "editor/frame/clip_dialogs.h"
+#include "editor/dialogs/clip_dialogs.h"
 #include "model/effect/parameter.h"
 #include "support/clip_shapes.h"
 #include "support/player.h"

@@ -5,7 +5,7 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/movie/key_frame.h"
@@ -45,7 +45,7 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTurned) {

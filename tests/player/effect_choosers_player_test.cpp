@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/filter_effects_dialog.h"
+#include "editor/dialogs/filter_effects_dialog.h"
 #include "editor/tools/choosers/blend_mode_chooser.h"
 #include "support/player.h"
 #include "support/red_clip_doc.h"

@@ -6,7 +6,7 @@
 #include "document/doc_fixture.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/mouse_tool.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/canvas_image.h"
@@ -45,7 +45,7 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/commands/filter_effects_dialog.h"
-#include "editor/commands/value_by_frame.h"
+#include "editor/dialogs/filter_effects_dialog.h"
+#include "editor/dialogs/value_by_frame.h"
 #include "effects/filter/filters.h"
 #include "support/player.h"
 #include "support/red_clip_doc.h"

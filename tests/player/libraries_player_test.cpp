@@ -16,10 +16,10 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/commands/text_effects_templates.h"
-#include "editor/commands/transition_examples.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/text_effects_templates.h"
+#include "editor/dialogs/transition_examples.h"
 #include "kinds/group/library_insert.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
@@ -102,7 +102,7 @@ protected:
         auto doc = NewDoc();
         AddFrame(*doc, 4);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
-        FrameController controller{app};
+        MainWindowController controller{app};
         FakeLibraryDialogs libraries(controller);
         controller.SetDocument(doc.get());
         int command = 0;
@@ -256,7 +256,7 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         auto doc = NewDoc();
         AddFrame(*doc, 4);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
-        FrameController controller{app};
+        MainWindowController controller{app};
         controller.SetDocument(doc.get());
         FakeLibraryDialogs libraries(controller);
         libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {

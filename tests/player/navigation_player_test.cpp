@@ -18,13 +18,13 @@
 #include "actions/action_edit.h"
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/button_actions.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_actions_dialog.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/button_actions.h"
+#include "editor/dialogs/frame_actions_dialog.h"
 #include "editor/score/score_pages.h"
 #include "kinds/clip/clip.h"
 #include "support/clip_shapes.h"
@@ -60,7 +60,7 @@ protected:
         DocTest::TearDown();
     }
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
     std::unique_ptr<CFunDoc> doc, reread;
 };
 

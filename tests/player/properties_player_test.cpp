@@ -3,10 +3,10 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/selected_square.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"
@@ -37,7 +37,7 @@ protected:
     }
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 TEST_F(PropertiesPlayerTest, APickedLineWidthIsSavedAndPlayedAsTheEditorDrawsIt) {

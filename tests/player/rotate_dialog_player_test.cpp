@@ -14,8 +14,8 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/commands/effect_switch_dialogs.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/effect_switch_dialogs.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -109,7 +109,7 @@ protected:
     }
 
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
 };
 
 TEST_F(RotateDialogPlayerTest, TheBarTurnsTheWayTheDirectionSays) {

@@ -16,9 +16,9 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "editor/components/component_settings.h"
-#include "editor/frame/clip_dialogs.h"
-#include "editor/frame/drop_shadow_window.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/clip_dialogs.h"
+#include "editor/dialogs/drop_shadow_window.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
 #include "model/effect/parameter.h"
@@ -110,7 +110,7 @@ TEST(SettingsDialogsInThePlayer, TheWindowsValuesShowInTheExportedMovie) {
              NSidedByFrame* s = test::AddSquareTo(m.doc, m.Main(), 0, m.X(20), m.Y(20), 40, MakeRgb(255, 0, 0));
              s->Select();
              app::CFunApp app;
-             editor::FrameController frame(app);
+             editor::MainWindowController frame(app);
              frame.SetDocument(&m.doc);
              editor::DropShadowWindow window(frame, *s->GetShapeParent());
              window.ToggleOn();

@@ -18,7 +18,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/controller_doc.h"
+#include "editor/controller/controller_doc.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_commands.h"

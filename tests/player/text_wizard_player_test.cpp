@@ -13,8 +13,8 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/commands/effect_wizards.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/effect_wizards.h"
 #include "effects/letter/by_char.h"
 #include "effects/motion_script.h"
 #include "kinds/text/static_text.h"
@@ -48,7 +48,7 @@ protected:
     }
 
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
     std::unique_ptr<CFunDoc> doc, reread;
 };
 

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "editor/commands/command_ids.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/effect_dialogs.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/library_windows.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/play_page_dialogs.h"
-#include "editor/frame/preloader_tween_dialogs.h"
-#include "editor/frame/publish_dialog_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/effect_dialogs.h"
+#include "editor/controller/library_windows.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/play_page_dialogs.h"
+#include "editor/controller/preloader_tween_dialogs.h"
+#include "editor/controller/wizard_launcher.h"
 
 namespace glim::test {
 
@@ -163,7 +163,7 @@ private:
 
 // Every library dialog answers Cancel (2) unless the test says otherwise.
 struct FakeLibraryDialogs final : editor::LibraryDialogs {
-    explicit FakeLibraryDialogs(editor::FrameController& controller)
+    explicit FakeLibraryDialogs(editor::MainWindowController& controller)
         : m_controller(controller), m_before(controller.libraryDialogs) {
         controller.libraryDialogs = this;
     }
@@ -186,7 +186,7 @@ struct FakeLibraryDialogs final : editor::LibraryDialogs {
     }
 
 private:
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     editor::LibraryDialogs* m_before;
 };
 

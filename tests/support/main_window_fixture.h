@@ -6,7 +6,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/ui_fixture.h"
 
@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<platform::HostGuard> guard;
     CFunDoc doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
     std::unique_ptr<ui::CMainFrame> frame;
 };
 

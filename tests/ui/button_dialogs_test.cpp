@@ -4,9 +4,9 @@
 // Button Sound storing the Up sound and loop count.
 
 #include "actions/action.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/score/button_sound.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"

@@ -6,7 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -271,7 +271,7 @@ TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
             if (row.id == id) return std::string(row.path);
         return std::string(editor::cmd::ToolTipOf(id));
     };
-    editor::FrameController& c = *shell->Controller();
+    editor::MainWindowController& c = *shell->Controller();
     const std::vector<int> unhooked = c.UnhookedCommands();
     for (bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "shapes selected" : "nothing selected");
@@ -324,7 +324,7 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
 TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
     answers.QueueFileAnswer(Path("squares.fun"));
     Trigger(editor::cmd::ID_FILE_OPEN);
-    editor::FrameController& c = *shell->Controller();
+    editor::MainWindowController& c = *shell->Controller();
     ASSERT_EQ(c.KeyFrameCount(), 3);
     struct Case {
         bool playing;

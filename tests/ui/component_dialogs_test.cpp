@@ -23,8 +23,8 @@
 #include "base/host/scripted_host.h"
 #include "document/media_resources.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
 #include "effects/effect_tables.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -726,7 +726,7 @@ void AnswerNextModalDialog(std::function<void(D&)> answer) {
 
 // A selected component of kind T in the current key frame.
 template <class T, class ByFrame>
-T* AddSelectedForComponentDialog(editor::FrameController& controller, const char* name) {
+T* AddSelectedForComponentDialog(editor::MainWindowController& controller, const char* name) {
     CFunDoc& doc = *controller.Document();
     auto owned = std::make_unique<T>(name);
     T* component = owned.get();

@@ -8,7 +8,7 @@
 #include "base/system/trace_log.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/trackers/rotate_trackers.h"

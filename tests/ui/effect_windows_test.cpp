@@ -24,14 +24,14 @@
 
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/drop_shadow_window.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
+#include "editor/dialogs/drop_shadow_window.h"
 #include "formats/image/image_file.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/movie_objects.h"
@@ -472,7 +472,7 @@ protected:
 
 TEST_F(EffectWizardPreviewTest, TheTextWizardsPaneShowsItsTextPlaying) {
     StartEditor(Store(), {}, 1000, 760);
-    editor::FrameController& controller = Controller();
+    editor::MainWindowController& controller = Controller();
     // The window the wizard command opens, shown here without its modal loop.
     ui::TextEffectsWizardDialog dialog(controller, editor::TextWizardStartOf(controller),
                                        ui::MotionScriptPreviewHost(controller, frame),

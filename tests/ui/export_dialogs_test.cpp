@@ -15,7 +15,7 @@
 #include "base/settings/program_settings.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui_fixture.h"
 

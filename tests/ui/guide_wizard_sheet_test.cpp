@@ -2,11 +2,11 @@
 // main window opening it from the Help menu and taking it away when it asks to close.
 
 #include "ui/dialogs/guide_wizard_sheet.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/guide_wizard.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/key_frame_services.h"
-#include "editor/frame/tutorial_commands.h"
+#include "editor/commands/tutorial_commands.h"
+#include "editor/dialogs/guide_wizard.h"
+#include "editor/keyframes/key_frame_services.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "support/main_window_fixture.h"

@@ -27,10 +27,10 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/hint_commands.h"
+#include "editor/commands/hint_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/score/score_dialog.h"
@@ -48,7 +48,7 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
     app::CFunApp app;
     ASSERT_TRUE(app.m_strProgramFolder.empty());
     const QString data = QString::fromStdString(GLIM_TEST_ENV_DATA_DIR);
-    editor::FrameController controller(app);
+    editor::MainWindowController controller(app);
     QWidget owner;
     platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
     ui::InstallHelpWindows(
@@ -91,7 +91,7 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
     app.m_bDontAskSuggestions = 0;
     // No document: the hints need none.
-    editor::FrameController controller(app);
+    editor::MainWindowController controller(app);
     QWidget owner;
     int focused = 0;
     ui::InstallHelpWindows(controller, &owner, nullptr, [&focused] { ++focused; });
@@ -152,7 +152,7 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     platform::HostGuard guard(host);
     app::CFunApp app;
     app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
-    editor::FrameController controller(app);
+    editor::MainWindowController controller(app);
     CFunDoc doc;
     ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
     auto frame = std::make_unique<ui::CMainFrame>(controller);
@@ -196,7 +196,7 @@ TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
     // The score's place as a first start has it: near the bottom of the screen.
     app.m_nXScoreDlg = screen.left() + 20;
     app.m_nYScoreDlg = screen.bottom() - 185;
-    editor::FrameController controller(app);
+    editor::MainWindowController controller(app);
     CFunDoc doc;
     ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
     auto frame = std::make_unique<ui::CMainFrame>(controller);

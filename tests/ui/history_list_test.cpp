@@ -1,10 +1,10 @@
 // The Undo and Redo History lists as Edit/Undo History... and Edit/Redo History... open them: a
 // caption-less list at the tool bar's button, a click on a row stepping down to it and closing it.
 
-#include "editor/frame/history_list.h"
+#include "editor/dialogs/history_list.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/history_list_window.h"
 #include "ui_fixture.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "actions/action.h"
-#include "editor/frame/score_fixture.h"
+#include "editor/controller/score_fixture.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/navigation_overview_dialog.h"
 #include "ui/widgets/flat_combo_box.h"

@@ -2,9 +2,9 @@
 // in place of the lists bar, the single-step bar of a preview, and the flat progress bar.
 
 #include "editor/bars/top_bars.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/preview_commands.h"
-#include "editor/frame/command_groups.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/small_value_dialogs.h"
 #include "ui/mainframe/top_bars.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/motion_path_dialog.h"
+#include "editor/dialogs/motion_path_dialog.h"
 #include "model/tween/motion_path.h"
 #include "ui/dialogs/motion_path_dialog.h"
 #include "ui/widgets/bitmap_lists.h"

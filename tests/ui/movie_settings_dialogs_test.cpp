@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"

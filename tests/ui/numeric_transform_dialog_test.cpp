@@ -9,7 +9,7 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/trackers/numeric_transform.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui_fixture.h"
@@ -26,7 +26,7 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
     CFunDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path("squares.fun")));
     app::CFunApp app;
-    editor::FrameController controller(app);
+    editor::MainWindowController controller(app);
     controller.SetDocument(&doc);
     controller.GoToKeyFrame(0);
     for (int k = 0; k < 3; ++k) doc.GetKeyFrame(k)->GetShape(0)->Select();

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
 #include "support/main_window_fixture.h"
 #include "ui/mainframe/tool_palette.h"
 

@@ -14,9 +14,9 @@
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/preview_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/movie_settings_dialogs.h"

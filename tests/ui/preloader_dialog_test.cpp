@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/commands/command_groups.h"
+#include "editor/controller/main_window_controller.h"
 #include "effects/preloader/preloaders.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"

@@ -6,12 +6,12 @@
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/effect_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/selected_square.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
 #include "support/fake_dialogs.h"
@@ -90,7 +90,7 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
     std::unique_ptr<ui::PropertiesWindow> window;
 };
 

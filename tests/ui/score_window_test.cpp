@@ -11,15 +11,15 @@
 #include "base/settings/profile.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/actions_sounds_overview.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/component_row_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/navigation_overview.h"
-#include "editor/frame/publish_dialog_commands.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/actions_sounds_overview.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/navigation_overview.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_pages.h"
@@ -147,7 +147,7 @@ TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndACl
     ASSERT_NE(storyboard, nullptr);
     QWidget* page = storyboard;
     ASSERT_NE(dynamic_cast<ui::StoryboardPagePreviewButton*>(page), nullptr);
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     controller.GoToKeyFrame(2);
     CFunDoc* doc = controller.Document();
     editor::score::StoryboardInputs in;
@@ -282,7 +282,7 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(left + 16, 9));
     QApplication::processEvents();
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_TRUE(controller.CurrentKeyFrame()->GetShape(0)->IsSelected());
@@ -310,7 +310,7 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
 // first key frame of the scene that holds the shape and selects it there, whatever frame was
 // current; on a frame cell without a mark, or below the rows, it goes nowhere.
 TEST_F(ScoreWindowTest, ANameClickGoesToTheShapesFirstKeyFrameAndOtherClicksStay) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     // The square from the second key frame on.
     CKeyFrame* first = controller.Document()->GetKeyFrame(0);
     ASSERT_NE(first->RemoveShape(first->GetShape(0)), nullptr);
@@ -349,7 +349,7 @@ TEST_F(ScoreWindowTest, ANameClickGoesToTheShapesFirstKeyFrameAndOtherClicksStay
 }
 
 TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     auto fade = std::make_unique<UiFadeIn>();
     UiFadeIn* effect = fade.get();
@@ -439,7 +439,7 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
 // while the score is open and closes an open score; the score open when the editor closes opens
 // again at the next start.
 TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtTheNextStart) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     QAction* view = frame->Action(editor::cmd::ID_VIEW_SCORE);
     ASSERT_NE(view, nullptr);
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
@@ -544,7 +544,7 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
     });
     editor::score::RunPageCommand(score->Model(), editor::score::kActionsPage, editor::score::page_cmd::kStartSound);
     ASSERT_TRUE(shown);
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_EQ(controller.CurrentKeyFrame()->m_nSlide, 3);
     EXPECT_TRUE(controller.Document()->IsModified());
@@ -559,7 +559,7 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
 // the fade. The Effects menu's "Spin/Rotate...": a rotation whose options are cancelled is not
 // added; a spin is, and Cancel takes it away again.
 TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -665,7 +665,7 @@ namespace {
 // all frames, the counts 4 and 4 greyed, "Add frames if needed" ticked and shown. Degrees of 0
 // and 181 are refused and the dialog stays; 30 "To left" is taken.
 TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefusesDegreesOutOfRange) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -715,7 +715,7 @@ TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefuses
 // listed, and OK keeps it. Opened again from the Effects menu, another choice and Cancel leave the
 // square its Bounce.
 TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -773,7 +773,7 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
 // adding a Stop Movie to the first frame (with the warning), and a double click or the right-click
 // menu on the new icon opening the frame's own editor.
 TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CKeyFrame* opened = nullptr;
     controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
         opened = &kf;
@@ -874,7 +874,7 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
 // over the last row's icon is a hand and a double click there opens that row's key frame, and
 // the place where that icon stood before the scroll holds nothing to open.
 TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CFunDoc* doc = controller.Document();
     while (doc->GetKeyFrameCount() < 60) doc->AppendNewKeyFrame();
     CKeyFrame* last = doc->GetKeyFrame(59);
@@ -926,7 +926,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
 // cell puts a chooser over it, and choosing an entry changes the key frame's and the button's
 // actions at once; the URL page's add menu waits for a placed button.
 TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     CFunDoc* doc = controller.Document();
     auto owned = std::make_unique<CShapeButton>("Next");
     CShapeButton* button = owned.get();
@@ -1023,7 +1023,7 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
         EXPECT_EQ(answers.PostedCommands(), r.posted) << r.task;
     }
     // The tasks that open the properties panel learn whether the window shows it.
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     const bool before = controller.Commands().Properties().Manager().IsShown();
     EXPECT_EQ(controller.Commands().Actions().onPropertiesOpen(), before);
     frame->OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
@@ -1036,7 +1036,7 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
 // from its menu is edited in its own dialog first, OK there adds it to the key frame and Cancel
 // adds nothing; the Sound page edits the same key frame.
 TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     ASSERT_TRUE(controller.Commands().Actions().onFrameActions) << "the overview's editor opens it too";
     CKeyFrame* kf = controller.Document()->GetKeyFrame(1);
     controller.GoToKeyFrame(1);
@@ -1135,7 +1135,7 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
 // At a full skill level the add menu of F8's window starts with "Action Script...": it opens the
 // script editor on a new script, and the script typed there becomes the key frame's new action.
 TEST_F(ScoreWindowTest, FrameActionsActionScriptItemAddsTheScriptTypedInTheEditor) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     controller.App().m_nSkillLevel = 33096;
     controller.GoToKeyFrame(2);
     CKeyFrame* kf = controller.Document()->GetKeyFrame(2);
@@ -1203,7 +1203,7 @@ QStringList DroppedMenu(ui::ScoreDialog& score, const QString& buttonText) {
 // a live switch, through the level commands the window runs, shows and hides "3D...", the
 // advanced events and the fill's transform buttons, also in a score that stayed open.
 TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreMenusAndTheFillWindow) {
-    editor::FrameController& controller = *shell->Controller();
+    editor::MainWindowController& controller = *shell->Controller();
     frame->OnCommand(33095);
     ASSERT_EQ(controller.App().m_nSkillLevel, 33095);
     for (int level : {33095, 33096, 33095}) {

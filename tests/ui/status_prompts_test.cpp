@@ -31,12 +31,12 @@
 #include "document/fun_doc.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/preview_web_interfaces.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/preview_web_interfaces.h"
 #include "editor/palettes/tool_palettes.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "model/movie/fun_movie.h"
@@ -70,7 +70,7 @@ struct LevelWindow {
         controller.SetDocument(nullptr);
     }
     app::CFunApp app;
-    editor::FrameController controller{app};
+    editor::MainWindowController controller{app};
     CFunDoc doc;
     bool started = false;
     std::unique_ptr<ui::CMainFrame> frame;
@@ -793,7 +793,7 @@ void CheckRowRules(int level) {
         EXPECT_TRUE(
             std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
             << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
-    editor::FrameController& controller = w.controller;
+    editor::MainWindowController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));

@@ -3,7 +3,7 @@
 
 #include "ui/structure/structure_windows.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/selected_square.h"
+#include "editor/controller/selected_square.h"
 #include "editor/structure/structure_panes.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"

@@ -6,7 +6,7 @@
 #include "base/settings/profile.h"
 #include "base/settings/registry.h"
 #include "document/fun_doc.h"
-#include "editor/commands/tip_of_the_day.h"
+#include "editor/dialogs/tip_of_the_day.h"
 #include "geom/geom_types.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
@@ -111,7 +111,7 @@ protected:
         ShellTest::TearDown();
     }
 
-    editor::FrameController& Controller() { return *shell->Controller(); }
+    editor::MainWindowController& Controller() { return *shell->Controller(); }
 
     ui::QtHost host;
     platform::ScriptedHost answers;

@@ -4,11 +4,11 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
@@ -575,7 +575,7 @@ struct CursorTracker : editor::ViewInputTarget {
 };
 
 TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
-    editor::FrameController& c = Controller();
+    editor::MainWindowController& c = Controller();
     // A tool that leaves the cursors as they are set, so each row's values stand.
     CursorTracker tool, tracker;
     c.m_pTool = &tool;

@@ -1,7 +1,7 @@
 #include "editor/bars/top_bars.h"
 
 #include "editor/commands/command_ids.h"
-#include "editor/commands/tween_settings.h"
+#include "editor/dialogs/tween_settings.h"
 
 #include <algorithm>
 #include <cstdint>

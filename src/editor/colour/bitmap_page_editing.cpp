@@ -8,14 +8,15 @@
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
 #include "editor/colour/colour_dialog.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_reload.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim::editor::colour {
 
-BitmapPageEditing::BitmapPageEditing(ColourDialog& dialog, FrameController& frame) : m_Dialog(dialog), m_Frame(frame) {}
+BitmapPageEditing::BitmapPageEditing(ColourDialog& dialog, MainWindowController& frame)
+    : m_Dialog(dialog), m_Frame(frame) {}
 
 BitmapPageEditing::~BitmapPageEditing() { m_Frame.App().m_Editors.Detach(this); }
 

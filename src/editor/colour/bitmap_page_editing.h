@@ -14,7 +14,7 @@
 #include "base/app/external_editors.h"
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::editor::colour {
@@ -29,7 +29,7 @@ inline constexpr const char* kEditImageTip = "Edit Image with Image Editor";
 
 class BitmapPageEditing : public app::EditorEndReceiver {
 public:
-    BitmapPageEditing(ColourDialog& dialog, FrameController& frame);
+    BitmapPageEditing(ColourDialog& dialog, MainWindowController& frame);
     ~BitmapPageEditing() override;
     BitmapPageEditing(const BitmapPageEditing&) = delete;
     BitmapPageEditing& operator=(const BitmapPageEditing&) = delete;
@@ -49,7 +49,7 @@ public:
 
 private:
     ColourDialog& m_Dialog;
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
     bool m_bWatching = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include "document/fun_doc.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/palette_tool_commands.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/main_window_controller.h"
 
 namespace glim::editor::colour {
 

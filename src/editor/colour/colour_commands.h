@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "editor/commands/command_group.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_group.h"
 
 namespace glim::editor::colour {
 

@@ -9,13 +9,13 @@
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
+#include "editor/commands/command_group.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/fill_transform_dialogs.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/frame/command_group.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/palette_tool_commands.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/fill_transform_dialogs.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -33,7 +33,7 @@ namespace {
 // The paint operations' view of the document while a colour dialog applies or previews.
 class ColourDialogPaintContext : public paint::PaintContext {
 public:
-    explicit ColourDialogPaintContext(FrameController& frame) : m_Frame(frame) {}
+    explicit ColourDialogPaintContext(MainWindowController& frame) : m_Frame(frame) {}
     void ShowMessage(const std::string& text) override {
         if (CFunDoc* doc = m_Frame.Document()) doc->ShowMessage(text);
     }
@@ -48,11 +48,11 @@ public:
     }
 
 private:
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
 };
 
 // The selected, editable shapes of the current key frame, bottom first.
-std::vector<ShapeByFrame*> SelectedColourShapes(FrameController& frame) {
+std::vector<ShapeByFrame*> SelectedColourShapes(MainWindowController& frame) {
     std::vector<ShapeByFrame*> shapes;
     if (CKeyFrame* kf = frame.CurrentKeyFrame())
         for (int i = 0; i < kf->GetShapeCount(); ++i)
@@ -60,7 +60,7 @@ std::vector<ShapeByFrame*> SelectedColourShapes(FrameController& frame) {
     return shapes;
 }
 
-bool AnySelectedText(FrameController& frame) {
+bool AnySelectedText(MainWindowController& frame) {
     for (ShapeByFrame* s : SelectedColourShapes(frame))
         if (s->Is(KindTrait::Text)) return true;
     return false;
@@ -89,7 +89,7 @@ paint::GradientValues GradientValuesOf(const CGradient& g) {
 }
 
 // One change of the selected shapes over the frames of the window's selection scope, undone as one.
-bool RunOverColourScope(FrameController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
+bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return false;
@@ -189,7 +189,7 @@ ColorRef HsvToRgb(int h, int s, int lightness) {
 
 ColourDialog::ColourDialog(int templateId, ColorRef colour, int transparency, const std::string* bitmapPath,
                            const paint::GradientValues* gradient, const AffineF& bitmapMatrix, PointF bitmapOffset,
-                           FrameController* frame)
+                           MainWindowController* frame)
     : m_pFrame(frame), m_nTemplate(templateId) {
     m_Fill.bitmapMatrix = bitmapMatrix;
     m_Fill.bitmapOffset = bitmapOffset;
@@ -413,19 +413,19 @@ void ColourDialog::Moved(int x, int y, app::ProgramSettings& settings) const {
 
 // ---- members
 
-ColourOptionDialog::ColourOptionDialog(ColorRef colour, FrameController* frame)
+ColourOptionDialog::ColourOptionDialog(ColorRef colour, MainWindowController* frame)
     : ColourDialog(kColourOptionTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame) {
     noTransparency = true;
     noPreview = true;
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
-SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, FrameController* frame)
+SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, MainWindowController* frame)
     : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame) {
     noPreview = true;
 }
 
-std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(FrameController& frame) {
+std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {
         const paint::PaintSettings& p = frame.Paint();
@@ -481,7 +481,7 @@ void ShapeFillDialog::UndoPreview() {
 
 void ShapeFillDialog::Apply() {
     if (!m_pFrame) return;
-    FrameController& frame = *m_pFrame;
+    MainWindowController& frame = *m_pFrame;
     // A preview made the shapes look filled already; the command records the change itself.
     if (m_bPreviewed) {
         UndoPreview();
@@ -537,7 +537,7 @@ void ShapeFillDialog::Cancel() {
     ColourDialog::Cancel();
 }
 
-std::unique_ptr<LineColourDialog> LineColourDialog::Open(FrameController& frame) {
+std::unique_ptr<LineColourDialog> LineColourDialog::Open(MainWindowController& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     ColorRef colour = frame.Paint().borderColour;
     int trans = static_cast<int>(frame.Paint().borderTrans);
@@ -561,7 +561,7 @@ void LineColourDialog::UndoPreview() {
 
 void LineColourDialog::Apply() {
     if (!m_pFrame) return;
-    FrameController& frame = *m_pFrame;
+    MainWindowController& frame = *m_pFrame;
     if (m_bPreviewed) {
         UndoPreview();
         m_bPreviewed = false;
@@ -578,7 +578,7 @@ void LineColourDialog::Apply() {
     if (CFunDoc* doc = frame.Document()) doc->SetModifiedFlag(true);
 }
 
-std::unique_ptr<BackgroundColourDialog> BackgroundColourDialog::Open(FrameController& frame) {
+std::unique_ptr<BackgroundColourDialog> BackgroundColourDialog::Open(MainWindowController& frame) {
     const ColorRef colour = frame.Document() ? frame.Document()->m_Settings.m_clrBackground : 0;
     auto dialog = std::make_unique<BackgroundColourDialog>(kBackgroundTemplate, colour, 0, nullptr, nullptr, AffineF{},
                                                            PointF{}, &frame);
@@ -620,7 +620,7 @@ void BackgroundColourDialog::Cancel() {
     ColourDialog::Cancel();
 }
 
-BarColourDialog::BarColourDialog(Target target, FrameController& frame)
+BarColourDialog::BarColourDialog(Target target, MainWindowController& frame)
     : ColourDialog(kLineColourTemplate,
                    target == Target::Fill ? frame.Gesture().drawing.fillColour : frame.Gesture().drawing.lineColour,
                    static_cast<int>(target == Target::Fill ? frame.Gesture().drawing.fillTransparency

@@ -16,7 +16,7 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/commands/gradient_page.h"
+#include "editor/dialogs/gradient_page.h"
 #include "geom/color.h"
 #include "geom/rect.h"
 #include "model/shape/paint_ops.h"
@@ -30,7 +30,7 @@ struct ProgramSettings;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 struct PickResult;
 }  // namespace glim::editor
 
@@ -73,7 +73,7 @@ inline constexpr int kSolidKind = 0, kGradientKind = 1, kBitmapKind = 2;
 paint::GradientValues GradientValuesOf(const CGradient& gradient);
 // One change of the selected shapes over the frames of the window's selection scope, undone as
 // one; false when no frame changed.
-bool RunOverColourScope(FrameController& frame, const char* undoName, const FrameRangeCommand::Apply& apply);
+bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply);
 
 // Transparency 0..255 to the dialogs' percent and back, rounded half up.
 int PercentOf(int transparency);
@@ -109,7 +109,7 @@ public:
     // dialog that is not the main window's own).
     ColourDialog(int templateId, ColorRef colour, int transparency, const std::string* bitmapPath,
                  const paint::GradientValues* gradient, const AffineF& bitmapMatrix, PointF bitmapOffset,
-                 FrameController* frame);
+                 MainWindowController* frame);
     virtual ~ColourDialog();
     ColourDialog(const ColourDialog&) = delete;
     ColourDialog& operator=(const ColourDialog&) = delete;
@@ -216,7 +216,7 @@ protected:
     void Repaint();
     void PostClose();
 
-    FrameController* m_pFrame;
+    MainWindowController* m_pFrame;
     paint::FillDialogValues m_Fill;
     bool m_bPreviewed = false;
 
@@ -240,7 +240,7 @@ private:
 // "Color Option" (470), modal: a colour without transparency; the caller reads GetColor.
 class ColourOptionDialog : public ColourDialog {
 public:
-    explicit ColourOptionDialog(ColorRef colour, FrameController* frame = nullptr);
+    explicit ColourOptionDialog(ColorRef colour, MainWindowController* frame = nullptr);
     bool IsModal() const override { return true; }
 };
 
@@ -248,7 +248,7 @@ public:
 // colour and GetTransparency255.
 class SwatchColourDialog : public ColourDialog {
 public:
-    SwatchColourDialog(ColorRef colour, int transparency, FrameController* frame = nullptr);
+    SwatchColourDialog(ColorRef colour, int transparency, MainWindowController* frame = nullptr);
     bool IsModal() const override { return true; }
 };
 
@@ -272,7 +272,7 @@ class ShapeFillDialog : public SelectedShapesDialog {
 public:
     using SelectedShapesDialog::SelectedShapesDialog;
     // The first selected shape's fill, or the window's fill colour without one.
-    static std::unique_ptr<ShapeFillDialog> Open(FrameController& frame);
+    static std::unique_ptr<ShapeFillDialog> Open(MainWindowController& frame);
     void Cancel() override;
     // Remove, Add Sample and Select: not on the image page.
     bool SampleButtonsShown() const { return Page() != kBitmapPage; }
@@ -287,7 +287,7 @@ protected:
 class LineColourDialog : public SelectedShapesDialog {
 public:
     using SelectedShapesDialog::SelectedShapesDialog;
-    static std::unique_ptr<LineColourDialog> Open(FrameController& frame);
+    static std::unique_ptr<LineColourDialog> Open(MainWindowController& frame);
 
 protected:
     void Apply() override;
@@ -299,7 +299,7 @@ protected:
 class BackgroundColourDialog : public ColourDialog {
 public:
     using ColourDialog::ColourDialog;
-    static std::unique_ptr<BackgroundColourDialog> Open(FrameController& frame);
+    static std::unique_ptr<BackgroundColourDialog> Open(MainWindowController& frame);
     void Cancel() override;
 
 protected:
@@ -316,7 +316,7 @@ private:
 class BarColourDialog : public ColourDialog {
 public:
     enum class Target { Fill, Border, Line };
-    BarColourDialog(Target target, FrameController& frame);
+    BarColourDialog(Target target, MainWindowController& frame);
     Target Which() const { return m_Target; }
 
 protected:

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "editor/colour/colour_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
 
 namespace glim::editor::colour {
 
@@ -27,7 +27,7 @@ paint::GradientValues MemberGradientOf(const std::vector<GradientMarker>& bands)
 
 }  // namespace
 
-TargetColourDialog::TargetColourDialog(ColorRef colour, Target target, FrameController* frame)
+TargetColourDialog::TargetColourDialog(ColorRef colour, Target target, MainWindowController* frame)
     : ColourDialog(kColourOptionTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     PresetOpaqueMember(*this);
@@ -38,7 +38,7 @@ void TargetColourDialog::Ok() {
     if (m_Target) m_Target(GetColor());
 }
 
-PointsColourDialog::PointsColourDialog(FrameController& frame)
+PointsColourDialog::PointsColourDialog(MainWindowController& frame)
     : ColourDialog(kColourOptionTemplate, frame.Commands().ShapeView().UnselectedPointCustom(), 0, nullptr, nullptr,
                    AffineF{}, PointF{}, &frame) {
     PresetOpaqueMember(*this);
@@ -50,17 +50,17 @@ void PointsColourDialog::Ok() {
     m_pFrame->Commands().ShapeView().SetUnselectedPointColour(GetColor());
 }
 
-FillOptionDialog::FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock, FrameController* frame)
+FillOptionDialog::FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock, MainWindowController* frame)
     : FillOptionDialog(MemberGradientOf(bands), lock, frame) {}
 
-FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock lock, FrameController* frame)
+FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock lock, MainWindowController* frame)
     : ColourDialog(kColourOptionTemplate, 0, 0, nullptr, &gradient, AffineF{}, PointF{}, frame), m_Lock(lock) {
     PresetOpaqueMember(*this);
     gradientOnly = true;
     Initialise();
 }
 
-SwatchTargetDialog::SwatchTargetDialog(ColorRef colour, int transparency, Target target, FrameController* frame)
+SwatchTargetDialog::SwatchTargetDialog(ColorRef colour, int transparency, Target target, MainWindowController* frame)
     : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     noPreview = true;
@@ -72,7 +72,7 @@ void SwatchTargetDialog::Ok() {
 }
 
 PaletteColourDialog::PaletteColourDialog(PaletteTarget& target, int index, ColorRef colour, int transparency,
-                                         FrameController* frame)
+                                         MainWindowController* frame)
     : ColourDialog(kPaletteTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(target),
       m_nIndex(index) {
@@ -98,7 +98,7 @@ void PaletteColourDialog::Cancel() {
     target.OnPaletteClosed();
 }
 
-DropShadowColourDialog::DropShadowColourDialog(ColorRef colour, Target target, FrameController* frame)
+DropShadowColourDialog::DropShadowColourDialog(ColorRef colour, Target target, MainWindowController* frame)
     : ColourDialog(kDropShadowTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     noTransparency = true;
@@ -109,7 +109,7 @@ void DropShadowColourDialog::Apply() {
     if (m_Target) m_Target(GetColor());
 }
 
-bool OpenColourWindow(FrameController& frame, std::unique_ptr<ColourDialog> dialog) {
+bool OpenColourWindow(MainWindowController& frame, std::unique_ptr<ColourDialog> dialog) {
     ColourWindowCommands& windows = frame.Commands().ColourWindows();
     if (!windows.onShowColourDialog || !dialog) return false;
     frame.EndPendingEditMode();
@@ -118,7 +118,8 @@ bool OpenColourWindow(FrameController& frame, std::unique_ptr<ColourDialog> dial
     return true;
 }
 
-bool OpenPaletteColour(FrameController& frame, PaletteTarget& target, int index, ColorRef colour, int transparency) {
+bool OpenPaletteColour(MainWindowController& frame, PaletteTarget& target, int index, ColorRef colour,
+                       int transparency) {
     return OpenColourWindow(frame, std::make_unique<PaletteColourDialog>(target, index, colour, transparency, &frame));
 }
 

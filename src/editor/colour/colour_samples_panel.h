@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "editor/commands/expandable_state.h"
+#include "editor/dialogs/expandable_state.h"
 #include "geom/color.h"
 #include "geom/rect.h"
 

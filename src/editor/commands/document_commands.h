@@ -12,7 +12,7 @@ namespace glim::editor {
 
 // Runs a document command (File/New, Open..., Save, Save As..., Export as SWF); false when the id
 // is not a document command (or the command did nothing). The commands with dialogs of the window
-// (Export Settings, SWF File Statistics) are the frame's (editor/frame/export_dialog_commands).
+// (Export Settings, SWF File Statistics) are the frame's (editor/commands/export_dialog_commands).
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
 // Menu state of a document command: enabled while no preview plays, the current movie is the
 // main movie and not a button's movie.

@@ -9,7 +9,7 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
-#include "editor/commands/library_dialogs.h"
+#include "editor/dialogs/library_dialogs.h"
 #include "kinds/media/media_kind.h"
 #include "model/movie/fun_movie.h"
 

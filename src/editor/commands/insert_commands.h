@@ -1,7 +1,7 @@
 #pragma once
 // The commands that bring library elements and other movies into the current
 // movie, and the Story Board: each runs its dialog through the window (the
-// models of editor/commands/library_dialogs) and then inserts what was chosen.
+// models of editor/dialogs/library_dialogs) and then inserts what was chosen.
 
 #include "editor/commands/command_ids.h"
 
@@ -18,7 +18,7 @@ class GalleryModel;
 class InsertMovieModel;
 class StoryBoardModel;
 
-// The Text Effects Templates dialog's run (editor/commands/text_effects_templates): it reads a
+// The Text Effects Templates dialog's run (editor/dialogs/text_effects_templates): it reads a
 // template into the current movie's alternate frames and rebuilds them with GenerateRipple as
 // the user chooses; with "Add" it names the key frames the effect goes over.
 struct TextTemplatesRun {

@@ -6,7 +6,7 @@
 #include <span>
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::editor::palettes {
@@ -27,7 +27,7 @@ int ScopeEntryOf(int scopeCommand);
 class SelectionScopeBar {
 public:
     // Opens on the frame's scope.
-    explicit SelectionScopeBar(FrameController& frame);
+    explicit SelectionScopeBar(MainWindowController& frame);
 
     // The entry on view and the scope command it stands for.
     int Entry() const { return ScopeEntryOf(m_nCommand); }
@@ -44,7 +44,7 @@ public:
     bool Follow();
 
 private:
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
     int m_nCommand = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/gesture_state.h"
 
@@ -68,7 +68,7 @@ const char* ThicknessTip(int panel) {
     return panel == kFillBorderPage ? "Draw tool border thickness" : "Draw tool line thickness";
 }
 
-ToolColourPanel::ToolColourPanel(int panel, FrameController& frame) : m_nPanel(panel), m_Frame(frame) {}
+ToolColourPanel::ToolColourPanel(int panel, MainWindowController& frame) : m_nPanel(panel), m_Frame(frame) {}
 
 std::span<const ToolSwatch> ToolColourPanel::Swatches() const {
     if (m_nPanel == kFillBorderPage) return kFillBorderSwatches;

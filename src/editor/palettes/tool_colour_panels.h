@@ -13,7 +13,7 @@
 
 namespace glim::editor {
 struct DrawingState;
-class FrameController;
+class MainWindowController;
 }  // namespace glim::editor
 
 namespace glim::editor::palettes {
@@ -47,7 +47,7 @@ const char* ThicknessTip(int panel);
 class ToolColourPanel {
 public:
     // panel: 4328 or 4331.
-    ToolColourPanel(int panel, FrameController& frame);
+    ToolColourPanel(int panel, MainWindowController& frame);
     int Panel() const { return m_nPanel; }
     std::span<const ToolSwatch> Swatches() const;
 
@@ -75,7 +75,7 @@ public:
 private:
     DrawingState& Drawing() const;
     int m_nPanel;
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
 };
 
 }  // namespace glim::editor::palettes

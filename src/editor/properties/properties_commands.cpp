@@ -1,16 +1,16 @@
 #include "editor/properties/properties_commands.h"
 
 #include "base/app/fun_app.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/properties/model_gathering.h"
 
 namespace glim::editor {
 
-PropertiesCommands::PropertiesCommands(FrameController& frame)
+PropertiesCommands::PropertiesCommands(MainWindowController& frame)
     : CommandGroup(frame),
       m_Manager({[this] { return GatherState(); }, [&frame] { return frame.ShapesSelectedNow(); },
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {

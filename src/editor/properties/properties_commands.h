@@ -3,14 +3,14 @@
 // box closes it, and the panel manager gathers from the window's current key frame. Rows post
 // their commands to the window with the value they committed.
 
-#include "editor/frame/command_group.h"
+#include "editor/commands/command_group.h"
 #include "editor/properties/properties_manager.h"
 
 namespace glim::editor {
 
 class PropertiesCommands : public CommandGroup {
 public:
-    explicit PropertiesCommands(FrameController& frame);
+    explicit PropertiesCommands(MainWindowController& frame);
 
     props::PropertiesManager& Manager() { return m_Manager; }
     bool Handles(int commandId) const override;

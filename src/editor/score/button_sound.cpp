@@ -3,7 +3,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/score/sound_dialog.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -60,7 +60,7 @@ void SetButtonSlot(CShapeParent& button, ButtonSoundSlot slot, CSwfSound* sound,
     if (int* field = SlotLoopsField(button, slot)) *field = loops;
 }
 
-ButtonSoundModel::ButtonSoundModel(FrameController& frame, const CShapeParent& button, ButtonSoundSlot slot)
+ButtonSoundModel::ButtonSoundModel(MainWindowController& frame, const CShapeParent& button, ButtonSoundSlot slot)
     : m_Frame(frame), m_pSound(ButtonSlotSound(button, slot)), m_nLoops(ButtonSlotLoops(button, slot)) {
     UpdateFields();
 }

@@ -6,7 +6,7 @@
 #include "base/app/fun_app.h"
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -113,7 +113,7 @@ void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, in
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(FrameController& frame) : m_Frame(frame) {
+ScoreWindow::ScoreWindow(MainWindowController& frame) : m_Frame(frame) {
     // Every row is stale until the first build.
     m_Frame.m_ScoreStale = {true, true, true};
 }

@@ -2,7 +2,7 @@
 // The Score/Timeline window without any toolkit: its four pages (shapes, effects, actions and
 // sounds, storyboard), the first visible frame they share, the refresh operations the main window
 // calls and the two builders that turn the current scene into rows. The stale-row marks are the
-// main window's (FrameController::m_ScoreStale): commands set them, the score rebuilds what is
+// main window's (MainWindowController::m_ScoreStale): commands set them, the score rebuilds what is
 // marked at its next refresh or before it acts on the next press.
 
 #include <filesystem>
@@ -24,7 +24,7 @@ class CShapeParent;
 }  // namespace glim
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::editor::score {
@@ -79,12 +79,12 @@ struct ScoreHooks {
 
 class ScoreWindow {
 public:
-    explicit ScoreWindow(FrameController& frame);
+    explicit ScoreWindow(MainWindowController& frame);
     ~ScoreWindow();
     ScoreWindow(const ScoreWindow&) = delete;
     ScoreWindow& operator=(const ScoreWindow&) = delete;
 
-    FrameController& Frame() const { return m_Frame; }
+    MainWindowController& Frame() const { return m_Frame; }
     CFunDoc* Document() const;
     ScoreHooks hooks;
 
@@ -159,7 +159,7 @@ public:
 private:
     void SetFirstFrame(int frame);
 
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
     ScoreBitmaps m_Bitmaps;
     SelectionScoreList m_SelectionList{this};
     EffectScoreList m_EffectList{this};

@@ -10,7 +10,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "kinds/media/media_reload.h"
 #include "kinds/media/media_sound.h"
 #include "model/movie/fun_movie.h"
@@ -105,7 +105,7 @@ void ReloadChangedSounds(CFunDoc& doc) {
     doc.m_SoundTime = std::filesystem::file_time_type::clock::now();
 }
 
-SoundDialogModel::SoundDialogModel(FrameController& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
+SoundDialogModel::SoundDialogModel(MainWindowController& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
     UpdateFields();
 }
 

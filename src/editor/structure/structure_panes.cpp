@@ -7,15 +7,15 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/commands/property_row_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/component_row_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/property_row_commands.h"
-#include "editor/frame/publish_dialog_commands.h"
-#include "editor/frame/symbol_editing.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
 #include "editor/structure/tree_item.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/component/component.h"
@@ -29,20 +29,20 @@ namespace {
 // The window as the Scenes panel's buttons see it.
 class PanesSceneShell : public SceneShell {
 public:
-    PanesSceneShell(FrameController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
+    PanesSceneShell(MainWindowController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void RebuildSceneList() override { m_Scenes.Rebuild(true); }
 
 private:
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
     PaneTreeSync& m_Scenes;
 };
 
 }  // namespace
 
-StructurePanes::StructurePanes(FrameController& frame) : m_Frame(frame) {
+StructurePanes::StructurePanes(MainWindowController& frame) : m_Frame(frame) {
     for (PaneTreeSync* s : {static_cast<PaneTreeSync*>(&m_KeyFrames), static_cast<PaneTreeSync*>(&m_Scenes),
                             static_cast<PaneTreeSync*>(&m_Shapes), static_cast<PaneTreeSync*>(&m_OverviewSync)})
         m_Syncs.Add(*s);

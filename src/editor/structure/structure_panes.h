@@ -17,7 +17,7 @@
 #include "editor/structure/symbol_library.h"
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 namespace glim::app {
 struct ProgramSettings;
@@ -94,8 +94,8 @@ void StoreKeyFrameListPlace(app::ProgramSettings& settings, int x, int y);
 
 class StructurePanes : public OverviewShell, public RenameHost, public PaneHost {
 public:
-    explicit StructurePanes(FrameController& frame);
-    FrameController& Frame() const { return m_Frame; }
+    explicit StructurePanes(MainWindowController& frame);
+    MainWindowController& Frame() const { return m_Frame; }
     ~StructurePanes() override;
 
     // ---- the Movie Overview
@@ -203,7 +203,7 @@ public:
     void RefreshAfterRename() override { m_bRefreshPending = true; }
 
 private:
-    FrameController& m_Frame;
+    MainWindowController& m_Frame;
     PaneSyncList m_Syncs;
     KeyFramesTreeSync m_KeyFrames{*this};
     ScenesTreeSync m_Scenes{*this};

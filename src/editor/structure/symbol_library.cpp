@@ -10,11 +10,11 @@
 #include "document/fun_doc.h"
 #include "document/symbol_uses.h"
 #include "document/test_movies.h"
-#include "editor/commands/movie_link_names.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/symbol_commands.h"
-#include "editor/frame/symbol_editing.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/symbol_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
+#include "editor/dialogs/movie_link_names.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -111,7 +111,7 @@ std::pair<int, int> SymbolPreviewExtent(const CKeyFrame* first) {
 
 // ---- the window's model
 
-SymbolLibrary::SymbolLibrary(FrameController& frame) : m_Frame(frame) { RefreshPages(); }
+SymbolLibrary::SymbolLibrary(MainWindowController& frame) : m_Frame(frame) { RefreshPages(); }
 
 void SymbolLibrary::RefillPage(LibraryPage p) {
     Page& page = m_Pages[Index(p)];

@@ -75,7 +75,7 @@ void CMouseTool::OnKeyDown(unsigned key, unsigned, unsigned) {
 }
 
 bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
-    FrameController& o = m_Owner;
+    MainWindowController& o = m_Owner;
     PointI step{};
     switch (key) {
         case kVkLeft:
@@ -109,7 +109,7 @@ bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     return MoveSelectionStep(o, g.origin, target, true);
 }
 
-bool PlaceNewShapeInChosenFrames(FrameController& o, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
+bool PlaceNewShapeInChosenFrames(MainWindowController& o, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!state || !movie) return false;

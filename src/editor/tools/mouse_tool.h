@@ -2,10 +2,10 @@
 // The base of every mouse tool. One tool object exists per tool command, made with the frame
 // controller when the controller is made and found by its command id; the view hands it the
 // mouse and the keys while its command is the current tool and no tracker is active. A tool keeps
-// almost no state of its own: the gesture lives in the controller (FrameController::Gesture), where
+// almost no state of its own: the gesture lives in the controller (MainWindowController::Gesture), where
 // the trackers and the commands see it too.
 
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/move_gesture.h"
 #include "geom/color.h"
 #include "geom/point.h"
@@ -48,7 +48,7 @@ void DiscardUnplacedShape(CFunMovie& movie, CShapeParent* parent);
 // Clip Art dialog when the movie has several key frames): `frame` gets the state itself, the
 // other destinations deselected clones, each after an "Add to Movie" undo state. False, with
 // nothing placed and the state dropped, when the user cancels.
-bool PlaceNewShapeInChosenFrames(FrameController& owner, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
+bool PlaceNewShapeInChosenFrames(MainWindowController& owner, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
 
 // Snaps one coordinate to a grid of `step` pixels laid from `origin`; half-way rounds away from
 // the origin.
@@ -61,13 +61,13 @@ void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& se
 
 class CMouseTool : public ViewInputTarget {
 public:
-    CMouseTool(int commandId, FrameController& owner) : m_nCommandId(commandId), m_Owner(owner) {}
+    CMouseTool(int commandId, MainWindowController& owner) : m_nCommandId(commandId), m_Owner(owner) {}
     ~CMouseTool() override = default;
     CMouseTool(const CMouseTool&) = delete;
     CMouseTool& operator=(const CMouseTool&) = delete;
 
     int CommandId() const { return m_nCommandId; }
-    FrameController& Owner() const { return m_Owner; }
+    MainWindowController& Owner() const { return m_Owner; }
 
     // The arrow-key nudge of the selection (one view pixel a press; a run of presses is one
     // "Move" gesture).
@@ -108,7 +108,7 @@ protected:
     ShapeByFrame* m_pHitShape = nullptr;
 
 private:
-    FrameController& m_Owner;
+    MainWindowController& m_Owner;
 };
 
 }  // namespace glim::editor

@@ -2,7 +2,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -29,7 +29,7 @@ void MoveFrameFromPrevious(CKeyFrame& kf, PointI total, MoveTarget target, float
 
 }  // namespace
 
-bool MoveSelectionStep(FrameController& o, PointI total, MoveTarget target, bool others) {
+bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target, bool others) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* current = o.CurrentKeyFrame();

@@ -3,57 +3,57 @@
 // that keeps the mouse buttons and moves while a tracker is active.
 
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/tool_set.h"
 
 namespace glim::editor {
 
-CMouseTool* FrameController::FindTool(int commandId) const { return m_pToolSet->FindTool(commandId); }
+CMouseTool* MainWindowController::FindTool(int commandId) const { return m_pToolSet->FindTool(commandId); }
 
-ViewInputTarget* FrameController::FindTracker(int commandId) const { return m_pToolSet->FindTracker(commandId); }
+ViewInputTarget* MainWindowController::FindTracker(int commandId) const { return m_pToolSet->FindTracker(commandId); }
 
-ViewInputTarget* FrameController::InputTargetFor(bool trackerAlways) const {
+ViewInputTarget* MainWindowController::InputTargetFor(bool trackerAlways) const {
     ViewInputTarget* tracker = m_pTracker ? m_pTracker : FindTracker(m_Tools.currentTracker);
     ViewInputTarget* tool = m_pTool ? m_pTool : FindTool(m_Tools.currentTool);
     if (tracker && (trackerAlways || m_Tools.currentTool != cmd::ID_ZOOM_DRAGGED_RECT)) return tracker;
     return tool;
 }
 
-PointI FrameController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
+PointI MainWindowController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
 
-void FrameController::SaveFrameEditUndo(int, int) {
+void MainWindowController::SaveFrameEditUndo(int, int) {
     if (!m_pDoc) return;
     m_pDoc->RecordUserAction("Undo frame edit");
     // A frame edit that a later key-frame edit has given up ends here, with the frames it kept.
     FrameEditStillUndoable();
 }
 
-void FrameController::ViewButtonDown(unsigned flags, int x, int y) {
+void MainWindowController::ViewButtonDown(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
     SaveFrameEditUndo(0, 0);
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonDown(flags, x, y);
 }
 
-void FrameController::ViewMouseMove(unsigned flags, int x, int y) {
+void MainWindowController::ViewMouseMove(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
     m_ptViewMouse = PointI{x, y};
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnMouseMove(flags, x, y);
     FormatPositionReadout(x, y);
 }
 
-int FrameController::ViewCursor() const {
+int MainWindowController::ViewCursor() const {
     if (const ViewInputTarget* target = InputTargetFor(false); target && target->CursorId() != 0)
         return target->CursorId();
     return m_Gesture.frameCursor != 0 ? m_Gesture.frameCursor : m_Tools.cursor;
 }
 
-void FrameController::ViewButtonUp(unsigned flags, int x, int y) {
+void MainWindowController::ViewButtonUp(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonUp(flags, x, y);
 }
 
-void FrameController::ViewDoubleClick(unsigned flags, int x, int y) {
+void MainWindowController::ViewDoubleClick(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnDoubleClick(flags, x, y);
 }
@@ -62,7 +62,7 @@ namespace {
 
 // Esc while a pending mode of the window (an open colour window) is on ends that mode and goes no
 // further.
-bool EndPendingModeByEscape(unsigned key, FrameController& frame) {
+bool EndPendingModeByEscape(unsigned key, MainWindowController& frame) {
     if (key != kVkEscape || !frame.m_bColorWndOpen) return false;
     frame.EndPendingEditMode();
     return true;
@@ -70,7 +70,7 @@ bool EndPendingModeByEscape(unsigned key, FrameController& frame) {
 
 }  // namespace
 
-void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+void MainWindowController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
     if (EndPendingModeByEscape(key, *this)) {
         Changed();
@@ -79,7 +79,7 @@ void FrameController::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags)
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnKeyDown(key, repeat, flags);
 }
 
-void FrameController::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
+void MainWindowController::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
     if (IsPlaying()) return;
     if (EndPendingModeByEscape(character, *this)) {
         Changed();

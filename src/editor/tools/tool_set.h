@@ -9,7 +9,7 @@
 namespace glim::editor {
 
 class CMouseTool;
-class FrameController;
+class MainWindowController;
 class ViewInputTarget;
 
 class ToolSet {
@@ -34,6 +34,6 @@ private:
 };
 
 // Adds every family's tools and trackers, one line per family.
-void RegisterBuiltinTools(ToolSet& tools, FrameController& owner);
+void RegisterBuiltinTools(ToolSet& tools, MainWindowController& owner);
 
 }  // namespace glim::editor

@@ -3,8 +3,8 @@
 #include "base/settings/profile.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
-#include "editor/commands/tip_of_the_day.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/tip_of_the_day.h"
 #include "editor/tools/mouse_tool.h"
 #include "render/text/installed_fonts.h"
 #include "ui/app/qt_host.h"
@@ -55,7 +55,7 @@ app::SettingsEnvironment EditorShell::QueryEnvironment() {
 bool EditorShell::CreateDocumentTemplate() {
     m_pDocument = std::make_unique<CFunDoc>();
     m_pDocument->SetApp(this);
-    m_pController = std::make_unique<editor::FrameController>(*this);
+    m_pController = std::make_unique<editor::MainWindowController>(*this);
     m_pController->SetDocument(m_pDocument.get());
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pController);
     m_pMainFrame->SetProfile(m_profile.get());
@@ -120,7 +120,7 @@ void EditorShell::ShowMainWindow() {
 
 bool EditorShell::OnClose(CMainFrame& frame) {
     // The controller runs the close; the window's placement is taken once a preview is over.
-    using Stage = editor::FrameController::CloseStage;
+    using Stage = editor::MainWindowController::CloseStage;
     const auto closeWindows = [&frame](Stage stage) {
         if (stage == Stage::Score)
             frame.CloseScoreAtExit();
@@ -130,7 +130,7 @@ bool EditorShell::OnClose(CMainFrame& frame) {
             frame.CloseOtherWindowsAtExit();
     };
     return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows) ==
-           editor::FrameController::CloseResult::Closed;
+           editor::MainWindowController::CloseResult::Closed;
 }
 
 void EditorShell::SaveMainWindowPlacement() {

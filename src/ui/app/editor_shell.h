@@ -16,7 +16,7 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -39,7 +39,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     CFunDoc* Document() const { return m_pDocument.get(); }
-    editor::FrameController* Controller() const { return m_pController.get(); }
+    editor::MainWindowController* Controller() const { return m_pController.get(); }
     // The main window's drawing view; null before the window exists.
     CFunView* GetMainView() const { return m_pMainView; }
     // The document named on the command line, for the document to open once it exists.
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<platform::AppProfile> m_profile;
     // Declared in this order so that the window goes first, then its state, then the document.
     std::unique_ptr<CFunDoc> m_pDocument;
-    std::unique_ptr<editor::FrameController> m_pController;
+    std::unique_ptr<editor::MainWindowController> m_pController;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CFunView* m_pMainView = nullptr;  // owned by the main window
     app::WindowPlacement m_placement;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 
 #include <charconv>
 #include <limits>
@@ -23,7 +23,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/go_to_frame_choices.h"
+#include "editor/keyframes/go_to_frame_choices.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/script/action_script_editor_dialog.h"
@@ -304,7 +304,7 @@ void ActionEditDialog::accept() {
     QDialog::accept();
 }
 
-void QtActionEditor::ShowHelpThrough(editor::FrameController& frame) {
+void QtActionEditor::ShowHelpThrough(editor::MainWindowController& frame) {
     showHelp = [&frame](const std::string& topic) {
         if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
     };

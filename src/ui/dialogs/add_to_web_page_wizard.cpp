@@ -12,12 +12,12 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/help_pages.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/frame_play_shell.h"
-#include "editor/frame/play_page_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/frame_play_shell.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/help_pages.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/widgets/hyperlink_static.h"
@@ -171,7 +171,7 @@ void AddToWebPageWizardDialog::done(int result) {
     WizardSheetDialog::done(result);
 }
 
-void RunAddToWebPageWizard(editor::FrameController& controller, QWidget* owner) {
+void RunAddToWebPageWizard(editor::MainWindowController& controller, QWidget* owner) {
     CFunDoc* doc = controller.Document();
     if (!doc) return;
     editor::PlayPageCommands& group = controller.Commands().PlayPages();

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "editor/commands/add_to_web_page_wizard.h"
+#include "editor/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 
 class QButtonGroup;
 class QLabel;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 class PlayShell;
 }  // namespace glim::editor
 
@@ -64,6 +64,6 @@ private:
 };
 
 // Opens the wizard over `owner` for the controller's document.
-void RunAddToWebPageWizard(editor::FrameController& controller, QWidget* owner);
+void RunAddToWebPageWizard(editor::MainWindowController& controller, QWidget* owner);
 
 }  // namespace glim::ui

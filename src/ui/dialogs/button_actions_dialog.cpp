@@ -12,13 +12,13 @@
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
-#include "editor/frame/symbol_editing.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
 #include "editor/score/sound_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/action_list_font.h"
@@ -42,7 +42,7 @@ QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, c
 }
 
 // The actions' edit dialogs open over the dialog that asks for them.
-void WireButtonActionEditor(editor::ButtonActionList& list, editor::FrameController& frame, QWidget* owner,
+void WireButtonActionEditor(editor::ButtonActionList& list, editor::MainWindowController& frame, QWidget* owner,
                             platform::AppProfile* profile) {
     list.editAction = [&frame, owner, profile](Action& action, bool isNew,
                                                const std::vector<TextObjectChoice>& objects) {
@@ -171,7 +171,7 @@ void ButtonSoundPanel::ShowFields() {
 
 // ---- the dialogs
 
-ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent,
+ButtonActionsDialog::ButtonActionsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent,
                                          platform::AppProfile* profile)
     : QDialog(parent), m_List(frame, button, editor::ButtonActionList::Host::Dialog) {
     setWindowTitle(editor::kButtonActionsCaption);
@@ -182,7 +182,7 @@ ButtonActionsDialog::ButtonActionsDialog(editor::FrameController& frame, CShapeP
     layout->addWidget(panel);
 }
 
-ButtonSoundDialog::ButtonSoundDialog(editor::FrameController& frame, const CShapeParent& button, QWidget* parent)
+ButtonSoundDialog::ButtonSoundDialog(editor::MainWindowController& frame, const CShapeParent& button, QWidget* parent)
     : QDialog(parent), m_Model(frame, button, editor::score::ButtonSoundSlot::Up) {
     setWindowTitle(editor::score::kButtonSoundCaption);
     auto* layout = new QVBoxLayout(this);
@@ -190,7 +190,7 @@ ButtonSoundDialog::ButtonSoundDialog(editor::FrameController& frame, const CShap
     layout->addWidget(panel);
 }
 
-ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button,
+ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::MainWindowController& frame, CShapeParent& button,
                                                      QWidget* parent, platform::AppProfile* profile)
     : QDialog(parent), m_Model(frame, button) {
     setWindowTitle(editor::kButtonActionsSoundsCaption);
@@ -216,7 +216,7 @@ void ButtonActionsSoundsDialog::done(int result) {
     QDialog::done(result);
 }
 
-void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent,
+void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& groups = frame.Commands();
     if (!parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // The windows of a button's actions and sounds: the "Button Actions" dialog, the "Button Sound"
 // dialog of its Up sound, and the "Button Actions and Sounds" dialog with its Actions, Over Sound
-// and Down Sound pages. They show and forward to the core's models (editor/frame/button_actions,
+// and Down Sound pages. They show and forward to the core's models (editor/dialogs/button_actions,
 // editor/score/button_sound), which change the button; none has an OK or Cancel button, and
 // closing a sound dialog by any way keeps its choice.
 
@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "editor/frame/button_actions.h"
+#include "editor/dialogs/button_actions.h"
 #include "editor/score/button_sound.h"
 #include "ui/dialogs/sound_controls.h"
 
@@ -24,7 +24,7 @@ namespace glim::platform {
 class AppProfile;
 }
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -80,7 +80,7 @@ class ButtonActionsDialog : public QDialog {
     Q_OBJECT
 public:
     // `profile` (may be null) keeps the script editor's Find and Replace values.
-    ButtonActionsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr,
+    ButtonActionsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent = nullptr,
                         platform::AppProfile* profile = nullptr);
     editor::ButtonActionList& List() { return m_List; }
     ButtonActionsPanel* panel = nullptr;
@@ -93,7 +93,7 @@ private:
 class ButtonSoundDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonSoundDialog(editor::FrameController& frame, const CShapeParent& button, QWidget* parent = nullptr);
+    ButtonSoundDialog(editor::MainWindowController& frame, const CShapeParent& button, QWidget* parent = nullptr);
     editor::score::ButtonSoundModel& Model() { return m_Model; }
     ButtonSoundPanel* panel = nullptr;
 
@@ -105,7 +105,7 @@ private:
 class ButtonActionsSoundsDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonActionsSoundsDialog(editor::FrameController& frame, CShapeParent& button, QWidget* parent = nullptr,
+    ButtonActionsSoundsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent = nullptr,
                               platform::AppProfile* profile = nullptr);
     editor::ButtonEventsModel& Model() { return m_Model; }
     // Whether a page changed something; known once the dialog has ended.
@@ -124,7 +124,7 @@ private:
 };
 
 // Sets the window's hooks of these dialogs on the controller (null parent: clears them).
-void InstallButtonDialogs(editor::FrameController& frame, QWidget* parent,
+void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile = nullptr);
 
 }  // namespace glim::ui

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "base/host/host.h"
-#include "editor/commands/cannot_find_file.h"
+#include "editor/dialogs/cannot_find_file.h"
 #include "ui/dialogs/dialog_text.h"
 
 namespace glim::ui {

@@ -20,11 +20,11 @@
 #include "actions/action_edit.h"
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/component_row_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -315,7 +315,7 @@ void RenameShapeDialog::accept() {
 
 // ---- the hooks
 
-void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
+void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile) {
     editor::ShapeViewCommands& view = frame.Commands().ShapeView();
     editor::ActionCommands& actions = frame.Commands().Actions();

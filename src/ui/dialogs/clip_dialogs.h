@@ -1,7 +1,7 @@
 #pragma once
 // The windows of a movie clip's property rows and of naming: "Movie Clip Actions", "Movie Clip
 // Parameters", "Documentation", "Description of Symbol" and "Rename". What they decide is the
-// models' (editor/frame/clip_dialogs.h); InstallClipDialogs hands them to the window's commands.
+// models' (editor/dialogs/clip_dialogs.h); InstallClipDialogs hands them to the window's commands.
 
 #include <functional>
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "editor/frame/clip_dialogs.h"
+#include "editor/dialogs/clip_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/mainframe/pane_keys.h"
 
@@ -30,7 +30,7 @@ namespace platform {
 class AppProfile;
 }
 namespace editor {
-class FrameController;
+class MainWindowController;
 }
 }  // namespace glim
 
@@ -158,7 +158,7 @@ private:
 };
 
 // Sets the commands' hooks of these dialogs over `window` (null clears them).
-void InstallClipDialogs(editor::FrameController& frame, QWidget* window,
+void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile = nullptr);
 
 }  // namespace glim::ui

@@ -703,7 +703,7 @@ void ColourFillDialog::ShowImage() {
     imageHeight->setText(QString::number(size.isValid() ? size.height() : 0));
 }
 
-void ColourFillDialog::EnableImageEditing(editor::FrameController& frame) {
+void ColourFillDialog::EnableImageEditing(editor::MainWindowController& frame) {
     m_pEditing = std::make_unique<ecolour::BitmapPageEditing>(Model(), frame);
     m_pEditing->onImageChanged = [this] {
         const std::string path = Model().BitmapPath();

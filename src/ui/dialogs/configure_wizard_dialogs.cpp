@@ -21,8 +21,8 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/movie_defaults.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/movie_defaults.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/wizard_buttons.h"
 
@@ -218,7 +218,8 @@ void ServerSymptomsWizardDialog::OnNext() {
 
 // ---- the frame's hook
 
-void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner, std::function<bool()> timelineOpen) {
+void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
+                             std::function<bool()> timelineOpen) {
     controller.onRunWizard = [&controller, owner, timelineOpen](int commandId) {
         if (commandId == editor::cmd::ID_FILE_CONFIGURE) {
             ConfigureWizardDialog dialog(owner);

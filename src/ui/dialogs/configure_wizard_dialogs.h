@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "editor/commands/configure_wizards.h"
+#include "editor/dialogs/configure_wizards.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -19,7 +19,7 @@ class QStackedWidget;
 class QVBoxLayout;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -97,6 +97,7 @@ protected:
 
 // Sets the frame's wizard hook: Configure, Add to Web Page and Diagnose Server Problems open their
 // wizards over `owner`; `timelineOpen` tells whether the Score/Timeline window is open.
-void InstallConfigureWizards(editor::FrameController& controller, QWidget* owner, std::function<bool()> timelineOpen);
+void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
+                             std::function<bool()> timelineOpen);
 
 }  // namespace glim::ui

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "editor/frame/dependencies_command.h"
+#include "editor/commands/dependencies_command.h"
 
 namespace glim::ui {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "editor/commands/effect_dialog_model.h"
+#include "editor/dialogs/effect_dialog_model.h"
 #include "ui/dialogs/resizable_dialog.h"
 
 class QPushButton;

@@ -7,11 +7,11 @@
 #include "base/files/folders.h"
 #include "document/fun_doc.h"
 #include "document/swf_effects3d_preview.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/effect_dialogs.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/effect_dialogs.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/effect3d_dialog.h"
@@ -29,7 +29,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class EffectMenuDialogs final : public QObject, public editor::EffectDialogs {
 public:
-    EffectMenuDialogs(editor::FrameController& controller, QWidget* owner,
+    EffectMenuDialogs(editor::MainWindowController& controller, QWidget* owner,
                       std::function<platform::AppProfile*()> profile)
         : QObject(owner), m_controller(controller), m_owner(owner), m_profile(std::move(profile)) {
         m_controller.Commands().Effects().dialogs = this;
@@ -94,14 +94,14 @@ public:
 private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
 
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
 };
 
 }  // namespace
 
-void InstallEffectDialogs(editor::FrameController& controller, QWidget* owner,
+void InstallEffectDialogs(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     new EffectMenuDialogs(controller, owner, std::move(profile));
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "editor/commands/effect_option_dialogs.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/commands/motion_script_dialog.h"
+#include "editor/dialogs/motion_script_dialog.h"
 #include "ui/dialogs/effect_dialog.h"
 #include "ui/widgets/parameter_list_view.h"
 

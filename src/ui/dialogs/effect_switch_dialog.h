@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/effect_switch_dialogs.h"
+#include "editor/dialogs/effect_switch_dialogs.h"
 
 class QCheckBox;
 class QPushButton;
@@ -21,7 +21,8 @@ class EffectSwitchDialog : public QDialog {
     Q_OBJECT
 public:
     // `spinRotate` picks the rotate and spin dialog, otherwise the fade and size one.
-    EffectSwitchDialog(editor::FrameController& frame, CShapeParent& shape, bool spinRotate, QWidget* parent = nullptr);
+    EffectSwitchDialog(editor::MainWindowController& frame, CShapeParent& shape, bool spinRotate,
+                       QWidget* parent = nullptr);
 
     editor::EffectSwitchDialogModel& Model() { return *m_pModel; }
     std::function<void(const std::string& topic)> showHelp;

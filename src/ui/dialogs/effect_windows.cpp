@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "base/app/fun_app.h"
-#include "editor/commands/effect_wizards.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
+#include "editor/dialogs/effect_wizards.h"
 #include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
@@ -20,7 +20,7 @@
 
 namespace glim::ui {
 
-editor::EffectPreviewHost MotionScriptPreviewHost(editor::FrameController& controller, QWidget* owner) {
+editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& controller, QWidget* owner) {
     editor::EffectPreviewHost host;
     host.chooseColour = ChooseOpaqueColourWithDialog;
     host.chooseGradient = [owner](const std::vector<editor::PreloaderGradientBand>& bands) {
@@ -30,7 +30,7 @@ editor::EffectPreviewHost MotionScriptPreviewHost(editor::FrameController& contr
     return host;
 }
 
-void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
+void InstallEffectWindows(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     // One drop-shadow window at a time: a new one takes the place of an open one.
     auto shadow = std::make_shared<QPointer<DropShadowDialog>>();
@@ -48,7 +48,7 @@ void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
     };
 }
 
-void UninstallEffectWindows(editor::FrameController& controller) {
+void UninstallEffectWindows(editor::MainWindowController& controller) {
     controller.Commands().Effects().onDropShadowWindow = nullptr;
     controller.onShowTipOfTheDay = nullptr;
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "editor/commands/motion_script_dialog.h"
+#include "editor/dialogs/motion_script_dialog.h"
 
 class QWidget;
 
@@ -14,17 +14,17 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // The colour, gradient and help hooks of a motion script dialog opened over `owner`.
-editor::EffectPreviewHost MotionScriptPreviewHost(editor::FrameController& controller, QWidget* owner);
+editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& controller, QWidget* owner);
 
-void InstallEffectWindows(editor::FrameController& controller, QWidget* owner,
+void InstallEffectWindows(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
 // Clears the hooks.
-void UninstallEffectWindows(editor::FrameController& controller);
+void UninstallEffectWindows(editor::MainWindowController& controller);
 
 }  // namespace glim::ui

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/commands/effect_wizards.h"
+#include "editor/dialogs/effect_wizards.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 
 class QComboBox;
@@ -22,7 +22,7 @@ class ColourSwatch;
 class TextEffectsWizardDialog : public EffectPreviewDialog {
     Q_OBJECT
 public:
-    TextEffectsWizardDialog(editor::FrameController& frame, const editor::TextWizardStart& start,
+    TextEffectsWizardDialog(editor::MainWindowController& frame, const editor::TextWizardStart& start,
                             editor::EffectPreviewHost host, platform::PageServer* server, platform::AppProfile* profile,
                             QWidget* parent = nullptr);
 
@@ -47,8 +47,8 @@ private:
 class ImageEffectsDialog : public EffectPreviewDialog {
     Q_OBJECT
 public:
-    ImageEffectsDialog(editor::FrameController& frame, editor::EffectPreviewHost host, platform::PageServer* server,
-                       platform::AppProfile* profile, QWidget* parent = nullptr);
+    ImageEffectsDialog(editor::MainWindowController& frame, editor::EffectPreviewHost host,
+                       platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
 
     editor::ImageEffectsModel& Images();
     // The "..." button's file dialog: the chosen file, nothing on Cancel (a test answers it).

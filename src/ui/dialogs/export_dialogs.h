@@ -1,13 +1,13 @@
 #pragma once
-// The export dialogs over their models (editor/commands/export_dialogs): "Export Settings" with
+// The export dialogs over their models (editor/dialogs/export_dialogs): "Export Settings" with
 // its SWF and HTML pages and small dialogs, "Flash Version", "SWF File Statistics"; and the
 // document's "Onion Skinning Properties" and "Number of Frames".
 
 #include <QDialog>
 
-#include "editor/commands/export_dialogs.h"
+#include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/web_page_commands.h"
-#include "editor/frame/export_dialog_commands.h"
+#include "editor/dialogs/export_dialogs.h"
 
 class QCheckBox;
 class QComboBox;

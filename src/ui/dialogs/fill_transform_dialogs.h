@@ -1,13 +1,13 @@
 #pragma once
 // "Rotate Fill", "Scale Fill" and "Translate Fill": the values a colour option dialog's rotate,
 // scale and translate buttons apply to the fill being edited. The checks and the transforms are
-// editor/commands/fill_transform_dialogs'; the fields are plain members for the tests.
+// editor/dialogs/fill_transform_dialogs'; the fields are plain members for the tests.
 
 #include <QDialog>
 
 #include <string>
 
-#include "editor/commands/fill_transform_dialogs.h"
+#include "editor/dialogs/fill_transform_dialogs.h"
 
 class QComboBox;
 class QLineEdit;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "editor/commands/filter_effects_dialog.h"
+#include "editor/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/effect_dialog.h"
 
 class QCheckBox;

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "editor/commands/play_portion.h"
+#include "editor/dialogs/play_portion.h"
 #include "geom/color.h"
 
 namespace glim {

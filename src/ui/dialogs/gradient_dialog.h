@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/colour/colour_members.h"
-#include "editor/commands/gradient_page.h"
+#include "editor/dialogs/gradient_page.h"
 
 class QLineEdit;
 class QPushButton;

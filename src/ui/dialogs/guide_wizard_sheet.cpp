@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "base/app/fun_app.h"
-#include "editor/commands/guide_wizard.h"
-#include "editor/frame/tutorial_commands.h"
+#include "editor/commands/tutorial_commands.h"
+#include "editor/dialogs/guide_wizard.h"
 #include "ui/dialogs/wizard_buttons.h"
 
 namespace glim::ui {

@@ -12,11 +12,11 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "base/host/host.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/help_pages.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/hint_commands.h"
+#include "editor/commands/hint_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/help_pages.h"
 
 namespace glim::ui {
 
@@ -121,7 +121,7 @@ void DestroyShownHint(QWidget* owner) {
     }
 }
 
-QString HelpPageOf(const editor::FrameController& controller, const std::string& topicText) {
+QString HelpPageOf(const editor::MainWindowController& controller, const std::string& topicText) {
     // The application sets its program folder at start-up; before that, where the data is found.
     const std::string& set = controller.App().m_strProgramFolder;
     const std::string folder = !set.empty() ? set : platform::ProgramDataFolder().string();
@@ -130,7 +130,7 @@ QString HelpPageOf(const editor::FrameController& controller, const std::string&
 
 }  // namespace
 
-void InstallHelpWindows(editor::FrameController& controller, QWidget* owner,
+void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile, std::function<void()> focusView) {
     controller.onShowHelpTopic = [&controller, owner, profile](const std::string& topic) {
         HelpDialog dialog(HelpPageOf(controller, topic), profile ? profile() : nullptr, owner);
@@ -148,7 +148,7 @@ void InstallHelpWindows(editor::FrameController& controller, QWidget* owner,
     hints.onCloseHint = [owner] { DestroyShownHint(owner); };
 }
 
-void UninstallHelpWindows(editor::FrameController& controller, QWidget* owner) {
+void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner) {
     controller.onShowHelpTopic = nullptr;
     editor::HintCommands& hints = controller.Commands().Hints();
     hints.onShowHint = nullptr;

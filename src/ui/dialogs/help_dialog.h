@@ -21,7 +21,7 @@ namespace glim::platform {
 class AppProfile;
 }
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -75,10 +75,10 @@ private:
 // Sets the controller's help hook (the help window, run modally on the topic's page) and the hint
 // commands' window hooks, for windows owned by `owner`. `profile` is read when a window opens
 // (it may be set after this call); `focusView` gives the keyboard back to the drawing view.
-void InstallHelpWindows(editor::FrameController& controller, QWidget* owner,
+void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile, std::function<void()> focusView);
 // Clears the hooks and destroys a shown hint.
-void UninstallHelpWindows(editor::FrameController& controller, QWidget* owner);
+void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner);
 // The hint window `owner` shows now; null when none.
 HintDialog* ShownHint(const QWidget* owner);
 

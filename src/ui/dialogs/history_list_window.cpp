@@ -1,7 +1,7 @@
 #include "ui/dialogs/history_list_window.h"
 
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/history_list.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/history_list.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -29,7 +29,7 @@ HistoryListWindow::HistoryListWindow(editor::HistoryList& list, QPoint at, QWidg
     connect(m_pList, &QListWidget::activated, this, choose);
 }
 
-void InstallHistoryLists(editor::FrameController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
+void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
     frame.onShowHistoryList = [parent, buttonOf = std::move(buttonOf)](editor::HistoryList& list) {
         QWidget* button = buttonOf ? buttonOf(list.ButtonId()) : nullptr;
         const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height())) : parent->mapToGlobal(QPoint(0, 0));

@@ -1,6 +1,6 @@
 #pragma once
 // The import dialogs and the SVG export's scope: each shows a Qt-free choice
-// (document/vector_import_choices.h, editor/frame/import_commands.h) and hands back what was
+// (document/vector_import_choices.h, editor/commands/import_commands.h) and hands back what was
 // chosen on OK. Browse buttons ask the host, so a scripted host drives them in tests.
 // InstallImportDialogs gives the import commands their dialogs.
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "document/vector_import_choices.h"
-#include "editor/frame/import_commands.h"
+#include "editor/commands/import_commands.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the library dialogs: the Button and Clipart galleries, the
 // Story Board and Insert Movie. Each shows and forwards to its model in
-// editor/commands/library_dialogs, which decides everything.
+// editor/dialogs/library_dialogs, which decides everything.
 
 #include <QDialog>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "editor/colour/palette_target.h"
-#include "editor/commands/expandable_state.h"
-#include "editor/commands/library_dialogs.h"
+#include "editor/dialogs/expandable_state.h"
+#include "editor/dialogs/library_dialogs.h"
 
 class QBoxLayout;
 class QCheckBox;

@@ -5,12 +5,12 @@
 
 #include "document/fun_doc.h"
 #include "editor/colour/colour_members.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/commands/text_effects_templates.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/library_windows.h"
-#include "editor/frame/play_page_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/library_windows.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/text_effects_templates.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/text_effects_dialog.h"
@@ -22,7 +22,7 @@ namespace {
 // Runs a modal dialog whose palette swatches open the "Palette Color" window, the main window's
 // colour window; one still open when the dialog ends goes with it.
 template <class PaletteDialog>
-int RunPaletteOpener(PaletteDialog& dialog, editor::FrameController& controller) {
+int RunPaletteOpener(PaletteDialog& dialog, editor::MainWindowController& controller) {
     bool opened = false;
     dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index, ColorRef colour,
                                                       int transparency) {
@@ -38,7 +38,7 @@ int RunPaletteOpener(PaletteDialog& dialog, editor::FrameController& controller)
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class LibraryWindows final : public QObject, public editor::LibraryDialogs {
 public:
-    LibraryWindows(editor::FrameController& controller, QWidget* owner)
+    LibraryWindows(editor::MainWindowController& controller, QWidget* owner)
         : QObject(owner), m_controller(controller), m_owner(owner) {
         m_controller.libraryDialogs = this;
     }
@@ -71,13 +71,13 @@ public:
 private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
 
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
 };
 
 }  // namespace
 
-void InstallLibraryDialogs(editor::FrameController& controller, QWidget* owner) {
+void InstallLibraryDialogs(editor::MainWindowController& controller, QWidget* owner) {
     new LibraryWindows(controller, owner);
 }
 

@@ -5,12 +5,12 @@
 class QWidget;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // Gives the controller its library dialogs, opened over `owner` and gone with it.
-void InstallLibraryDialogs(editor::FrameController& controller, QWidget* owner);
+void InstallLibraryDialogs(editor::MainWindowController& controller, QWidget* owner);
 
 }  // namespace glim::ui

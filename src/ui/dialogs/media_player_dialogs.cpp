@@ -17,7 +17,7 @@
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "document/web_publish.h"
-#include "editor/frame/media_player_commands.h"
+#include "editor/commands/media_player_commands.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "editor/frame/motion_path_command.h"
+#include "editor/commands/motion_path_command.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/strip_pictures.h"

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "editor/commands/motion_path_dialog.h"
+#include "editor/dialogs/motion_path_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/dialogs/resizable_dialog.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/movie_link_names.h"
+#include "editor/dialogs/movie_link_names.h"
 
 class QPushButton;
 class QTreeWidget;

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "editor/commands/multipage_content.h"
+#include "editor/dialogs/multipage_content.h"
 #include "ui/dialogs/list_edit_buttons.h"
 
 class QListWidget;

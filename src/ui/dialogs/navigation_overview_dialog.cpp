@@ -22,10 +22,10 @@
 
 #include "actions/action.h"
 #include "document/fun_doc.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/component_row_commands.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/task_assistant.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/task_assistant.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/cursor_pictures.h"
@@ -370,7 +370,7 @@ int SimpleTaskAssistantDialog::Chosen() const { return tasks->checkedId(); }
 
 // ---------------------------------------------------------------- running them
 
-void RunNavigationOverview(editor::FrameController& controller, QWidget* parent) {
+void RunNavigationOverview(editor::MainWindowController& controller, QWidget* parent) {
     editor::NavigationOverview model(controller);
     model.urls.editAction = [&controller](CAction& action, bool isNew) {
         const auto& edit = controller.Commands().ComponentRows().onEditAction;

@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "editor/frame/navigation_overview.h"
+#include "editor/dialogs/navigation_overview.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/inplace_popups.h"
 
@@ -24,7 +24,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -153,7 +153,7 @@ public:
 
 // Runs the Navigation Overview over the controller's current movie: new links are edited with
 // the window's action editor and attached through "Add Get Url Action".
-void RunNavigationOverview(editor::FrameController& controller, QWidget* parent);
+void RunNavigationOverview(editor::MainWindowController& controller, QWidget* parent);
 // The Simple Task Assistant: the chosen task; nothing on Cancel or with no task chosen.
 std::optional<int> ChooseSimpleTask(QWidget* parent);
 

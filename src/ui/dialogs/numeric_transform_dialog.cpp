@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -18,7 +18,7 @@ namespace glim::ui {
 
 using Operation = editor::NumericTransformModel::Operation;
 
-NumericTransformDialog::NumericTransformDialog(editor::FrameController& controller, QWidget* parent)
+NumericTransformDialog::NumericTransformDialog(editor::MainWindowController& controller, QWidget* parent)
     : QDialog(parent), m_Model(controller) {
     setWindowTitle("Numeric Transform");
     setModal(false);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "editor/commands/play_portion.h"
+#include "editor/dialogs/play_portion.h"
 
 class QComboBox;
 class QPushButton;

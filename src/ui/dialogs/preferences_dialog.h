@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "editor/commands/preferences_model.h"
+#include "editor/dialogs/preferences_model.h"
 #include "ui/widgets/notify_slider.h"
 
 class QCheckBox;

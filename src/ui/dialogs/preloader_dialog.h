@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/commands/preloader_dialog.h"
+#include "editor/dialogs/preloader_dialog.h"
 #include "ui/dialogs/effect_dialog.h"
 #include "ui/widgets/parameter_list_view.h"
 

@@ -6,12 +6,12 @@
 #include <QWidget>
 
 #include "base/app/fun_app.h"
-#include "editor/commands/tween_settings.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/preloader_tween_dialogs.h"
-#include "editor/frame/publish_dialog_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/preloader_tween_dialogs.h"
+#include "editor/dialogs/tween_settings.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -24,7 +24,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class PreloaderTweenWindows final : public QObject, public editor::PreloaderTweenDialogs {
 public:
-    PreloaderTweenWindows(editor::FrameController& controller, QWidget* owner, std::function<void()> focusView)
+    PreloaderTweenWindows(editor::MainWindowController& controller, QWidget* owner, std::function<void()> focusView)
         : QObject(owner), m_controller(controller), m_owner(owner), m_focusView(std::move(focusView)) {
         m_controller.Commands().PublishDialogs().dialogs = this;
     }
@@ -64,14 +64,14 @@ public:
     }
 
 private:
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
     std::function<void()> m_focusView;
 };
 
 }  // namespace
 
-void InstallPreloaderTweenDialogs(editor::FrameController& controller, QWidget* owner,
+void InstallPreloaderTweenDialogs(editor::MainWindowController& controller, QWidget* owner,
                                   std::function<void()> focusView) {
     new PreloaderTweenWindows(controller, owner, std::move(focusView));
 }

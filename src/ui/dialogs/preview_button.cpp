@@ -3,7 +3,7 @@
 #include "ui/dialogs/preview_button.h"
 
 #include "base/host/host.h"
-#include "editor/commands/library_dialogs.h"
+#include "editor/dialogs/library_dialogs.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/morph_source_command.h"
-#include "editor/frame/property_dialog_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/morph_source_command.h"
+#include "editor/commands/property_dialog_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
@@ -149,7 +149,7 @@ void TextHtmlSettingsDialog::accept() {
     QDialog::accept();
 }
 
-void InstallPropertyRowDialogs(editor::FrameController& frame, QWidget* parent) {
+void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent) {
     editor::PropertyDialogCommands& rows = frame.Commands().PropertyDialogs();
     editor::MorphSourceCommand& morph = frame.Commands().MorphSource();
     if (!parent) {

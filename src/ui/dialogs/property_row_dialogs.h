@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/text_settings_dialogs.h"
+#include "editor/dialogs/text_settings_dialogs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -76,6 +76,6 @@ private:
 };
 
 // Sets (or, with no parent, clears) the hooks of the four dialogs on the controller's commands.
-void InstallPropertyRowDialogs(editor::FrameController& frame, QWidget* parent);
+void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent);
 
 }  // namespace glim::ui

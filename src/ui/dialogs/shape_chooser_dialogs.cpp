@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "document/fun_doc.h"
-#include "editor/frame/small_dialogs.h"
+#include "editor/dialogs/small_dialogs.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"

@@ -17,7 +17,7 @@
 #include "base/files/folders.h"
 #include "base/system/page_server.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/transition_examples.h"
+#include "editor/dialogs/transition_examples.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/list_edit_buttons.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "editor/commands/slide_show_build.h"
-#include "editor/commands/slide_show_wizard.h"
+#include "editor/dialogs/slide_show_build.h"
+#include "editor/dialogs/slide_show_wizard.h"
 
 class QComboBox;
 class QLabel;

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "base/host/host.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/selection_commands.h"
-#include "editor/frame/symbol_editing.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/selection_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/select_group_dialog.h"
@@ -64,7 +64,7 @@ QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* lab
     return edit;
 }
 
-void InstallSmallValueHooks(editor::FrameController& c, QWidget* parent) {
+void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
     editor::ScaleTranslateCommands& points = c.Commands().ScaleTranslate();
     points.onScaleTranslate = [parent](const std::string& title) -> std::optional<editor::ScaleTranslateInput> {
         ScaleTranslateDialog dialog(title, parent);
@@ -258,7 +258,7 @@ editor::FillStateChoice EmptyButtonStateDialog::Checked() const {
     return id < 0 ? editor::FillStateChoice::CopyUp : static_cast<editor::FillStateChoice>(id);
 }
 
-void InstallSmallValueDialogs(editor::FrameController& controller, QWidget* parent) {
+void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget* parent) {
     if (parent) {
         InstallSmallValueHooks(controller, parent);
         return;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "editor/frame/scale_translate_commands.h"
-#include "editor/frame/small_dialogs.h"
+#include "editor/commands/scale_translate_commands.h"
+#include "editor/dialogs/small_dialogs.h"
 #include "geom/geom_types.h"
 
 class QButtonGroup;
@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }  // namespace glim::editor
 
 namespace glim::ui {
@@ -103,6 +103,6 @@ private:
 
 // Sets the controller's hooks of these dialogs (and of the shape choosers) to run them over
 // `parent`; a null parent clears them.
-void InstallSmallValueDialogs(editor::FrameController& controller, QWidget* parent);
+void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget* parent);
 
 }  // namespace glim::ui

@@ -20,8 +20,8 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/library_dialogs.h"
-#include "editor/commands/text_effects_templates.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/text_effects_templates.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/library_dialogs.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/colour/palette_target.h"
-#include "editor/commands/expandable_state.h"
+#include "editor/dialogs/expandable_state.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "editor/commands/tip_of_the_day.h"
+#include "editor/dialogs/tip_of_the_day.h"
 
 namespace glim::app {
 class CFunApp;

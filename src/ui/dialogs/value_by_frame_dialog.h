@@ -1,7 +1,7 @@
 #pragma once
 // "Specify Value by Frame": the graph of an effect parameter's value over the frames of the
 // effect, whose points the user drags; OK gives the edited value-by-frame text back. The points
-// and the grid's layout are editor/commands/value_by_frame's; the graph paints them.
+// and the grid's layout are editor/dialogs/value_by_frame's; the graph paints them.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/commands/value_by_frame.h"
+#include "editor/dialogs/value_by_frame.h"
 
 class QPushButton;
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/commands/web_code_model.h"
+#include "editor/dialogs/web_code_model.h"
 
 class QCheckBox;
 class QLineEdit;

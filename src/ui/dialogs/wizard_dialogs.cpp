@@ -9,12 +9,12 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/effect_wizards.h"
-#include "editor/commands/slide_show_build.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/wizard_launcher.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
+#include "editor/dialogs/effect_wizards.h"
+#include "editor/dialogs/slide_show_build.h"
 #include "effects/effect_tables.h"
 #include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
@@ -29,7 +29,8 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the launcher loses it with the window.
 class WizardWindows final : public QObject, public editor::WizardDialogs {
 public:
-    WizardWindows(editor::FrameController& controller, QWidget* owner, std::function<platform::AppProfile*()> profile)
+    WizardWindows(editor::MainWindowController& controller, QWidget* owner,
+                  std::function<platform::AppProfile*()> profile)
         : QObject(owner), m_controller(controller), m_owner(owner), m_profile(std::move(profile)) {
         m_controller.Commands().Wizard().dialogs = this;
     }
@@ -88,14 +89,14 @@ private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
 };
 
 }  // namespace
 
-void InstallWizardDialogs(editor::FrameController& controller, QWidget* owner,
+void InstallWizardDialogs(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     new WizardWindows(controller, owner, std::move(profile));
 }

@@ -11,13 +11,13 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // Gives the controller's wizard launcher its dialogs, opened over `owner` and gone with it.
-void InstallWizardDialogs(editor::FrameController& controller, QWidget* owner,
+void InstallWizardDialogs(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
 
 }  // namespace glim::ui

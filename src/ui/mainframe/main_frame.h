@@ -4,7 +4,7 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_table.h"
-#include "editor/frame/mode_bars.h"
+#include "editor/controller/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
 
 #include <QMainWindow>
@@ -25,7 +25,7 @@ namespace platform {
 class AppProfile;
 }
 namespace editor {
-class FrameController;
+class MainWindowController;
 }
 }  // namespace glim
 
@@ -44,11 +44,11 @@ class CToolPalette;
 class ToolColourWindows;
 
 // The editor's main window: the menu of the skill level, the bars and the Tools palette map to
-// command ids, which go to the Qt-free FrameController; the drawing view is the central widget.
+// command ids, which go to the Qt-free MainWindowController; the drawing view is the central widget.
 class CMainFrame : public QMainWindow, private editor::bars::LevelShell, private editor::palettes::PaletteHost {
     Q_OBJECT
 public:
-    explicit CMainFrame(editor::FrameController& controller);
+    explicit CMainFrame(editor::MainWindowController& controller);
     ~CMainFrame() override;
 
     // The window's placement in the profile's terms, and back.
@@ -80,7 +80,7 @@ public:
 
     CFunView* GetView() const { return m_pView; }
     PropertiesWindow* GetPropertiesWindow() const { return m_pProperties; }
-    editor::FrameController& Controller() const { return m_controller; }
+    editor::MainWindowController& Controller() const { return m_controller; }
     // Whether the window or its controller has a handler for the command (menus, bars and
     // palettes offer no command without one).
     bool HasHandler(int commandId) const;
@@ -179,7 +179,7 @@ private:
     int CurrentTool() const override;
     int FrameScope() const override;
 
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     CFunView* m_pView = nullptr;
     PropertiesWindow* m_pProperties = nullptr;
     ScoreDialog* m_pScore = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/mainframe/pane_keys.h"
 
-#include "editor/frame/frame_services.h"
+#include "editor/controller/main_window_services.h"
 
 #include <QKeyEvent>
 

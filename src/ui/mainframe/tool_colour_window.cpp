@@ -8,9 +8,9 @@
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/palette_tool_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/tool_palette.h"
@@ -47,7 +47,7 @@ void PaintToolSwatch(QPushButton* button, const editor::palettes::SwatchValue& v
 
 }  // namespace
 
-ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::FrameController& frame, SwatchHandler onSwatch,
+ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::MainWindowController& frame, SwatchHandler onSwatch,
                                              QWidget* parent)
     : QFrame(parent), m_Model(panel, frame) {
     setObjectName(QString("ToolPanel%1").arg(panel));
@@ -97,7 +97,7 @@ QPushButton* ToolColourPanelWidget::Swatch(ToolSwatch swatch) const {
     return it == m_Swatches.end() ? nullptr : it->second;
 }
 
-SelectionScopeBarWidget::SelectionScopeBarWidget(editor::FrameController& frame, QWidget* parent)
+SelectionScopeBarWidget::SelectionScopeBarWidget(editor::MainWindowController& frame, QWidget* parent)
     : QFrame(parent), m_Model(frame) {
     setObjectName(QString("ScopeBar%1").arg(editor::palettes::kScopePage));
     auto* layout = new QVBoxLayout(this);
@@ -132,7 +132,7 @@ void SelectionScopeBarWidget::ShowEntry() {
     m_bGuard = false;
 }
 
-ToolColourWindows::ToolColourWindows(editor::FrameController& frame, QWidget* owner,
+ToolColourWindows::ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
                                      std::function<std::vector<CToolPalette*>()> palettes)
     : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
     m_Frame.onCloseColourWindow = [this] { CloseWindow(); };

@@ -21,7 +21,7 @@ class QComboBox;
 class QPushButton;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 namespace glim::editor::colour {
 class ColourDialog;
@@ -36,7 +36,7 @@ class ToolColourPanelWidget : public QFrame {
     Q_OBJECT
 public:
     using SwatchHandler = std::function<void(int panel, editor::palettes::ToolSwatch swatch)>;
-    ToolColourPanelWidget(int panel, editor::FrameController& frame, SwatchHandler onSwatch, QWidget* parent);
+    ToolColourPanelWidget(int panel, editor::MainWindowController& frame, SwatchHandler onSwatch, QWidget* parent);
     int Panel() const { return m_Model.Panel(); }
     // Shows the drawing values again.
     void Refresh();
@@ -54,7 +54,7 @@ private:
 class SelectionScopeBarWidget : public QFrame {
     Q_OBJECT
 public:
-    SelectionScopeBarWidget(editor::FrameController& frame, QWidget* parent);
+    SelectionScopeBarWidget(editor::MainWindowController& frame, QWidget* parent);
     // Shows the entry of a scope command without posting it.
     void SetScope(int scopeCommand);
     // Shows the frame's scope when it changed without a command.
@@ -74,7 +74,7 @@ class ToolColourWindows : public QObject {
     Q_OBJECT
 public:
     // palettes: the open Tools palettes, whose options area shows the panels.
-    ToolColourWindows(editor::FrameController& frame, QWidget* owner,
+    ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
                       std::function<std::vector<CToolPalette*>()> palettes);
     ~ToolColourWindows() override;
 
@@ -95,7 +95,7 @@ private:
     void CloseWindow();
     void ShowScope(int scopeCommand);
 
-    editor::FrameController& m_Frame;
+    editor::MainWindowController& m_Frame;
     QWidget* m_pOwner;
     std::function<std::vector<CToolPalette*>()> m_Palettes;
     QPointer<ColourFillDialog> m_pWindow;

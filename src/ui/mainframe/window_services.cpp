@@ -1,14 +1,14 @@
 #include "ui/mainframe/window_services.h"
 
 #include "editor/bars/skill_levels.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/grid_commands.h"
-#include "editor/frame/import_commands.h"
-#include "editor/frame/publish_dialog_commands.h"
-#include "editor/frame/symbol_commands.h"
+#include "editor/commands/grid_commands.h"
+#include "editor/commands/import_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/commands/symbol_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/properties/properties_commands.h"
 #include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/about_dialog.h"
@@ -43,7 +43,7 @@ void ShowServiceCommandOnButton(const CMainFrame& frame, int control, int comman
 }  // namespace
 
 void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> applyLevel) {
-    editor::FrameController& controller = frame.Controller();
+    editor::MainWindowController& controller = frame.Controller();
     editor::FrameCommandGroups& commands = controller.Commands();
     controller.onShowAbout = [&frame] {
         AboutDialog dialog(&frame);
@@ -76,7 +76,7 @@ void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> app
     };
 }
 
-void UninstallWindowServices(editor::FrameController& controller) {
+void UninstallWindowServices(editor::MainWindowController& controller) {
     editor::FrameCommandGroups& commands = controller.Commands();
     controller.onShowAbout = nullptr;
     commands.Imports().onApplyBasicLevel = nullptr;

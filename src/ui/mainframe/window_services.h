@@ -6,7 +6,7 @@
 #include <functional>
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
@@ -15,6 +15,6 @@ class CMainFrame;
 
 // applyLevel runs a skill-level command (779, 33095, 33096 or 773) as the Views menu does.
 void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> applyLevel);
-void UninstallWindowServices(editor::FrameController& controller);
+void UninstallWindowServices(editor::MainWindowController& controller);
 
 }  // namespace glim::ui

@@ -9,13 +9,13 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/play_portion.h"
-#include "editor/commands/preview_web_interfaces.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
 #include "editor/commands/web_page_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/play_page_commands.h"
-#include "editor/frame/play_page_dialogs.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/play_page_dialogs.h"
+#include "editor/dialogs/play_portion.h"
+#include "editor/dialogs/preview_web_interfaces.h"
 #include "model/tween/movie_stepper.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/capture_dialogs.h"
@@ -35,7 +35,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class PlayPageWindows final : public QObject, public editor::PlayPageDialogs {
 public:
-    PlayPageWindows(editor::FrameController& controller, QWidget* owner)
+    PlayPageWindows(editor::MainWindowController& controller, QWidget* owner)
         : QObject(owner), m_controller(controller), m_owner(owner) {
         Group().dialogs = this;
     }
@@ -129,12 +129,12 @@ public:
 private:
     editor::PlayPageCommands& Group() { return m_controller.Commands().PlayPages(); }
 
-    editor::FrameController& m_controller;
+    editor::MainWindowController& m_controller;
     QWidget* m_owner;
 };
 
 // "As Frame Captures...": the method, then the capture through the page in its own window.
-void InstallCaptureHosts(editor::FrameController& controller, QWidget* owner) {
+void InstallCaptureHosts(editor::MainWindowController& controller, QWidget* owner) {
     editor::PlayPageCommands& group = controller.Commands().PlayPages();
     auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, owner);
     captureHost->onHelp = [&controller](const std::string& topic) {
@@ -161,7 +161,7 @@ void InstallCaptureHosts(editor::FrameController& controller, QWidget* owner) {
 
 }  // namespace
 
-void InstallPlayPageDialogs(editor::FrameController& controller, QWidget* owner) {
+void InstallPlayPageDialogs(editor::MainWindowController& controller, QWidget* owner) {
     new PlayPageWindows(controller, owner);
     InstallCaptureHosts(controller, owner);
 }

@@ -5,12 +5,12 @@
 class QWidget;
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 
 namespace glim::ui {
 
 // Gives the controller's play page commands their windows, opened over `owner` and gone with it.
-void InstallPlayPageDialogs(editor::FrameController& controller, QWidget* owner);
+void InstallPlayPageDialogs(editor::MainWindowController& controller, QWidget* owner);
 
 }  // namespace glim::ui

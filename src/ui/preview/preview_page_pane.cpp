@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "editor/commands/preview_pane.h"
+#include "editor/dialogs/preview_pane.h"
 #include "ui/preview/web_browser.h"
 
 namespace glim::ui {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/commands/preview_web_interfaces.h"
+#include "editor/dialogs/preview_web_interfaces.h"
 
 class QListWidget;
 class QPlainTextEdit;

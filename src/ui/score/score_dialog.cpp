@@ -22,10 +22,10 @@
 #include "base/settings/profile.h"
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/score/frame_ruler.h"
 #include "editor/score/score_pages.h"
 #include "model/movie/fun_movie.h"
@@ -338,7 +338,7 @@ void StoryboardView::paintEvent(QPaintEvent* event) {
 
 // ---- the window ----
 
-ScoreDialog::ScoreDialog(editor::FrameController& frame, QWidget* parent)
+ScoreDialog::ScoreDialog(editor::MainWindowController& frame, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_pModel(std::make_unique<ScoreWindow>(frame)) {
     setObjectName("ScoreTimeline");
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -18,7 +18,7 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/help_pages.h"
+#include "editor/dialogs/help_pages.h"
 #include "editor/text/dictionary_menu.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/find_replace_dialogs.h"

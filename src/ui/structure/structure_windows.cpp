@@ -4,7 +4,7 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
 #include "editor/structure/scenes_panel.h"
@@ -717,7 +717,7 @@ void KeyFramesWindow::moveEvent(QMoveEvent* event) {
 
 // ---- the main window's structure panes
 
-StructureWindows::StructureWindows(editor::FrameController& frame, QWidget* mainWindow)
+StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow)
     : QObject(mainWindow),
       m_Frame(frame),
       m_pMainWindow(mainWindow),

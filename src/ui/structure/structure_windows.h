@@ -34,7 +34,7 @@ class SymbolLibraryWindow;
 }
 
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 namespace glim::editor::structure {
 class CTreeCtrlEx;
@@ -261,7 +261,7 @@ private:
 class StructureWindows : public QObject {
     Q_OBJECT
 public:
-    StructureWindows(editor::FrameController& frame, QWidget* mainWindow);
+    StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
     // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
@@ -303,7 +303,7 @@ private:
     void OpenSymbolLibrary();
     void CloseSymbolLibrary();
 
-    editor::FrameController& m_Frame;
+    editor::MainWindowController& m_Frame;
     QWidget* m_pMainWindow;
     std::unique_ptr<editor::structure::StructurePanes> m_pPanes;
     QPointer<MovieOverviewWindow> m_pOverview;

@@ -24,7 +24,7 @@ class CFunMovie;
 class CFunDoc;
 }  // namespace glim
 namespace glim::editor {
-class FrameController;
+class MainWindowController;
 }
 namespace glim::editor::structure {
 class SymbolLibrary;
@@ -59,7 +59,8 @@ private:
 class SymbolLibraryWindow : public QWidget {
     Q_OBJECT
 public:
-    SymbolLibraryWindow(editor::structure::SymbolLibrary& library, editor::FrameController& frame, QWidget* parent);
+    SymbolLibraryWindow(editor::structure::SymbolLibrary& library, editor::MainWindowController& frame,
+                        QWidget* parent);
     ~SymbolLibraryWindow() override;
 
     QTabWidget* sheet = nullptr;
@@ -85,7 +86,7 @@ private:
     void DrawPreview();
 
     editor::structure::SymbolLibrary& m_Library;
-    editor::FrameController& m_Frame;
+    editor::MainWindowController& m_Frame;
     QTreeWidget* m_Lists[3] = {};
     std::map<int, QPushButton*> m_Buttons;
     PaneTitleBar* m_pTitleBar = nullptr;

@@ -4,10 +4,10 @@
 #include "base/host/host.h"
 #include "base/memory/byte_buffer.h"
 #include "document/fun_doc.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/shape_view_commands.h"
-#include "editor/frame/symbol_editing.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/trackers/tracker_set.h"
 #include "kinds/text/name_label.h"
@@ -144,7 +144,7 @@ unsigned VirtualKey(int qtKey) {
 
 }  // namespace ui
 
-CFunView::CFunView(editor::FrameController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame) {
+CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidget(parent), m_Frame(frame) {
     // Every paint covers the whole view from the canvas: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -206,7 +206,7 @@ bool CFunView::PaintStage() {
 
 void CFunView::FinishFrame() {
     RasterCanvas& canvas = *m_pCanvas;
-    const editor::FrameController::GridPicture grid = m_Frame.Grid(canvas.Width(), canvas.Height());
+    const editor::MainWindowController::GridPicture grid = m_Frame.Grid(canvas.Width(), canvas.Height());
     for (int x : grid.xs) {
         if (grid.alpha >= 255)
             canvas.VLine(x, 0, canvas.Height() - 1, 200, 200, 200);

@@ -3,7 +3,7 @@
 // The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
-#include "editor/frame/view_sink.h"
+#include "editor/controller/view_sink.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ namespace app {
 class ByteGrid;
 }
 namespace editor {
-class FrameController;
+class MainWindowController;
 class OverlayList;
 }  // namespace editor
 
@@ -35,7 +35,7 @@ public:
     // known by the id Qt gives it (m_nTimerID); no fixed id is needed.
     static constexpr int kDragDelayMs = 50;
 
-    explicit CFunView(editor::FrameController& frame, QWidget* parent = nullptr);
+    explicit CFunView(editor::MainWindowController& frame, QWidget* parent = nullptr);
     ~CFunView() override;
 
     // Registers the view with its frame controller and makes its buffers for the current size.
@@ -105,7 +105,7 @@ private:
     bool PaintStage();
     void FinishFrame();
 
-    editor::FrameController& m_Frame;
+    editor::MainWindowController& m_Frame;
     std::unique_ptr<RasterCanvas> m_pCanvas;
     std::unique_ptr<app::ByteGrid> m_pByteGrid;
     // The key frame whose tweens the movie's tween list holds from the last in-between picture,

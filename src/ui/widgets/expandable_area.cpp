@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSize>
 
-#include "editor/commands/expandable_state.h"
+#include "editor/dialogs/expandable_state.h"
 
 namespace glim::ui {
 

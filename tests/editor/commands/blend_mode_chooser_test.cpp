@@ -8,7 +8,7 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/frame/selected_square.h"
+#include "editor/controller/selected_square.h"
 #include "kinds/nsided/nsided.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"

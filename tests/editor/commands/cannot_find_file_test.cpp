@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/fun_doc.h"
-#include "editor/commands/cannot_find_file.h"
+#include "editor/dialogs/cannot_find_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "support/temp_folder.h"
 

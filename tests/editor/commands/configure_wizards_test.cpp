@@ -1,7 +1,7 @@
 // File/Configure...'s recommendations from the task and skill answers and what its Finish applies;
 // the server diagnosis wizard's choice of advice page.
 
-#include "editor/commands/configure_wizards.h"
+#include "editor/dialogs/configure_wizards.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"

@@ -1,7 +1,7 @@
 // The export dialogs driven as a user works them: the two pages of "Export Settings" at the skill
 // levels, their small dialogs, and "SWF File Statistics" with its two "Change..." buttons.
 
-#include "editor/commands/export_dialogs.h"
+#include "editor/dialogs/export_dialogs.h"
 #include "editor/commands/web_page_commands.h"
 
 #include <optional>

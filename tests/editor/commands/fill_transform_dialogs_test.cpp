@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/commands/fill_transform_dialogs.h"
+#include "editor/dialogs/fill_transform_dialogs.h"
 
 namespace glim::test {
 namespace {

@@ -2,7 +2,7 @@
 // editing the selected one's values through its rows and the value dialogs, the preview that
 // gives the shape the edited filters, and what OK and Cancel leave on the shape.
 
-#include "editor/commands/filter_effects_dialog.h"
+#include "editor/dialogs/filter_effects_dialog.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // held to their ranges, adding by a click in the track, dragging in order, deleting with the
 // question, and the locked pointers.
 
-#include "editor/commands/gradient_page.h"
+#include "editor/dialogs/gradient_page.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "editor/commands/help_commands.h"
-#include "editor/commands/help_pages.h"
+#include "editor/dialogs/help_pages.h"
 
 namespace glim::test {
 namespace {

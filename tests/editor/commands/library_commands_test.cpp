@@ -11,13 +11,13 @@
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "document/doc_fixture.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/commands/library_dialogs.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/symbol_commands.h"
+#include "editor/commands/symbol_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
 #include "editor/structure/movie_tree.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/group/group.h"
@@ -74,7 +74,7 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    FrameController controller{app};
+    MainWindowController controller{app};
     FakeLibraryDialogs libraries{controller};
 };
 

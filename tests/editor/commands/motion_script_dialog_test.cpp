@@ -3,7 +3,7 @@
 // colour and gradient rows, and the preview pane (blank page first, one preview at a time, Preview
 // all, the replay after resizing on the host's timer).
 
-#include "editor/commands/motion_script_dialog.h"
+#include "editor/dialogs/motion_script_dialog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,8 @@
 #include "actions/action.h"
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/frame/effect_commands.h"
-#include "editor/frame/selected_square.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/controller/selected_square.h"
 #include "effects/canned_transitions.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"

@@ -1,7 +1,7 @@
 // Default Tweens and Movie Settings: the ranges, what a confirmed dialog changes, and the banner
 // sizes the Movie Settings dialog opens on and offers.
 
-#include "editor/commands/movie_defaults.h"
+#include "editor/dialogs/movie_defaults.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"

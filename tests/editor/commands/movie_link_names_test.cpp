@@ -1,7 +1,7 @@
 // The "Movie Clips" page of the link names: which movie clips it lists and in what order, and the
 // rename that refuses a name another movie clip, sound or image has.
 
-#include "editor/commands/movie_link_names.h"
+#include "editor/dialogs/movie_link_names.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 // "Multipage Content" without its window: pages added, edited, deleted and moved in place, the
 // selection that follows them, the buttons' enabling, and the page-number colour.
 
-#include "editor/commands/multipage_content.h"
+#include "editor/dialogs/multipage_content.h"
 
 #include <gtest/gtest.h>
 

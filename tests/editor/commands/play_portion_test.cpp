@@ -1,7 +1,7 @@
 // "Play Portion of Movie" without its window: the lines of each drop-down, by scene or not, key
 // frames inside frame groups left out, and the order check of OK.
 
-#include "editor/commands/play_portion.h"
+#include "editor/dialogs/play_portion.h"
 
 #include "document/doc_fixture.h"
 #include "model/movie/fun_movie.h"

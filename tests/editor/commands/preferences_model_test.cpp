@@ -1,7 +1,7 @@
 // File/Preferences without its window: the working copy, what OK writes back and the side
 // effects it runs, and the pages' own rules (grid transparency, editor lists, library folders).
 
-#include "editor/commands/preferences_model.h"
+#include "editor/dialogs/preferences_model.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"

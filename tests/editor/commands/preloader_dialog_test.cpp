@@ -2,14 +2,14 @@
 // the value dialogs, the preview with its simulated download, the replay after resizing, and what
 // OK and Cancel leave in the document.
 
-#include "editor/commands/preloader_dialog.h"
+#include "editor/dialogs/preloader_dialog.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/commands/library_dialogs.h"
+#include "editor/dialogs/library_dialogs.h"
 #include "effects/preloader/preloaders.h"
 
 namespace glim::test {

@@ -2,7 +2,7 @@
 // slide-show component or as key frames (plain and faded) into a document of tiny images made
 // here, Undo of the key frames it added, and the page's once-per-showing timer.
 
-#include "editor/commands/slide_show_build.h"
+#include "editor/dialogs/slide_show_build.h"
 
 #include <fstream>
 #include <string>
@@ -14,7 +14,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/nsided/nontext/nontext.h"
@@ -89,7 +89,7 @@ protected:
     platform::HostGuard guard{host};
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    FrameController controller{app};
+    MainWindowController controller{app};
     std::vector<std::pair<int, std::string>> progress;
 };
 

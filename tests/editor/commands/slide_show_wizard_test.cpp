@@ -1,7 +1,7 @@
 // The slide-show wizard without its window: a fresh wizard's settings, Step 2's moves and folder
 // scan, Step 3's transition lists by construction, and Step 4's values written back on leaving.
 
-#include "editor/commands/slide_show_wizard.h"
+#include "editor/dialogs/slide_show_wizard.h"
 
 #include <filesystem>
 #include <fstream>

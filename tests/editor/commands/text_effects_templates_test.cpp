@@ -12,10 +12,10 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/commands/library_dialogs.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/text_effects_templates.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/text_effects_templates.h"
 #include "formats/swf/import/swf_file.h"
 #include "model/movie/scene.h"
 #include "render/text/installed_fonts.h"
@@ -103,7 +103,7 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    FrameController controller{app};
+    MainWindowController controller{app};
     InstalledFontList fonts;
     std::vector<std::string> pages;
 };

@@ -2,7 +2,7 @@
 // wrapping after the last, the position and the file's time kept in the profile, the start-up
 // setting written only by OK, and the program's own tips file.
 
-#include "editor/commands/tip_of_the_day.h"
+#include "editor/dialogs/tip_of_the_day.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // on every click, shown in the browser or the Play window by the setting, and the message when
 // it cannot be written.
 
-#include "editor/commands/transition_examples.h"
+#include "editor/dialogs/transition_examples.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The tween settings dialog without a window: the value box's texts in tweens and seconds, what a
 // typed or picked text does to the count, and the "Default Settings" twin with what it stores.
 
-#include "editor/commands/tween_settings.h"
+#include "editor/dialogs/tween_settings.h"
 
 #include <string>
 #include <vector>

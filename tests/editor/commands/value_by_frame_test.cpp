@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/commands/value_by_frame.h"
+#include "editor/dialogs/value_by_frame.h"
 #include "effects/filter/filters.h"
 
 namespace glim::test {

@@ -1,7 +1,7 @@
 // The web page code windows: choosing the movie, the code form, the subdirectory shared with the
 // document, the one-shot movie export, the clipboard, and the parameter string.
 
-#include "editor/commands/web_code_model.h"
+#include "editor/dialogs/web_code_model.h"
 
 #include "document/doc_fixture.h"
 #include "document/web_publish.h"

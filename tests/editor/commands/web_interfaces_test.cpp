@@ -1,13 +1,13 @@
 // "Web Interfaces": the list of the library folder, the preview page beside the movie chosen,
 // the insert of the chosen document; and "Add Flash Movie to Web Page (Expert Mode)...".
 
-#include "editor/commands/preview_web_interfaces.h"
+#include "editor/dialogs/preview_web_interfaces.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/commands/library_dialogs.h"
 #include "editor/commands/preview_commands.h"
-#include "editor/commands/web_code_model.h"
+#include "editor/dialogs/library_dialogs.h"
+#include "editor/dialogs/web_code_model.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim::test {

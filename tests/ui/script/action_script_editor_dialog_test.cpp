@@ -19,7 +19,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/preferences_model.h"
+#include "editor/dialogs/preferences_model.h"
 #include "editor/text/edit_view.h"
 #include "editor/text/text_buffer.h"
 #include "render/text/installed_fonts.h"

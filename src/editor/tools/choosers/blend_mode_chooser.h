@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/effect_dialog_model.h"
-#include "editor/commands/preview_pane.h"
+#include "editor/dialogs/effect_dialog_model.h"
+#include "editor/dialogs/preview_pane.h"
 
 namespace glim {
 class CFunDoc;

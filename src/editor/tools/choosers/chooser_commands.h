@@ -3,7 +3,7 @@
 // scope the easing chosen for the top selected shape's tween, and "Embed Font Characters in
 // SWF" (955) the characters the selected text fields embed, with the glyphs they need.
 
-#include "editor/frame/command_group.h"
+#include "editor/commands/command_group.h"
 
 namespace glim::editor {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/commands/preview_pane.h"
+#include "editor/dialogs/preview_pane.h"
 #include "geom/point.h"
 #include "geom/rect.h"
 

@@ -8,10 +8,10 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/bones_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_services.h"
-#include "editor/frame/palette_tool_commands.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/main_window_services.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/tool_set.h"
@@ -55,7 +55,7 @@ void CDrawTool::BoxStart(PointI p) {
 }
 
 void CDrawTool::BoxBand(unsigned flags, PointI corner, bool ellipse) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || (flags & kMkLButton) == 0) return;
     GestureState& g = o.Gesture();
     g.last = corner;
@@ -64,7 +64,7 @@ void CDrawTool::BoxBand(unsigned flags, PointI corner, bool ellipse) {
 
 bool CDrawTool::BoxEnd() {
     if (DoubleClickSwallowed()) return false;
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown) return false;
     o.m_bMouseButtonDown = false;
     o.Overlays().Clear(CommandId());
@@ -83,7 +83,7 @@ bool CDrawTool::BonesDrawing() const {
     return bones.drawFlag && bones.buttonState == kBonesDrawStep;
 }
 
-void ShowOnShapeButton(FrameController& owner, int tool) {
+void ShowOnShapeButton(MainWindowController& owner, int tool) {
     static constexpr struct {
         int tool, image;
     } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7}, {cmd::ID_DRAW_SQUARE, 8},  {cmd::ID_DRAW_ROUNDED_RECT, 9},
@@ -94,7 +94,7 @@ void ShowOnShapeButton(FrameController& owner, int tool) {
         if (row.tool == tool && show) show(PaletteButton::Shapes, tool, row.image);
 }
 
-bool ChooseShapeCount(FrameController& owner, int tool) {
+bool ChooseShapeCount(MainWindowController& owner, int tool) {
     auto* drawTool = dynamic_cast<CDrawTool*>(owner.FindTool(tool));
     if (!drawTool || (tool != cmd::ID_DRAW_STAR && tool != cmd::ID_DRAW_POLYGON)) return false;
     DrawToolsState& shared = drawTool->Shared();
@@ -106,7 +106,7 @@ bool ChooseShapeCount(FrameController& owner, int tool) {
 }
 
 std::unique_ptr<NewShape> CDrawTool::StartShape(int closed, int filled) const {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return nullptr;
@@ -129,7 +129,7 @@ void CDrawTool::FinishShape(std::unique_ptr<NewShape> shape) {
 }
 
 bool CDrawTool::PlaceShape(std::unique_ptr<NewShape> shape) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!shape || !kf) return false;
     ShapeByFrame* state = &shape->State();
@@ -142,7 +142,7 @@ bool CDrawTool::PlaceShape(std::unique_ptr<NewShape> shape) {
 
 void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
     // The new shape alone is selected, in this frame.
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     kf.DeselectShapes(0);
     state.Select();
     o.ResetSelectionScope();
@@ -151,7 +151,7 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
 }
 
 void CDrawTool::AfterShape() {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (o.App().m_bDrawModeAfter == 0) o.PostCommand(cmd::ID_SELECT_SHAPES);
     if (o.Commands().Properties().Manager().IsShown()) o.Commands().Timers().SchedulePanelRebuild();
 }
@@ -169,7 +169,7 @@ enum class BoxShape { Rectangle, Square, RoundedRectangle, Star, Polygon };
 
 class CBoxShapeTool : public CDrawTool {
 public:
-    CBoxShapeTool(int id, FrameController& owner, std::shared_ptr<DrawToolsState> shared, BoxShape shape)
+    CBoxShapeTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, BoxShape shape)
         : CDrawTool(id, owner, std::move(shared)), m_Shape(shape) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override {
@@ -222,7 +222,7 @@ public:
     void OnMouseMove(unsigned flags, int x, int y) override { BoxBand(flags, {x, y}, false); }
     void OnButtonUp(unsigned, int x, int y) override {
         if (!BoxEnd()) return;
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         const PointI a = o.Gesture().origin;
         const PointI b{x, y};
         CFunDoc* doc = o.Document();
@@ -266,7 +266,7 @@ enum class RoundShape { Ellipse, LineCircle, CurveCircle };
 
 class CRoundShapeTool : public CDrawTool {
 public:
-    CRoundShapeTool(int id, FrameController& owner, std::shared_ptr<DrawToolsState> shared, RoundShape shape)
+    CRoundShapeTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, RoundShape shape)
         : CDrawTool(id, owner, std::move(shared)), m_Shape(shape) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override {
@@ -313,13 +313,13 @@ private:
 
 class CPolylineTool : public CDrawTool {
 public:
-    CPolylineTool(int id, FrameController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
+    CPolylineTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
         : CDrawTool(id, owner, std::move(shared)), m_bClosed(closed), m_bFilled(filled) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override { BeginShapeAt(flags, m_bClosed, m_bFilled, {x, y}); }
 
     void BeginShapeAt(unsigned flags, bool closed, bool filled, PointI p) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         GestureState& g = o.Gesture();
         m_bButtonHeld = true;
         ++m_nClicks;
@@ -345,7 +345,7 @@ public:
     }
 
     void OnMouseMove(unsigned flags, int x, int y) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         GestureState& g = o.Gesture();
         PointI p{x, y};
         // Bones are straight: drawing them never bends.
@@ -375,7 +375,7 @@ public:
     }
 
     void OnButtonUp(unsigned flags, int x, int y) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         m_bButtonHeld = false;
         if (m_bBending) {
             o.m_Tools.cursor = kDrawCursor;
@@ -390,7 +390,7 @@ public:
     }
 
     void OnDoubleClick(unsigned, int, int) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         m_bButtonHeld = false;
         m_nClicks = 0;
         if (!Shared().building || o.m_bMouseButtonDown) return;
@@ -477,7 +477,7 @@ private:
 
 class CFreehandTool : public CDrawTool {
 public:
-    CFreehandTool(int id, FrameController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
+    CFreehandTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
         : CDrawTool(id, owner, std::move(shared)), m_bClosed(closed), m_bFilled(filled) {
         m_Samples.reserve(kMaxFreehandSamples);
     }
@@ -485,7 +485,7 @@ public:
     void OnButtonDown(unsigned flags, int x, int y) override { BeginShapeAt(flags, m_bClosed, m_bFilled, {x, y}); }
 
     void BeginShapeAt(unsigned, bool closed, bool filled, PointI p) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         o.Gesture().origin = o.Gesture().last = p;
         o.m_bMouseButtonDown = true;
         if (!Shared().building) {
@@ -510,7 +510,7 @@ public:
     }
 
     void OnButtonUp(unsigned, int, int) override {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         if (!Shared().building || !o.m_bMouseButtonDown) return;
         o.m_bMouseButtonDown = false;
         o.Overlays().Clear(CommandId());
@@ -539,7 +539,7 @@ private:
 
 }  // namespace
 
-void AddDrawTools(ToolSet& tools, FrameController& owner) {
+void AddDrawTools(ToolSet& tools, MainWindowController& owner) {
     auto shared = std::make_shared<DrawToolsState>();
     const struct {
         int id;

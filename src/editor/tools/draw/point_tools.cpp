@@ -115,7 +115,7 @@ public:
 protected:
     // The press of a point drag: the first vertex, else control point, under the point.
     void PickPoint(PointI p) {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         GestureState& g = o.Gesture();
         g.origin = g.last = p;
         o.m_bMoveStatePushed = false;
@@ -140,7 +140,7 @@ protected:
     }
 
     void DragTo(PointI p) {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         CKeyFrame* kf = Frame();
         CFunDoc* doc = o.Document();
         if (!kf || !doc) return;
@@ -160,7 +160,7 @@ protected:
     }
 
     void EndDrag(unsigned, int, int) {
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         if (!o.m_bMouseButtonDown) return;
         ReleaseGesture();
         o.InvalidateView();
@@ -217,7 +217,7 @@ public:
 
     void OnButtonDown(unsigned, int x, int y) override {
         const PointI p{x, y};
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         CKeyFrame* kf = Frame();
         CFunDoc* doc = o.Document();
         ReleaseGesture();
@@ -258,7 +258,7 @@ public:
 
     void OnButtonDown(unsigned, int x, int y) override {
         const PointI p{x, y};
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         ReleaseGesture();
         EditSettings& ed = Ed();
         CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
@@ -319,7 +319,7 @@ public:
     void OnButtonUp(unsigned, int x, int y) override {
         if (DoubleClickSwallowed()) return;
         const PointI p{x, y};
-        FrameController& o = Owner();
+        MainWindowController& o = Owner();
         ReleaseGesture();
         EditSettings& ed = Ed();
         CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
@@ -387,7 +387,7 @@ public:
 
 }  // namespace
 
-void AddPointTools(ToolSet& tools, FrameController& owner) {
+void AddPointTools(ToolSet& tools, MainWindowController& owner) {
     tools.Add(std::make_unique<CMovePointTool>(cmd::ID_MOVE_POINT, owner));
     tools.Add(std::make_unique<CInsertPointTool>(cmd::ID_INSERT_POINT, owner));
     tools.Add(std::make_unique<CAddPointTool>(cmd::ID_ADD_POINT, owner));

@@ -3,8 +3,8 @@
 // inside a dragged box, Unjoin dissolves the shared joints that hold a selected point, and the
 // enable rules of these buttons and of the basic human skeleton's.
 
+#include "editor/commands/command_group.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/command_group.h"
 
 namespace glim {
 class CFunDoc;

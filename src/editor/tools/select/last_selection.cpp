@@ -2,8 +2,8 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/frame_walks.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/keyframes/frame_walks.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -14,7 +14,7 @@
 
 namespace glim::editor {
 
-bool PrepareShapesForFrameEdit(FrameController& o) {
+bool PrepareShapesForFrameEdit(MainWindowController& o) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie || o.GetSelectionScope() != 0 || !o.CurrentKeyFrame()) return false;
@@ -42,7 +42,7 @@ bool PrepareShapesForFrameEdit(FrameController& o) {
     return true;
 }
 
-void RestoreLastSelection(FrameController& o, bool clearFirst) {
+void RestoreLastSelection(MainWindowController& o, bool clearFirst) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();

@@ -10,7 +10,7 @@
 namespace glim::editor {
 
 void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     if (!g.pickActive || !g.pick) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
@@ -40,7 +40,7 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     g.origin = g.last = PointI{x, y};
     m_StartOffset = g.stageOffset;
@@ -50,7 +50,7 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const int dx = x - g.origin.x, dy = y - g.origin.y;
@@ -74,7 +74,7 @@ void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CRepositionStageTool::OnButtonUp(unsigned, int, int) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
     o.Gesture().frameCursor = 0;

@@ -24,7 +24,7 @@ namespace glim::editor {
 namespace {
 
 // The point operations read the view's origin, zoom, scope and frame from the edit settings.
-EditSettings& PointSettingsFor(FrameController& o) {
+EditSettings& PointSettingsFor(MainWindowController& o) {
     EditSettings& ed = o.Edit();
     ed.origin = o.ViewOrigin();
     ed.zoom = o.Zoom();
@@ -82,7 +82,7 @@ private:
 };
 
 // A shape the last point click hit keeps the mark while its points are dragged.
-bool IsPointTarget(const FrameController& o, const ShapeByFrame& s) {
+bool IsPointTarget(const MainWindowController& o, const ShapeByFrame& s) {
     const std::vector<CShapeParent*>& targets = o.Gesture().pointTargets;
     return std::find(targets.begin(), targets.end(), s.GetShapeParent()) != targets.end();
 }
@@ -90,7 +90,7 @@ bool IsPointTarget(const FrameController& o, const ShapeByFrame& s) {
 }  // namespace
 
 void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     g.origin = g.last = g.rawDown = PointI{x, y};
     o.m_bMoveStatePushed = false;
@@ -99,7 +99,7 @@ void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
@@ -130,7 +130,7 @@ void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     const bool selected = Joints() ? g.jointsSelected : o.m_bPointsSelected;
     if (!selected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
@@ -144,7 +144,7 @@ void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
 }
 
 void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     if (DoubleClickSwallowed()) {
         m_bMoveDrag = false;
@@ -263,25 +263,25 @@ void CSelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned) {
 
 // ---- Share Joints
 
-CShareJointsTool::CShareJointsTool(FrameController& owner) : CMouseTool(cmd::ID_SHARE_JOINTS, owner) {}
+CShareJointsTool::CShareJointsTool(MainWindowController& owner) : CMouseTool(cmd::ID_SHARE_JOINTS, owner) {}
 CShareJointsTool::~CShareJointsTool() = default;
 
 void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     m_pPending = std::make_unique<CSharedJoint>();
     o.m_bMouseButtonDown = true;
 }
 
 void CShareJointsTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
     o.Gesture().last = PointI{x, y};
 }
 
 void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;

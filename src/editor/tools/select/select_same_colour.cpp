@@ -9,7 +9,7 @@
 
 namespace glim::editor {
 
-int SelectSameColour(FrameController& o) {
+int SelectSameColour(MainWindowController& o) {
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || o.KeyFrameCount() == 0) return 0;
     std::vector<ColorRef> colours;

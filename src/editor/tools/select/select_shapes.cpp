@@ -35,14 +35,14 @@ RectI SpanOf(PointI a, PointI b) {
     return RectI{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-RectI SelectionBoxOf(const FrameController& o, const CKeyFrame& kf) {
+RectI SelectionBoxOf(const MainWindowController& o, const CKeyFrame& kf) {
     RectI r{};
     kf.GetSelectionBoundsAt(r, o.ViewOrigin(), o.Zoom());
     return r;
 }
 
 // A state's bounds in view pixels.
-RectI ViewBoundsOf(const FrameController& o, const ShapeByFrame& s) {
+RectI ViewBoundsOf(const MainWindowController& o, const ShapeByFrame& s) {
     const RectI b = s.Bounds();
     const PointI origin = o.ViewOrigin();
     const float z = o.Zoom();
@@ -52,7 +52,7 @@ RectI ViewBoundsOf(const FrameController& o, const ShapeByFrame& s) {
                  origin.y + static_cast<int>(static_cast<float>(b.bottom) * z)};
 }
 
-bool HitsShape(const FrameController& o, const ShapeByFrame& s, PointI p) {
+bool HitsShape(const MainWindowController& o, const ShapeByFrame& s, PointI p) {
     const PointI origin = o.ViewOrigin();
     return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Zoom(),
                            static_cast<float>(p.y - origin.y) / o.Zoom()) != 0;
@@ -60,7 +60,7 @@ bool HitsShape(const FrameController& o, const ShapeByFrame& s, PointI p) {
 
 }  // namespace
 
-void SelectShapeInScope(FrameController& o, ShapeByFrame& target) {
+void SelectShapeInScope(MainWindowController& o, ShapeByFrame& target) {
     const int scope = o.GetSelectionScope();
     if (scope == 0) {
         target.Select();
@@ -85,7 +85,7 @@ void SelectShapeInScope(FrameController& o, ShapeByFrame& target) {
     }
 }
 
-void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
+void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
     if (o.IsPlaying()) return;
     if (!shape)
         if (const CKeyFrame* kf = o.CurrentKeyFrame())
@@ -105,7 +105,7 @@ void TakeShapeDrawingState(FrameController& o, const ShapeByFrame* shape) {
 }
 
 int CSelectShapesTool::StageEdgeAt(PointI p) const {
-    const FrameController& o = Owner();
+    const MainWindowController& o = Owner();
     const StagePlacement stage = o.CurrentStage();
     const RectI strips[4] = {
         {stage.left, stage.top - 2, stage.right, stage.top + 2},
@@ -119,7 +119,7 @@ int CSelectShapesTool::StageEdgeAt(PointI p) const {
 }
 
 int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
-    const FrameController& o = Owner();
+    const MainWindowController& o = Owner();
     if (!o.Document() || !o.IsMainMovieCurrent() || o.IsPlaying() || o.IsSymbolState() || o.IsBonesState()) return 0;
     // Over the selection the shapes win: a drag there moves them.
     const CKeyFrame* kf = o.CurrentKeyFrame();
@@ -128,7 +128,7 @@ int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
 }
 
 void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     o.DragDelay().Start();
     const PointI p{x, y};
@@ -156,7 +156,7 @@ void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
@@ -219,7 +219,7 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     if (!o.m_bShapesSelected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.m_bMouseDrag = true;
@@ -230,7 +230,7 @@ void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
 }
 
 void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     o.DragDelay().Stop();
     if (DoubleClickSwallowed()) {
@@ -261,7 +261,7 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
 }
 
 void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     GestureState& g = o.Gesture();
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
@@ -331,7 +331,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
 }
 
 void CSelectShapesTool::OnDoubleClick(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf) return;
     for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {

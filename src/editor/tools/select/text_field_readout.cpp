@@ -1,12 +1,12 @@
 #include "editor/tools/select/text_field_readout.h"
 
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
-void UpdateTextFieldReadout(const CKeyFrame& kf, FrameController& frame) {
+void UpdateTextFieldReadout(const CKeyFrame& kf, MainWindowController& frame) {
     const CTextFieldByFrame* field = nullptr;
     int fields = 0;
     for (int i = 0; i < kf.GetShapeCount(); ++i) {

@@ -8,10 +8,10 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class FrameController;
+class MainWindowController;
 
 // Sets the window's read-out flag and its four values (Sx, Sy, Rb, Rc) from the one selected
 // text field of `kf`; with none, or more than one selected shape being a field, all go to 0.
-void UpdateTextFieldReadout(const CKeyFrame& kf, FrameController& frame);
+void UpdateTextFieldReadout(const CKeyFrame& kf, MainWindowController& frame);
 
 }  // namespace glim::editor

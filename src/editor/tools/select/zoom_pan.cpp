@@ -1,7 +1,7 @@
 // The zoom and pan tools: they change how the stage is shown, never the movie.
 
-#include "editor/frame/command_groups.h"
-#include "editor/frame/fill_transform_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/fill_transform_commands.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/stage_placement.h"
 
@@ -16,7 +16,7 @@ namespace {
 int RoundZoomHalfUp(double v) { return static_cast<int>(v + 0.5); }
 
 // The clicked point in stage units.
-PointF StagePointAt(const FrameController& o, PointI p) {
+PointF StagePointAt(const MainWindowController& o, PointI p) {
     const PointI origin = o.ViewOrigin();
     const double z = o.Zoom();
     return PointF{static_cast<float>(RoundZoomHalfUp((p.x - origin.x) / z)),
@@ -24,13 +24,13 @@ PointF StagePointAt(const FrameController& o, PointI p) {
 }
 
 // The zoom with the stage placed as at the start (centred, no pan).
-void ResetPlacement(FrameController& o, float zoom) {
+void ResetPlacement(MainWindowController& o, float zoom) {
     o.SetZoom(zoom);
     o.SetScroll(0, 0);
 }
 
 // Gives back the tool, tracker and cursor a temporary tool stood in for.
-void RestoreReturnTool(FrameController& o, bool tracker) {
+void RestoreReturnTool(MainWindowController& o, bool tracker) {
     o.m_Tools.currentTool = static_cast<int>(o.m_nReturnTool);
     if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.m_nReturnTracker);
     o.m_Tools.cursor = o.m_nReturnCursor;
@@ -41,7 +41,7 @@ void RestoreReturnTool(FrameController& o, bool tracker) {
 
 }  // namespace
 
-void PlaceStagePointAt(FrameController& o, PointF stage, PointI at, float zoom) {
+void PlaceStagePointAt(MainWindowController& o, PointF stage, PointI at, float zoom) {
     // The controller keeps the zoom within its limits; the placement uses the zoom it kept.
     o.SetZoom(zoom);
     const double z = o.Zoom();
@@ -53,7 +53,7 @@ void PlaceStagePointAt(FrameController& o, PointF stage, PointI at, float zoom) 
 }
 
 void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     if (o.Zoom() >= 0.6f)
@@ -64,7 +64,7 @@ void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     const float zoom = o.Zoom() >= 1.1f ? o.Zoom() - 1.0f : 0.5f;
@@ -76,20 +76,20 @@ void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CZoomRectTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     o.m_bMouseButtonDown = true;
 }
 
 void CZoomRectTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
     o.Gesture().last = PointI{x, y};
 }
 
 void CZoomRectTool::OnButtonUp(unsigned, int, int) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
     o.m_bMouseButtonDown = false;
     o.Overlays().Clear(CommandId());
@@ -110,14 +110,14 @@ void CZoomRectTool::OnButtonUp(unsigned, int, int) {
 }
 
 void CPanTool::OnButtonDown(unsigned, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     m_StartScroll = PointI{o.ScrollX(), o.ScrollY()};
     o.m_bMouseButtonDown = true;
 }
 
 void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const PointI from = o.Gesture().origin;
     o.SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
@@ -125,7 +125,7 @@ void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CPanTool::OnButtonUp(unsigned, int, int) {
-    FrameController& o = Owner();
+    MainWindowController& o = Owner();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
     RestoreReturnTool(o, true);

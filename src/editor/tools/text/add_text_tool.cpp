@@ -1,8 +1,8 @@
 #include "editor/tools/text/add_text_tool.h"
 
 #include "document/fun_doc.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/shape_view_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/shape_view_commands.h"
 #include "editor/tools/text/text_jobs.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/static_text.h"
@@ -14,7 +14,7 @@ namespace glim::editor {
 namespace {
 
 // The text operations take the window's current colours.
-void TakeDrawingColours(FrameController& frame, ColorRef& fill, ColorRef& line) {
+void TakeDrawingColours(MainWindowController& frame, ColorRef& fill, ColorRef& line) {
     fill = frame.Gesture().drawing.fillColour;
     line = frame.Gesture().drawing.lineColour;
 }
@@ -35,7 +35,7 @@ void CAddTextTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 bool CCenteredTextJob::AddCenteredText() {
-    FrameController& frame = Owner();
+    MainWindowController& frame = Owner();
     CFunDoc* doc = frame.Document();
     if (!doc) return false;
     TakeDrawingColours(frame, m_crFill, m_crLine);
@@ -63,9 +63,9 @@ bool CCenteredTextJob::AddCenteredText() {
     return true;
 }
 
-void AddTextTools(ToolSet& tools, FrameController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
+void AddTextTools(ToolSet& tools, MainWindowController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
 
-void InstallTextAndFontDialog(FrameController& frame, TextFontDialog dialog) {
+void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog) {
     if (auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
     frame.Commands().ShapeView().onEditText = [&frame, dialog](CShapeParent& parent) {
         auto* text = dynamic_cast<CShapeText*>(&parent);

@@ -11,7 +11,7 @@ class ToolSet;
 
 class CAddTextTool : public CTextToolBase {
 public:
-    explicit CAddTextTool(FrameController& owner) : CTextToolBase(cmd::ID_ADD_TEXT, owner) {}
+    explicit CAddTextTool(MainWindowController& owner) : CTextToolBase(cmd::ID_ADD_TEXT, owner) {}
     // Asks for the text; a typed text becomes a text shape at the point in the window's colours.
     // The button-up only ends a double click and a move does nothing (the base's).
     void OnButtonDown(unsigned flags, int x, int y) override;
@@ -19,16 +19,16 @@ public:
 
 class CCenteredTextJob : public CTextToolBase {
 public:
-    explicit CCenteredTextJob(FrameController& frame) : CTextToolBase(0, frame) {}
+    explicit CCenteredTextJob(MainWindowController& frame) : CTextToolBase(0, frame) {}
     // The Add Text steps at the centre of the stage (a rich text is made too), then the new
     // text is centred on the stage. False when nothing was made.
     bool AddCenteredText();
 };
 
 // The text tools of the window.
-void AddTextTools(ToolSet& tools, FrameController& owner);
+void AddTextTools(ToolSet& tools, MainWindowController& owner);
 // The window's "Text and Font" dialog, for the Add Text tool and Edit Text (which edits the
 // first selected text through a CEditTextJob).
-void InstallTextAndFontDialog(FrameController& frame, TextFontDialog dialog);
+void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog);
 
 }  // namespace glim::editor

@@ -3,9 +3,9 @@
 #include "base/host/host.h"
 #include "base/text/messages.h"
 #include "document/fun_doc.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/palette_tool_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
 #include "kinds/component/component.h"
@@ -21,7 +21,7 @@ constexpr int kTextCursor = 377;
 constexpr int kAddTextImage = 18;
 
 // The window's text dialog, which the Add Text tool keeps.
-TextFontDialog WindowTextDialog(FrameController& frame) {
+TextFontDialog WindowTextDialog(MainWindowController& frame) {
     auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(cmd::ID_ADD_TEXT));
     return tool ? tool->dialog : TextFontDialog{};
 }

@@ -5,7 +5,7 @@
 // selected component and given to every selected one; and a text added at the stage's centre.
 // They ask through the window's "Text and Font" dialog that the Add Text tool holds.
 
-#include "editor/frame/command_group.h"
+#include "editor/commands/command_group.h"
 
 namespace glim::editor {
 

@@ -6,11 +6,11 @@
 #include "base/host/host.h"
 #include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/frame/action_commands.h"
-#include "editor/frame/command_groups.h"
-#include "editor/frame/frame_controller.h"
-#include "editor/frame/frame_services.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -52,7 +52,7 @@ CShapeFont& FindOrMakeFont(CFunMovie& movie, const std::string& face, int weight
     return font;
 }
 
-CTextToolBase::CTextToolBase(int commandId, FrameController& owner) : CMouseTool(commandId, owner) {
+CTextToolBase::CTextToolBase(int commandId, MainWindowController& owner) : CMouseTool(commandId, owner) {
     const app::CFunApp& app = owner.App();
     m_nCharSet = app.m_nPrevFontCharSet;
     m_nHeightMode = app.m_nPrevFontSizeUnit;

@@ -6,7 +6,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/frame/frame_controller.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -93,7 +93,7 @@ std::string FormatNumericField(double value) {
     return TrimBlanks(text);
 }
 
-NumericTransformModel::NumericTransformModel(FrameController& owner) : m_Owner(owner) {}
+NumericTransformModel::NumericTransformModel(MainWindowController& owner) : m_Owner(owner) {}
 
 void NumericTransformModel::Init() {
     m_Owner.m_bMoveStatePushed = false;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "editor/frame/command_groups.h"
-#include "editor/frame/fill_transform_commands.h"
-#include "editor/frame/tracker_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/fill_transform_commands.h"
+#include "editor/commands/tracker_commands.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
 #include "editor/tools/trackers/rotate_trackers.h"
@@ -13,12 +13,12 @@ namespace glim::editor {
 
 namespace {
 template <class T>
-void AddTracker(ToolSet& tools, FrameController& owner) {
+void AddTracker(ToolSet& tools, MainWindowController& owner) {
     tools.AddTracker(T::kId, std::make_unique<T>(owner));
 }
 }  // namespace
 
-void AddTransformTrackers(ToolSet& tools, FrameController& owner) {
+void AddTransformTrackers(ToolSet& tools, MainWindowController& owner) {
     AddTracker<SlantTracker>(tools, owner);
     AddTracker<ScaleTracker>(tools, owner);
     AddTracker<GradientScaleTracker>(tools, owner);
@@ -36,11 +36,11 @@ void AddTransformTrackers(ToolSet& tools, FrameController& owner) {
     owner.Commands().FillTransforms().onStartTracker = start;
 }
 
-TransformTracker* ActiveTransformTracker(const FrameController& owner) {
+TransformTracker* ActiveTransformTracker(const MainWindowController& owner) {
     return dynamic_cast<TransformTracker*>(owner.FindTracker(owner.m_Tools.currentTracker));
 }
 
-void StartTransformTracker(FrameController& owner, int commandId, const RectI& box, std::optional<PointF> centre) {
+void StartTransformTracker(MainWindowController& owner, int commandId, const RectI& box, std::optional<PointF> centre) {
     auto* tracker = dynamic_cast<TransformTracker*>(owner.FindTracker(commandId));
     if (!tracker) return;
     const PointI o = TrackerStageOrigin(owner);

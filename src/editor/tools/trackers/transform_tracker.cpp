@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "document/fun_doc.h"
-#include "editor/frame/command_groups.h"
+#include "editor/commands/command_groups.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
-PointI TrackerStageOrigin(const FrameController& owner) { return owner.ViewOrigin(); }
+PointI TrackerStageOrigin(const MainWindowController& owner) { return owner.ViewOrigin(); }
 
-FrameRangeState TrackerRangeState(FrameController& owner) {
+FrameRangeState TrackerRangeState(MainWindowController& owner) {
     FrameRangeState range;
     range.scope = owner.GetSelectionScope();
     range.currentFrame = owner.GetCurrentFrameIndex();
@@ -21,7 +21,8 @@ FrameRangeState TrackerRangeState(FrameController& owner) {
     return range;
 }
 
-TransformTracker::TransformTracker(int commandId, FrameController& owner) : m_nCommandId(commandId), m_Owner(owner) {
+TransformTracker::TransformTracker(int commandId, MainWindowController& owner)
+    : m_nCommandId(commandId), m_Owner(owner) {
     m_Owner.m_bMoveStatePushed = false;
 }
 

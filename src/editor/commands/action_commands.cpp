@@ -1,0 +1,257 @@
+#include "editor/commands/action_commands.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
+#include "editor/dialogs/clip_dialogs.h"
+#include "editor/dialogs/task_assistant.h"
+#include "kinds/clip/clip.h"
+#include "kinds/symbol/symbol_shape.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kImportSound =
+    "For button sounds, double-click on the button to access its properties.\r\n\r\nOtherwise, use menu bar Views > "
+    "Actions and Sounds or the Actions and Sounds tabbed page of the Timeline.";
+
+// The tasks of the Simple Task Assistant: the command each posts; 0 opens the properties panel
+// (when it is not open); a negated command is posted only when the panel is not open.
+constexpr int kPanel = 0;
+constexpr int kTaskCommands[] = {cmd::ID_IMPORT_IMAGE,
+                                 cmd::ID_ADD_TEXT,
+                                 kPanel,
+                                 cmd::ID_ACTIONS_SOUNDS_OVERVIEW,
+                                 kPanel,
+                                 -cmd::ID_FILL_SELECTED_SHAPES,
+                                 kPanel,
+                                 cmd::ID_BUTTON_TOGGLE,
+                                 cmd::ID_SET_BUTTON_FLAG,
+                                 kPanel,
+                                 kPanel,
+                                 cmd::ID_ADD_FRAME,
+                                 cmd::ID_PLAY_MOVIE,
+                                 cmd::ID_ADD_TO_WEB_PAGE_WIZARD};
+static_assert(sizeof kTaskCommands / sizeof *kTaskCommands == kTaskAssistantTaskCount, "one command per task");
+
+bool IsButtonStateShape(const ShapeByFrame& s) {
+    const CShapeParent* p = s.GetShapeParent();
+    if (!p) return false;
+    const auto* symbol = dynamic_cast<const CShapeSymbol*>(p);
+    return p->Is(KindTrait::Button) || (symbol && symbol->HasButtonStates());
+}
+
+bool IsSymbolInstance(const ShapeByFrame& s) {
+    const CShapeParent* p = s.GetShapeParent();
+    return p && (p->Is(KindTrait::Symbol) || p->Is(KindTrait::SpriteLike) || p->Is(KindTrait::Button));
+}
+
+}  // namespace
+
+bool ActionCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_FRAME_ACTIONS, cmd::ID_FRAME_ACTION_SCRIPT, cmd::ID_NAVIGATION_OVERVIEW,
+                               cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
+                               cmd::ID_IMPORT_SOUND_TIP, cmd::ID_SELECT_WHICH_SHAPE, cmd::ID_RENAME_SHAPE,
+                               cmd::ID_TASK_ASSISTANT});
+}
+
+bool ActionCommands::IsEnabledCustom(int commandId) const {
+    const CommandContext c(m_Frame);
+    const CKeyFrame* kf = c.KeyFrame();
+    if (commandId == cmd::ID_CLIP_PARAMETERS) {
+        if (!c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
+        // Every selected shape is a symbol instance.
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && !IsSymbolInstance(*s))
+                return false;
+        return true;
+    }
+    // Rename: one shape or none selected.
+    if (!kf) return false;
+    int selected = 0;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected()) ++selected;
+    return selected < 2;
+}
+
+CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {
+    const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf) return nullptr;
+    CShapeParent* found = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable() || !IsButtonStateShape(*s)) continue;
+        if (found) {
+            ShowCommandMessage(refusal);
+            return nullptr;
+        }
+        found = s->GetShapeParent();
+    }
+    return found;
+}
+
+bool ActionCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_FRAME_ACTIONS:
+        case cmd::ID_FRAME_ACTION_SCRIPT:
+            return FrameActions(commandId == cmd::ID_FRAME_ACTION_SCRIPT);
+        case cmd::ID_BUTTON_ACTIONS_SOUNDS:
+            return ButtonActionsSounds();
+        case cmd::ID_BUTTON_DOCUMENTATION:
+        case cmd::ID_CLIP_PARAMETERS:
+            return Documentation(commandId == cmd::ID_CLIP_PARAMETERS);
+        case cmd::ID_IMPORT_SOUND_TIP:
+            platform::GetHost().MessageBox(kImportSound, "", platform::MB_OK | platform::MB_ICONINFORMATION);
+            return true;
+        case cmd::ID_RENAME_SHAPE:
+            return Rename();
+        case cmd::ID_SELECT_WHICH_SHAPE:
+            return ChooseGroupMember();
+        case cmd::ID_NAVIGATION_OVERVIEW:
+            if (onNavigationOverview) onNavigationOverview();
+            return true;
+        case cmd::ID_TASK_ASSISTANT:
+            return RunTask();
+        default:
+            return false;
+    }
+}
+
+bool ActionCommands::FrameActions(bool script) {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || !onFrameActions) return false;
+    const bool changed = onFrameActions(*kf, script);
+    if (changed) platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
+    return changed;
+}
+
+bool ActionCommands::ButtonActionsSounds() {
+    const CommandContext c(m_Frame);
+    CShapeParent* button = nullptr;
+    if (c.SymbolState()) {
+        // Inside button states the button is the one being edited, never the bones-mode target;
+        // the Up state opens nothing (the panes still refresh).
+        if (m_Frame.Commands().Bones().buttonState != kButtonStateNormal)
+            button = onEditedButton ? onEditedButton() : nullptr;
+    } else {
+        const CKeyFrame* kf = c.KeyFrame();
+        if (!kf || kf->GetShapeCount() < 1) return false;
+        int buttons = 0;
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && IsButtonStateShape(*s))
+                ++buttons;
+        if (buttons > 1) {
+            ShowCommandMessage(kOneButtonSound);
+            return false;
+        }
+        button = SelectedButton(kOneButtonSound);
+    }
+    bool changed = false;
+    if (button && onButtonActionsSounds) changed = onButtonActionsSounds(*button);
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
+    return changed;
+}
+
+bool ActionCommands::Documentation(bool parameters) {
+    // The rows that post these commands belong to movie clips and what is built on them
+    // (buttons, video clips, components): the one such shape selected is edited.
+    const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    CShapeSprite* clip = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        const CShapeParent* p = s && s->IsSelectedAndEditable() ? s->GetShapeParent() : nullptr;
+        if (!p || !p->Is(KindTrait::SpriteLike)) continue;
+        if (clip) {
+            ShowCommandMessage(kOneButtonActions);
+            return false;
+        }
+        clip = DocumentedClip(*s->GetShapeParent());
+    }
+    bool done = false;
+    if (clip && parameters && onClipParameters) {
+        // The dialog edits the clip's list directly; Cancel puts back copies of what it held.
+        const ClipParametersBackup backup(*clip);
+        done = onClipParameters(*clip);
+        if (!done) backup.Restore(*clip);
+    } else if (clip && !parameters && onButtonDocumentation) {
+        done = onButtonDocumentation(*clip);
+    }
+    if (done) m_Frame.Document()->SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return done;
+}
+
+bool ActionCommands::Rename() {
+    const CommandContext c(m_Frame);
+    if (!c.ShapesSelected()) {
+        ShowCommandMessage(kFirstSelect);
+        return false;
+    }
+    m_Frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = c.KeyFrame();
+    ShapeByFrame* top = nullptr;
+    for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i)
+        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) top = s;
+    if (!top || !top->GetShapeParent() || !onRenameShape) return false;
+    if (!onRenameShape(*top->GetShapeParent())) return false;
+    m_Frame.Document()->SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_OVERVIEW |
+                                     platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+bool ActionCommands::ChooseGroupMember() {
+    const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    ShapeByFrame* only = nullptr;
+    for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        if (only) return false;
+        only = s;
+    }
+    if (!only || !only->GetShapeParent() || !only->GetShapeParent()->Is(KindTrait::Group)) return false;
+    FrameTimers& timers = m_Frame.Commands().Timers();
+    timers.shapeChooserActive = true;
+    if (onChooseGroupMember) onChooseGroupMember(*only->GetShapeParent());
+    timers.StartChooserTimer();
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool ActionCommands::RunTask() {
+    const std::optional<int> task = onChooseTask ? onChooseTask() : std::nullopt;
+    constexpr int count = static_cast<int>(sizeof(kTaskCommands) / sizeof(kTaskCommands[0]));
+    if (!task || *task < 0 || *task >= count) return false;
+    const bool panelOpen = onPropertiesOpen && onPropertiesOpen();
+    const int posted = kTaskCommands[*task];
+    if (posted == kPanel || posted < 0) {
+        if (!panelOpen) platform::GetHost().PostCommand(posted == kPanel ? cmd::ID_VIEW_PROPERTIES : -posted);
+        return true;
+    }
+    platform::GetHost().PostCommand(posted);
+    return true;
+}
+
+void ActionCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_FRAME_ACTIONS, bool(onFrameActions));
+    list(cmd::ID_FRAME_ACTION_SCRIPT, bool(onFrameActions));
+    list(cmd::ID_BUTTON_ACTIONS_SOUNDS, bool(onButtonActionsSounds));
+    list(cmd::ID_BUTTON_DOCUMENTATION, bool(onButtonDocumentation));
+    list(cmd::ID_CLIP_PARAMETERS, bool(onClipParameters));
+    list(cmd::ID_RENAME_SHAPE, bool(onRenameShape));
+    list(cmd::ID_SELECT_WHICH_SHAPE, bool(onChooseGroupMember));
+    list(cmd::ID_NAVIGATION_OVERVIEW, bool(onNavigationOverview));
+    list(cmd::ID_TASK_ASSISTANT, bool(onChooseTask));
+}
+
+}  // namespace glim::editor

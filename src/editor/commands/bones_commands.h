@@ -1,0 +1,62 @@
+#pragma once
+// Shape kind and bones commands: the button flag of the one selected button,
+// converting the selected shapes to and from symbols, giving a shape bones or
+// taking them away, the bones editing mode with its Draw and Orient steps, and
+// the way back to ordinary editing.
+
+#include <functional>
+#include <string>
+
+#include "editor/commands/command_group.h"
+#include "kinds/bones/bones_editing.h"
+
+namespace glim {
+class CShapeParent;
+}
+
+namespace glim::editor {
+
+// The button state being edited: 4 ordinary editing and the Up state, 1 Over, 2 Down, 5 the
+// bones Draw step, 6 the Orient step.
+inline constexpr int kButtonStateNormal = 4;
+inline constexpr int kBonesDrawStep = 5;
+inline constexpr int kBonesOrientStep = 6;
+
+class BonesCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    int buttonState = kButtonStateNormal;
+    BonesEditing bones;
+    bool drawFlag = false;
+    bool orientFlag = false;
+
+    // The window's side: the pane windows close before bones editing starts; the navigation
+    // bar's key-frame text; the bones palette. The bones bar presses Draw or Orient by
+    // `buttonState` whenever it is refreshed.
+    std::function<void()> onClosePanes;
+    // Bones editing begins (with the name of the shape's parent) and ends.
+    std::function<void(const std::string& shapeName)> onBonesEntered;
+    std::function<void()> onBonesLeft;
+    std::function<void(const std::string& text)> onFrameText;
+    std::function<void(bool shown)> onBonesPalette;
+    // The "Button Sound" dialog on the one selected button.
+    std::function<void(CShapeParent& button)> onButtonSound;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool ButtonFlag(bool set);
+    bool ConvertSymbols(bool toSymbol);
+    bool Bones(bool give);
+    bool CreateBones();
+    bool EnterDrawStep();
+    bool OrientBones();
+    bool BackToBody();
+    bool ButtonSound();
+    CShapeParent* SingleButton(const char* refusal);
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,216 @@
+#include "editor/commands/command_groups.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/commands/action_commands.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/component_dialog_commands.h"
+#include "editor/commands/component_row_commands.h"
+#include "editor/commands/dependencies_command.h"
+#include "editor/commands/effect_commands.h"
+#include "editor/commands/export_dialog_commands.h"
+#include "editor/commands/fill_transform_commands.h"
+#include "editor/commands/grid_commands.h"
+#include "editor/commands/hint_commands.h"
+#include "editor/commands/import_commands.h"
+#include "editor/commands/media_player_commands.h"
+#include "editor/commands/morph_source_command.h"
+#include "editor/commands/motion_path_command.h"
+#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/commands/property_dialog_commands.h"
+#include "editor/commands/property_row_commands.h"
+#include "editor/commands/property_value_commands.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/commands/scale_translate_commands.h"
+#include "editor/commands/selection_commands.h"
+#include "editor/commands/shape_view_commands.h"
+#include "editor/commands/symbol_commands.h"
+#include "editor/commands/trace_image_commands.h"
+#include "editor/commands/tracker_commands.h"
+#include "editor/commands/tutorial_commands.h"
+#include "editor/commands/view_option_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
+#include "editor/controller/symbol_editing.h"
+#include "editor/controller/wizard_launcher.h"
+#include "editor/keyframes/key_frame_services.h"
+#include "editor/properties/properties_commands.h"
+#include "editor/tools/choosers/chooser_commands.h"
+#include "editor/tools/select/bones_tool_commands.h"
+#include "editor/tools/text/text_commands.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::editor {
+
+void ShowCommandMessage(const std::string& text) { platform::GetHost().MessageBox(text, "", platform::MB_OK); }
+
+bool CommandContext::Playing() const { return m_Frame.IsPlaying(); }
+bool CommandContext::Busy() const { return m_Frame.m_bBusy; }
+
+bool CommandContext::SymbolState() const { return m_Frame.IsSymbolState(); }
+
+bool CommandContext::MainMovie() const { return m_Frame.IsMainMovieCurrent(); }
+
+CFunMovie* CommandContext::Movie() const {
+    return m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
+}
+
+CKeyFrame* CommandContext::KeyFrame() const { return m_Frame.CurrentKeyFrame(); }
+
+bool CommandContext::ShapesSelected() const {
+    const CKeyFrame* kf = KeyFrame();
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
+    return false;
+}
+
+bool CommandContext::PointsSelected() const {
+    const CKeyFrame* kf = KeyFrame();
+    if (!kf || m_Frame.Commands().tools.editTarget != 1) return false;
+    float x = 0.0f, y = 0.0f;
+    return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
+}
+
+bool CommandContext::Allows(cmd::EnableRule rule) const {
+    using cmd::EnableGuard;
+    using cmd::EnableNeed;
+    switch (rule.guard) {
+        case EnableGuard::Custom:
+            return false;
+        case EnableGuard::None:
+            break;
+        case EnableGuard::NotPlaying:
+            if (Playing()) return false;
+            break;
+        case EnableGuard::Idle:
+            if (Playing() || Busy()) return false;
+            break;
+        case EnableGuard::Standard:
+            if (!EditGuard()) return false;
+            break;
+        case EnableGuard::MovieLevel:
+            if (Playing() || SymbolState() || m_Frame.IsBonesState()) return false;
+            break;
+    }
+    switch (rule.need) {
+        case EnableNeed::Nothing:
+            return true;
+        case EnableNeed::Document:
+            return m_Frame.Document() != nullptr;
+        case EnableNeed::Movie:
+            return Movie() != nullptr;
+        case EnableNeed::KeyFrame:
+            return KeyFrame() != nullptr;
+        case EnableNeed::Selection:
+            return ShapesSelected();
+        case EnableNeed::SelectionOrPoints:
+            return ShapesSelected() || PointsSelected();
+        case EnableNeed::MainMovie:
+            return MainMovie();
+    }
+    return false;
+}
+
+std::optional<bool> CommandGroup::IsEnabled(int commandId) const {
+    if (!Handles(commandId)) return std::nullopt;
+    const cmd::EnableRule rule = cmd::EnableRuleOf(commandId).value_or(DefaultRule());
+    if (rule.guard == cmd::EnableGuard::Custom) return IsEnabledCustom(commandId);
+    return CommandContext(m_Frame).Allows(rule);
+}
+
+template <class Group>
+Group* FrameCommandGroups::Add(MainWindowController& frame) {
+    auto group = std::make_unique<Group>(frame);
+    Group* raw = group.get();
+    m_Groups.push_back(std::move(group));
+    return raw;
+}
+
+FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
+    : tools(frame.m_Tools), m_pTimers(std::make_unique<FrameTimers>()) {
+    m_pScaleTranslate = Add<ScaleTranslateCommands>(frame);
+    m_pMorphSource = Add<MorphSourceCommand>(frame);
+    m_pGrid = Add<GridCommands>(frame);
+    m_pKeyFrames = Add<KeyFrameServices>(frame);
+    m_pEffects = Add<EffectCommands>(frame);
+    m_pMediaPlayer = Add<MediaPlayerCommands>(frame);
+    m_pTools = Add<ToolCommands>(frame);
+    m_pWizard = Add<WizardLauncher>(frame);
+    m_pImports = Add<ImportCommands>(frame);
+    m_pShapeView = Add<ShapeViewCommands>(frame);
+    m_pFillTransforms = Add<FillTransformCommands>(frame);
+    m_pBones = Add<BonesCommands>(frame);
+    m_pActions = Add<ActionCommands>(frame);
+    Add<PropertyValueCommands>(frame);
+    Add<PropertyRowCommands>(frame);
+    m_pPropertyDialogs = Add<PropertyDialogCommands>(frame);
+    m_pSymbols = Add<SymbolCommands>(frame);
+    m_pSymbolEditing = Add<SymbolEditing>(frame);
+    m_pSelection = Add<SelectionCommands>(frame);
+    m_pViewOptions = Add<ViewOptionCommands>(frame);
+    m_pTrackers = Add<TrackerCommands>(frame);
+    m_pProperties = Add<PropertiesCommands>(frame);
+    m_pColourWindows = Add<colour::ColourWindowCommands>(frame);
+    m_pPlayPages = Add<PlayPageCommands>(frame);
+    m_pPublishDialogs = Add<PublishDialogCommands>(frame);
+    Add<TextJobCommands>(frame);
+    Add<BonesToolCommands>(frame);
+    Add<ChooserCommands>(frame);
+    m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
+    m_pComponentRows = Add<ComponentRowCommands>(frame);
+    Add<TraceImageCommands>(frame);
+    m_pDependencies = Add<DependenciesCommand>(frame);
+    m_pTutorial = Add<TutorialCommands>(frame);
+    m_pExportDialogs = Add<ExportDialogCommands>(frame);
+    m_pMotionPath = Add<MotionPathCommand>(frame);
+    m_pHints = Add<HintCommands>(frame);
+    // The rebuild is for a new selection: a value typed for the old one is dropped.
+    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
+    // Bones editing sets the movie's key frames aside: no pane may show them meanwhile.
+    m_pBones->onClosePanes = [&frame] {
+        for (PaneWindow p :
+             {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
+              PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
+            if (frame.IsPaneOpen(p)) frame.ClosePane(p);
+    };
+}
+
+FrameCommandGroups::~FrameCommandGroups() = default;
+
+std::optional<bool> FrameCommandGroups::IsEnabled(int commandId) const {
+    for (const auto& group : m_Groups)
+        if (const std::optional<bool> enabled = group->IsEnabled(commandId)) return enabled;
+    return std::nullopt;
+}
+
+std::optional<bool> FrameCommandGroups::IsChecked(int commandId) const {
+    for (const auto& group : m_Groups)
+        if (const std::optional<bool> checked = group->IsChecked(commandId)) return checked;
+    return std::nullopt;
+}
+
+std::vector<int> FrameCommandGroups::UnhookedCommands() const {
+    std::vector<int> unset;
+    for (const std::unique_ptr<CommandGroup>& group : m_Groups)
+        group->ListHooks([&unset](int commandId, bool set) {
+            if (!set) unset.push_back(commandId);
+        });
+    return unset;
+}
+
+std::optional<bool> FrameCommandGroups::Execute(int commandId) {
+    for (const auto& group : m_Groups) {
+        const std::optional<bool> enabled = group->IsEnabled(commandId);
+        if (!enabled) continue;
+        return *enabled && group->Execute(commandId);
+    }
+    return std::nullopt;
+}
+
+}  // namespace glim::editor

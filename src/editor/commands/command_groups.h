@@ -1,0 +1,167 @@
+#pragma once
+// The command groups of the main window that live beside the controller, and
+// what they share: the armed tool and the window's guards read the same way
+// by every group.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CKeyFrame;
+}  // namespace glim
+
+namespace glim::editor {
+
+class MainWindowController;
+class ScaleTranslateCommands;
+class MorphSourceCommand;
+class GridCommands;
+class KeyFrameServices;
+class EffectCommands;
+class MediaPlayerCommands;
+class ToolCommands;
+class WizardLauncher;
+class ImportCommands;
+class ShapeViewCommands;
+class FillTransformCommands;
+class BonesCommands;
+class ActionCommands;
+class SymbolCommands;
+class SymbolEditing;
+class FrameTimers;
+class SelectionCommands;
+class ViewOptionCommands;
+class TrackerCommands;
+class PropertiesCommands;
+class PlayPageCommands;
+class ComponentDialogCommands;
+class ComponentRowCommands;
+class PublishDialogCommands;
+class DependenciesCommand;
+class TutorialCommands;
+class ExportDialogCommands;
+class MotionPathCommand;
+class HintCommands;
+namespace colour {
+class ColourWindowCommands;
+}
+class PropertyDialogCommands;
+
+// The window's state as the command guards read it.
+class CommandContext {
+public:
+    explicit CommandContext(const MainWindowController& frame) : m_Frame(frame) {}
+    bool Playing() const;
+    bool Busy() const;
+    // Button states are being edited.
+    bool SymbolState() const;
+    // The current movie is the document's top movie, which has the stage.
+    bool MainMovie() const;
+    // Not playing, not in button states, not busy.
+    bool EditGuard() const { return !Playing() && !SymbolState() && !Busy(); }
+    CFunMovie* Movie() const;
+    CKeyFrame* KeyFrame() const;
+    // A visible shape of the current key frame is selected.
+    bool ShapesSelected() const;
+    // Points are edited and one of the current key frame's is selected.
+    bool PointsSelected() const;
+    // Whether a shared enable rule holds (a custom one never does).
+    bool Allows(cmd::EnableRule rule) const;
+
+private:
+    const MainWindowController& m_Frame;
+};
+
+class FrameCommandGroups {
+public:
+    explicit FrameCommandGroups(MainWindowController& frame);
+    ~FrameCommandGroups();
+    FrameCommandGroups(const FrameCommandGroups&) = delete;
+    FrameCommandGroups& operator=(const FrameCommandGroups&) = delete;
+
+    // The controller's armed tool, which the groups read and set.
+    ToolState& tools;
+
+    ScaleTranslateCommands& ScaleTranslate() { return *m_pScaleTranslate; }
+    MorphSourceCommand& MorphSource() { return *m_pMorphSource; }
+    GridCommands& Grid() { return *m_pGrid; }
+    KeyFrameServices& KeyFrames() { return *m_pKeyFrames; }
+    EffectCommands& Effects() { return *m_pEffects; }
+    MediaPlayerCommands& MediaPlayer() { return *m_pMediaPlayer; }
+    ToolCommands& Tools() { return *m_pTools; }
+    WizardLauncher& Wizard() { return *m_pWizard; }
+    ImportCommands& Imports() { return *m_pImports; }
+    ShapeViewCommands& ShapeView() { return *m_pShapeView; }
+    FillTransformCommands& FillTransforms() { return *m_pFillTransforms; }
+    BonesCommands& Bones() { return *m_pBones; }
+    const BonesCommands& Bones() const { return *m_pBones; }
+    ActionCommands& Actions() { return *m_pActions; }
+    SymbolCommands& Symbols() { return *m_pSymbols; }
+    SymbolEditing& Levels() { return *m_pSymbolEditing; }
+    FrameTimers& Timers() { return *m_pTimers; }
+    SelectionCommands& Selection() { return *m_pSelection; }
+    ViewOptionCommands& ViewOptions() { return *m_pViewOptions; }
+    TrackerCommands& Trackers() { return *m_pTrackers; }
+    PropertiesCommands& Properties() { return *m_pProperties; }
+    PlayPageCommands& PlayPages() { return *m_pPlayPages; }
+    ComponentDialogCommands& ComponentDialogs() { return *m_pComponentDialogs; }
+    ComponentRowCommands& ComponentRows() { return *m_pComponentRows; }
+    PublishDialogCommands& PublishDialogs() { return *m_pPublishDialogs; }
+    DependenciesCommand& Dependencies() { return *m_pDependencies; }
+    TutorialCommands& Tutorial() { return *m_pTutorial; }
+    ExportDialogCommands& ExportDialogs() { return *m_pExportDialogs; }
+    MotionPathCommand& MotionPath() { return *m_pMotionPath; }
+    HintCommands& Hints() { return *m_pHints; }
+    colour::ColourWindowCommands& ColourWindows() { return *m_pColourWindows; }
+    PropertyDialogCommands& PropertyDialogs() { return *m_pPropertyDialogs; }
+
+    std::optional<bool> IsEnabled(int commandId) const;
+    std::optional<bool> IsChecked(int commandId) const;
+    // Nothing when no group knows the id; else whether the command did something (false when disabled).
+    std::optional<bool> Execute(int commandId);
+    // The commands whose hook the window has not set, in the groups' order.
+    std::vector<int> UnhookedCommands() const;
+
+private:
+    std::vector<std::unique_ptr<CommandGroup>> m_Groups;
+    template <class Group>
+    Group* Add(MainWindowController& frame);
+
+    ScaleTranslateCommands* m_pScaleTranslate = nullptr;
+    MorphSourceCommand* m_pMorphSource = nullptr;
+    GridCommands* m_pGrid = nullptr;
+    KeyFrameServices* m_pKeyFrames = nullptr;
+    EffectCommands* m_pEffects = nullptr;
+    MediaPlayerCommands* m_pMediaPlayer = nullptr;
+    ToolCommands* m_pTools = nullptr;
+    WizardLauncher* m_pWizard = nullptr;
+    ImportCommands* m_pImports = nullptr;
+    ShapeViewCommands* m_pShapeView = nullptr;
+    FillTransformCommands* m_pFillTransforms = nullptr;
+    BonesCommands* m_pBones = nullptr;
+    ActionCommands* m_pActions = nullptr;
+    SymbolCommands* m_pSymbols = nullptr;
+    SymbolEditing* m_pSymbolEditing = nullptr;
+    std::unique_ptr<FrameTimers> m_pTimers;
+    SelectionCommands* m_pSelection = nullptr;
+    ViewOptionCommands* m_pViewOptions = nullptr;
+    TrackerCommands* m_pTrackers = nullptr;
+    PropertiesCommands* m_pProperties = nullptr;
+    PlayPageCommands* m_pPlayPages = nullptr;
+    ComponentDialogCommands* m_pComponentDialogs = nullptr;
+    ComponentRowCommands* m_pComponentRows = nullptr;
+    PublishDialogCommands* m_pPublishDialogs = nullptr;
+    DependenciesCommand* m_pDependencies = nullptr;
+    TutorialCommands* m_pTutorial = nullptr;
+    ExportDialogCommands* m_pExportDialogs = nullptr;
+    MotionPathCommand* m_pMotionPath = nullptr;
+    HintCommands* m_pHints = nullptr;
+    colour::ColourWindowCommands* m_pColourWindows = nullptr;
+    PropertyDialogCommands* m_pPropertyDialogs = nullptr;
+};
+
+}  // namespace glim::editor

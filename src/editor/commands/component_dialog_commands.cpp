@@ -1,0 +1,130 @@
+#include "editor/commands/component_dialog_commands.h"
+
+#include <memory>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/components/component_dialogs.h"
+#include "editor/controller/main_window_controller.h"
+#include "kinds/component/component.h"
+#include "kinds/component/scroll_pane.h"
+#include "kinds/component/slide_show.h"
+#include "kinds/embedded/embedded.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::editor {
+
+bool ComponentDialogCommands::Handles(int commandId) const {
+    return IsOneOf(commandId,
+                   {cmd::ID_SCROLL_BAR_DETAILS, cmd::ID_EDIT_CONTENT, cmd::ID_SLIDE_SHOW_CONTENT,
+                    cmd::ID_LIST_BOX_ITEMS, cmd::ID_SLIDER_SETTINGS, cmd::ID_BEVEL_SETTINGS, cmd::ID_SWF_PARAMETERS});
+}
+
+// The slides or the items of the top selected shape's component, changed in place.
+bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf) {
+    const ShapeByFrame* top = kf.GetShapeCount() > 0 ? kf.GetTopmostSelectedShape() : nullptr;
+    CShapeParent* parent = top ? top->GetShapeParent() : nullptr;
+    if (!parent) return false;
+    if (commandId == cmd::ID_SLIDE_SHOW_CONTENT) {
+        auto* show = dynamic_cast<CShapeSlideShow*>(parent);
+        if (!show) return false;
+        if (onSlideShowContent) onSlideShowContent(*show);
+    } else {
+        auto* list = dynamic_cast<CShapeListBox*>(parent);  // combo boxes too
+        if (!list) return false;
+        if (onListBoxItems) onListBoxItems(*list);
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+// The values of the selected sliders, or the bevel of the selected components.
+bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
+    const ShapeByFrame* top = kf.GetTopmostSelectedShape();
+    if (!top) return false;
+    // Slider Settings opens on a slider only: another shape on top has no values to show.
+    if (commandId == cmd::ID_SLIDER_SETTINGS && !dynamic_cast<const CShapeSlider*>(top->GetShapeParent())) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    CFunDoc& doc = *m_Frame.Document();
+    if (commandId == cmd::ID_SLIDER_SETTINGS) {
+        const std::optional<SliderValues> chosen =
+            onSliderSettings ? onSliderSettings(SliderValuesOfSelection(kf)) : std::nullopt;
+        if (!chosen) return true;
+        doc.SetModifiedFlag(true);
+        ApplySliderValues(kf, *chosen);
+    } else {
+        const std::optional<BevelValues> chosen =
+            onBevelSettings ? onBevelSettings(BevelOfSelection(kf)) : std::nullopt;
+        if (!chosen) return true;
+        doc.SetModifiedFlag(true);
+        ApplyBevel(kf, *chosen);
+        if (kf.GetShapeCount() > 0) m_Frame.InvalidateView();
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+// The parameters the selected imported SWF objects pass to their movie.
+bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
+    m_Frame.PrepareForCommand(1, 1);
+    const ShapeByFrame* top = kf.GetTopmostSelectedShape();
+    if (!top || !onSwfParameters) return false;
+    const auto* swf = dynamic_cast<const CShapeSwf*>(top->GetShapeParent());
+    const std::optional<std::string> chosen = onSwfParameters(swf ? swf->GetSwfParameters() : std::string());
+    if (!chosen) return false;
+    m_Frame.Document()->SetModifiedFlag(true);
+    int changed = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (auto* state = dynamic_cast<CSwfByFrame*>(kf.GetShape(i)); state && state->SetParentSwfParameters(*chosen))
+            ++changed;
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return changed > 0;
+}
+
+bool ComponentDialogCommands::Execute(int commandId) {
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    if (!kf) return false;
+    if (commandId == cmd::ID_SWF_PARAMETERS) return ExecuteSwfParameters(*kf);
+    if (commandId == cmd::ID_SLIDE_SHOW_CONTENT || commandId == cmd::ID_LIST_BOX_ITEMS)
+        return ExecuteOnTopSelected(commandId, *kf);
+    if (commandId == cmd::ID_SLIDER_SETTINGS || commandId == cmd::ID_BEVEL_SETTINGS)
+        return ExecuteSettings(commandId, *kf);
+    CFunDoc& doc = *m_Frame.Document();
+    if (commandId == cmd::ID_SCROLL_BAR_DETAILS) {
+        if (!onScrollBarDetails) return false;
+        const std::optional<ScrollBarSpecs> chosen = onScrollBarDetails(ScrollBarSpecsOfSelection(*kf));
+        if (!chosen) return true;
+        doc.SetModifiedFlag(true);
+        if (ApplyScrollBarSpecs(*kf, *chosen) > 0) m_Frame.InvalidateView();
+        platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+        return true;
+    }
+    // The first selected shape, when it is a scroll pane.
+    CShapeScrollPane* pane = nullptr;
+    for (int i = 0; i < kf->GetShapeCount() && !pane; ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (s && s->IsSelected()) {
+            pane = dynamic_cast<CShapeScrollPane*>(s->GetShapeParent());
+            if (!pane) return false;
+        }
+    }
+    if (!pane) return false;
+    if (!pane->IsConverted()) {
+        const std::optional<std::string> file = onContentFile ? onContentFile(pane->m_strContentFile) : std::nullopt;
+        if (!file) return true;
+        pane->m_strContentFile = *file;
+        doc.SetModifiedFlag(true);
+    } else if (pane->m_bMultipage) {
+        if (onMultipageContent) onMultipageContent(*pane);
+    } else {
+        if (pane->GetPageCount() == 0) pane->AddPage(std::make_unique<CContentPage>());
+        if (onContentPage && onContentPage(*pane->GetPage(0), ContentLinkNamesOf(doc))) doc.SetModifiedFlag(true);
+    }
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,47 @@
+#pragma once
+// The interface component rows of the properties panel that post an id for
+// what they hold: the three looks ("Has gradient style" and its twins), the
+// colours (the colour is asked for first) and the choice rows (version,
+// multipage content, scroll bars, multiple selection, orientation, border,
+// border shadow, slide navigation, loop and sound timing). Each reaches every
+// selected, visible component of the current key frame that has the property;
+// the other kinds ignore it. The script row edits the topmost selected
+// component's script.
+
+#include <functional>
+#include <optional>
+
+#include "editor/commands/command_group.h"
+#include "geom/color.h"
+
+namespace glim {
+class CAction;
+class CShapeComponent;
+}  // namespace glim
+
+namespace glim::editor {
+
+// The component colour a colour row edits; null for other ids and for kinds without it.
+ColorRef* ComponentColourOf(CShapeComponent& component, int commandId);
+
+class ComponentRowCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The colour dialog, opened on the current colour: the colour chosen, nothing on Cancel.
+    std::function<std::optional<ColorRef>(ColorRef current)> onChooseColour;
+    // The action editor (a new action is marked changed from the start): true on OK.
+    std::function<bool(CAction& action, bool isNew)> onEditAction;
+
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
+    bool Execute(int commandId) override;
+    // Adds, edits or removes the script of one component (the selection's or a Movie Overview row's).
+    bool EditScriptOf(CShapeComponent& component);
+
+private:
+    bool ExecuteColour(int commandId);
+    bool EditScript();
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,32 @@
+#include "editor/commands/dependencies_command.h"
+
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/controller/main_window_controller.h"
+
+namespace glim::editor {
+
+bool DependenciesCommand::Handles(int commandId) const { return commandId == cmd::ID_MOVIE_DEPENDENCIES; }
+
+bool DependenciesCommand::IsEnabledCustom(int commandId) const {
+    const CFunDoc* doc = m_Frame.Document();
+    if (!doc) return false;
+    const CommandContext c(m_Frame);
+    // The listing starts from the main movie: not while a clip or button is edited.
+    return !c.Playing() && !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
+}
+
+bool DependenciesCommand::Execute(int commandId) {
+    CFunDoc* doc = m_Frame.Document();
+    if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    const std::vector<DependencyRow> rows = CollectDependencies(*doc);
+    if (onDependenciesDialog) onDependenciesDialog(rows);
+    return true;
+}
+
+void DependenciesCommand::ListHooks(const HookList& list) const {
+    list(cmd::ID_MOVIE_DEPENDENCIES, bool(onDependenciesDialog));
+}
+
+}  // namespace glim::editor

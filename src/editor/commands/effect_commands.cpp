@@ -1,0 +1,459 @@
+#include "editor/commands/effect_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "model/effect/effect.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kSingleSelection =
+    "Effects can be viewed or edited for a single selected shape. Reduce the selections to one.";
+inline constexpr const char* kGroupButton = "This cannot be applied to a group button.";
+inline constexpr const char* kMotionScriptRefusal =
+    "At this time, motion scripts cannot be applied to buttons, interface components, dynamic text, swf objects, or "
+    "groups of shapes.";
+inline constexpr const char* k3dRefusal =
+    "At this time, 3D effects can only be applied to text and shapes with points.";
+inline constexpr const char* k3dFillRefusal =
+    "A 3D effect cannot be applied to a shape with an image or gradient fill.";
+inline constexpr const char* kFilterRefusal =
+    "Filter effects can only be applied to movie clips, dynamic text, and buttons.";
+inline constexpr const char* kMotionScriptClash = "Not compatible with motion scripts.";
+
+enum class QuickOp { Add, Modify, Remove };
+enum class Special { None, MotionScript, DropShadow };
+
+struct QuickCommand {
+    int id;
+    QuickOp op;
+    CannedEffectKind kind;
+    const char* title;
+    Special special = Special::None;
+};
+
+constexpr std::array kQuickCommands{
+    QuickCommand{cmd::ID_ADD_FADE_IN, QuickOp::Add, CannedEffectKind::FadeIn, "Initial Fade In"},
+    QuickCommand{cmd::ID_MODIFY_FADE_IN, QuickOp::Modify, CannedEffectKind::FadeIn, "Initial Fade In"},
+    QuickCommand{cmd::ID_REMOVE_FADE_IN, QuickOp::Remove, CannedEffectKind::FadeIn, ""},
+    QuickCommand{cmd::ID_ADD_FADE_OUT, QuickOp::Add, CannedEffectKind::FadeOut, "Final Fade Out"},
+    QuickCommand{cmd::ID_MODIFY_FADE_OUT, QuickOp::Modify, CannedEffectKind::FadeOut, "Final Fade Out"},
+    QuickCommand{cmd::ID_REMOVE_FADE_OUT, QuickOp::Remove, CannedEffectKind::FadeOut, ""},
+    QuickCommand{cmd::ID_ADD_GROW, QuickOp::Add, CannedEffectKind::Grow, "Initial Grow"},
+    QuickCommand{cmd::ID_MODIFY_GROW, QuickOp::Modify, CannedEffectKind::Grow, "Initial Grow"},
+    QuickCommand{cmd::ID_REMOVE_GROW, QuickOp::Remove, CannedEffectKind::Grow, ""},
+    QuickCommand{cmd::ID_ADD_SHRINK, QuickOp::Add, CannedEffectKind::Shrink, "Final Shrink"},
+    QuickCommand{cmd::ID_MODIFY_SHRINK, QuickOp::Modify, CannedEffectKind::Shrink, "Final Shrink"},
+    QuickCommand{cmd::ID_REMOVE_SHRINK, QuickOp::Remove, CannedEffectKind::Shrink, ""},
+    QuickCommand{cmd::ID_ADD_ZOOM_IN, QuickOp::Add, CannedEffectKind::ZoomIn, "Initial Zoom In"},
+    QuickCommand{cmd::ID_MODIFY_ZOOM_IN, QuickOp::Modify, CannedEffectKind::ZoomIn, "Initial Zoom In"},
+    QuickCommand{cmd::ID_REMOVE_ZOOM_IN, QuickOp::Remove, CannedEffectKind::ZoomIn, ""},
+    QuickCommand{cmd::ID_ADD_ZOOM_OUT, QuickOp::Add, CannedEffectKind::ZoomOut, "Final Zoom Out"},
+    QuickCommand{cmd::ID_MODIFY_ZOOM_OUT, QuickOp::Modify, CannedEffectKind::ZoomOut, "Final Zoom Out"},
+    QuickCommand{cmd::ID_REMOVE_ZOOM_OUT, QuickOp::Remove, CannedEffectKind::ZoomOut, ""},
+    QuickCommand{cmd::ID_ADD_SPIN, QuickOp::Add, CannedEffectKind::Spin, "Spin"},
+    QuickCommand{cmd::ID_MODIFY_SPIN, QuickOp::Modify, CannedEffectKind::Spin, "Spin"},
+    QuickCommand{cmd::ID_REMOVE_SPIN, QuickOp::Remove, CannedEffectKind::Spin, ""},
+    QuickCommand{cmd::ID_ADD_ROTATE, QuickOp::Add, CannedEffectKind::Rotate, "Rotation Effect"},
+    QuickCommand{cmd::ID_MODIFY_ROTATE, QuickOp::Modify, CannedEffectKind::Rotate, "Rotation Effect"},
+    QuickCommand{cmd::ID_REMOVE_ROTATE, QuickOp::Remove, CannedEffectKind::Rotate, ""},
+    QuickCommand{cmd::ID_REMOVE_MOTION_SCRIPT, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::MotionScript},
+    QuickCommand{cmd::ID_REMOVE_DROP_SHADOW, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::DropShadow},
+};
+
+constexpr ScoreAddCommand kScoreAdds[] = {
+    {1540, "Add initial fade in", cmd::ID_ADD_FADE_IN},
+    {1543, "Add final fade out", cmd::ID_ADD_FADE_OUT},
+    {1541, "Add initial grow", cmd::ID_ADD_GROW},
+    {1544, "Add final shrink", cmd::ID_ADD_SHRINK},
+    {1542, "Add initial zoom in", cmd::ID_ADD_ZOOM_IN},
+    {1545, "Add final zoom out", cmd::ID_ADD_ZOOM_OUT},
+    {1539, "Add spin", cmd::ID_ADD_SPIN},
+    {33109, "Add rotate", cmd::ID_ADD_ROTATE},
+};
+
+const QuickCommand* FindQuick(int id) {
+    for (const QuickCommand& q : kQuickCommands)
+        if (q.id == id) return &q;
+    return nullptr;
+}
+
+bool IsDialogCommand(int id) {
+    switch (id) {
+        case cmd::ID_EFFECT_FADE_SIZE:
+        case cmd::ID_EFFECT_SPIN_ROTATE:
+        case cmd::ID_EFFECT_MOTION_SCRIPT:
+        case cmd::ID_EFFECT_3D:
+        case cmd::ID_EFFECT_FILTERS:
+        case cmd::ID_EFFECT_BLEND_MODE:
+        case cmd::ID_APPLY_MOTION_SCRIPT:
+        case cmd::ID_MODIFY_MOTION_SCRIPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Is(const ShapeByFrame& s, KindTrait trait) { return s.GetShapeParent() && s.GetShapeParent()->Is(trait); }
+
+// The first selected, visible shape of the key frame.
+ShapeByFrame* EffectTarget(const CKeyFrame* kf) {
+    if (!kf) return nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return s;
+    return nullptr;
+}
+
+bool HasEffectOf(const CShapeParent& p, CannedEffectKind kind) {
+    const EffectList list = (kind == CannedEffectKind::Spin || kind == CannedEffectKind::Rotate)
+                                ? EffectList::SpinRotate
+                                : EffectList::Transitions;
+    for (int i = 0; i < p.EffectCount(list); ++i)
+        if (const CEffect* e = p.EffectAt(list, i); e && IsEffectOfKind(*e, kind)) return true;
+    return false;
+}
+
+// Grow and zoom in exclude each other on one shape, and so do shrink and zoom out.
+bool CanTakeAdded(const CShapeParent& p, CannedEffectKind kind) {
+    switch (kind) {
+        case CannedEffectKind::Grow:
+        case CannedEffectKind::ZoomIn:
+            return !HasEffectOf(p, CannedEffectKind::Grow) && !HasEffectOf(p, CannedEffectKind::ZoomIn);
+        case CannedEffectKind::Shrink:
+        case CannedEffectKind::ZoomOut:
+            return !HasEffectOf(p, CannedEffectKind::Shrink) && !HasEffectOf(p, CannedEffectKind::ZoomOut);
+        default:
+            return true;
+    }
+}
+
+// The message refusing the target for an Effects menu command; null when it may go on.
+const char* RefusalFor(int id, const ShapeByFrame& t) {
+    const CShapeParent& p = *t.GetShapeParent();
+    switch (id) {
+        case cmd::ID_EFFECT_FADE_SIZE:
+        case cmd::ID_EFFECT_SPIN_ROTATE:
+            return Is(t, KindTrait::Button) && Is(t, KindTrait::Group) ? kGroupButton : nullptr;
+        case cmd::ID_EFFECT_MOTION_SCRIPT:
+        case cmd::ID_APPLY_MOTION_SCRIPT:
+        case cmd::ID_MODIFY_MOTION_SCRIPT:
+            return Is(t, KindTrait::Group) || Is(t, KindTrait::Button) || Is(t, KindTrait::Component) ||
+                           Is(t, KindTrait::EmbeddedSwf) || Is(t, KindTrait::TextField)
+                       ? kMotionScriptRefusal
+                       : nullptr;
+        case cmd::ID_EFFECT_3D:
+            if (!Is(t, KindTrait::Text) && !t.Outline()) return k3dRefusal;
+            return t.GetGradient() || p.GetShapeBitmap() ? k3dFillRefusal : nullptr;
+        case cmd::ID_EFFECT_FILTERS:
+        case cmd::ID_EFFECT_BLEND_MODE:
+            if (!Is(t, KindTrait::SpriteLike) && !Is(t, KindTrait::Button) &&
+                (id == cmd::ID_EFFECT_BLEND_MODE || !Is(t, KindTrait::TextField)))
+                return kFilterRefusal;
+            return p.HasMotionScript() ? kMotionScriptClash : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+// The states a canned-effect command reaches through one state of the key frame: the state
+// itself when it takes the effect as a whole; otherwise, for a group, what its members reach (a
+// selected member of a group that is not selected takes its own effect).
+template <class State, class Fn>
+bool ForCannedTargets(State& s, Fn&& fn) {
+    if (CanTakeCannedEffect(s)) return fn(s);
+    const ShapeMembers* members = s.Members();
+    for (int i = 0, n = members ? members->GetMemberCount() : 0; i < n; ++i)
+        if (ShapeByFrame* m = members->GetMember(i); m && ForCannedTargets(static_cast<State&>(*m), fn)) return true;
+    return false;
+}
+
+}  // namespace
+
+CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
+    CannedEffectValues v;
+    v.duration = 2;
+    v.addFrames = 1;
+    switch (kind) {
+        case CannedEffectKind::ZoomIn:
+        case CannedEffectKind::ZoomOut:
+            v.zoom = 5000.0f;
+            break;
+        case CannedEffectKind::Spin:
+            v.direction = 0;
+            v.degrees = 90.0f;
+            break;
+        case CannedEffectKind::Rotate:
+            v.direction = 0;
+            v.degrees = 90.0f;
+            v.baf = 1;
+            v.initialFrames = 4;
+            v.finalFrames = 4;
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+
+bool EffectCommands::Handles(int commandId) const {
+    return IsDialogCommand(commandId) || FindQuick(commandId) ||
+           IsOneOf(commandId, {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW});
+}
+
+bool EffectCommands::IsEnabledCustom(int commandId) const {
+    // The quick commands: an adder needs some selected shape that can still take the effect.
+    const CommandContext c(m_Frame);
+    const QuickCommand* q = FindQuick(commandId);
+    if (!q || !c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
+    if (q->op != QuickOp::Add || q->special != Special::None) return true;
+    const CKeyFrame* kf = c.KeyFrame();
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (s && ForCannedTargets(*s, [q](const ShapeByFrame& t) {
+                return t.GetShapeParent() && CanTakeAdded(*t.GetShapeParent(), q->kind);
+            }))
+            return true;
+    }
+    return false;
+}
+
+std::optional<bool> EffectCommands::IsChecked(int commandId) const {
+    if (commandId == cmd::ID_DROP_SHADOW_ROW) {
+        const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+        const ShapeByFrame* first = kf ? kf->GetTopmostSelectedShape() : nullptr;
+        return first && first->GetShapeParent() && first->GetShapeParent()->HasShadow();
+    }
+    if (!IsDialogCommand(commandId) || commandId == cmd::ID_APPLY_MOTION_SCRIPT ||
+        commandId == cmd::ID_MODIFY_MOTION_SCRIPT)
+        return std::nullopt;
+    const ShapeByFrame* t = EffectTarget(CommandContext(m_Frame).KeyFrame());
+    const CShapeParent* p = t ? t->GetShapeParent() : nullptr;
+    if (!p) return false;
+    switch (commandId) {
+        case cmd::ID_EFFECT_FADE_SIZE:
+            return p->HasTransition();
+        case cmd::ID_EFFECT_SPIN_ROTATE:
+            return p->HasSpinRotate();
+        case cmd::ID_EFFECT_MOTION_SCRIPT:
+            return p->HasMotionScript();
+        case cmd::ID_EFFECT_3D:
+            return p->Has3dEffect();
+        case cmd::ID_EFFECT_FILTERS:
+            return p->HasFilter();
+        default:
+            return p->GetBlendMode() > 1;
+    }
+}
+
+bool EffectCommands::Execute(int commandId) {
+    if (IsDialogCommand(commandId)) return RunEffectDialog(commandId);
+    if (commandId == cmd::ID_EFFECT_DROP_SHADOW || commandId == cmd::ID_MODIFY_DROP_SHADOW ||
+        commandId == cmd::ID_DROP_SHADOW_ROW)
+        return DropShadow(commandId);
+    return RunQuick(commandId);
+}
+
+bool EffectCommands::RunEffectDialog(int commandId) {
+    const CommandContext c(m_Frame);
+    m_Frame.PrepareForCommand(1, 1);
+    if (!c.ShapesSelected()) {
+        ShowCommandMessage(kFirstSelect);
+        return false;
+    }
+    const CKeyFrame* kf = c.KeyFrame();
+    if (!kf || !kf->HasSingleSelection()) {
+        ShowCommandMessage(kSingleSelection);
+        return false;
+    }
+    ShapeByFrame* target = EffectTarget(kf);
+    if (!target || !target->GetShapeParent()) return false;
+    if (const char* refusal = RefusalFor(commandId, *target)) {
+        ShowCommandMessage(refusal);
+        return false;
+    }
+    if (!dialogs) return false;
+    OpenDialog(commandId, *target->GetShapeParent());
+    platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES | platform::REFRESH_VIEW);
+    if (commandId != cmd::ID_APPLY_MOTION_SCRIPT && commandId != cmd::ID_MODIFY_MOTION_SCRIPT)
+        platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool EffectCommands::DropShadow(int commandId) {
+    const CommandContext c(m_Frame);
+    // The panel's row ends the edit and the armed tracker first; the menu's command keeps them.
+    if (commandId == cmd::ID_DROP_SHADOW_ROW)
+        m_Frame.PrepareForCommand(1, 1);
+    else
+        m_Frame.PrepareForCommand(0, 0);
+    if (commandId != cmd::ID_MODIFY_DROP_SHADOW && !c.ShapesSelected()) {
+        ShowCommandMessage(kFirstSelect);
+        return false;
+    }
+    CKeyFrame* kf = c.KeyFrame();
+    ShapeByFrame* first = kf ? kf->GetTopmostSelectedShape() : nullptr;
+    if (!first || !onDropShadowWindow) return false;
+    onDropShadowWindow(*first);
+    return true;
+}
+
+bool EffectCommands::RunQuick(int commandId) {
+    const QuickCommand* q = FindQuick(commandId);
+    const CommandContext c(m_Frame);
+    CKeyFrame* kf = c.KeyFrame();
+    if (!q || !kf) return false;
+    m_Frame.PrepareForCommand(0, 0);
+    CFunDoc& doc = *m_Frame.Document();
+    CFunMovie& movie = *c.Movie();
+    CannedEffectValues values = DefaultEffectValues(q->kind);
+    if (q->op == QuickOp::Modify) {
+        // The dialog starts from the shape's own effect of the kind (the last one when several).
+        ShapeByFrame* first = kf->GetTopmostSelectedShape();
+        const CShapeParent* p = first ? first->GetShapeParent() : nullptr;
+        if (!p) return false;
+        if (q->kind == CannedEffectKind::Rotate) {
+            values.initialOn = 1;
+            values.finalOn = 1;
+            values.baf = 0;
+            values.initialFrames = 2;
+            values.finalFrames = 2;
+        }
+        const EffectList list = (q->kind == CannedEffectKind::Spin || q->kind == CannedEffectKind::Rotate)
+                                    ? EffectList::SpinRotate
+                                    : EffectList::Transitions;
+        for (int i = 0; i < p->EffectCount(list); ++i) {
+            const CEffect* e = p->EffectAt(list, i);
+            if (!e || !IsEffectOfKind(*e, q->kind)) continue;
+            values.duration = e->GetTransitionFrameCount();
+            values.addFrames = e->GetAddFrames();
+            values.zoom = static_cast<float>(e->GetZoomPercent());
+            values.direction = e->GetDirection();
+            values.degrees = static_cast<float>(e->GetDegrees());
+            values.initialOn = e->GetRotateFirstFrames();
+            values.finalOn = e->GetRotateFinalFrames();
+            values.baf = e->GetRotateAllFrames();
+            values.initialFrames = e->GetFirstFrameCount();
+            values.finalFrames = e->GetFinalFrameCount();
+        }
+    }
+    if (q->op != QuickOp::Remove) {
+        const std::optional<CannedEffectValues> chosen = AskOptions(q->kind, q->title, values, q->op == QuickOp::Add);
+        if (!chosen) return false;
+        const int addFrames = values.addFrames;
+        values = *chosen;
+        // A modified effect keeps its own add-frames switch: the dialog does not show it.
+        if (q->op == QuickOp::Modify) values.addFrames = addFrames;
+    }
+    int changed = 0;
+    // The walk holds the shapes by index: an adder may carry a shape into other key frames.
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s) continue;
+        ForCannedTargets(*s, [&](ShapeByFrame& t) {
+            if (q->special == Special::MotionScript)
+                changed += RemoveMotionScript(t, doc);
+            else if (q->special == Special::DropShadow)
+                changed += RemoveDropShadow(t, doc);
+            else if (q->op == QuickOp::Add)
+                changed += AddCannedEffect(t, q->kind, values, movie, doc);
+            else if (q->op == QuickOp::Modify)
+                changed += ModifyCannedEffect(t, q->kind, values, doc);
+            else
+                changed += RemoveCannedEffect(t, q->kind, doc);
+            return false;
+        });
+    }
+    if (changed) doc.SetModifiedFlag(true);
+    AfterQuick();
+    return changed > 0;
+}
+
+std::span<const ScoreAddCommand> ScoreAddCommands() { return kScoreAdds; }
+
+bool EffectCommands::RunScoreAdd(int scoreCommandId) {
+    const auto* add = std::find_if(std::begin(kScoreAdds), std::end(kScoreAdds),
+                                   [scoreCommandId](const ScoreAddCommand& a) { return a.id == scoreCommandId; });
+    const QuickCommand* q = add == std::end(kScoreAdds) ? nullptr : FindQuick(add->twin);
+    const CommandContext c(m_Frame);
+    CFunMovie* movie = c.Movie();
+    if (!q || !movie || !m_Frame.Document()) return false;
+    CFunDoc& doc = *m_Frame.Document();
+    const std::optional<CannedEffectValues> values = AskOptions(q->kind, q->title, DefaultEffectValues(q->kind), true);
+    if (!values) return false;
+    // Each marked shape takes the effect once, through its state in the current key frame or,
+    // when it has none there, its first one.
+    std::vector<CShapeParent*> marked;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->m_bScoreMark) marked.push_back(p);
+    int changed = 0;
+    for (CShapeParent* p : marked) {
+        ShapeByFrame* state = c.KeyFrame() ? c.KeyFrame()->FindShapeOfParent(p) : nullptr;
+        for (int k = 0; !state && k < movie->GetKeyFrameCount(); ++k)
+            if (CKeyFrame* kf = movie->GetKeyFrame(k)) state = kf->FindShapeOfParent(p);
+        if (state) changed += AddCannedEffect(*state, q->kind, *values, *movie, doc, CannedScope::Score);
+    }
+    if (changed) doc.SetModifiedFlag(true);
+    AfterQuick();
+    return changed > 0;
+}
+
+std::optional<CannedEffectValues> EffectCommands::AskOptions(CannedEffectKind kind, const std::string& title,
+                                                             const CannedEffectValues& start, bool showAddFrames) {
+    return dialogs ? dialogs->EffectOptions(kind, title, start, showAddFrames) : std::nullopt;
+}
+
+// Apply and Modify Motion Script open no window of their own.
+bool EffectCommands::OpenDialog(int commandId, CShapeParent& shape) {
+    if (!dialogs) return false;
+    switch (commandId) {
+        case cmd::ID_EFFECT_FADE_SIZE:
+        case cmd::ID_EFFECT_SPIN_ROTATE:
+            dialogs->EffectSwitches(shape, commandId == cmd::ID_EFFECT_SPIN_ROTATE);
+            return true;
+        case cmd::ID_EFFECT_FILTERS:
+            dialogs->Filters(shape);
+            return true;
+        case cmd::ID_EFFECT_BLEND_MODE:
+            dialogs->BlendMode(shape);
+            return true;
+        case cmd::ID_EFFECT_MOTION_SCRIPT:
+            dialogs->MotionScript(shape);
+            return true;
+        case cmd::ID_EFFECT_3D:
+            dialogs->Effect3d(shape);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void EffectCommands::AfterQuick() {
+    platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES | platform::REFRESH_VIEW);
+    m_Frame.InvalidateView();
+}
+
+void EffectCommands::ListHooks(const HookList& list) const {
+    for (int id :
+         {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
+          cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT})
+        list(id, dialogs != nullptr);
+    for (int id : {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
+        list(id, bool(onDropShadowWindow));
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,68 @@
+#pragma once
+// The canned effect commands: the Effects menu opens an effect's chooser for
+// the one selected shape after checking that the shape can take it; the quick
+// commands add, change or remove one simple effect on every selected shape of
+// the current key frame, after asking for its values. Adding an effect may
+// carry the shape into following key frames and lengthen the movie.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "editor/commands/command_group.h"
+#include "editor/controller/effect_dialogs.h"
+#include "effects/canned/canned_effects.h"
+
+namespace glim {
+class CShapeParent;
+class ShapeByFrame;
+}  // namespace glim
+
+namespace glim::editor {
+
+class EffectCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The window's Effects menu dialogs and quick option dialog; without them those commands
+    // open nothing.
+    EffectDialogs* dialogs = nullptr;
+    // The modeless "Add Drop Shadow" window on the shape.
+    std::function<void(ShapeByFrame& shape)> onDropShadowWindow;
+
+    // The score's adders (its effects page's add menu): the same addition as the main window's
+    // twin, with the same option dialog, on every shape the score has marked as the effect
+    // target, selected or not. False for another id, on Cancel or when nothing was added.
+    bool RunScoreAdd(int scoreCommandId);
+    // Opens the Effects menu dialog of the command on the shape. False when the window gave no
+    // dialogs or the command opens none of them.
+    bool OpenDialog(int commandId, CShapeParent& shape);
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
+
+private:
+    bool RunEffectDialog(int commandId);
+    bool RunQuick(int commandId);
+    bool DropShadow(int commandId);
+    void AfterQuick();
+    std::optional<CannedEffectValues> AskOptions(CannedEffectKind kind, const std::string& title,
+                                                 const CannedEffectValues& start, bool showAddFrames);
+};
+
+// The score's adders and the main window's command each stands for.
+struct ScoreAddCommand {
+    int id;
+    const char* text;
+    int twin;
+};
+std::span<const ScoreAddCommand> ScoreAddCommands();
+
+// The values an added effect of the kind starts from.
+CannedEffectValues DefaultEffectValues(CannedEffectKind kind);
+
+}  // namespace glim::editor

@@ -1,0 +1,145 @@
+#include "editor/commands/export_dialog_commands.h"
+
+#include <algorithm>
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/publish_dialog_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/actions_sounds_overview.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/movie_length.h"
+#include "model/movie/scene.h"
+#include "model/movie/scene_ops.h"
+
+namespace glim::editor {
+
+const std::vector<ScenePopupItem>& SelectScenePopup() {
+    static const std::vector<ScenePopupItem> items = {{cmd::ID_CHANGE_SCENE, "Change Scene..."},
+                                                      {cmd::ID_ADD_SCENE, "Add Scene..."},
+                                                      {cmd::ID_RENAME_SCENE, "Rename Scene..."},
+                                                      {cmd::ID_VIEW_SCENE_LIST, "Scenes..."}};
+    return items;
+}
+
+bool ExportDialogCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_ACTIONS_SOUNDS_OVERVIEW, cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS,
+                               cmd::ID_ONION_SKINNING, cmd::ID_DUPLICATE_LAST_FRAME, cmd::ID_ADD_BLANK_FRAMES,
+                               cmd::ID_SELECT_SCENE});
+}
+
+bool ExportDialogCommands::IsEnabledCustom(int commandId) const {
+    if (commandId == cmd::ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc || !doc->GetCurrentMovie()) return false;
+    const CommandContext c(m_Frame);
+    if (c.Playing()) return false;
+    if (commandId == cmd::ID_SWF_FILE_STATISTICS) return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
+    // Select Scene, as the scene menu's commands: scene mode is off in bones mode.
+    return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
+           !m_Frame.IsBonesState();
+}
+
+std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {
+    if (commandId != cmd::ID_ONION_SKINNING) return std::nullopt;
+    return m_Frame.Document() && m_Frame.Document()->m_bOnionSkin;
+}
+
+bool ExportDialogCommands::Execute(int commandId) {
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc) return false;
+    switch (commandId) {
+        case cmd::ID_SWF_FILE_STATISTICS:
+            return ShowStatistics();
+        case cmd::ID_EXPORT_SETTINGS: {
+            ExportSettingsDialogs dialogs = exportSettingsDialogs;
+            if (!dialogs.help) dialogs.help = m_Frame.onShowHelpTopic;
+            const bool stored = RunExportSettings(*doc, m_Frame.App().m_nSkillLevel, dialogs, onExportSettingsDialog);
+            if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
+            return stored;
+        }
+        case cmd::ID_ONION_SKINNING:
+            return EditOnionSkinning();
+        case cmd::ID_ACTIONS_SOUNDS_OVERVIEW: {
+            if (!onActionsSoundsOverview) return false;
+            m_Frame.PrepareForCommand(1, 1);
+            ActionsSoundsOverview overview(m_Frame);
+            onActionsSoundsOverview(overview);
+            return true;
+        }
+        case cmd::ID_DUPLICATE_LAST_FRAME:
+        case cmd::ID_ADD_BLANK_FRAMES:
+            return IncreaseMovieLength(commandId == cmd::ID_DUPLICATE_LAST_FRAME);
+        case cmd::ID_SELECT_SCENE:
+            m_Frame.PrepareForCommand(1, 1);
+            if (!onSelectScenePopup) return false;
+            onSelectScenePopup(SelectScenePopup());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ExportDialogCommands::ShowStatistics() {
+    CFunDoc& doc = *m_Frame.Document();
+    // The measuring export prepares the window for the command itself.
+    const std::optional<SwfFileStats> stats = doc.SwfFileStatistics();
+    if (!stats || !onSwfStatisticsDialog) return false;
+    SwfStatisticsModel model(doc, *stats);
+    model.onPreloaderDialog = m_Frame.Commands().PublishDialogs().PreloaderRunner();
+    model.onFlashVersionDialog = onFlashVersionDialog;
+    onSwfStatisticsDialog(model);
+    // The dialog's buttons may have changed the preloader or the version.
+    platform::GetHost().RefreshPanes(platform::REFRESH_TITLE | platform::REFRESH_TOOLBARS);
+    return true;
+}
+
+bool ExportDialogCommands::EditOnionSkinning() {
+    CFunDoc& doc = *m_Frame.Document();
+    m_Frame.PrepareForCommand(1, 1);
+    OnionSkinValues values{doc.m_bOnionSkin, doc.m_nOnionBefore, doc.m_nOnionAfter};
+    if (!onOnionSkinningDialog || !onOnionSkinningDialog(values)) return false;
+    // The counts are never negative; the dialog sets no upper bound.
+    doc.m_bOnionSkin = values.on;
+    doc.m_nOnionBefore = std::max(values.before, 0);
+    doc.m_nOnionAfter = std::max(values.after, 0);
+    platform::GetHost().RefreshPanes(platform::REFRESH_VIEW);
+    return true;
+}
+
+bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
+    CFunDoc& doc = *m_Frame.Document();
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    m_Frame.PrepareForCommand(1, 1);
+    const std::optional<int> count = onNumberOfFramesDialog ? onNumberOfFramesDialog() : std::nullopt;
+    if (!count) return false;
+    const int added = duplicate ? DuplicateLastFrame(movie, doc, *count, m_Frame.GetSelectionScope())
+                                : AddBlankFrames(movie, doc, *count);
+    if (added <= 0) return false;
+    // The navigation bar's range grows by the frames added, and the current scene with it.
+    if (SceneList* scenes = doc.GetScenes(); scenes && movie.m_bMainMovie && scenes->ScenesActive())
+        sceneops::ResizeCurrentScene(*scenes, added);
+    m_Frame.RefreshPane(PaneWindow::KeyFrameList);
+    m_Frame.RefreshPane(PaneWindow::ShapeList);
+    m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS |
+                                     platform::REFRESH_TITLE);
+    m_Frame.Commands().PublishDialogs().FocusView();
+    return true;
+}
+
+void ExportDialogCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_SWF_FILE_STATISTICS, bool(onSwfStatisticsDialog));
+    list(cmd::ID_EXPORT_SETTINGS, bool(onExportSettingsDialog));
+    list(cmd::ID_ONION_SKINNING, bool(onOnionSkinningDialog));
+    list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
+    list(cmd::ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
+    list(cmd::ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
+    list(cmd::ID_SELECT_SCENE, bool(onSelectScenePopup));
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,72 @@
+#pragma once
+// The document's dialog commands the main window routes by id: Movie/SWF File Statistics...,
+// File/Export Settings..., Options/Onion Skinning..., the two Increase Movie Length commands and
+// the navigation bar's Select Scene button and Views/Actions and Sounds Overview... The dialogs are
+// the window's, behind the hooks.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/commands/command_group.h"
+#include "editor/commands/command_ids.h"
+#include "editor/dialogs/export_dialogs.h"
+
+namespace glim::editor {
+class ActionsSoundsOverview;
+}
+
+namespace glim::editor {
+
+inline constexpr const char* kOnionSkinningCaption = "Onion Skinning Properties";
+inline constexpr const char* kNumberOfFramesCaption = "Number of Frames";
+
+// What the onion-skinning dialog edits: the switch and the frames shown before and after.
+struct OnionSkinValues {
+    bool on = false;
+    int before = 4;
+    int after = 4;
+};
+
+// A line of the Select Scene pop-up (its command and text).
+struct ScenePopupItem {
+    int id;
+    const char* text;
+};
+// "Change Scene...", "Add Scene...", "Rename Scene...", "Scenes...".
+const std::vector<ScenePopupItem>& SelectScenePopup();
+
+class ExportDialogCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // "SWF File Statistics" run modally over its model.
+    std::function<void(SwfStatisticsModel&)> onSwfStatisticsDialog;
+    // "Flash Version", true on OK (also opened from the statistics).
+    std::function<bool(FlashVersionModel&)> onFlashVersionDialog;
+    // "Export Settings", true on OK; and its small dialogs.
+    std::function<bool(ExportSettingsModel&)> onExportSettingsDialog;
+    ExportSettingsDialogs exportSettingsDialogs;
+    // "Onion Skinning Properties", true on OK.
+    std::function<bool(OnionSkinValues&)> onOnionSkinningDialog;
+    // "Number of Frames" (1 .. 999, 1 at first): the count, nothing on Cancel.
+    std::function<std::optional<int>()> onNumberOfFramesDialog;
+    // The Select Scene pop-up at the navigation bar's scene button; its lines run as commands.
+    std::function<void(const std::vector<ScenePopupItem>&)> onSelectScenePopup;
+    // "Actions and Sounds Overview", run modally over its model.
+    std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
+
+private:
+    bool ShowStatistics();
+    bool EditOnionSkinning();
+    bool IncreaseMovieLength(bool duplicate);
+};
+
+}  // namespace glim::editor

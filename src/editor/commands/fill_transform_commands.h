@@ -1,0 +1,39 @@
+#pragma once
+// The fill transforms of the Transforms menu: each makes its tracker current
+// and starts it on the selection's rectangle; the mouse then moves, turns or
+// resizes the gradient or image fill of the one selected shape.
+
+#include <functional>
+#include <optional>
+
+#include "editor/commands/command_group.h"
+#include "geom/geom_types.h"
+
+namespace glim {
+class ShapeByFrame;
+}
+
+namespace glim::editor {
+
+// The shape itself, or a group's first member, that is selected, visible and has the fill.
+ShapeByFrame* SelectedGradientShape(ShapeByFrame& state);
+ShapeByFrame* SelectedImageShape(ShapeByFrame& state);
+
+class FillTransformCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // Starts the tracker of the command on the selection rectangle (stage units at the zoom, from
+    // the workspace corner); the gradient tracker also gets the gradient's relative centre.
+    std::function<void(int trackerId, const RectI& selection, std::optional<PointF> gradientCentre)> onStartTracker;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // Starts the current tracker again on a fresh selection rectangle (the tools call it after
+    // a temporary tool gave control back).
+    void RestartTracker();
+};
+
+}  // namespace glim::editor

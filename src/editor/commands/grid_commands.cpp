@@ -1,0 +1,85 @@
+#include "editor/commands/grid_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+
+namespace glim::editor {
+
+int GridSizeOfCommand(int commandId) {
+    switch (commandId) {
+        case cmd::ID_NO_GRID:
+            return 0;
+        case cmd::ID_GRID_6:
+            return 6;
+        case cmd::ID_GRID_10:
+            return 10;
+        case cmd::ID_GRID_12:
+            return 12;
+        case cmd::ID_GRID_18:
+            return 18;
+        case cmd::ID_GRID_24:
+            return 24;
+        default:
+            return -1;
+    }
+}
+
+bool GridCommands::Handles(int commandId) const {
+    return commandId == cmd::ID_PREFERENCES || commandId == cmd::ID_SNAP_TO_GRID || GridSizeOfCommand(commandId) >= 0;
+}
+
+bool GridCommands::IsEnabledCustom(int commandId) const {
+    // Snap to Grid: only with a grid to snap to.
+    return !CommandContext(m_Frame).Playing() && m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
+}
+
+std::optional<bool> GridCommands::IsChecked(int commandId) const {
+    const app::CFunApp& app = m_Frame.App();
+    if (commandId == cmd::ID_SNAP_TO_GRID) return app.m_FrameSettings.m_bSnapToGrid != 0;
+    const int size = GridSizeOfCommand(commandId);
+    if (size < 0) return std::nullopt;
+    return app.m_FrameSettings.m_nGridSize == size;
+}
+
+bool GridCommands::Execute(int commandId) {
+    app::CFunApp& app = m_Frame.App();
+    if (commandId == cmd::ID_PREFERENCES) return Preferences();
+    if (commandId == cmd::ID_SNAP_TO_GRID) {
+        app.m_FrameSettings.m_bSnapToGrid = app.m_FrameSettings.m_bSnapToGrid ? 0 : 1;
+        return true;
+    }
+    const int size = GridSizeOfCommand(commandId);
+    app.m_FrameSettings.m_nGridSize = size;
+    app.m_FrameSettings.m_bGrid = size > 0 ? 1 : 0;
+    // No Grid turns snapping off too; a size leaves it as it was.
+    if (size == 0) app.m_FrameSettings.m_bSnapToGrid = 0;
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool GridCommands::Preferences() {
+    m_Frame.PrepareForCommand(1, 1);
+    PreferencesEffects effects;
+    effects.applySkillLevel = [this](int level) {
+        if (onApplySkillLevel)
+            onApplySkillLevel(level);
+        else
+            m_Frame.ExecuteCommand(level);
+    };
+    effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
+    effects.post = [](int command) { platform::GetHost().PostCommand(command); };
+    effects.redrawView = [this](bool openGL) {
+        if (onViewOpenGL) onViewOpenGL(openGL);
+        m_Frame.InvalidateView();
+    };
+    return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, onPaletteVisible && onPaletteVisible(),
+                              onPreferences, effects);
+}
+
+void GridCommands::ListHooks(const HookList& list) const { list(cmd::ID_PREFERENCES, bool(onPreferences)); }
+
+}  // namespace glim::editor

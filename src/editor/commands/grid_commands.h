@@ -1,0 +1,41 @@
+#pragma once
+// The Options menu's grid: shown in one of five spacings or not at all, and
+// whether shapes snap to it; and File/Preferences, which edits copies of the
+// settings and writes them back on OK. The values live in the application's
+// settings, which closing writes back.
+
+#include <functional>
+
+#include "editor/commands/command_group.h"
+#include "editor/dialogs/preferences_model.h"
+
+namespace glim::editor {
+
+class GridCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The Preferences dialog; true on OK.
+    std::function<bool(PreferencesDraft& draft)> onPreferences;
+    // Whether a Tools palette shows, and the navigation bar's side as built.
+    std::function<bool()> onPaletteVisible;
+    // Gives the view's canvas the OpenGL setting (on takes effect at its next Create).
+    std::function<void(bool on)> onViewOpenGL;
+    // Runs a skill level's command (by default through the window's command table).
+    std::function<void(int level)> onApplySkillLevel;
+    bool navBarTop = false;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+    void ListHooks(const HookList& list) const override;
+
+private:
+    bool Preferences();
+};
+
+// The spacing a grid command stands for (0 for No Grid); -1 for other ids.
+int GridSizeOfCommand(int commandId);
+
+}  // namespace glim::editor

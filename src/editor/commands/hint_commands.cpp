@@ -1,0 +1,75 @@
+#include "editor/commands/hint_commands.h"
+
+#include "base/app/fun_app.h"
+#include "editor/commands/command_groups.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/help_pages.h"
+
+namespace glim::editor {
+
+int HintCommands::TopicOf(int commandId) {
+    switch (commandId) {
+        case cmd::ID_WIZARD_SUGGESTIONS:
+            return kTopicPositionAfterWizard;
+        case cmd::ID_WIZARD_VIEW_SUGGESTIONS:
+            return kTopicWizardViewHint;
+        case cmd::ID_BUTTON_SUGGESTIONS:
+            return kTopicButtonHint;
+        case cmd::ID_CLIP_SUGGESTIONS:
+            return kTopicMovieClipHint;
+        default:
+            return 0;
+    }
+}
+
+bool HintCommands::Handles(int commandId) const {
+    // Posted commands without a menu item: their guards are tested when they run.
+    return commandId == cmd::ID_CLOSE_POPUP || TopicOf(commandId) != 0;
+}
+
+bool HintCommands::Execute(int commandId) {
+    if (commandId != cmd::ID_CLOSE_POPUP) return ShowHint(commandId);
+    // The select tool posts it after a move too, for the held palette button's pop-up.
+    bool closed = CloseExtraPane();
+    if (m_Frame.onClosePopup) {
+        m_Frame.onClosePopup();
+        closed = true;
+    }
+    return closed;
+}
+
+bool HintCommands::ShowHint(int commandId) {
+    const int topic = TopicOf(commandId);
+    const CommandContext c(m_Frame);
+    if (topic == 0 || c.Playing() || c.Busy()) return false;
+    // A button's states are edited: only the button hint (asked for by Edit Button States) shows.
+    if (commandId != cmd::ID_BUTTON_SUGGESTIONS && c.SymbolState()) return false;
+    m_Frame.PrepareForCommand(0, 0);
+    CloseExtraPane();
+    OpenHintWindow(topic);
+    return m_bShowExtraPane;
+}
+
+void HintCommands::OpenHintWindow(int topic) {
+    if (m_Frame.IsPlaying() || m_bShowExtraPane || !onShowHint) return;
+    // The flag first: the window may read it while it is made.
+    m_bShowExtraPane = true;
+    m_nHintTopic = topic;
+    onShowHint(topic, HelpTopicText(topic));
+}
+
+bool HintCommands::CloseExtraPane() {
+    if (!m_bShowExtraPane) return false;
+    HintWindowGone();
+    if (onCloseHint) onCloseHint();
+    return true;
+}
+
+void HintCommands::HintWindowGone() {
+    m_bShowExtraPane = false;
+    m_nHintTopic = 0;
+}
+
+void HintCommands::SetDontShowAgain(bool ticked) { m_Frame.App().m_bDontAskSuggestions = ticked ? 1 : 0; }
+
+}  // namespace glim::editor

@@ -1,0 +1,86 @@
+#pragma once
+// The import commands: the frame shows the chosen import on the Tools palette,
+// asks for the file, checks its extension and hands the path to the document's
+// import; every import ends by going back to the Select/Move Shapes tool.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/vector_import.h"
+#include "document/vector_import_choices.h"
+#include "editor/commands/command_group.h"
+
+namespace glim::editor {
+
+// The "Import SWF Flash Movie" dialog's values, kept between imports.
+struct SwfImportOptions {
+    int mode = 0;  // 0 as an object, 1 as editable shapes
+    // The editable movie's option: "Use height and width of SWF".
+    bool option1 = true;
+    // The object's options: a key frame for each labelled frame, the SWF's labels override the
+    // frame labels, and the frame mapping (0 one key frame per frame, 1 per labelled frame,
+    // 2 several per labelled frame).
+    bool option2 = true;
+    bool option3 = true;
+    int option5 = 2;
+};
+
+// The "Import FLV as an Object" dialog's values.
+struct FlvImportChoice {
+    std::string path;
+    int width = 320;
+    int height = 240;
+    // The folder the file was browsed in: the document's folder of video files.
+    std::string videoFolder;
+};
+
+// The document's import operations, each taking the chosen path; false when it failed (the
+// operation reports why). An unset operation imports nothing.
+struct ImportOperations {
+    std::function<bool(const std::string& path)> image;
+    std::function<bool(const std::string& path)> wmf;
+    std::function<bool(const std::string& path)> metafile;  // eps, emf, dxf
+    std::function<bool(const std::string& path)> svg;
+    std::function<bool(const std::string& path)> swfObject;
+    std::function<bool(const std::string& path)> swfShapes;
+    std::function<bool(const std::string& path, int width, int height)> flv;
+};
+
+class ImportCommands : public CommandGroup {
+public:
+    explicit ImportCommands(MainWindowController& frame);
+
+    ImportOperations operations;
+    SwfImportOptions swfOptions;
+    // Set while a SWF movie is taken apart into shapes (Undo and Redo wait meanwhile).
+    bool importAsShapes = false;
+
+    // The dialogs: nothing on Cancel or while unset.
+    std::function<std::optional<SwfImportOptions>(const SwfImportOptions& start)> onSwfMode;
+    std::function<std::optional<FlvImportChoice>()> onFlvFile;
+    std::function<std::optional<int>()> onChooseImport;
+    // The palette's import button shows the command.
+    std::function<void(int commandId, int image)> onPaletteImage;
+    // Switches the editor from the Wizards level to the basic one.
+    std::function<void()> onApplyBasicLevel;
+    // The "Folder for Images" (EMF only, askFolder) and "Reduction in Points" dialogs of a
+    // metafile import; nothing on Cancel, which ends the import. Unset: the defaults.
+    std::function<std::optional<VectorImportOptions>(const std::string& path, bool askFolder)> onVectorOptions;
+    // "SVG Export": the scope (0 the selected shapes, 1 all); nothing on Cancel. Unset: the selected shapes.
+    std::function<std::optional<int>()> onSvgScope;
+    // "Background Image": false on Cancel; unset, the command does nothing.
+    std::function<bool(BackgroundImageChoice&)> onBackgroundImage;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool Start(int commandId);
+    void End();
+    std::optional<std::string> AskFile(int commandId) const;
+    bool Dispatch(int commandId, const std::string& path, int width = 0, int height = 0);
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,45 @@
+#pragma once
+// The media player's property rows: each row of the properties panel posts
+// one command, and the command gives the new value to every selected player
+// of the current key frame (the value lives on the player, so it holds in
+// every frame that shows it). A typed number comes with its command. The
+// colours, the play list and the skin are chosen in dialogs.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/commands/command_group.h"
+#include "geom/geom_types.h"
+
+namespace glim {
+class CShapeMediaPlayer;
+}
+
+namespace glim::editor {
+
+// Display background, component background, control base, controls 1 to 3.
+using PlayerColourSet = std::array<ColorRef, 6>;
+
+// A typed number: leading blanks, an optional sign, digits; anything after the digits is
+// ignored and no digits give 0. The value is clamped to 0 .. `limit`.
+int ParseTypedCount(const std::string& text, int limit);
+
+class MediaPlayerCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The "Media Player Color Options" dialog; the colours chosen, nothing on Cancel or unset.
+    std::function<std::optional<PlayerColourSet>(const PlayerColourSet& start)> onChooseColours;
+    // "Play List": edits the player's entries in place.
+    std::function<void(CShapeMediaPlayer& player)> onPlayList;
+    // "Media Player Skins": the skin chosen, nothing on Cancel or unset.
+    std::function<std::optional<std::string>(CShapeMediaPlayer& player)> onChooseSkin;
+
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,55 @@
+#pragma once
+// Morph Source: says which shape of the previous key frame the selected shape
+// of the current one morphs from, or, with "None", cuts it loose as a new
+// shape from the current key frame on. Shape ownership is rewritten across
+// key frames, so the undo states of the key frames it touches are dropped.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CShapeParent;
+}  // namespace glim
+
+namespace glim::editor {
+
+// A line of the Select Morph Source dialog after "None": a shape of the previous key frame, and
+// whether it already continues as a selected shape from the current key frame on.
+struct MorphCandidate {
+    CShapeParent* parent = nullptr;
+    bool continuesSelected = false;
+    std::string name;
+};
+
+// The candidates the dialog lists and the line it preselects (0 "None", n candidate n - 1): the
+// last candidate that continues selected, else "None".
+std::vector<MorphCandidate> MorphSourceCandidates(const CFunMovie& movie, int previousFrame, int currentFrame,
+                                                  int& preselected);
+// The dialog's lines: "None", then each candidate's name; none at all when the previous key frame
+// holds no shapes.
+std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFrame,
+                                          const std::vector<MorphCandidate>& candidates);
+
+class MorphSourceCommand : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The Select Morph Source dialog on its lines: the chosen line, nothing when cancelled or
+    // unset. An empty list answers line 0.
+    std::function<std::optional<int>(const std::vector<std::string>& lines, int preselected)> onChooseSource;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool MakeNewShape(CFunMovie& movie, CShapeParent& target);
+    bool ContinueFrom(CFunMovie& movie, CShapeParent& target, const MorphCandidate& source);
+};
+
+}  // namespace glim::editor

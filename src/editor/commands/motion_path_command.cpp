@@ -1,0 +1,52 @@
+#include "editor/commands/motion_path_command.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/motion_path_dialog.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+bool MotionPathCommand::Handles(int commandId) const {
+    // Posted by the properties panel's row, which shows only where a path applies.
+    return commandId == cmd::ID_EDIT_MOTION_PATH;
+}
+
+bool MotionPathCommand::Execute(int commandId) {
+    if (commandId != cmd::ID_EDIT_MOTION_PATH) return false;
+    const CommandContext c(m_Frame);
+    if (c.Playing()) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = c.Movie();
+    CKeyFrame* kf = c.KeyFrame();
+    if (!doc || !movie || !kf) return false;
+    CShapeParent* shape = nullptr;
+    for (int i = 0; i < kf->GetShapeCount() && !shape; ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected()) shape = s->GetShapeParent();
+    if (!shape) return false;
+    int first = -1, last = -1;
+    shape->FindKeyFrameRange(*movie, first, last);
+    if (first == last) {
+        ShowCommandMessage(kSingleFrameObject);
+        return false;
+    }
+    if (!onMotionPathDialog) return false;
+    CMotionPathDlg dialog(*shape, *doc);
+    if (!onMotionPathDialog(dialog)) return false;
+    doc->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+void MotionPathCommand::ListHooks(const HookList& list) const {
+    list(cmd::ID_EDIT_MOTION_PATH, bool(onMotionPathDialog));
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,73 @@
+#pragma once
+// Commands that arm a mouse tool rather than change anything themselves (the
+// interface components and dynamic text), the Numeric window, the enable
+// tests of the Tools palettes' buttons, and the choice of the select tool
+// that becomes current when no tool is.
+
+#include <functional>
+
+#include "editor/commands/command_group.h"
+
+namespace glim::editor {
+
+// The Tools palette buttons whose face shows the last command chosen from their fly-out.
+enum class PaletteButton { Components, Text, Shapes };
+
+// The palette buttons an enable test serves.
+enum class PaletteTool {
+    SelectShape,
+    Point,
+    Import,
+    MovieClip,
+    Button,
+    Library,
+    Shape,
+    Component,
+    Freehand,
+    PointByPoint,
+    Text,
+    Line,
+    Curve,
+    AddPoint,
+    DeletePoint,
+    Transform,
+    Effects,
+    Paint,
+    UnjoinJoints,
+    JoinJoints,
+};
+
+class ToolCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The palette button shows the command (its image in the palette's strips).
+    std::function<void(PaletteButton button, int commandId, int image)> onPaletteImage;
+    // Opens the modeless Numeric Transform window.
+    std::function<void()> onOpenNumeric;
+    // Closes it (the window commits its pending operation first).
+    std::function<void()> onCloseNumeric;
+    // The open palette turns to an option page (the symbol-state page or the select page).
+    std::function<void(int page)> onSelectPalettePage;
+    // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
+    std::function<void(int scopeCommand)> onShowScope;
+
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Standard, cmd::EnableNeed::Nothing}; }
+    bool Execute(int commandId) override;
+
+    bool CanUse(PaletteTool tool) const;
+    // Makes the select tool of the edit target and frame scope current when no tool is.
+    void SelectDefaultTool();
+
+    bool numericOpen = false;
+};
+
+// The select tool of an edit target (0 shapes, 1 points, 2 joints) and a frame scope; 0 for an
+// unknown target.
+int DefaultToolFor(int editTarget, int scope);
+
+inline constexpr int kSelectPage = 4333;
+inline constexpr int kSymbolStatePage = 4330;
+
+}  // namespace glim::editor

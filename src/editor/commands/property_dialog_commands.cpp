@@ -1,0 +1,100 @@
+#include "editor/commands/property_dialog_commands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "kinds/component/scroll_pane.h"
+#include "kinds/text/text_field.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+
+namespace glim::editor {
+
+namespace {
+
+bool IsPropertyDialogCommand(int id) {
+    return id == cmd::ID_TEXT_LEADING || id == cmd::ID_TEXT_HTML_SETTINGS || id == cmd::ID_MORPHING_HINTS;
+}
+
+// Every selected shape of the key frame whose parent is a `Parent`, each parent once.
+template <class Parent>
+std::vector<Parent*> SelectedParentsOf(CKeyFrame& kf) {
+    std::vector<Parent*> out;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf.GetShape(i);
+        auto* p = s && s->IsSelectedAndEditable() ? dynamic_cast<Parent*>(s->GetShapeParent()) : nullptr;
+        if (p && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool PropertyDialogCommands::Handles(int commandId) const { return IsPropertyDialogCommand(commandId); }
+
+bool PropertyDialogCommands::Execute(int commandId) {
+    m_Frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    const ShapeByFrame* top = kf ? kf->GetTopmostSelectedShape() : nullptr;
+    CShapeParent* first = top ? top->GetShapeParent() : nullptr;
+    if (!first) return false;
+    switch (commandId) {
+        case cmd::ID_TEXT_LEADING:
+            return EditLeading(*kf, *first);
+        case cmd::ID_TEXT_HTML_SETTINGS:
+            return EditTextHtml(*kf, *first);
+        default:
+            return EditMorphingHint(*kf, *first);
+    }
+}
+
+bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {
+    const auto* field = dynamic_cast<const CTextField*>(&first);
+    if (!field || !onLeading) return false;
+    LeadingChoice choice = LeadingChoice::For(field->GetLeading());
+    if (!onLeading(choice)) return false;
+    const std::vector<CTextField*> fields = SelectedParentsOf<CTextField>(kf);
+    for (CTextField* f : fields) f->SetLeading(choice.Value());
+    Changed(!fields.empty());
+    return true;
+}
+
+bool PropertyDialogCommands::EditTextHtml(CKeyFrame& kf, CShapeParent& first) {
+    const auto* pane = dynamic_cast<const CShapeScrollPane*>(&first);
+    if (!pane || !onTextHtmlSettings) return false;
+    const std::optional<TextHtmlValues> chosen = onTextHtmlSettings(TextHtmlValuesOf(*pane));
+    if (!chosen) return false;
+    for (CShapeScrollPane* p : SelectedParentsOf<CShapeScrollPane>(kf)) SetTextHtmlValues(*p, *chosen);
+    Changed(kf.GetShapeCount() > 0);
+    return true;
+}
+
+bool PropertyDialogCommands::EditMorphingHint(CKeyFrame& kf, CShapeParent& first) {
+    if (!onMorphingHints) return false;
+    const std::optional<bool> chosen = onMorphingHints(first.GetNuFlag() != 0);
+    if (!chosen) return false;
+    // Each shape kind that keeps the hint takes it when it is selected.
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) s->SetParentNuFlag(*chosen ? 1 : 0);
+    Changed(kf.GetShapeCount() > 0);
+    return true;
+}
+
+void PropertyDialogCommands::Changed(bool repaint) {
+    m_Frame.Document()->SetModifiedFlag(true);
+    if (repaint) m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+}
+
+void PropertyDialogCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_TEXT_LEADING, bool(onLeading));
+    list(cmd::ID_TEXT_HTML_SETTINGS, bool(onTextHtmlSettings));
+    list(cmd::ID_MORPHING_HINTS, bool(onMorphingHints));
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,34 @@
+#pragma once
+// Property-panel rows of a dynamic-text field: each yes/no row posts one of two
+// ids and the chosen value goes to every selected field of the current key
+// frame; the variable name and a shape's closed outline come with their
+// command. Also the renaming of a dynamic-text variable in every action that
+// sets dynamic text.
+
+#include <string>
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CFunMovie;
+}
+
+namespace glim::editor {
+
+class PropertyRowCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
+    bool Execute(int commandId) override;
+
+private:
+    // The variable name and the closed outline come with their commands as the row committed them.
+    bool SetVariableName();
+};
+
+// Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's
+// shapes and key frames; the number of actions renamed.
+int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to);
+
+}  // namespace glim::editor

@@ -1,0 +1,109 @@
+#include "editor/commands/publish_dialog_commands.h"
+
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/movie_defaults.h"
+#include "editor/dialogs/preloader_dialog.h"
+#include "editor/keyframes/frame_walks.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace glim::editor {
+
+bool PublishDialogCommands::Handles(int commandId) const {
+    // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
+    return IsOneOf(commandId, {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS});
+}
+
+bool PublishDialogCommands::IsEnabledCustom(int commandId) const {
+    // The preloader: the main movie's, also from a button's movie.
+    return m_Frame.Document() && !CommandContext(m_Frame).Playing() && CommandContext(m_Frame).MainMovie() &&
+           !m_Frame.IsBonesState();
+}
+
+std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
+    if (commandId != cmd::ID_MOVIE_PRELOADER) return std::nullopt;
+    const CFunDoc* doc = m_Frame.Document();
+    return doc && doc->GetPreloader() != nullptr;
+}
+
+bool PublishDialogCommands::Execute(int commandId) {
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc) return false;
+    if (commandId == cmd::ID_MOVIE_PRELOADER)
+        return PreloaderCommand(
+            *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
+    if (commandId == cmd::ID_DEFAULT_TWEENS) {
+        m_Frame.PrepareForCommand(1, 0);
+        std::function<std::optional<int>(int)> ask;
+        if (dialogs) ask = [d = dialogs](int tweens) { return d->DefaultTweens(tweens); };
+        return DefaultTweensCommand(*doc, m_Frame.App(), ask,
+                                    [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
+    }
+    if (commandId == cmd::ID_FRAME_DURATION) {
+        if (!CommandContext(m_Frame).EditGuard()) return false;
+        const bool stored = EditFrameDuration(false);
+        FocusView();
+        return stored;
+    }
+    return false;
+}
+
+std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFrame& keyFrame) {
+    CFunDoc* doc = m_Frame.Document();
+    if (!doc || !dialogs) return std::nullopt;
+    TweenSettingsModel model(kTweenSettingsTemplate, keyFrame.GetTweenCount(*doc), keyFrame.GetTweenUnit(),
+                             doc->m_Settings.m_nFrameRate);
+    model.onHelp = m_Frame.onShowHelpTopic;
+    model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), TweenSettingsRunner()); };
+    if (!dialogs->TweenSettings(model)) return std::nullopt;
+    return std::pair{model.Count(), model.Unit()};
+}
+
+bool PublishDialogCommands::EditFrameDuration(bool markedToo) {
+    CFunDoc* doc = m_Frame.Document();
+    CKeyFrame* current = m_Frame.CurrentKeyFrame();
+    if (!doc || !current) return false;
+    const std::optional<std::pair<int, int>> tweens = AskTweens(*current);
+    if (!tweens) return false;
+    std::vector<CKeyFrame*> frames{current};
+    if (markedToo) {
+        // The current scene's frames in the top movie; every frame of a clip or button being edited.
+        const CFunMovie* movie = doc->GetCurrentMovie();
+        const bool top = movie == doc->GetMainMovie();
+        const int count = movie ? movie->GetKeyFrameCount() : 0;
+        const int first = top ? std::max(doc->GetCurrentSceneStart(), 0) : 0;
+        const int end = top ? std::min(doc->GetCurrentSceneEnd(), count) : count;
+        for (int i = first; i < end; ++i)
+            if (CKeyFrame* kf = movie->GetKeyFrame(i); kf != current && walks::IsMarked(kf)) frames.push_back(kf);
+    }
+    ApplyTweenSettings(*doc, frames, tweens->first, tweens->second);
+    platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS | platform::REFRESH_SCORE | platform::REFRESH_TITLE);
+    return true;
+}
+
+void PublishDialogCommands::ListHooks(const HookList& list) const {
+    for (int id : {cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS, cmd::ID_FRAME_DURATION})
+        list(id, dialogs != nullptr);
+}
+
+std::function<void(CFunDoc&)> PublishDialogCommands::PreloaderRunner() const {
+    if (!dialogs) return {};
+    return [d = dialogs](CFunDoc& doc) { d->Preloader(doc); };
+}
+
+TweenDialogRunner PublishDialogCommands::TweenSettingsRunner() const {
+    if (!dialogs) return {};
+    return [d = dialogs](TweenSettingsModel& model) { return d->TweenSettings(model); };
+}
+
+void PublishDialogCommands::FocusView() const {
+    if (dialogs) dialogs->FocusView();
+}
+
+}  // namespace glim::editor

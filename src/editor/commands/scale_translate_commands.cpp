@@ -1,0 +1,228 @@
+#include "editor/commands/scale_translate_commands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
+#include "model/movie/key_frame_edit.h"
+#include "model/movie/stage_placement.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+constexpr int kAppendCursor = 170;
+constexpr int kMinPercent = 1;
+constexpr int kMaxPercent = 1000;
+constexpr int kTranslateYLimit = 400;
+
+inline constexpr const char* kScaleFramesState = "Scale frames";
+inline constexpr const char* kMovePointState = "Move point";
+inline constexpr const char* kPercentRefusal = "Enter a whole scale percentage from 1 to 1000.";
+inline constexpr const char* kXRefusal = "Enter a whole number of pixels for Translate X.";
+inline constexpr const char* kYRefusal = "Enter a whole number of pixels from -400 to 400 for Translate Y.";
+inline constexpr const char* kPointRefusal = "Enter a position from -500 to 1200.";
+
+std::optional<int> ParseWhole(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    std::size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<ScaleTranslateValues> ParseScaleTranslate(const ScaleTranslateInput& input, std::string& refusal) {
+    const std::optional<int> percent = ParseWhole(input.percent);
+    if (!percent || *percent < kMinPercent || *percent > kMaxPercent) {
+        refusal = kPercentRefusal;
+        return std::nullopt;
+    }
+    const std::optional<int> x = ParseWhole(input.x);
+    if (!x) {
+        refusal = kXRefusal;
+        return std::nullopt;
+    }
+    const std::optional<int> y = ParseWhole(input.y);
+    if (!y || *y < -kTranslateYLimit || *y > kTranslateYLimit) {
+        refusal = kYRefusal;
+        return std::nullopt;
+    }
+    return ScaleTranslateValues{*percent, *x, *y};
+}
+
+void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* current, bool allFrames, bool allShapes,
+                          float scale, PointF centre, int dx, int dy) {
+    if (!allShapes) {
+        // The shapes selected in the current key frame are marked, and their states in every key
+        // frame change.
+        movie.ClearShapeParentMarks();
+        for (int i = 0; current && i < current->GetShapeCount(); ++i)
+            if (const ShapeByFrame* s = current->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
+                s->GetShapeParent()->m_bMark = 1;
+    }
+    const int id = doc.NextObjectId();
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        CKeyFrame* kf = movie.GetKeyFrame(k);
+        if (!kf) continue;
+        // Every key frame records the step, so one undo id spans the whole change.
+        kf->PushState(1, kScaleFramesState, id, doc);
+        if (allFrames || kf->IsTreeSelected())
+            frameops::ScaleAndTranslate(*kf, allShapes ? 1 : 0, scale, centre.x, centre.y, static_cast<float>(dx),
+                                        static_cast<float>(dy));
+    }
+}
+
+bool ScaleTranslateCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_APPEND_TO_LINE, cmd::ID_SCALE_TRANSLATE_MOVIE, cmd::ID_SCALE_TRANSLATE_FRAMES,
+                               cmd::ID_SCALE_TRANSLATE_SHAPES, cmd::ID_GET_POSITION, cmd::ID_SET_POSITION});
+}
+
+bool ScaleTranslateCommands::IsEnabledCustom(int commandId) const {
+    const CommandContext c(m_Frame);
+    if (commandId == cmd::ID_APPEND_TO_LINE)
+        return (c.PointsSelected() || c.ShapesSelected()) && !c.Playing() && c.KeyFrame() &&
+               frameops::CanAppendToLine(*c.KeyFrame()) != 0;
+    // Get and Set Point Position.
+    float x = 0.0f, y = 0.0f;
+    return c.PointsSelected() && !c.Playing() && c.KeyFrame() &&
+           frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
+}
+
+std::optional<bool> ScaleTranslateCommands::IsChecked(int commandId) const {
+    if (commandId != cmd::ID_APPEND_TO_LINE) return std::nullopt;
+    return m_Frame.Commands().tools.currentTool == cmd::ID_APPEND_TO_LINE;
+}
+
+bool ScaleTranslateCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_APPEND_TO_LINE:
+            return AppendToLine();
+        case cmd::ID_SCALE_TRANSLATE_MOVIE:
+            return ScaleTranslate(true, true, "Scale/Translate Movie");
+        case cmd::ID_SCALE_TRANSLATE_FRAMES:
+            return ScaleTranslate(false, true, "Scale/Translate Selected Frames");
+        case cmd::ID_SCALE_TRANSLATE_SHAPES:
+            return ScaleTranslate(true, false, "Scale/Translate Selected Shapes");
+        case cmd::ID_GET_POSITION:
+            return GetPosition();
+        case cmd::ID_SET_POSITION:
+            return SetPosition();
+        default:
+            return false;
+    }
+}
+
+bool ScaleTranslateCommands::AppendToLine() {
+    const CommandContext c(m_Frame);
+    if (c.Playing()) return false;
+    m_Frame.PrepareForCommand(1, 0);
+    if (!c.KeyFrame() || c.KeyFrame()->GetShapeCount() < 1) return false;
+    ToolState& tools = m_Frame.Commands().tools;
+    tools.currentTool = cmd::ID_APPEND_TO_LINE;
+    tools.currentTracker = 0;
+    tools.cursor = kAppendCursor;
+    return true;
+}
+
+bool ScaleTranslateCommands::ScaleTranslate(bool allFrames, bool allShapes, const std::string& title) {
+    const CommandContext c(m_Frame);
+    if (c.Playing() || !c.Movie()) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    ToolState& tools = m_Frame.Commands().tools;
+    tools.currentTracker = 0;
+    tools.cursor = 0;
+    const std::optional<ScaleTranslateInput> input = onScaleTranslate ? onScaleTranslate(title) : std::nullopt;
+    if (!input) return false;
+    std::string refusal;
+    const std::optional<ScaleTranslateValues> values = ParseScaleTranslate(*input, refusal);
+    if (!values) {
+        ShowCommandMessage(refusal);
+        return false;
+    }
+    // The fixed centre is the stage's: the movie scales about the middle of what it shows, whatever
+    // the screen or the window's size. A nested movie's own origin is its centre.
+    CFunDoc& doc = *m_Frame.Document();
+    PointF centre{0.0f, 0.0f};
+    if (c.MainMovie()) {
+        const PointI corner = StageOffsetInWorkspace(doc.m_Settings.m_nMovieWidth, doc.m_Settings.m_nMovieHeight);
+        centre = {static_cast<float>(corner.x) + static_cast<float>(doc.m_Settings.m_nMovieWidth) * 0.5f,
+                  static_cast<float>(corner.y) + static_cast<float>(doc.m_Settings.m_nMovieHeight) * 0.5f};
+    }
+    ScaleTranslateFrames(*c.Movie(), doc, c.KeyFrame(), allFrames, allShapes,
+                         static_cast<float>(values->percent) / 100.0f, centre, values->x, values->y);
+    doc.SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+PointF ScaleTranslateCommands::ToDisplay(PointF model) const {
+    const CommandContext c(m_Frame);
+    if (!c.MainMovie()) return model;
+    const CFunDoc& doc = *m_Frame.Document();
+    const PointI corner = StageOffsetInWorkspace(doc.m_Settings.m_nMovieWidth, doc.m_Settings.m_nMovieHeight);
+    return {model.x - static_cast<float>(corner.x), model.y - static_cast<float>(corner.y)};
+}
+
+PointF ScaleTranslateCommands::ToModel(PointF display) const {
+    const CommandContext c(m_Frame);
+    if (!c.MainMovie()) return display;
+    const CFunDoc& doc = *m_Frame.Document();
+    const PointI corner = StageOffsetInWorkspace(doc.m_Settings.m_nMovieWidth, doc.m_Settings.m_nMovieHeight);
+    return {display.x + static_cast<float>(corner.x), display.y + static_cast<float>(corner.y)};
+}
+
+bool ScaleTranslateCommands::GetPosition() {
+    const CommandContext c(m_Frame);
+    if (c.Playing() || !c.KeyFrame()) return false;
+    m_Frame.PrepareForCommand(1, 0);
+    float x = 0.0f, y = 0.0f;
+    const bool found = frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
+    m_fGetPosX = x;
+    m_fGetPosY = y;
+    m_bHavePosition = true;
+    if (found && onShowPointPosition) onShowPointPosition(ToDisplay({x, y}));
+    return found;
+}
+
+bool ScaleTranslateCommands::SetPosition() {
+    const CommandContext c(m_Frame);
+    if (c.Playing() || !c.KeyFrame()) return false;
+    m_Frame.PrepareForCommand(1, 0);
+    CKeyFrame& kf = *c.KeyFrame();
+    float px = 0.0f, py = 0.0f;
+    if (!frameops::GetSelectedPointPosition(kf, true, &px, &py)) return false;
+    const PointF proposed = m_bHavePosition ? PointF{m_fGetPosX, m_fGetPosY} : PointF{px, py};
+    const std::optional<PointF> chosen =
+        onSetPointPosition ? onSetPointPosition(ToDisplay({px, py}), ToDisplay(proposed)) : std::nullopt;
+    if (!chosen) return false;
+    if (!std::isfinite(chosen->x) || !std::isfinite(chosen->y) || chosen->x < kPointPositionMin ||
+        chosen->x > kPointPositionMax || chosen->y < kPointPositionMin || chosen->y > kPointPositionMax) {
+        ShowCommandMessage(kPointRefusal);
+        return false;
+    }
+    m_bHavePosition = false;
+    CFunDoc& doc = *m_Frame.Document();
+    kf.PushState(0, kMovePointState, 0, doc);
+    const PointF model = ToModel(*chosen);
+    frameops::SetSelectedPointPosition(kf, model.x, model.y);
+    doc.SetModifiedFlag(true);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,46 @@
+#pragma once
+// The Shapes menu's Group, Ungroup, Add to Group, Select All and Unselect All, and the
+// Last Segment Closed option, which sets how new shapes are drawn and opens or closes the
+// boundary of the selected shapes.
+
+#include <functional>
+#include <vector>
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CShapeParent;
+}  // namespace glim
+
+namespace glim::editor {
+
+class SelectionCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // New shapes are drawn closed; the option's check mark.
+    bool lastSegmentClosed = true;
+
+    // The "Select Group" chooser of Add to Group when several groups are selected: given the
+    // parents of every group of the key frame (the highest first), the chosen one; null is
+    // Cancel. Unset, the command stops there.
+    std::function<CShapeParent*(const std::vector<CShapeParent*>& groups)> onChooseGroup;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool Group();
+    bool Ungroup();
+    // The selected shapes below and above a selected group join it in every key frame.
+    bool AddToGroup();
+    bool SelectAll();
+    bool UnselectAll();
+    bool ToggleLastSegmentClosed();
+    // Selects (deselects) every shape of the current key frame; false when it has none.
+    bool SelectEveryShape(bool select);
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,293 @@
+#include "editor/commands/shape_view_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/keyframes/frame_walks.h"
+#include "editor/tools/select/select_tools.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/text_break_up.h"
+#include "model/shape/kind.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kHideText = "Hide Shapes\tCtrl+H";
+inline constexpr const char* kShowText = "Show Shapes\tCtrl+H";
+constexpr int kFreehandCursor = 377;
+
+bool Selected(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
+
+using walks::IsKind;
+
+// Every selected, visible shape of the key frame passes the test.
+template <class Test>
+bool AllSelectedAre(const CKeyFrame* kf, Test test) {
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && Selected(*s) && !test(*s)) return false;
+    return true;
+}
+
+template <class Test>
+bool AnySelectedIs(const CKeyFrame* kf, Test test) {
+    for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && Selected(*s) && test(*s)) return true;
+    return false;
+}
+
+bool IsButtonState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Button); }
+// Movie clips and what is built on them (buttons, video clips, components) take clip actions.
+bool IsClipState(const ShapeByFrame& s) { return IsKind(s, KindTrait::SpriteLike); }
+bool IsTextState(const ShapeByFrame& s) { return IsKind(s, KindTrait::Text); }
+
+void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW); }
+
+}  // namespace
+
+bool ShapeViewCommands::Handles(int commandId) const {
+    return IsOneOf(commandId,
+                   {cmd::ID_HIDE_SHAPES, cmd::ID_INVERT_SELECTION, cmd::ID_FREEHAND_SHAPE, cmd::ID_FREEHAND_LINE,
+                    cmd::ID_EDIT_TEXT, cmd::ID_BREAK_INTO_CHARACTERS, cmd::ID_CONVERT_TEXT_TO_SHAPE,
+                    cmd::ID_BUTTON_ACTIONS, cmd::ID_CLIP_ACTIONS, cmd::ID_BUTTON_TOGGLE, cmd::ID_WIRE_FRAME,
+                    cmd::ID_SEL_POINTS_LIGHT, cmd::ID_SEL_POINTS_DARK, cmd::ID_SEL_POINTS_DEFAULT,
+                    cmd::ID_UNSEL_POINTS_CUSTOM, cmd::ID_UNSEL_POINTS_DEFAULT, cmd::ID_STATUS_BAR, cmd::ID_ZOOM_TIP});
+}
+
+bool ShapeViewCommands::IsEnabledCustom(int commandId) const {
+    const CommandContext c(m_Frame);
+    const bool quick = c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection});
+    switch (commandId) {
+        case cmd::ID_HIDE_SHAPES:
+            return (c.ShapesSelected() || shapesHidden) && c.EditGuard();
+        case cmd::ID_EDIT_TEXT:
+            return !c.Playing() && c.ShapesSelected() && AllSelectedAre(c.KeyFrame(), IsTextState);
+        case cmd::ID_BREAK_INTO_CHARACTERS:
+        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
+            return quick && AllSelectedAre(c.KeyFrame(), IsTextState);
+        case cmd::ID_BUTTON_ACTIONS:
+            return quick && AllSelectedAre(c.KeyFrame(), IsButtonState);
+        case cmd::ID_CLIP_ACTIONS:
+            return quick && AllSelectedAre(c.KeyFrame(), IsClipState);
+        default:
+            return false;
+    }
+}
+
+std::optional<bool> ShapeViewCommands::IsChecked(int commandId) const {
+    switch (commandId) {
+        case cmd::ID_WIRE_FRAME:
+            return wireFrame;
+        case cmd::ID_SEL_POINTS_LIGHT:
+        case cmd::ID_SEL_POINTS_DARK:
+        case cmd::ID_SEL_POINTS_DEFAULT:
+            return selectedPointColour == commandId;
+        case cmd::ID_UNSEL_POINTS_CUSTOM:
+        case cmd::ID_UNSEL_POINTS_DEFAULT:
+            return unselectedPointColour == commandId;
+        case cmd::ID_STATUS_BAR:
+            return m_Frame.App().m_bStatusBarOn != 0 && CommandContext(m_Frame).EditGuard();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string ShapeViewCommands::HideShapesText() const { return shapesHidden ? kShowText : kHideText; }
+
+void ShapeViewCommands::SetUnselectedPointColour(ColorRef colour) {
+    m_Frame.App().m_FrameSettings.m_nUnselPointColorCustom = colour;
+    m_Frame.InvalidateView();
+}
+
+ColorRef ShapeViewCommands::UnselectedPointCustom() const {
+    return m_Frame.App().m_FrameSettings.m_nUnselPointColorCustom;
+}
+
+bool ShapeViewCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_HIDE_SHAPES:
+            return HideShapes();
+        case cmd::ID_INVERT_SELECTION:
+            return InvertSelection();
+        case cmd::ID_FREEHAND_SHAPE:
+        case cmd::ID_FREEHAND_LINE:
+            return Freehand(commandId);
+        case cmd::ID_EDIT_TEXT:
+            return EditText();
+        case cmd::ID_BREAK_INTO_CHARACTERS:
+        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
+            return BreakApartText(commandId);
+        case cmd::ID_BUTTON_ACTIONS:
+        case cmd::ID_CLIP_ACTIONS:
+            return Actions(commandId);
+        case cmd::ID_BUTTON_TOGGLE: {
+            m_Frame.PrepareForCommand(1, 1);
+            // The properties panel's Is a button row sends the value chosen: "1" makes buttons of
+            // shapes that are none, "0" takes the button flag away; neither flips the other way.
+            const std::optional<std::string>& value = m_Frame.CommandValue();
+            const bool allButtons = AllSelectedAre(CommandContext(m_Frame).KeyFrame(), IsButtonState);
+            if (value && *value == "0") {
+                if (!AnySelectedIs(CommandContext(m_Frame).KeyFrame(), IsButtonState)) return false;
+                platform::GetHost().PostCommand(cmd::ID_CLEAR_BUTTON_FLAG);
+                return true;
+            }
+            if (value && allButtons) return false;
+            platform::GetHost().PostCommand(cmd::ID_CONVERT_TO_BUTTON);
+            return true;
+        }
+        case cmd::ID_WIRE_FRAME:
+            wireFrame = !wireFrame;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_SEL_POINTS_LIGHT:
+        case cmd::ID_SEL_POINTS_DARK:
+        case cmd::ID_SEL_POINTS_DEFAULT:
+            selectedPointColour = commandId;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_UNSEL_POINTS_DEFAULT:
+            unselectedPointColour = commandId;
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_UNSEL_POINTS_CUSTOM:
+            unselectedPointColour = commandId;
+            if (onChooseUnselectedPointColour) onChooseUnselectedPointColour(UnselectedPointCustom());
+            m_Frame.InvalidateView();
+            return true;
+        case cmd::ID_STATUS_BAR:
+            m_Frame.App().m_bStatusBarOn = m_Frame.App().m_bStatusBarOn ? 0 : 1;
+            platform::GetHost().RefreshPanes(platform::REFRESH_STATUSBAR);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ShapeViewCommands::HideShapes() {
+    const CommandContext c(m_Frame);
+    m_Frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = c.KeyFrame();
+    if (!shapesHidden) {
+        if (!kf || kf->GetShapeCount() < 1) return false;
+        for (int i = 0; i < kf->GetShapeCount(); ++i) {
+            ShapeByFrame* s = kf->GetShape(i);
+            if (!s || !Selected(*s)) continue;
+            s->SetEnabled(0);
+            s->Deselect();
+        }
+        shapesHidden = true;
+    } else {
+        // Show Shapes shows every hidden shape of the movie, not only the last ones hidden.
+        CFunMovie& movie = *c.Movie();
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            if (CShapeParent* p = movie.GetShapeParent(i)) p->m_bEnabled = 1;
+        shapesHidden = false;
+    }
+    m_Frame.InvalidateView();
+    RefreshLists();
+    return true;
+}
+
+bool ShapeViewCommands::InvertSelection() {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        // Hidden shapes stay as they are.
+        if (!s || !s->IsEnabled()) continue;
+        // A shape coming into the selection is selected over the frame scope, as a click would.
+        if (s->IsSelected())
+            s->Deselect();
+        else
+            SelectShapeInScope(m_Frame, *s);
+    }
+    m_Frame.InvalidateView();
+    RefreshLists();
+    return true;
+}
+
+bool ShapeViewCommands::Freehand(int commandId) {
+    m_Frame.PrepareForCommand(1, 1);
+    const bool shape = commandId == cmd::ID_FREEHAND_SHAPE;
+    if (onFreehandPalette) onFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
+    m_Frame.Commands().tools.Arm(commandId, kFreehandCursor);
+    return true;
+}
+
+bool ShapeViewCommands::EditText() {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    bool edited = false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !Selected(*s) || !IsTextState(*s)) continue;
+        // Only the first text found is edited.
+        edited = onEditText && onEditText(*s->GetShapeParent());
+        if (edited) m_Frame.Document()->SetModifiedFlag(true);
+        break;
+    }
+    m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return edited;
+}
+
+bool ShapeViewCommands::BreakApartText(int commandId) {
+    const CommandContext c(m_Frame);
+    m_Frame.PrepareForCommand(1, 1);
+    m_Frame.Commands().tools.Arm(commandId, 0);
+    CKeyFrame* kf = c.KeyFrame();
+    if (!kf) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        // A group answers with its selected member: the texts of groups are not broken apart.
+        ShapeByFrame* s = kf->GetShape(i);
+        if (ShapeByFrame* selected = s ? s->GetSelectedEditable() : nullptr; selected && selected != s) {
+            ShowCommandMessage(kGroupItems);
+            return false;
+        }
+    }
+    CFunDoc& doc = *m_Frame.Document();
+    if (commandId == cmd::ID_BREAK_INTO_CHARACTERS)
+        frameops::BreakTextIntoCharacters(*kf, doc);
+    else
+        frameops::ConvertTextToShapes(*kf, doc);
+    doc.SetModifiedFlag(true);
+    // The pieces are moved with the select tool.
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    m_Frame.MarkScoreDirty();
+    m_Frame.MarkScoreLayoutDirty();
+    m_Frame.RefreshPane(PaneWindow::ShapeList);
+    RefreshLists();
+    return true;
+}
+
+bool ShapeViewCommands::Actions(int commandId) {
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    const bool buttons = commandId == cmd::ID_BUTTON_ACTIONS;
+    CShapeParent* found = nullptr;
+    for (int i = 0; i < kf->GetShapeCount(); ++i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !Selected(*s) || !(buttons ? IsButtonState(*s) : IsClipState(*s))) continue;
+        if (found) {
+            ShowCommandMessage(kOneButtonActions);
+            return false;
+        }
+        found = s->GetShapeParent();
+    }
+    if (!found) return false;
+    const auto& dialog = buttons ? onButtonActions : onClipActions;
+    if (!dialog) return false;
+    dialog(*found);
+    RefreshLists();
+    return true;
+}
+
+}  // namespace glim::editor

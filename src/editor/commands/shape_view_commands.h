@@ -1,0 +1,61 @@
+#pragma once
+// Commands on the selected shapes of the current key frame and on how the
+// stage is shown: hiding and showing shapes, inverting the selection, the
+// freehand tools, editing a text, breaking texts apart, the button and
+// movie-clip action dialogs,
+// the colours of points, wire-frame drawing and the status bar.
+
+#include <functional>
+#include <string>
+
+#include "editor/commands/command_group.h"
+#include "editor/commands/command_ids.h"
+#include "geom/geom_types.h"
+
+namespace glim {
+class CShapeParent;
+}
+
+namespace glim::editor {
+
+class ShapeViewCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The dialogs; each works on the shape it is given.
+    std::function<bool(CShapeParent& text)> onEditText;
+    std::function<void(CShapeParent& button)> onButtonActions;
+    std::function<void(CShapeParent& clip)> onClipActions;
+    // The colour dialog of unselected points, from the current custom colour; reports each
+    // colour chosen through SetUnselectedPointColour.
+    std::function<void(ColorRef start)> onChooseUnselectedPointColour;
+    // The open Tools palette shows a freehand tool: its button's image and option page.
+    std::function<void(int commandId, int image, int page)> onFreehandPalette;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // The custom colour of unselected points is a program setting, kept over a restart.
+    void SetUnselectedPointColour(ColorRef colour);
+    ColorRef UnselectedPointCustom() const;
+
+    // The menu text of Hide Shapes, which turns into Show Shapes while shapes are hidden.
+    std::string HideShapesText() const;
+
+    bool shapesHidden = false;
+    bool wireFrame = false;
+    int selectedPointColour = cmd::ID_SEL_POINTS_DEFAULT;
+    int unselectedPointColour = cmd::ID_UNSEL_POINTS_DEFAULT;
+
+private:
+    bool HideShapes();
+    bool InvertSelection();
+    bool Freehand(int commandId);
+    bool EditText();
+    bool BreakApartText(int commandId);
+    bool Actions(int commandId);
+};
+
+}  // namespace glim::editor

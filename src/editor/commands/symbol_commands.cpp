@@ -1,0 +1,197 @@
+#include "editor/commands/symbol_commands.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
+#include "editor/controller/symbol_editing.h"
+#include "editor/properties/properties_commands.h"
+#include "kinds/clip/clip.h"
+#include "kinds/clip/clip_convert.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kToSprite = "Convert to Sprite";
+inline constexpr const char* kToButton = "Convert to Button";
+inline constexpr const char* kOnlyClipsAndButtons =
+    "At this time, only movie clip and button symbols can be added to the Symbol Library.";
+inline constexpr const char* kAlreadyInLibrary = "Symbol is already in the library.";
+// Where a new symbol stands: the stage's centre in the main movie, the origin inside a symbol.
+constexpr PointF kStageCentre{304.5f, 203.0f};
+
+// Puts the symbol into the movie's shapes and an instance of it at `at` into the key frame,
+// selected alone.
+CSpriteByFrame* PlaceSymbolAlone(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf, std::unique_ptr<CShapeSprite> symbol,
+                                 bool button, PointF at) {
+    std::unique_ptr<CSpriteByFrame> state =
+        button ? std::make_unique<CButtonByFrame>(symbol.get()) : std::make_unique<CSpriteByFrame>(symbol.get());
+    state->SetPosition(at);
+    movie.AddShapeParent(std::move(symbol));
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf.GetShape(i)) s->Deselect();
+    state->Select();
+    CSpriteByFrame* placed = state.get();
+    std::unique_ptr<ShapeByFrame> filed(std::move(state));
+    kf.AddShapeNoUndo(filed, &doc);
+    return placed;
+}
+
+}  // namespace
+
+bool SymbolCommands::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_MOVIE_CLIP,
+                               cmd::ID_CONVERT_TO_BUTTON, cmd::ID_ADD_TO_SYMBOL_LIBRARY});
+}
+
+bool SymbolCommands::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_ADD_MOVIE_CLIP:
+        case cmd::ID_ADD_BUTTON:
+            return AddSymbol(commandId == cmd::ID_ADD_BUTTON);
+        case cmd::ID_ADD_TO_SYMBOL_LIBRARY:
+            return AddSelectedToLibrary();
+        default:
+            return Convert(commandId == cmd::ID_CONVERT_TO_BUTTON);
+    }
+}
+
+bool SymbolCommands::AddSymbol(bool button) {
+    m_Frame.PrepareForCommand(1, 1);
+    if (onSplitButton) onSplitButton(button ? cmd::ID_ADD_BUTTON : cmd::ID_ADD_MOVIE_CLIP, button ? 40 : 38);
+    const CommandContext c(m_Frame);
+    CFunDoc& doc = *m_Frame.Document();
+    CFunMovie& movie = *c.Movie();
+    CKeyFrame& kf = *c.KeyFrame();
+    std::string name;
+    if (button)
+        movie.MakeUniqueButtonName(name);
+    else
+        movie.MakeUniqueMovieClipName(name);
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(name) : std::make_unique<CShapeSprite>(name);
+    symbol->AssignNextLevel(movie);
+    symbol->CreateNestedMovie(&doc);
+    CFunMovie& nested = *symbol->GetMovie();
+    // A button's movie has its Up, Over and Down states, none of them tweened.
+    for (int k = 0; k < (button ? 3 : 1); ++k)
+        if (CKeyFrame* state = nested.AppendNewKeyFrame(); state && button) state->m_nTweens = 0;
+    const bool main = c.MainMovie();
+    doc.RecordUserAction(button ? (main ? "Adding new button inside main movie" : "Adding new button inside sprite")
+                                : (c.SymbolState() ? "Adding new sprite inside button state"
+                                   : main          ? "Adding new sprite inside main movie"
+                                                   : "Adding new sprite inside sprite"));
+    CShapeSprite* added = symbol.get();
+    PlaceSymbolAlone(doc, movie, kf, std::move(symbol), button, main ? kStageCentre : PointF{0.0f, 0.0f});
+    doc.SetModifiedFlag(true);
+    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry) onOfferLibraryEntry(nested);
+    SymbolEditing& levels = m_Frame.Commands().Levels();
+    const bool entered = button ? levels.EditButtonStates(*added, 0) : levels.EnterMovieClipFrames(*added, 0);
+    if (entered) {
+        const int suggestions = button ? cmd::ID_BUTTON_SUGGESTIONS : cmd::ID_CLIP_SUGGESTIONS;
+        if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(suggestions);
+        doc.RecordUserAction(button ? "New Button" : "New Sprite");
+    }
+    return entered;
+}
+
+CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
+    const CommandContext c(m_Frame);
+    CFunDoc* doc = m_Frame.Document();
+    CFunMovie* movie = c.Movie();
+    const bool states = c.SymbolState();
+    CKeyFrame* kf = states && movie ? movie->GetKeyFrame(0) : c.KeyFrame();
+    if (!doc || !movie || !kf) return nullptr;
+    const bool button = symbolMovie.m_bSymbolMovie != 0;
+    std::string name;
+    if (button)
+        doc->MakeUniqueButtonName(name);
+    else
+        doc->MakeUniqueMovieClipName(name);
+    std::unique_ptr<CShapeSprite> symbol =
+        button ? std::make_unique<CShapeButton>(name) : std::make_unique<CShapeSprite>(name);
+    symbol->AssignNextLevel(*movie);
+    symbol->AttachNestedMovie(doc, &symbolMovie);
+    const bool main = c.MainMovie();
+    doc->RecordUserAction(states ? "Adding sprite from library inside button state"
+                          : main ? "Adding sprite from library inside main movie"
+                                 : "Adding sprite from library inside sprite");
+    // Inside a button state the symbol stands at the button's origin, as inside a movie clip.
+    CSpriteByFrame* placed =
+        PlaceSymbolAlone(*doc, *movie, *kf, std::move(symbol), button, main ? kStageCentre : PointF{0.0f, 0.0f});
+    doc->SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
+    m_Frame.InvalidateView();
+    return placed;
+}
+
+bool SymbolCommands::Convert(bool button) {
+    const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
+    m_Frame.PrepareForCommand(0, 0);
+    if (onSplitButton) onSplitButton(commandId, button ? 41 : 39);
+    CFunDoc& doc = *m_Frame.Document();
+    doc.RecordUserAction(button ? kToButton : kToSprite);
+    const CommandContext c(m_Frame);
+    // The originals leave the key frame only once their copies are in the symbol's movie.
+    CSpriteByFrame* placed = ConvertSelectionToClip(doc, *c.Movie(), *c.KeyFrame(), button);
+    if (!placed) return false;
+    doc.SetModifiedFlag(true);
+    CShapeSprite* clip = placed->GetSprite();
+    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry && clip && clip->GetMovie())
+        onOfferLibraryEntry(*clip->GetMovie());
+    // The new button is the selection: an open panel is built again for it, none is opened.
+    if (button && m_Frame.Commands().Properties().Manager().IsShown())
+        m_Frame.Commands().Timers().SchedulePanelRebuild();
+    platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES |
+                                     platform::REFRESH_OVERVIEW);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool SymbolCommands::AddSelectedToLibrary() {
+    const CommandContext c(m_Frame);
+    if (!c.ShapesSelected()) {
+        ShowCommandMessage(kFirstSelect);
+        return false;
+    }
+    const ShapeByFrame* s = c.KeyFrame() ? c.KeyFrame()->GetTopmostSelectedShape() : nullptr;
+    if (!s) return false;
+    const CShapeParent* p = s->GetShapeParent();
+    // Components and the other special symbols keep their own movies out of the library.
+    const bool clipOrButton = p && (p->Is(KindTrait::SpriteLike) || p->Is(KindTrait::Button)) &&
+                              !p->Is(KindTrait::Component) && !p->Is(KindTrait::FlvSprite);
+    CFunMovie* movie = clipOrButton ? p->GetNestedMovie() : nullptr;
+    if (!movie) {
+        ShowCommandMessage(kOnlyClipsAndButtons);
+        return false;
+    }
+    return OfferSymbolLibraryEntry(*movie);
+}
+
+bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
+    CFunDoc& doc = *m_Frame.Document();
+    if (doc.IsInMovieClipList(&symbolMovie)) {
+        ShowCommandMessage(kAlreadyInLibrary);
+        return false;
+    }
+    int entries = 0;
+    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
+        if (const CFunMovie* m = doc.GetMovieClip(i).Movie(); m && !m->m_bComponentMovie) ++entries;
+    const std::string offered = std::string("Symbol ") + std::to_string(entries + 1);
+    const std::optional<std::string> name = onAskSymbolDescription ? onAskSymbolDescription(offered) : std::nullopt;
+    if (!name || name->empty()) return false;
+    symbolMovie.m_Description = *name;
+    doc.AddMovieClip(symbolMovie.shared_from_this());
+    doc.SetModifiedFlag(true);
+    platform::GetHost().RefreshPanes(platform::REFRESH_LIBRARY | platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,50 @@
+#pragma once
+// Creating symbols: Add Movie Clip and Add Button put an empty symbol at the
+// current level and enter it; Convert to Movie Clip and Convert to Button turn
+// the selected shapes of the current key frame into one symbol whose own movie
+// holds copies of them, and an instance of it takes their place (the editor
+// stays at its level).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CSpriteByFrame;
+}  // namespace glim
+
+namespace glim::editor {
+
+class SymbolCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The split button of the tool bar shows the command's image.
+    std::function<void(int commandId, int image)> onSplitButton;
+    // Offers a new symbol's movie to the symbol library (while "bAddToSymbolLibrary" is on).
+    std::function<void(CFunMovie& symbolMovie)> onOfferLibraryEntry;
+    // The "Description of Symbol" prompt: the name entered from the one offered; none on Cancel.
+    std::function<std::optional<std::string>(const std::string& offered)> onAskSymbolDescription;
+
+    bool Handles(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // Places a new instance of a library symbol (a button for a button's movie) in the current
+    // key frame, or in the Up state while a button's states are edited, selected alone; the
+    // editor stays at its level. Null when there is no key frame to hold it.
+    CSpriteByFrame* InsertLibrarySymbol(CFunMovie& symbolMovie);
+    // Enters a symbol's movie in the document's symbol library under the name the user gives
+    // (offered: "Symbol" and the library's next number); refused when it is there already.
+    // True when it was entered.
+    bool OfferSymbolLibraryEntry(CFunMovie& symbolMovie);
+
+private:
+    bool AddSymbol(bool button);
+    bool Convert(bool button);
+    bool AddSelectedToLibrary();
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,18 @@
+#pragma once
+// The File menu's trace image commands, reached from the main window's dispatch.
+
+#include "editor/commands/command_group.h"
+
+namespace glim::editor {
+
+class TraceImageCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    bool Handles(int commandId) const override;
+    bool IsEnabledCustom(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,103 @@
+#include "editor/commands/view_option_commands.h"
+
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kShowPointsText = "Show Points";
+inline constexpr const char* kHidePointsText = "Hide Points";
+
+}  // namespace
+
+int PointSizeOfCommand(int commandId) {
+    return commandId >= cmd::ID_SELECTION_AREA_SMALL && commandId <= cmd::ID_SELECTION_AREA_BIG
+               ? commandId - cmd::ID_SELECTION_AREA_SMALL + 2
+               : 0;
+}
+
+bool ViewOptionCommands::Handles(int commandId) const {
+    return PointSizeOfCommand(commandId) != 0 ||
+           IsOneOf(commandId, {cmd::ID_HIDE_SELECTION, cmd::ID_MARK_MOVING, cmd::ID_ZOOM_BOX});
+}
+
+std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
+    if (const int size = PointSizeOfCommand(commandId)) return m_Frame.m_nPointSize == size;
+    if (commandId == cmd::ID_HIDE_SELECTION) return m_Frame.m_bHideSelection;
+    return std::nullopt;
+}
+
+bool ViewOptionCommands::Execute(int commandId) {
+    if (const int size = PointSizeOfCommand(commandId)) {
+        m_Frame.SetPointSize(size);
+        m_Frame.InvalidateView();
+        return true;
+    }
+    if (commandId == cmd::ID_HIDE_SELECTION) {
+        m_Frame.m_bHideSelection = !m_Frame.m_bHideSelection;
+        if (onMenuText)
+            onMenuText(cmd::ID_HIDE_SELECTION, m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
+        m_Frame.InvalidateView();
+        return true;
+    }
+    if (commandId == cmd::ID_ZOOM_BOX) return ZoomToFactor();
+    if (commandId == cmd::ID_MARK_MOVING) {
+        m_Frame.PrepareForCommand(1, 1);
+        CFunMovie* movie = CommandContext(m_Frame).Movie();
+        CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+        if (!movie || !kf) return false;
+        movie->ClearShapeParentMarks();
+        for (int i = 0; i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
+                s->GetShapeParent()->m_bMark = 1;
+        return true;
+    }
+    return false;
+}
+
+bool ViewOptionCommands::ZoomToFactor() {
+    const std::optional<std::string>& value = m_Frame.CommandValue();
+    float factor = 0.0f;
+    if (!value) return false;
+    const char* end = value->data() + value->size();
+    if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f)
+        return false;
+    MainWindowController& f = m_Frame;
+    // The view point to keep: the selection's centre, else (300, 200).
+    int cx = 300, cy = 200;
+    bool shapes = false, points = false;
+    f.SelectionNow(shapes, points);
+    if ((shapes || points) && f.m_fExtentMinX <= f.m_fExtentMaxX && f.m_fExtentMinY <= f.m_fExtentMaxY) {
+        cx = static_cast<int>((f.m_fExtentMinX + f.m_fExtentMaxX) / 2);
+        cy = static_cast<int>((f.m_fExtentMinY + f.m_fExtentMaxY) / 2);
+    }
+    const PointI origin = f.ViewOrigin();
+    const float oldZoom = f.Zoom();
+    const int px = static_cast<int>(static_cast<float>(cx - origin.x) / oldZoom + 0.5f);
+    const int py = static_cast<int>(static_cast<float>(cy - origin.y) / oldZoom + 0.5f);
+    f.SetZoom(factor);
+    if (f.Zoom() == 1.0f) {
+        f.SetScroll(0, 0);
+    } else {
+        // The workspace's corner, centred, at the new zoom; the scroll brings p to the middle.
+        f.SetScroll(0, 0);
+        const PointI centred = f.ViewOrigin();
+        const float z = f.Zoom();
+        f.SetScroll(f.ViewWidth() / 2 - static_cast<int>(static_cast<float>(px) * z + 0.5f) - centred.x,
+                    f.ViewHeight() / 2 - static_cast<int>(static_cast<float>(py) * z + 0.5f) - centred.y);
+    }
+    f.InvalidateView();
+    return true;
+}
+
+}  // namespace glim::editor

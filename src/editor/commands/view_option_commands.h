@@ -1,0 +1,34 @@
+#pragma once
+// The drawing options of the Points and Options menus that need no key-frame
+// change: the size of the point selection area, hiding the selection's
+// handles, the command that marks the selected shapes' parents as moving, and the zoom box of
+// the lists bars (the factor travels with its command).
+
+#include <functional>
+#include <string>
+
+#include "editor/commands/command_group.h"
+
+namespace glim::editor {
+
+class ViewOptionCommands : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+
+    // The window gives a menu item a new text (Hide Selection turns into "Show Points").
+    std::function<void(int commandId, const std::string& text)> onMenuText;
+
+    bool Handles(int commandId) const override;
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+private:
+    bool ZoomToFactor();
+};
+
+// The point selection area of a Points/Selection Area command (2 small, 3 medium, 4 big); 0 for
+// other ids.
+int PointSizeOfCommand(int commandId);
+
+}  // namespace glim::editor

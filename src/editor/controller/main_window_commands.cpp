@@ -1,0 +1,367 @@
+// The editing commands the frame controller runs by id: the one-step shape
+// commands over the selection scope, key-frame order and undo, the scene
+// commands, the Help menu, Paste to File and turning a tween frame into a key
+// frame. The dialogs they need come from the window through the controller's
+// callbacks, so a scripted run drives every one of them.
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/commands/scene_commands.h"
+#include "editor/commands/shape_commands.h"
+#include "editor/commands/tracker_commands.h"
+#include "editor/controller/library_windows.h"
+#include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/history_list.h"
+#include "editor/tools/draw/drawing_options.h"
+#include "formats/fun/movie/paste_to_file.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/movie/scene.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/vertex_outline.h"
+#include "model/tween/movie_stepper.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kAddSceneCaption = "Add Scene";
+inline constexpr const char* kRenameSceneCaption = "Rename Scene";
+
+bool IsSceneMenuCommand(int id) {
+    return id == cmd::ID_ADD_SCENE || id == cmd::ID_DELETE_SCENE || id == cmd::ID_RENAME_SCENE ||
+           id == cmd::ID_CHANGE_SCENE;
+}
+
+bool IsOneStepTransform(int id) {
+    return id == cmd::ID_FLIP_HORIZONTALLY || id == cmd::ID_FLIP_VERTICALLY || id == cmd::ID_ROTATE_LEFT_90 ||
+           id == cmd::ID_ROTATE_RIGHT_90;
+}
+
+bool IsFillOrBorderCommand(int id) {
+    int width = 0;
+    float factor = 1.0f;
+    return id == cmd::ID_FILLED_SHAPE || id == cmd::ID_TRANSPARENT_FILL || BorderOfCommand(id, width, factor);
+}
+
+bool IsHelpMenuCommand(int id) {
+    switch (id) {
+        case cmd::ID_APP_ABOUT:
+        case cmd::ID_HELP_TOPICS:
+        case cmd::ID_HELP_WEBSITE:
+        case cmd::ID_HELP_EMAIL_US:
+        case cmd::ID_HELP_SUPPORT_FORUM:
+        case cmd::ID_HELP_TUTORIALS:
+        case cmd::ID_HELP_EXAMPLES:
+        case cmd::ID_HELP_TRADEWELL:
+        case cmd::ID_HELP_TIP_OF_THE_DAY:
+        case cmd::ID_HELP_FAQ:
+        case cmd::ID_FILE_CONFIGURE:
+        case cmd::ID_ADD_TO_WEB_PAGE_WIZARD:
+        case cmd::ID_DIAGNOSE_SERVER_WIZARD:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<int> MainWindowController::UnhookedCommands() const {
+    std::vector<int> unset = m_pCommands->UnhookedCommands();
+    auto list = [&unset](int commandId, bool set) {
+        if (!set) unset.push_back(commandId);
+    };
+    list(cmd::ID_APP_ABOUT, bool(onShowAbout));
+    list(cmd::ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
+    list(cmd::ID_UNDO_HISTORY, bool(onShowHistoryList));
+    list(cmd::ID_REDO_HISTORY, bool(onShowHistoryList));
+    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
+        list(id, bool(onRunWizard));
+    return unset;
+}
+
+namespace {
+
+// The window as the scene and help commands see it.
+class ControllerShell : public SceneShell, public HelpShell {
+public:
+    explicit ControllerShell(MainWindowController& frame) : m_Frame(frame) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool InBonesMode() const override { return m_Frame.IsBonesState(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
+    void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
+    void ShowAbout() override {
+        if (m_Frame.onShowAbout) m_Frame.onShowAbout();
+    }
+    void ShowTipOfTheDay() override {
+        if (m_Frame.onShowTipOfTheDay) m_Frame.onShowTipOfTheDay();
+    }
+    void ShowHelpTopic(const std::string& topic) override {
+        if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
+    }
+    void RunWizard(int commandId) override {
+        if (m_Frame.onRunWizard) m_Frame.onRunWizard(commandId);
+    }
+    bool IsButtonMovie() const override { return m_Frame.Document() && m_Frame.Document()->IsMovieFlagSet(); }
+
+private:
+    MainWindowController& m_Frame;
+};
+
+// The window as the insert commands see it.
+class ControllerInsertShell : public InsertShell {
+public:
+    explicit ControllerInsertShell(MainWindowController& frame) : m_Frame(frame) {}
+    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
+    int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
+    void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
+    // An insert closes the properties panel and leaves it closed.
+    void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
+    // What the insert added shows in the score and the lists at once.
+    void RestorePanes() override {
+        m_Frame.MarkScoreDirty();
+        m_Frame.MarkScoreLayoutDirty();
+        m_Frame.RefreshPane(PaneWindow::ShapeList);
+        m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    }
+    void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
+    int RunGallery(GalleryModel& gallery) override {
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->Gallery(gallery) : 2;
+    }
+    int RunInsertMovie(InsertMovieModel& dialog) override {
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->InsertMovie(dialog) : 2;
+    }
+    void RunStoryBoard(StoryBoardModel& board) override {
+        if (m_Frame.libraryDialogs) m_Frame.libraryDialogs->StoryBoard(board);
+    }
+    int RunTextEffectsTemplates(TextTemplatesRun& run) override {
+        return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->TextEffectsTemplates(run) : 2;
+    }
+    bool IsBusy() const override { return m_Frame.IsBusy(); }
+    void AddNewSprite() override { m_Frame.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP); }
+
+private:
+    MainWindowController& m_Frame;
+};
+
+std::vector<std::string> SceneNames(const SceneList& scenes) {
+    std::vector<std::string> names;
+    for (int i = 0; i < scenes.GetSceneCount(); ++i)
+        names.push_back(scenes.GetScene(i) ? scenes.GetScene(i)->GetName() : std::string());
+    return names;
+}
+
+// Line Style asks for the style first, opened on the last selected shape's style and widest
+// width; the answer becomes the window's and the command applies it. False when the key frame
+// has no shapes or the chooser was cancelled.
+bool AskLineStyle(MainWindowController& frame) {
+    frame.PrepareForCommand(1, 1);
+    CKeyFrame* kf = frame.CurrentKeyFrame();
+    if (!kf || kf->GetShapeCount() < 1) return false;
+    paint::PaintSettings& paint = frame.Paint();
+    int style = paint.lineStyle;
+    int widest = paint.widestLineWidth;
+    for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* s = kf->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        if (const VertexOutline* outline = s->Outline()) {
+            style = outline->GetLineStyleValue();
+            widest = outline->GetWidestLineWidthValue();
+        }
+        break;
+    }
+    LineStyleChoice choice = LineStyleChoice::For(style, widest);
+    if (frame.onChooseLineStyle && !frame.onChooseLineStyle(choice)) return false;
+    paint.lineStyle = choice.style;
+    paint.widestLineWidth = choice.WidestWidth();
+    return true;
+}
+
+// Border Thickness asks for the width on the window's own; OK makes it the window's, which the
+// border command then applies. The chooser reuses the count chooser's window.
+bool AskBorderThickness(MainWindowController& frame) {
+    ShapeCountChoice choice = LineThicknessChoice(frame.Paint().borderWidth);
+    if (!frame.onChooseShapeCount || !frame.onChooseShapeCount(choice)) return false;
+    frame.Paint().borderWidth = choice.Value();
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId) const {
+    if (IsInsertCommand(commandId))
+        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
+                                                ControllerInsertShell(const_cast<MainWindowController&>(*this)));
+    const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
+                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_MOVE_FRAMES_EARLIER ||
+                       commandId == cmd::ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
+                       commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
+                       commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
+    if (!known) return std::nullopt;
+    if (IsHelpMenuCommand(commandId)) {
+        ControllerShell shell(const_cast<MainWindowController&>(*this));
+        return IsHelpCommandEnabled(commandId, shell, m_Web);
+    }
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    if (IsFillOrBorderCommand(commandId)) return !IsPlaying();
+    if (ShapeCommandUndoName(commandId)) {
+        bool shapesSelected = false, pointsSelected = false;
+        SelectionNow(shapesSelected, pointsSelected);
+        return !IsPlaying() &&
+               IsShapeCommandEnabled(commandId, CurrentKeyFrame(), {m_bBusy, IsSymbolState(), pointsSelected});
+    }
+    if (IsSceneMenuCommand(commandId)) {
+        ControllerShell shell(const_cast<MainWindowController&>(*this));
+        SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};
+        return IsSceneCommandEnabled(target);
+    }
+    switch (commandId) {
+        case cmd::ID_CONVERT_TO_KEY_FRAME:
+            return ActiveStepper() && m_pStepper->CanConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState());
+        case cmd::ID_PASTE_SHAPES_TO_FILE:
+            return !IsPlaying() && CanPasteToFile(movie, false, m_bBusy, IsBonesState());
+        case cmd::ID_PASTE_FRAMES_TO_FILE:
+            return true;
+        default:
+            return IsMovieCommandEnabled(*m_pDoc, commandId);
+    }
+}
+
+bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
+    const std::optional<bool> enabled = IsEditingCommandEnabled(commandId);
+    handled = enabled.has_value();
+    if (!enabled || !*enabled) return false;
+    ControllerShell shell(*this);
+    if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, m_Web, m_Opener);
+    if (IsInsertCommand(commandId)) {
+        ControllerInsertShell insertShell(*this);
+        return ExecuteInsertCommand(*m_pDoc, m_App, commandId, insertShell);
+    }
+    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+
+    if (commandId == cmd::ID_LINE_STYLE && !AskLineStyle(*this)) return false;
+    if (commandId == cmd::ID_BORDER_THICKNESS && !AskBorderThickness(*this)) return false;
+    if (ShapeCommandUndoName(commandId)) {
+        if (IsOneStepTransform(commandId)) {
+            // The flips show on the palettes' transform button; no tracker stays armed.
+            if (commandId == cmd::ID_FLIP_HORIZONTALLY || commandId == cmd::ID_FLIP_VERTICALLY)
+                m_pCommands->Trackers().UpdateTransformButton(commandId);
+            m_Tools.currentTracker = 0;
+            if (CKeyFrame* kf = CurrentKeyFrame())
+                m_pCommands->Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
+        }
+        FrameRangeState range;
+        range.scope = m_nFrameScope;
+        range.currentFrame = m_nCurrentFrame;
+        range.askOtherFrames = m_bAskOtherFrames;
+        range.edit = &m_EditSettings;
+        range.resetScope = [this] { ResetSelectionScope(); };
+        ArrangeView view;
+        view.zoom = m_fZoom;
+        view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
+        view.movieHeight = static_cast<int>(m_pDoc->m_Settings.m_nMovieHeight);
+        view.mainMovie = IsMainMovieCurrent();
+        view.stageOffset = m_pDoc->GetStageOffset();
+        ShapeCommandContext context{movie, *m_pDoc, range, view, m_Paint};
+        context.askInstanceEdits = m_App.m_bChangeAllInstances != 0;
+        context.editingSymbol = IsSymbolState();
+        int width = m_Paint.borderWidth;
+        float factor = 1.0f;
+        if (BorderOfCommand(commandId, width, factor)) {
+            // A border command makes its width the window's current one.
+            m_Paint.borderWidth = width;
+            m_Paint.borderWidthScale = factor;
+            context.paint = m_Paint;
+        }
+        int runId = commandId;
+        if (IsFillOrBorderCommand(commandId)) {
+            // Symbol instances ask again whether every instance may change.
+            PrepareForCommand(1, 1);
+            m_bRefreshHandles = true;
+            m_bHandlesShown = false;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE || commandId == cmd::ID_TRANSPARENT_FILL) {
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+        }
+        if (commandId == cmd::ID_FILLED_SHAPE) {
+            // Filled Shape is a toggle: set, it fills the selection; cleared, it takes the fill away.
+            m_bFilled = !m_bFilled;
+            if (!m_bFilled) runId = cmd::ID_TRANSPARENT_FILL;
+        }
+        const bool done = ExecuteShapeCommand(runId, context);
+        // The question is asked once per visit of a key frame.
+        m_bAskOtherFrames = range.askOtherFrames;
+        if (done) m_pDoc->SetModifiedFlag(true);
+        UpdateSelectionFlags();
+        return done;
+    }
+
+    if (IsSceneMenuCommand(commandId)) {
+        SceneList& scenes = *m_pDoc->GetScenes();
+        SceneTarget target{scenes, movie, *m_pDoc, shell};
+        switch (commandId) {
+            case cmd::ID_ADD_SCENE: {
+                const std::optional<std::string> name = onAskText ? onAskText(kAddSceneCaption, "") : std::nullopt;
+                return name && AddScene(target, *name, m_nCurrentFrame);
+            }
+            case cmd::ID_RENAME_SCENE: {
+                const CScene* scene = scenes.GetScene(scenes.GetCurrentScene());
+                const std::optional<std::string> name =
+                    onAskText ? onAskText(kRenameSceneCaption, scene ? scene->GetName() : "") : std::nullopt;
+                return name && RenameScene(target, *name);
+            }
+            case cmd::ID_DELETE_SCENE:
+                return DeleteScene(target);
+            default: {
+                const std::optional<int> chosen =
+                    onChooseScene ? onChooseScene(SceneNames(scenes), scenes.GetCurrentScene()) : std::nullopt;
+                if (!chosen) return false;
+                ChangeScene(target, *chosen);
+                return true;
+            }
+        }
+    }
+
+    switch (commandId) {
+        case cmd::ID_CONVERT_TO_KEY_FRAME:
+            return m_pStepper->ConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState()) != 0;
+        case cmd::ID_PASTE_SHAPES_TO_FILE:
+        case cmd::ID_PASTE_FRAMES_TO_FILE:
+            return PasteToFile(*m_pDoc, movie);
+        default:
+            return ExecuteMovieCommand(*m_pDoc, commandId);
+    }
+}
+
+// The main frame's own command groups, each in its own file.
+std::optional<bool> MainWindowController::RunFrameCommand(int commandId) {
+    for (auto run : {&MainWindowController::RunToolCommand, &MainWindowController::RunClipboardCommand,
+                     &MainWindowController::RunDepthCommand, &MainWindowController::RunFrameEditCommand,
+                     &MainWindowController::RunNudgeCommand})
+        if (const std::optional<bool> done = (this->*run)(commandId)) return done;
+    return std::nullopt;
+}
+
+std::optional<bool> MainWindowController::FrameCommandEnabled(int commandId) const {
+    for (auto test : {&MainWindowController::ToolCommandEnabled, &MainWindowController::ClipboardCommandEnabled,
+                      &MainWindowController::DepthCommandEnabled, &MainWindowController::FrameEditCommandEnabled,
+                      &MainWindowController::NudgeCommandEnabled})
+        if (const std::optional<bool> enabled = (this->*test)(commandId)) return enabled;
+    return std::nullopt;
+}
+
+std::optional<bool> MainWindowController::FrameCommandChecked(int commandId) const {
+    if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
+    if (commandId == cmd::ID_FILLED_SHAPE) return m_bFilled;
+    if (commandId == cmd::ID_TRANSPARENT_FILL) return !m_bFilled;
+    return NudgeCommandChecked(commandId);
+}
+
+}  // namespace glim::editor

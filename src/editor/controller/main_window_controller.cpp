@@ -1,0 +1,926 @@
+#include "editor/controller/main_window_controller.h"
+#include "editor/structure/movie_tree.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/doc_commands.h"
+#include "document/fun_doc.h"
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/document_commands.h"
+#include "editor/commands/play_page_commands.h"
+#include "editor/commands/tutorial_commands.h"
+#include "editor/controller/symbol_editing.h"
+#include "editor/dialogs/history_list.h"
+#include "editor/keyframes/frame_walks.h"
+#include "editor/palettes/tool_palettes.h"
+#include "editor/properties/properties_commands.h"
+#include "editor/score/score_mark_cache.h"
+#include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_set.h"
+#include "editor/tools/trackers/box_trackers.h"
+#include "export/swf/movie_queries.h"
+#include "model/movie/effect_frames.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/scene.h"
+#include "model/movie/scene_ops.h"
+#include "model/selection/point_selection.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/tween/movie_stepper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace glim::editor {
+
+namespace {
+
+constexpr float kMinZoom = 1.0f / 16.0f;
+constexpr float kMaxZoom = 32.0f;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+// The view as the play loop sees it, telling of each picture once it is drawn.
+class PlayPositionSource : public PlaybackSource {
+public:
+    PlayPositionSource(PlaybackSource& view, std::function<void(int, int)> shown)
+        : m_View(view), m_Shown(std::move(shown)) {}
+    int KeyFrameCount() override { return m_View.KeyFrameCount(); }
+    int TweenCount(int keyFrame) override { return m_View.TweenCount(keyFrame); }
+    void DeleteTweens() override { m_View.DeleteTweens(); }
+    void DrawPicture(int keyFrame, int picture) override {
+        m_View.DrawPicture(keyFrame, picture);
+        m_Shown(keyFrame, picture);
+    }
+    const RasterCanvas* Canvas() override { return m_View.Canvas(); }
+    void PumpMessages(bool idle) override { m_View.PumpMessages(idle); }
+    void IdleUntilDone() override { m_View.IdleUntilDone(); }
+
+private:
+    PlaybackSource& m_View;
+    std::function<void(int, int)> m_Shown;
+};
+
+}  // namespace
+
+ColorRef WorkspaceColourOf(int scheme) {
+    switch (scheme) {
+        case 1:
+            return 0xDCE6DC;
+        case 2:
+            return 0xC8DCF0;
+        case 3:
+            return 0xDCE6F0;
+        case 4:
+            return 0xE6DCDC;
+        default:
+            return 0xDCDCE6;
+    }
+}
+
+MainWindowController::MainWindowController(app::CFunApp& app)
+    : m_App(app),
+      m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
+      m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
+    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+    m_pToolSet = std::make_unique<ToolSet>();
+    RegisterBuiltinTools(*m_pToolSet, *this);
+}
+
+MainWindowController::~MainWindowController() {
+    CloseHistoryList(true);
+    CloseHistoryList(false);
+    DiscardFrameEditUndo();
+    m_Timer.Stop();
+    if (m_pDoc) m_pDoc->SetFrame(nullptr);
+}
+
+std::atomic<int>& MainWindowController::WaitingFlag() { return m_App.m_bWaitingForTick; }
+
+void MainWindowController::SetDocument(CFunDoc* doc) {
+    DiscardFrameEditUndo();
+    // The lists' rows are the states of the document left.
+    CloseHistoryList(true);
+    CloseHistoryList(false);
+    if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
+    // A library symbol held for editing belongs to the document left.
+    if (m_pDoc != doc && m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
+    m_pDoc = doc;
+    if (m_pDoc) m_pDoc->SetFrame(this);
+    m_nCurrentFrame = 0;
+    m_pScoreMarks->Clear();
+    Changed();
+}
+
+bool MainWindowController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
+    if (m_pDoc != &doc) SetDocument(&doc);
+    const bool ok = glim::StartFirstDocument(doc, commandLinePath);
+    GoToKeyFrame(0);
+    return ok;
+}
+
+void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
+    // What the editor held of the document just replaced goes first, so that memory running out
+    // below leaves nothing of it behind.
+    m_bBusy = false;
+    m_bMouseDrag = false;
+    ResetEditState();
+    if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
+    // A document just opened or made never asks about complete copies of a paste.
+    m_bClipboardFlag = true;
+    // The stepper belongs to the movie just replaced.
+    m_pStepper.reset();
+    // The properties panel showed the old document's selection.
+    ClosePane(PaneWindow::PropertiesPanel);
+    // Scripts reach clips by their instance names: names a file brings that break the rule are
+    // shown before anything runs.
+    if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
+    // The score's summary of the key frames is read now, while the document opens, and kept up
+    // to date from here on; one cut short is read again from the start.
+    if (CFunMovie* movie = doc.GetCurrentMovie()) {
+        try {
+            m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
+        } catch (...) {
+            m_pScoreMarks->Clear();
+            Changed();
+            throw;
+        }
+    }
+    Changed();
+}
+
+bool MainWindowController::IsPaneOpen(PaneWindow pane) const {
+    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.isOpen) return seam.isOpen();
+    if (pane == PaneWindow::PropertiesPanel) return m_pCommands && m_pCommands->Properties().Manager().IsShown();
+    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->IsPaneOpen(pane);
+}
+
+void MainWindowController::ClosePane(PaneWindow pane) {
+    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.close) {
+        seam.close();
+        return;
+    }
+    if (pane == PaneWindow::PropertiesPanel) {
+        if (m_pCommands) m_pCommands->Properties().Manager().Dismiss();
+    } else if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) {
+        m_pPaneHost->ClosePane(pane);
+    }
+}
+
+void MainWindowController::EmptyPane(PaneWindow pane) {
+    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->EmptyPane(pane);
+}
+
+void MainWindowController::RefreshPane(PaneWindow pane) {
+    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->RefreshPane(pane);
+}
+
+bool MainWindowController::PaneNeedsRebuild(PaneWindow pane) const {
+    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->PaneNeedsRebuild(pane);
+}
+
+void MainWindowController::RunCommand(int commandId) {
+    for (const PaneSeam& seam : m_PaneSeams)
+        if (seam.open && seam.openCommand == commandId) {
+            if (!seam.isOpen || !seam.isOpen()) seam.open();
+            return;
+        }
+    ExecuteCommand(commandId);
+}
+
+void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
+
+void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
+                                                ColorRef /*canvasColour*/) {
+    const ColorRef stageFill = stageColour & 0xFFFFFF;
+    // The view repaints its whole client area: the canvas is the clip.
+    const RectI clip{0, 0, canvas.Width(), canvas.Height()};
+    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
+    const CFunMovie* movie = doc.GetCurrentMovie();
+    if (doc.IsMovieFlagSet() || (movie && movie != doc.GetMainMovie())) {
+        // A button's states and a nested movie have no stage edge to show: all of it is stage.
+        canvas.Fill(stageFill);
+    } else if (stage.left < clip.left && stage.right > clip.right && stage.top < clip.top &&
+               stage.bottom > clip.bottom) {
+        canvas.Fill(stageFill);
+    } else {
+        canvas.Fill(WorkspaceColour());
+        // The stage colour reaches under the stage frame, so no workspace shows between the two.
+        const int w = StageFrameWidth();
+        canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageFill);
+    }
+    // The document's background image lies on the stage, under every shape.
+    int x = 0, y = 0;
+    WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
+    doc.DrawBackgroundImage(canvas, x, y, m_fZoom);
+}
+
+void MainWindowController::ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) {
+    if (m_pCommands) m_pCommands->PlayPages().ShowPage(doc, page, width, height);
+}
+
+int MainWindowController::KeyFrameCount() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 0;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
+}
+
+void MainWindowController::GoToKeyFrame(int index) { GoToKeyFrame(index, false); }
+
+void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
+    m_bFrameChanged = true;
+    // The first edit of other frames after arriving here asks first.
+    m_bAskOtherFrames = true;
+    PrepareForCommand(1, 0);
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    const bool retain = carrySelection && m_App.m_bRetainSelection && m_nFrameScope == 0;
+    if (carrySelection) {
+        // The tools select without telling: the flags are read afresh before they are saved.
+        UpdateSelectionFlags();
+        m_Gesture.lastSelectionSaved = PrepareShapesForFrameEdit(*this);
+        // A selection that moves on leaves nothing selected behind it.
+        if (retain && movie) {
+            if (m_bShapesSelected)
+                walks::DeselectAllShapes(*movie);
+            else if (m_bPointsSelected)
+                walks::DeselectAllPoints(*movie);
+        }
+    } else {
+        m_Gesture.lastSelectionSaved = false;
+    }
+    if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
+    m_bPasteOffset = 0;
+    const int count = KeyFrameCount();
+    m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    FollowSceneOfCurrentFrame();
+    // The key frame shows its shapes' transitions, spins and rotations as they stand there.
+    if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
+    UpdateSelectionFlags();
+    if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
+    Changed();
+}
+
+SceneList* MainWindowController::ScenesInUse() const {
+    // Scenes divide only the top-level movie, and not while a button's states or a skeleton are
+    // edited.
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
+    if (!movie || !movie->m_bMainMovie || !scenes || !scenes->ScenesActive() || IsSymbolState() || IsBonesState())
+        return nullptr;
+    return scenes;
+}
+
+int MainWindowController::KeepInCurrentScene(int index) const {
+    const SceneList* scenes = ScenesInUse();
+    if (!scenes) return index;
+    const int scene = scenes->GetCurrentScene();
+    const int first = scenes->GetSceneStart(scene);
+    const int last = std::min(scenes->GetSceneEnd(scene), KeyFrameCount()) - 1;
+    if (last < first) return index;
+    return walks::TopLevelAtOrBelow(*m_pDoc->GetCurrentMovie(), std::clamp(index, first, last));
+}
+
+void MainWindowController::FollowSceneOfCurrentFrame() {
+    SceneList* scenes = ScenesInUse();
+    if (!scenes) return;
+    const int scene = scenes->FindSceneOfFrame(m_nCurrentFrame);
+    if (scene == scenes->GetCurrentScene()) return;
+    // The navigation bar reads its range from the current scene; the scene list marks it.
+    scenes->SetCurrentScene(scene);
+    RefreshPane(PaneWindow::SceneList);
+}
+
+CKeyFrame* MainWindowController::CurrentKeyFrame() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0) return nullptr;
+    return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
+}
+
+void MainWindowController::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
+    // The document is about to save, export or replace the whole movie: the deleted key frames'
+    // shapes must not outlive it.
+    DiscardFrameEditUndo();
+    PrepareForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
+}
+
+void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
+    CloseHistoryList(true);
+    CloseHistoryList(false);
+    m_bMoveStatePushed = false;
+    m_nFlyoutBar = 0;
+    if (endTracker) EndPendingEditMode();
+    if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
+        if (endTracker && m_Tools.currentTracker != 0) {
+            // The shapes a scale tracker resized are told so once it ends.
+            if (m_Tools.currentTracker == ScaleTracker::kId && m_pDoc && m_pDoc->GetCurrentMovie())
+                m_pDoc->GetCurrentMovie()->NotifyCurrentFrameShapes();
+            m_Tools.currentTracker = 0;
+            m_Tools.currentTool = 0;
+        }
+        if (endPointMode) m_Tools.pointMode = false;
+        Changed();
+    }
+    if (endTracker) m_pTracker = nullptr;
+    if (endPointMode) m_Gesture.pendingDrag = false;
+    // With no tool current, the select tool of the current target and scope becomes current.
+    if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
+        m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));
+        m_Tools.cursor = 0;
+    }
+}
+
+void MainWindowController::EndPendingEditMode() {
+    if (!m_bColorWndOpen) return;
+    m_bColorWndOpen = false;
+    if (onCloseColourWindow) onCloseColourWindow();
+}
+
+void MainWindowController::ResetEditState() {
+    m_nCurrentFrame = 0;
+    m_Tools.currentTool = 0;
+    m_nPrevTool = 0;
+    m_Tools.currentTracker = 0;
+    m_nReturnTracker = 0;
+    m_Tools.pointMode = false;
+    m_nFlyoutBar = 0;
+    m_nLastShapeOp = 0;
+    m_bPasteOffset = 0;
+    m_nPasteIndex = 0;
+    m_nLastFrameOp = 0;
+    m_bFramesCut = false;
+    m_nFrameClipIndex = 0;
+    m_nAddedFrameIndex = 0;
+    SetPointSize(3);
+    m_nFrameScope = 0;
+    m_Tools.editTarget = 0;
+    m_bShapesSelected = false;
+    m_bPointsSelected = false;
+    m_bHideSelection = false;
+    m_bShapesHidden = false;
+    m_bFrameChanged = true;
+    m_fZoom = 1.0f;
+    m_Tools.cursor = 0;
+    m_fReadoutAnchorX = 0.0f;
+    m_fReadoutAnchorY = 0.0f;
+    m_fReadoutMode = 0.0f;
+    // Lock All starts by locking again, and Set Position proposes no point of the old document.
+    m_nTool604 = 0;
+    if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
+}
+
+void MainWindowController::ResetBoundingBox() {
+    m_fExtentMinX = m_fExtentMinY = 2147483648.0f;
+    m_fExtentMaxX = m_fExtentMaxY = -2147483648.0f;
+}
+
+void MainWindowController::PostCommand(int commandId) {
+    m_Posted.emplace_back(commandId, std::nullopt);
+    // Outside a command nothing else would run it.
+    if (m_nCommandDepth == 0) RunPostedCommands();
+}
+
+void MainWindowController::PostCommand(int commandId, const std::string& value) {
+    m_Posted.emplace_back(commandId, value);
+    if (m_nCommandDepth == 0) RunPostedCommands();
+}
+
+void MainWindowController::RunPostedCommands() {
+    while (!m_Posted.empty()) {
+        const auto [id, value] = m_Posted.front();
+        m_Posted.erase(m_Posted.begin());
+        if (value)
+            ExecuteCommand(id, *value);
+        else
+            ExecuteCommand(id);
+    }
+}
+
+bool MainWindowController::SelectionNow(bool& shapes, bool& points) const {
+    shapes = points = false;
+    const CKeyFrame* kf = CurrentKeyFrame();
+    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i) {
+        const ShapeByFrame* s = kf->GetShape(i);
+        if (!s) continue;
+        int shapeFlag = 0, pointFlag = 0;
+        if (selection::QuerySelectedOrActivePoints(*s, &shapeFlag, &pointFlag)) {
+            shapes = shapeFlag != 0;
+            points = pointFlag != 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainWindowController::ShapesSelectedNow() const {
+    bool shapes = false, points = false;
+    SelectionNow(shapes, points);
+    return shapes;
+}
+
+bool MainWindowController::PointsSelectedNow() const {
+    bool shapes = false, points = false;
+    SelectionNow(shapes, points);
+    return points;
+}
+
+bool MainWindowController::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
+
+void MainWindowController::ResetTool() {
+    m_Tools.currentTool = 0;
+    m_Tools.currentTracker = 0;
+    m_Tools.cursor = 0;
+    UpdateSelectionFlags();
+}
+
+bool MainWindowController::HasSelectedShape() const {
+    const CKeyFrame* kf = CurrentKeyFrame();
+    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
+    return false;
+}
+
+bool MainWindowController::CurrentFrameHasShapes() const {
+    const CKeyFrame* kf = CurrentKeyFrame();
+    return kf && kf->GetShapeCount() != 0;
+}
+
+int MainWindowController::NavFramePos() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
+    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    int pos = 0;
+    for (int i = 0; i <= m_nCurrentFrame && i < movie.GetKeyFrameCount(); ++i)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++pos;
+    return std::max(pos, 1);
+}
+
+void MainWindowController::ResizeNavRange(int by) {
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
+    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive())
+        sceneops::ResizeCurrentScene(*scenes, by);
+}
+
+int MainWindowController::NavFrameMax() const {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
+    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    int count = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++count;
+    return std::max(count, 1);
+}
+
+void MainWindowController::RememberTracker() {
+    m_bTrackerPending = false;
+    if (m_Tools.currentTracker == 0) return;
+    m_bTrackerPending = true;
+    m_nPendingTracker = m_Tools.currentTracker;
+    // The rotate and perspective trackers start again about the same centre.
+    if (const auto* tracker = dynamic_cast<const TransformTracker*>(FindTracker(m_Tools.currentTracker))) {
+        m_fTrackerRefX = tracker->GetCentreX();
+        m_fTrackerRefY = tracker->GetCentreY();
+    }
+}
+
+void MainWindowController::RestoreTracker() {
+    if (!m_bTrackerPending) return;
+    PostCommand(static_cast<int>(m_nPendingTracker));
+    m_nPendingTracker = 0;
+}
+
+bool MainWindowController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
+
+bool MainWindowController::IsBonesState() const { return m_pCommands && m_pCommands->Bones().bones.active; }
+
+bool MainWindowController::IsMainMovieCurrent() const {
+    return m_pDoc && m_pDoc->GetCurrentMovie() && m_pDoc->GetCurrentMovie() == m_pDoc->GetMainMovie();
+}
+
+namespace {
+
+bool IsPreviewCommand(int id) {
+    switch (id) {
+        case cmd::ID_PLAY_ONCE:
+        case cmd::ID_PLAY_LOOP:
+        case cmd::ID_STOP_PLAY:
+        case cmd::ID_ESC_STOP:
+        case cmd::ID_FASTEST_SPEED:
+        case cmd::ID_SINGLE_STEP:
+        case cmd::ID_ANTIALIASED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+namespace {
+// The basic menu and the full tool bar reach Select/Move Shapes under an id of their own.
+int FrameCommandAlias(int id) { return id == cmd::ID_SELECT_SHAPES_BASIC ? cmd::ID_SELECT_SHAPES : id; }
+}  // namespace
+
+// The dispatch, stage by stage. The order matters only where two stages answer for one id: the
+// frame's own groups and the panes come first, the mouse tools and the document's commands last.
+const MainWindowController::CommandStage MainWindowController::kCommandStages[] = {
+    {&MainWindowController::FrameCommandEnabled, &MainWindowController::RunFrameStage},
+    {&MainWindowController::PaneStageEnabled, &MainWindowController::RunPaneStage},
+    {&MainWindowController::PreviewStageEnabled, &MainWindowController::RunPreviewStage},
+    {&MainWindowController::OwnStageEnabled, &MainWindowController::RunOwnStage},
+    {&MainWindowController::GroupedStageEnabled, &MainWindowController::RunGroupedStage},
+    {&MainWindowController::IsEditingCommandEnabled, &MainWindowController::RunEditingStage},
+    {&MainWindowController::ToolStageEnabled, &MainWindowController::RunToolStage},
+    {&MainWindowController::DocumentStageEnabled, &MainWindowController::RunDocumentStage},
+};
+
+const MainWindowController::CommandStage* MainWindowController::StageOf(int commandId) const {
+    for (const CommandStage& stage : kCommandStages)
+        if ((this->*stage.enabled)(commandId)) return &stage;
+    return nullptr;
+}
+
+bool MainWindowController::IsCommandEnabled(int commandId) const {
+    commandId = FrameCommandAlias(commandId);
+    for (const CommandStage& stage : kCommandStages)
+        if (const std::optional<bool> enabled = (this->*stage.enabled)(commandId)) return *enabled;
+    return false;
+}
+
+bool MainWindowController::HasHandler(int commandId) const { return StageOf(FrameCommandAlias(commandId)) != nullptr; }
+
+std::optional<bool> MainWindowController::PaneStageEnabled(int commandId) const {
+    return m_pPaneHost ? m_pPaneHost->PaneCommandEnabled(commandId) : std::nullopt;
+}
+
+std::optional<bool> MainWindowController::PreviewStageEnabled(int commandId) const {
+    if (!IsPreviewCommand(commandId)) return std::nullopt;
+    return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+}
+
+std::optional<bool> MainWindowController::OwnStageEnabled(int commandId) const {
+    const bool playing = IsPlaying();
+    switch (commandId) {
+        case cmd::ID_FILE_EXIT:
+            return true;
+        case cmd::ID_FIRST_KEY_FRAME:
+            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() >= 2;
+        case cmd::ID_LAST_KEY_FRAME:
+            return !playing && !m_bBusy && !IsSymbolState() && NavFramePos() < NavFrameMax();
+        // Next and Previous stay inside the current scene (the top-level movie's), and are off in
+        // a button's states.
+        case cmd::ID_PREVIOUS_KEY_FRAME:
+        case cmd::ID_NEXT_KEY_FRAME: {
+            if (playing || m_bBusy || IsSymbolState() || !m_pDoc) return false;
+            const bool scenes = IsMainMovieCurrent();
+            if (commandId == cmd::ID_PREVIOUS_KEY_FRAME)
+                return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
+            const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
+            return m_nCurrentFrame < end - 1;
+        }
+        case cmd::ID_ZOOM_NONE:
+            return !playing;
+        case cmd::ID_STEP_FORWARD:
+            return ActiveStepper() && m_pStepper->CanStepForward();
+        case cmd::ID_STEP_BACKWARD:
+            return ActiveStepper() && m_pStepper->CanStepBackward();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<bool> MainWindowController::GroupedStageEnabled(int commandId) const {
+    return m_pCommands->IsEnabled(commandId);
+}
+
+std::optional<bool> MainWindowController::ToolStageEnabled(int commandId) const {
+    if (!palettes::IsMouseToolCommand(commandId)) return std::nullopt;
+    return !IsPlaying() && !m_bBusy;
+}
+
+std::optional<bool> MainWindowController::DocumentStageEnabled(int commandId) const {
+    if (!IsDocumentCommand(commandId)) return std::nullopt;
+    // The exports also wait for bones editing to end.
+    if ((commandId == cmd::ID_EXPORT_AS_SWF || commandId == cmd::ID_EXPORT_AS_SVG) && IsBonesState()) return false;
+    return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+}
+
+bool MainWindowController::IsCommandChecked(int commandId) const {
+    commandId = FrameCommandAlias(commandId);
+    if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
+    if (m_pPaneHost)
+        if (const std::optional<bool> pane = m_pPaneHost->PaneCommandChecked(commandId)) return *pane;
+    if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
+    if (palettes::IsMouseToolCommand(commandId)) return m_Tools.currentTool == commandId;
+    return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
+}
+
+bool MainWindowController::ExecuteCommand(int commandId, const std::string& value) {
+    return ExecuteWithValue(commandId, value);
+}
+
+bool MainWindowController::ExecuteCommand(int commandId) { return ExecuteWithValue(commandId, std::nullopt); }
+
+bool MainWindowController::ExecuteWithValue(int commandId, std::optional<std::string> value) {
+    // Each command sees only its own value, also one that another runs from inside it.
+    std::swap(m_CommandValue, value);
+    const bool done = RunOneCommand(FrameCommandAlias(commandId));
+    std::swap(m_CommandValue, value);
+    return done;
+}
+
+bool MainWindowController::RunOneCommand(int commandId) {
+    // Commands posted while this one runs come after it, in order.
+    // The view's tools select without telling: the flags are taken afresh for each command.
+    if (m_nCommandDepth == 0) UpdateSelectionFlags();
+    ++m_nCommandDepth;
+    bool done = false;
+    if (const CommandStage* stage = StageOf(commandId)) {
+        done = (this->*stage->run)(commandId);
+    } else if (m_pDoc) {
+        // An id no stage knows does nothing; the title and view are brought up to date all the same.
+        Changed();
+    }
+    if (--m_nCommandDepth == 0) {
+        RunPostedCommands();
+        if (m_pCommands) m_pCommands->Tutorial().AfterChange();
+    }
+    return done;
+}
+
+bool MainWindowController::RunFrameStage(int commandId) { return RunFrameCommand(commandId).value_or(false); }
+
+bool MainWindowController::RunPaneStage(int commandId) {
+    return m_pPaneHost->RunPaneCommand(commandId).value_or(false);
+}
+
+bool MainWindowController::RunPreviewStage(int commandId) {
+    if (!IsCommandEnabled(commandId)) return false;
+    switch (commandId) {
+        case cmd::ID_PLAY_ONCE:
+            m_Preview.OnPlayOnce();
+            break;
+        case cmd::ID_PLAY_LOOP:
+            m_Preview.OnPlayLoop();
+            break;
+        case cmd::ID_STOP_PLAY:
+            m_Preview.OnStopPlay();
+            break;
+        case cmd::ID_ESC_STOP:
+            m_Preview.OnEscStop();
+            break;
+        case cmd::ID_FASTEST_SPEED:
+            m_Preview.OnFastestSpeed();
+            break;
+        case cmd::ID_SINGLE_STEP:
+            m_Preview.OnSingleStep();
+            break;
+        case cmd::ID_ANTIALIASED:
+            // Always enabled, but a playing preview keeps the setting it started with.
+            if (IsPlaying()) return false;
+            m_Preview.OnAntialiased();
+            break;
+        default:
+            break;
+    }
+    Changed();
+    return true;
+}
+
+bool MainWindowController::RunOwnStage(int commandId) {
+    switch (commandId) {
+        case cmd::ID_STEP_FORWARD:
+        case cmd::ID_STEP_BACKWARD:
+            if (!IsCommandEnabled(commandId)) return false;
+            if (commandId == cmd::ID_STEP_FORWARD)
+                m_pStepper->StepForward();
+            else
+                m_pStepper->StepBackward();
+            Changed();
+            return true;
+        case cmd::ID_FIRST_KEY_FRAME:
+        case cmd::ID_PREVIOUS_KEY_FRAME:
+        case cmd::ID_LAST_KEY_FRAME:
+        case cmd::ID_NEXT_KEY_FRAME: {
+            if (!IsCommandEnabled(commandId)) return false;
+            PrepareForCommand(1, 1);
+            // First and last go by the top-level key frames, as the navigation bar counts them.
+            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
+                               : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
+                               : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
+                                                                     : m_nCurrentFrame - 1;
+            // Stepping to the next or previous key frame takes the selection along.
+            GoToKeyFrame(target, commandId == cmd::ID_NEXT_KEY_FRAME || commandId == cmd::ID_PREVIOUS_KEY_FRAME);
+            return true;
+        }
+        case cmd::ID_ZOOM_NONE:
+            if (IsPlaying()) return false;
+            PrepareForCommand(0, 0);
+            m_nReturnTool = m_Tools.currentTool;
+            m_nReturnTracker = m_Tools.currentTracker;
+            m_nReturnCursor = m_Tools.cursor;
+            m_Tools.currentTool = 0;
+            m_Tools.currentTracker = 0;
+            m_Tools.cursor = 0;
+            SetZoom(1.0f);
+            return true;
+        default:
+            // Exit: the window closes itself; here it only brings the title and view up to date.
+            if (m_pDoc) Changed();
+            return false;
+    }
+}
+
+bool MainWindowController::RunGroupedStage(int commandId) {
+    const bool done = m_pCommands->Execute(commandId).value_or(false);
+    Changed();
+    return done;
+}
+
+bool MainWindowController::RunEditingStage(int commandId) {
+    bool handled = false;
+    const bool done = ExecuteEditingCommand(commandId, handled);
+    // Title and view follow whatever the command did, also when it was cancelled half-way.
+    Changed();
+    return done;
+}
+
+bool MainWindowController::RunToolStage(int commandId) {
+    // A tool command arms its tool; the mouse then draws or selects with it.
+    if (!IsCommandEnabled(commandId)) return false;
+    m_Tools.currentTool = commandId;
+    Changed();
+    return true;
+}
+
+bool MainWindowController::RunDocumentStage(int commandId) {
+    if (!m_pDoc || !DocumentStageEnabled(commandId).value_or(false)) return false;
+    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
+    Changed();
+    return done;
+}
+
+void MainWindowController::CenterStage(float zoom) {
+    m_fSavedZoom = m_fZoom;
+    m_nSavedScrollX = m_nScrollX;
+    m_nSavedScrollY = m_nScrollY;
+    m_nScrollX = 0;
+    m_nScrollY = 0;
+    SetZoom(zoom);
+}
+
+void MainWindowController::RestoreStagePlacement() {
+    m_nScrollX = m_nSavedScrollX;
+    m_nScrollY = m_nSavedScrollY;
+    SetZoom(m_fSavedZoom);
+}
+
+void MainWindowController::SetWorkspaceColours(int scheme) {
+    m_nWorkspaceScheme = scheme;
+    Changed();
+}
+
+void MainWindowController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
+
+void MainWindowController::OnWindowMaximised() {
+    if (m_pDoc && m_pDoc->ReloadChangedBitmapsOfAllMovies() > 0) InvalidateView();
+}
+
+int MainWindowController::PlayCurrentMovie() {
+    if (!m_pView || !m_pDoc) return m_nCurrentFrame;
+    PlayLoopOptions options;
+    options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
+    PlayPositionSource source(*m_pView, [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
+    // A symbol turned about one point from key frame to key frame turns about it in the tweens
+    // played, as in the exported movie; the centres go again when the playing ends.
+    CFunMovie* movie = m_pDoc->GetCurrentMovie();
+    if (!movie) return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
+    swf::ComputeRotationCentres(*movie, false);
+    const swf::ForgetRotationCentresAtEnd forgetCentres{*movie};
+    return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
+}
+
+void MainWindowController::ShowPlayPosition(int ordinal, int picture) {
+    // The single-step bar follows the preview as it plays: the key frame, its tween and the
+    // progress through the key frames.
+    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie) return;
+    std::string name;
+    const int index = movie->FindNthKeyFrameIndex(ordinal);
+    if (CKeyFrame* kf = index >= 0 ? movie->GetKeyFrame(index) : nullptr) kf->GetDisplayNameEx(name, ordinal + 1, 1, 0);
+    if (onStepPosition) onStepPosition(name, std::to_string(picture));
+    if (onStepProgress) onStepProgress(ordinal + 1, movie->GetKeyFrameCount());
+}
+
+void MainWindowController::SingleStep() {
+    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return;
+    m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
+    m_pStepper->onRepaint = [this] { Changed(); };
+    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
+        if (onStatusText) onStatusText(name + "  " + counter);
+        if (onStepPosition) onStepPosition(name, counter);
+    };
+    m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
+}
+
+const MovieStepper* MainWindowController::ActiveStepper() const {
+    return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
+}
+
+bool MainWindowController::StopTimerIfRunning() {
+    if (!m_Timer.IsRunning()) return false;
+    m_Timer.Stop();
+    return true;
+}
+
+void MainWindowController::CloseMainWindow() {
+    if (onCloseMainWindow) onCloseMainWindow();
+}
+
+void MainWindowController::SetZoom(float zoom) {
+    if (!std::isfinite(zoom)) return;
+    m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    Changed();
+}
+
+void MainWindowController::ScrollBy(int dx, int dy) { SetScroll(m_nScrollX + dx, m_nScrollY + dy); }
+
+void MainWindowController::SetScroll(int x, int y) {
+    // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
+    const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
+    m_nScrollX = std::clamp(x, -limit, limit);
+    m_nScrollY = std::clamp(y, -limit, limit);
+    Changed();
+}
+
+void MainWindowController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
+    // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
+    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
+        Trunc(m_Gesture.stageOffset.x * static_cast<double>(m_fZoom));
+    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +
+        Trunc(m_Gesture.stageOffset.y * static_cast<double>(m_fZoom));
+}
+
+PointI MainWindowController::MovieOrigin(int viewWidth, int viewHeight) const {
+    PointI origin{};
+    WorkspaceOrigin(viewWidth, viewHeight, origin.x, origin.y);
+    if (m_pDoc && m_pDoc->GetCurrentMovie() && !IsMainMovieCurrent()) {
+        origin.x += Trunc(kWorkspaceCentre.x * static_cast<double>(m_fZoom));
+        origin.y += Trunc(kWorkspaceCentre.y * static_cast<double>(m_fZoom));
+    }
+    return origin;
+}
+
+StagePlacement MainWindowController::Stage(int viewWidth, int viewHeight) const {
+    int x = 0, y = 0;
+    WorkspaceOrigin(viewWidth, viewHeight, x, y);
+    unsigned w = 550, h = 400;
+    if (m_pDoc) {
+        w = m_pDoc->m_Settings.m_nMovieWidth;
+        h = m_pDoc->m_Settings.m_nMovieHeight;
+    }
+    return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
+}
+
+int MainWindowController::StageFrameWidth() const {
+    return std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
+}
+
+void MainWindowController::DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const {
+    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
+    RectI r{stage.left + shift, stage.top, stage.right + 1 + shift, stage.bottom + 1};
+    if (clip && clip->left >= r.left && clip->right <= r.right && clip->top >= r.top && clip->bottom <= r.bottom)
+        return;
+    const int width = StageFrameWidth();
+    r = {r.left - width, r.top - width, r.right + width, r.bottom + width};
+    canvas.SetLineWidth(width);
+    canvas.SetColor(kStageFrameColour);
+    canvas.FrameRect(r);
+}
+
+std::string MainWindowController::TitleTemplate() const {
+    std::string name = "Untitled";
+    if (m_pDoc && !m_pDoc->GetPathName().empty())
+        name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
+    // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
+    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6) name.replace(pos, 3, "[*][*]");
+    return name + "[*] - " + app::kAppTitle;
+}
+
+bool MainWindowController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
+
+void MainWindowController::RelinkCurrentFrame() {
+    // A preview builds the links of each key frame with its tweens.
+    if (!m_pDoc || IsPlaying()) return;
+    if (CKeyFrame* kf = CurrentKeyFrame()) kf->RelinkShapes(*m_pDoc, 1, 0);
+}
+
+void MainWindowController::Changed() {
+    // The document may have changed: its shapes, their levels, masks or the key frame shown.
+    RelinkCurrentFrame();
+    if (onChanged) onChanged();
+    // An edit of the view's tools, outside any command, may be the tutorial's step.
+    if (m_nCommandDepth == 0 && m_pCommands) m_pCommands->Tutorial().AfterChange();
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,695 @@
+#pragma once
+// The main window's state and command table without any toolkit: the current key frame, the
+// stage placement (pan origin and zoom), the playback flags the document and the view read, and
+// the command routing to the document. The Qt main window maps its actions to these ids and
+// forwards them here; the drawing view asks here what to draw and whom to give the mouse.
+
+#include "document/doc_frame.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/insert_commands.h"
+#include "editor/controller/tool_state.h"
+#include "editor/controller/view_sink.h"
+#include "editor/playback/playback_timer.h"
+#include "editor/playback/preview_playback.h"
+#include "editor/tools/drag_timer.h"
+#include "editor/tools/gesture_state.h"
+#include "editor/tools/overlays.h"
+#include "model/movie/stage_placement.h"
+#include "model/selection/edit_settings.h"
+#include "model/shape/paint_ops.h"
+#include "render/canvas/raster_canvas.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glim {
+namespace app {
+class CFunApp;
+}
+class CFunDoc;
+class CKeyFrame;
+struct DrawExtent;
+class CShapeParent;
+class FrameState;
+class MovieStepper;
+class SceneList;
+}  // namespace glim
+
+namespace glim::editor::score {
+class ScoreMarkCache;
+}
+
+namespace glim::editor {
+
+class FrameCommandGroups;
+class LibraryDialogs;
+class AddClipArtModel;
+class HistoryList;
+enum class FrameListEdit;
+struct ShapeCountChoice;
+struct LineStyleChoice;
+class EaseChooser;
+struct EmbedFontChoice;
+class CMouseTool;
+class ToolSet;
+
+// What the view hands the mouse and the keys to: the active transform tracker, else the current
+// mouse tool. Points are view pixels; flags are the key-state flags of the event.
+class ViewInputTarget {
+public:
+    virtual ~ViewInputTarget() = default;
+    virtual void OnKeyDown(unsigned /*key*/, unsigned /*repeat*/, unsigned /*flags*/) {}
+    virtual void OnChar(unsigned /*character*/, unsigned /*repeat*/, unsigned /*flags*/) {}
+    virtual void OnButtonDown(unsigned /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnDoubleClick(unsigned /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnButtonUp(unsigned /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnMouseMove(unsigned /*flags*/, int /*x*/, int /*y*/) {}
+    // The cursor the target shows over the view now (a cursor id; 0 leaves it to the tool).
+    virtual int CursorId() const { return 0; }
+};
+
+// The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
+// editing; any other value as 0).
+ColorRef WorkspaceColourOf(int scheme);
+// The colour of the frame around the stage (COLORREF).
+inline constexpr ColorRef kStageFrameColour = 0x99CCCC;
+
+class MainWindowController : public DocumentFrame, public PreviewShell {
+public:
+    // The application object whose settings the window's state reads and writes.
+    explicit MainWindowController(app::CFunApp& app);
+    ~MainWindowController() override;
+
+    app::CFunApp& App() const { return m_App; }
+
+    // The current document; the controller becomes its frame.
+    void SetDocument(CFunDoc* doc);
+    CFunDoc* Document() const { return m_pDoc; }
+    // The first document of the run (the file named on the command line, else a new document)
+    // made the current one, at its first key frame; false when the named file could not be opened.
+    bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
+
+    // The settings of point editing and hit testing that the editing operations are given.
+    EditSettings& Edit() { return m_EditSettings; }
+    const EditSettings& Edit() const { return m_EditSettings; }
+    // Points/Selection Area: the size of the point marks and the hit square of the point tools.
+    void SetPointSize(int size) {
+        m_nPointSize = size;
+        m_EditSettings.handleSize = size;
+    }
+
+    // The drawing view showing the current document; null while there is none.
+    void SetView(ViewSink* view) { m_pView = view; }
+    ViewSink* View() const { return m_pView; }
+
+    // ---- DocumentFrame ----
+    bool IsBusy() const override { return m_bBusy; }
+    bool IsPlaying() const override { return m_Preview.m_bPlaying != 0; }
+    int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
+    int GetSelectionScope() const override { return m_nFrameScope; }
+    void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
+    void OnClipboardCarriedOver() override;
+    void OnKeyFramesTidied(CFunMovie& movie) override;
+    // The workspace in the window's scheme colour, the stage in the document's background
+    // colour and the document's background image on it.
+    void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
+    void ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) override;
+    // PrepareForCommand after dropping the frame-edit undo: the command saves, exports or
+    // replaces the movie, which the undo's kept key frames must not outlive.
+    void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override;
+
+    // ---- commands ----
+    // Runs a command; false when the id is not one of the window's or it did nothing.
+    bool ExecuteCommand(int commandId);
+    // Runs a command with the value a property row committed (a typed text, a chosen "0" or
+    // "1"); the handler reads it through CommandValue, never from a list that may have changed.
+    bool ExecuteCommand(int commandId, const std::string& value);
+    // The value the running command came with; nothing for a command without one.
+    const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
+    bool IsCommandEnabled(int commandId) const;
+    // Whether some handler of the window's answers for the id (a command the window does not
+    // know is never enabled and does nothing).
+    bool HasHandler(int commandId) const;
+    // The commands that run through a hook the window has not set (they would do nothing).
+    std::vector<int> UnhookedCommands() const;
+    bool IsCommandChecked(int commandId) const;
+
+    // ---- what the editing commands read of the window ----
+    // The frames a shape command reaches (the scope values of SelectionScope).
+    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
+    // The window's current fill and border values, which the paint commands apply.
+    paint::PaintSettings& Paint() { return m_Paint; }
+    // A command that reaches other key frames asks first (the preference).
+    bool m_bAskOtherFrames = false;
+    WebAddresses m_Web;
+    std::string m_Opener = "xdg-open";
+    // The window's dialogs that some commands need; a command whose dialog is not set or is
+    // cancelled does nothing. The scene name dialog answers the typed name.
+    std::function<std::optional<std::string>(const std::string& caption, const std::string& initial)> onAskText;
+    // The Scenes dialog: the chosen scene's index.
+    std::function<std::optional<int>(const std::vector<std::string>& names, int current)> onChooseScene;
+    std::function<void()> onShowAbout;
+    std::function<void()> onShowTipOfTheDay;
+    std::function<void(const std::string&)> onShowHelpTopic;
+    std::function<void(int)> onRunWizard;
+    // The window's library dialogs (models in editor/dialogs/library_dialogs); without them
+    // each insert is cancelled.
+    LibraryDialogs* libraryDialogs = nullptr;
+
+    // ---- key frames ----
+    int KeyFrameCount() const override;
+    // Makes key frame index current, clamped to the movie's key frames.
+    void GoToKeyFrame(int index) override;
+    // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
+    // selections" setting on and the scope this frame, the selection moves to the new key frame.
+    void GoToKeyFrame(int index, bool carrySelection);
+    CKeyFrame* CurrentKeyFrame() const;
+
+    // ---- stage placement ----
+    float Zoom() const { return m_fZoom; }
+    // Zoom factors are kept within 1/16 .. 32.
+    void SetZoom(float zoom);
+    // The view's pan: how far the workspace is scrolled from its centred place, in view pixels.
+    int ScrollX() const { return m_nScrollX; }
+    int ScrollY() const { return m_nScrollY; }
+    void ScrollBy(int dx, int dy);
+    void SetScroll(int x, int y);
+    // The workspace's top-left corner in a view of the given size: centred, then scrolled.
+    void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
+    // Where the stage of the document's movie lies in that view.
+    StagePlacement Stage(int viewWidth, int viewHeight) const;
+    // The frame around the stage on a canvas the size of the view: the stage's box, one pixel
+    // wider and higher and moved `shift` pixels right, grown on every side by the stage border
+    // times the zoom (truncated, at least 1) and outlined in that width. Nothing is drawn when
+    // the clip lies wholly inside that box: the frame, outside it, cannot reach the clip.
+    void DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const;
+    // The stage frame's width at zoom 1, in pixels.
+    int StageBorder() const { return m_nStageBorder; }
+    // Its width in the view: the stage border times the zoom, truncated, at least 1.
+    int StageFrameWidth() const;
+    // Where the current movie's origin lies in that view: the workspace's corner for the main
+    // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
+    PointI MovieOrigin(int viewWidth, int viewHeight) const;
+
+    // ---- preview playback ----
+    PreviewController& Preview() { return m_Preview; }
+    const PreviewController& Preview() const { return m_Preview; }
+    // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
+    bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
+    DocumentPlaybackTimer& Timer() { return m_Timer; }
+    int WorkspaceScheme() const { return m_nWorkspaceScheme; }
+    ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
+    // Runs the close step of the main window again (after a preview that a close interrupted).
+    std::function<void()> onCloseMainWindow;
+    // Status texts of the single-step position (key frame name, tween counter).
+    std::function<void(const std::string&)> onStatusText;
+
+    // ---- PreviewShell ----
+    // Button states are being edited: the current movie is a button's.
+    bool IsSymbolState() const override;
+    // A shape's skeleton is being edited (Create bones until Back to Body).
+    bool IsBonesState() const override;
+    bool IsMainMovieCurrent() const override;
+    int NavBarRangeMax() const override { return KeyFrameCount(); }
+    int CurrentFrameIndex() const override { return m_nCurrentFrame; }
+    // Closes the history lists and pending tool windows; `endTracker` also ends the current tool
+    // or tracker, `endPointMode` the point mode. The frame-edit undo stays.
+    void PrepareForCommand(int endTracker, int endPointMode) override;
+    void ClearTrackerId() override { m_pTracker = nullptr; }
+    // Of the pane windows the controller keeps the properties panel; the others are the window's,
+    // known here through the seam the window gives for them.
+    bool IsPaneOpen(PaneWindow pane) const override;
+    void ClosePane(PaneWindow pane) override;
+    void EmptyPane(PaneWindow pane) override;
+    void RefreshPane(PaneWindow pane) override;
+    bool PaneNeedsRebuild(PaneWindow pane) const override;
+    // The keeper of the other pane windows and their commands; null when there is none.
+    void SetPaneHost(PaneHost* host) { m_pPaneHost = host; }
+    PaneHost* GetPaneHost() const { return m_pPaneHost; }
+    struct PaneSeam {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+        // The pane's Views command (the preview reopens the pane by it) and how it opens.
+        int openCommand = 0;
+        std::function<void()> open;
+    };
+    void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
+    void RunCommand(int commandId) override;
+    void CenterStage(float zoom) override;
+    void RestoreStagePlacement() override;
+    void SetWorkspaceColours(int scheme) override;
+    void SetSuppressDrawing(bool on) override;
+    void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
+    void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
+    void ShowSingleStepBar(bool show, bool stepButtons) override {
+        if (onSingleStepBar) onSingleStepBar(show, stepButtons);
+    }
+    void ShowListsOrSpriteBar(bool show) override {
+        if (onLevelBar) onLevelBar(show);
+    }
+    // The window's mode bars during a preview: the single-step bar, and the current level's bar.
+    std::function<void(bool show, bool stepButtons)> onSingleStepBar;
+    std::function<void(bool show)> onLevelBar;
+    // The single-step position for the single-step bar: the key frame's name and the tween.
+    std::function<void(const std::string& frame, const std::string& tween)> onStepPosition;
+    // A continuous preview's progress through the key frames: the position (1 for the first)
+    // of the key frame count.
+    std::function<void(int position, int range)> onStepProgress;
+    void ShowToolPalette(bool) override {}
+    void InvalidateView() override { Changed(); }
+    int PlayCurrentMovie() override;
+    // A picture of the continuous preview is on screen: key frame `ordinal`, tween `picture`.
+    void ShowPlayPosition(int ordinal, int picture);
+    // Enters single stepping at the current key frame: the view shows the stepper's frame.
+    void SingleStep() override;
+    // The single-step position while single stepping; null otherwise.
+    const MovieStepper* ActiveStepper() const;
+    bool StopTimerIfRunning() override;
+    void CloseMainWindow() override;
+    // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
+    int NavBarTitle() const { return m_nNavBarTitle; }
+
+    bool m_bBusy = false;
+    // Set by a drawing tool between button down and up.
+    bool m_bMouseDrag = false;
+
+    // ---- the Score/Timeline's stale rows ----
+    // Commands that change the current movie's shapes, effects or actions mark the rows; the score
+    // rebuilds what is marked at its next refresh and clears the marks. Marking never refreshes.
+    struct ScoreStale {
+        bool shapeRows = false;
+        bool effectRows = false;
+        bool actionRows = false;
+    };
+    ScoreStale m_ScoreStale;
+    void MarkScoreDirty() { m_ScoreStale.shapeRows = true; }
+    void MarkScoreLayoutDirty() { m_ScoreStale.effectRows = true; }
+    void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
+    // What the score's shape rows read from every key frame, kept from the document's opening on,
+    // so that a score window opened later reads again only the key frames changed since.
+    score::ScoreMarkCache& ScoreMarks() { return *m_pScoreMarks; }
+
+    // ---- the editing objects the view routes input to (later tools install them) ----
+    // Set, they stand in for the objects of the current tool and tracker ids.
+    ViewInputTarget* m_pTracker = nullptr;
+    ViewInputTarget* m_pTool = nullptr;
+    // The active tracker, else the current tool; the zoom-rectangle tool keeps the mouse while a
+    // tracker is active (a double click and the keys still go to the tracker: InputTargetFor).
+    ViewInputTarget* CurrentInputTarget() const { return InputTargetFor(false); }
+    ViewInputTarget* InputTargetFor(bool trackerAlways) const;
+
+    // ---- title ----
+    // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
+    std::string TitleTemplate() const;
+    bool DocumentModified() const;
+
+    // Called after anything that changes what the window shows (frame, document, zoom).
+    std::function<void()> onChanged;
+
+    // ---- the editing state every command reads ----
+    // Commands posted while one runs; they run in order once the outermost command returns.
+    void PostCommand(int commandId) override;
+    // Posts a command with its value (see ExecuteCommand).
+    void PostCommand(int commandId, const std::string& value);
+    // Returns the editing state to its start (new document, replaced movie); windows stay.
+    void ResetEditState();
+    // The main window went to the task bar: pending edit windows, the tracker and the point mode
+    // end, as before a command.
+    void OnWindowMinimised() { PrepareForCommand(1, 1); }
+    // The main window was maximised: the pictures of every movie of the document whose files an
+    // outside editor changed meanwhile are loaded again.
+    void OnWindowMaximised();
+    // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
+    // for its this-frame twin.
+    void ResetSelectionScope();
+    void ResetPointSelectionScope() { ResetSelectionScope(); }
+    // The Tools palettes' scope bars show a scope (0..3) without posting anything.
+    void ShowScopeOnPalettes(int scope);
+    // Recomputes the two selection flags from the current key frame: the first shape that is
+    // selected, or has a selected point, decides.
+    bool UpdateSelectionFlags();
+    // No tool and no tracker, the arrow cursor, the selection flags read from the key frame (a
+    // change of skill level starts so).
+    void ResetTool();
+    bool HasSelectedShape() const;
+    // The enable tests of the frame swaps: the key frame at the current scene's start (end) is
+    // unmarked and the editor is free; true when the scene has no such key frame.
+    bool CanUseSceneFirstFrame() const { return CanUseSceneEdgeFrame(false); }
+    bool CanUseSceneLastFrame() const { return CanUseSceneEdgeFrame(true); }
+    bool CanUseSceneEdgeFrame(bool last) const;
+    // The flags as the current key frame answers now (the menus' enable tests).
+    bool SelectionNow(bool& shapes, bool& points) const;
+    bool ShapesSelectedNow() const;
+    bool PointsSelectedNow() const;
+    bool CurrentFrameHasShapes() const;
+    // The navigation position of the current key frame (1-based, among the top-level key frames)
+    // and the last position, both from the document.
+    int NavFramePos() const;
+    int NavFrameMax() const;
+    // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
+    // navigation bar's range changes by as many, and the scene's frame count with it, so that
+    // the scenes after it keep their own frames.
+    void ResizeNavRange(int by);
+    // The scene list when scenes divide the movie edited now (the top-level movie, outside button
+    // states and bones editing); null otherwise.
+    SceneList* ScenesInUse() const;
+    // A key frame index kept inside the current scene (the nearest top-level frame at or below),
+    // for commands that change the current scene's frames; unchanged outside scenes.
+    int KeepInCurrentScene(int index) const;
+    // Makes the scene holding the current key frame the current scene.
+    void FollowSceneOfCurrentFrame();
+    // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
+    // put in; any later key-frame edit drops it.
+    bool UndoFrameEdit();
+    // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
+    // asked for), and so does anything the document does to the whole movie.
+    void DiscardFrameEditUndo();
+    // Before every button down in the view: records "Undo frame edit" in the user-action history
+    // and ends a frame edit still pending after a later key-frame edit gave it up. It never undoes
+    // the last frame-list edit (that is Undo's), so a click after Delete Frame leaves the deleted
+    // frames deleted and Undo still restores them.
+    void SaveFrameEditUndo(int, int);
+    int FrameUndoCount() const { return static_cast<int>(m_FrameUndo.size()); }
+    // The tracker around a change of key frame.
+    void RememberTracker();
+    void RestoreTracker();
+    // Status read-outs (the status bar's first pane through onStatusText).
+    void FormatPositionReadout(int x, int y);
+    void FormatSelectionReadout();
+    // After the view drew the current key frame: the selection's extent becomes what its
+    // selected shapes drew (empty when none drew); while the size read-out is on the status
+    // bar shows the selection box, otherwise the position read-out of the last mouse point
+    // (but not while a rotate tracker shows its own).
+    void KeyFrameDrawn(const DrawExtent& selection);
+    // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
+    PointI ReadoutOrigin() const;
+    // The selection rectangle's left and top in view pixels; false while it is empty.
+    bool SelectionTopLeft(float& left, float& top) const {
+        left = m_fExtentMinX;
+        top = m_fExtentMinY;
+        return m_fExtentMinX <= m_fExtentMaxX;
+    }
+    // The stage in a view of the given size, in twips from the workspace's corner.
+    PointI StageTwips() const;
+    // Grid lines of one direction across `extent` pixels (empty when the grid is off), at the
+    // grid size of the Options menu.
+    std::vector<int> GridLines(int origin, int extent) const;
+    // The grid over a view: its vertical lines at `xs`, its horizontal ones at `ys`, laid from
+    // the point snapping uses, drawn in light grey with `alpha` (255 opaque).
+    struct GridPicture {
+        std::vector<int> xs, ys;
+        int alpha = 255;
+    };
+    GridPicture Grid(int width, int height) const;
+    // Where the stage lies in the view the controller was last told of (SetViewSize).
+    void SetViewSize(int width, int height) {
+        m_nViewWidth = width;
+        m_nViewHeight = height;
+    }
+    StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
+    StageOriginView GetStageOriginView() const override;
+    // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
+    // at 12 frames per second, " 4 tweens" without seconds.
+    std::string NavIntervalText(int value, bool seconds) const;
+    // Closes the main window's work, the one close path of the window (its close box and
+    // File/Exit): Deferred while a preview stops first; then `takePlacement` lets the window keep
+    // its placement; a modified document leaves the button states or the bones first and is
+    // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
+    // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
+    // Once committed, `closeWindows` closes the window's panes: the score first, then the Movie
+    // Overview, then every other window and palette.
+    enum class CloseResult { Deferred, Cancelled, Closed };
+    enum class CloseStage { Score, Overview, Others };
+    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
+                               const std::function<void(CloseStage)>& closeWindows = {});
+    // The last status text written (two blanks, then the read-out).
+    const std::string& StatusText() const { return m_strStatus; }
+
+    unsigned m_nReturnTool = 0;
+    unsigned m_nReturnTracker = 0;
+    unsigned m_nPrevTool = 0;
+    // The armed tool, tracker, cursor and edit target, which the command groups share.
+    ToolState m_Tools;
+    // The mouse tool a tool command armed last; 0 for none.
+    int CurrentTool() const { return m_Tools.currentTool; }
+    // The cursor saved with the tool.
+    int m_nReturnCursor = 0;
+    bool m_bShapesSelected = false;
+    bool m_bPointsSelected = false;
+    bool m_bHideSelection = false;
+    bool m_bShapesHidden = false;
+    bool m_bFrameChanged = true;
+    bool m_bMoveStatePushed = false;
+    bool m_bMouseButtonDown = false;
+    bool m_bImportAsShapes = false;
+    bool m_bRefreshHandles = false;
+    bool m_bHandlesShown = false;
+    bool m_bColorWndOpen = false;
+    // Closes the floating colour window when one is open (command 497 and the commands that end
+    // pending edits run it).
+    void EndPendingEditMode();
+    std::function<void()> onCloseColourWindow;
+
+    // ---- Undo and Redo History lists ----
+    // The window shows an opened list, modeless, until the list's onClose.
+    std::function<void(HistoryList&)> onShowHistoryList;
+    // The open undo (redo) list, or null.
+    HistoryList* OpenHistoryList(bool undo) const { return m_pHistoryLists[undo ? 1 : 0].get(); }
+    void CloseHistoryList(bool undo);
+    // A row of the open list was picked: undo (redo) down to it, close the list, show the result.
+    void ChooseHistoryRow(bool undo, int row);
+    bool m_bShowAllMasking = false;
+    bool m_bViewAssociatedJoints = false;
+    bool m_bTrackerPending = false;
+    unsigned m_nPendingTracker = 0;
+    float m_fTrackerRefX = 0.0f;
+    float m_fTrackerRefY = 0.0f;
+    unsigned m_nFlyoutBar = 0;
+    int m_nPointSize = 3;  // written through SetPointSize, which keeps the handle size in step
+    int m_nButtonState = 0;
+    PointI m_ptNudgeOffset{};
+    // Clipboard and frame bookkeeping.
+    int m_nLastShapeOp = 0;  // 0 none, 1 cut, 2 copy, 3 paste
+    int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames
+    int m_bPasteOffset = 0;  // paste repeat count
+    int m_nPasteIndex = 0;
+    int m_nFrameClipIndex = 0;
+    int m_nAddedFrameIndex = 0;
+    bool m_bFramesCut = false;
+    bool m_bClipboardFlag = false;
+    // Moves the selected shapes above (below) the target's shapes in every key frame; false when
+    // refused (overlapping masks) or there is nothing to move.
+    bool MoveSelection(CShapeParent* target, bool above);
+    // Makes the selected run from `low` to `high` contiguous in every key frame: the unselected
+    // shapes inside it sink below `low` (rise above `high`).
+    void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
+    void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
+    // Moves the current key frame's selected editable shapes from `first` up to below `group`
+    // (from above `group` up to `last`) directly below (above) the group in every key frame;
+    // false when refused (overlapping masks).
+    bool GatherBelowGroup(CShapeParent* group, CShapeParent* first);
+    bool GatherAboveGroup(CShapeParent* last, CShapeParent* group);
+    int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
+    // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
+    // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy
+    // could not be made (the paste stops there).
+    bool PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool complete);
+    // Into key frames first..last (indexes, both included), one shape spanning them.
+    void PasteShapesIntoFrameRange(int first, int last);
+    // The read-out's anchor and the transform values of the scale read-out.
+    float m_fReadoutAnchorX = 0.0f;
+    float m_fReadoutAnchorY = 0.0f;
+    float m_fReadoutMode = 0.0f;
+    float m_fReadoutScaleX = 0.0f;
+    float m_fReadoutScaleY = 0.0f;
+    float m_fReadoutRotB = 0.0f;
+    float m_fReadoutRotC = 0.0f;
+    bool m_bShowScaleReadout = false;
+    // Where the mouse last moved over the view (view pixels), which a redrawn frame reads out
+    // again; unset until the mouse has been over the view.
+    std::optional<PointI> m_ptViewMouse;
+    // New shapes are filled; Filled Shape toggles it.
+    bool m_bFilled = true;
+    // The selection as last drawn (read-out coordinates are taken from these view pixels); empty
+    // while the minima lie above the maxima.
+    float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
+    float m_fExtentMinY = 2147483648.0f, m_fExtentMaxY = -2147483648.0f;
+    void ResetBoundingBox();
+    // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
+    // question of a movie clip or button being pasted where it is shown, or copied into another
+    // button state (then with the question's words, else empty): nothing is Cancel, else 0 share
+    // or 1 complete copy.
+    std::function<std::optional<int>(bool button, const std::string& question)> onAskCopyClip;
+    // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
+    // listed (the highest first); nothing is Cancel.
+    std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
+    // The command groups kept beside the controller, with their dialogs and the armed tool.
+    FrameCommandGroups& Commands() { return *m_pCommands; }
+    const FrameCommandGroups& Commands() const { return *m_pCommands; }
+
+    // ---- mouse tools and trackers (editor/tools) ----
+    // The objects of the tool and tracker commands; null for 0 or an id without one.
+    ToolSet& Tools() { return *m_pToolSet; }
+    CMouseTool* FindTool(int commandId) const;
+    ViewInputTarget* FindTracker(int commandId) const;
+    // The state of the running gesture, which tools, trackers and commands share.
+    GestureState& Gesture() { return m_Gesture; }
+    const GestureState& Gesture() const { return m_Gesture; }
+    // Rubber bands, handles and markers the view paints over the frame.
+    OverlayList& Overlays() { return m_Overlays; }
+    const OverlayList& Overlays() const { return m_Overlays; }
+    // The view's drag delay after a button down.
+    DragTimer& DragDelay() { return m_DragTimer; }
+    // The current movie's origin (MovieOrigin) in the view the controller was last told of: model
+    // coordinates are (view pixel - this) / zoom.
+    PointI ViewOrigin() const;
+    int ViewWidth() const { return m_nViewWidth; }
+    int ViewHeight() const { return m_nViewHeight; }
+    // The Add Clip Art dialog: true for "Continue" (the model then holds the choice), false when
+    // cancelled. Unset, "Continue" is taken with the preselected choice.
+    std::function<bool(AddClipArtModel&)> onRunAddClipArt;
+    // The "Star Shape", "Polygon Shape" and "Line Thickness" choosers: true for OK (the choice
+    // then holds the chosen row). Unset, the count stays as it is and Border Thickness does nothing.
+    std::function<bool(ShapeCountChoice&)> onChooseShapeCount;
+    // The "Line Style" chooser of Line Style: true for OK. Unset, the shape's style is applied.
+    std::function<bool(LineStyleChoice&)> onChooseLineStyle;
+    // "Ease In/Out" on the opened chooser: true for OK (the chooser then holds the chosen kind).
+    // Unset, Ease In/Out does nothing.
+    std::function<bool(EaseChooser&)> onRunEaseChooser;
+    // "Embed Font Characters in SWF": true for OK. Unset, the command does nothing.
+    std::function<bool(EmbedFontChoice&)> onChooseEmbedFont;
+    // Closes the pop-up the window holds open (a held palette button's), when there is one.
+    std::function<void()> onClosePopup;
+    // The view's mouse and key messages, dispatched to the active tracker or the current tool
+    // (points in view pixels, flags as the mouse messages give them).
+    void ViewButtonDown(unsigned flags, int x, int y);
+    void ViewMouseMove(unsigned flags, int x, int y);
+    // The cursor over the view (a cursor id, 0 the arrow): the armed tracker's, else the one a
+    // tool set for what lies under the pointer, else the armed tool's.
+    int ViewCursor() const;
+    // The pop-up menu a right click or the menu key on the view opens, after the pending modes
+    // end: by the point tools or selection, else by the one kind of every selected shape; 0 while
+    // a drag runs, a drawing tool holds an unfinished shape, or single step plays.
+    int ViewPopupMenu();
+    void ViewButtonUp(unsigned flags, int x, int y);
+    void ViewDoubleClick(unsigned flags, int x, int y);
+    void ViewKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    void ViewChar(unsigned character, unsigned repeat, unsigned flags);
+
+private:
+    // Every change of the document or of the frame shown comes here: it makes the current key
+    // frame's links again (its masks' among them) before the window is told, so that the view
+    // only reads them.
+    void Changed();
+    void RelinkCurrentFrame();
+    // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
+    // file, converting a tween frame): handled answers whether the id is one of them.
+    bool ExecuteEditingCommand(int commandId, bool& handled);
+    std::optional<bool> IsEditingCommandEnabled(int commandId) const;
+    // The stages of the command dispatch, in order. The first stage whose enable test answers
+    // for an id (nothing: not mine) is the id's handler; running, enabling and HasHandler all
+    // walk this one list.
+    struct CommandStage {
+        std::optional<bool> (MainWindowController::*enabled)(int) const;
+        bool (MainWindowController::*run)(int);
+    };
+    static const CommandStage kCommandStages[];
+    const CommandStage* StageOf(int commandId) const;
+    bool RunFrameStage(int commandId);
+    std::optional<bool> PaneStageEnabled(int commandId) const;
+    bool RunPaneStage(int commandId);
+    std::optional<bool> PreviewStageEnabled(int commandId) const;
+    bool RunPreviewStage(int commandId);
+    std::optional<bool> OwnStageEnabled(int commandId) const;
+    bool RunOwnStage(int commandId);
+    std::optional<bool> GroupedStageEnabled(int commandId) const;
+    bool RunGroupedStage(int commandId);
+    bool RunEditingStage(int commandId);
+    std::optional<bool> ToolStageEnabled(int commandId) const;
+    bool RunToolStage(int commandId);
+    std::optional<bool> DocumentStageEnabled(int commandId) const;
+    bool RunDocumentStage(int commandId);
+    // The main frame's own command groups (tools and scope, clipboards, frames, depth, nudges and
+    // property commands): nothing when the id is not theirs.
+    std::optional<bool> RunFrameCommand(int commandId);
+    std::optional<bool> FrameCommandEnabled(int commandId) const;
+    std::optional<bool> FrameCommandChecked(int commandId) const;
+    std::optional<bool> RunToolCommand(int commandId);
+    std::optional<bool> ToolCommandEnabled(int commandId) const;
+    std::optional<bool> ToolCommandChecked(int commandId) const;
+    std::optional<bool> RunClipboardCommand(int commandId);
+    std::optional<bool> ClipboardCommandEnabled(int commandId) const;
+    std::optional<bool> RunDepthCommand(int commandId);
+    std::optional<bool> DepthCommandEnabled(int commandId) const;
+    std::optional<bool> RunFrameEditCommand(int commandId);
+    std::optional<bool> FrameEditCommandEnabled(int commandId) const;
+    // Swap with Frame to Left/Right: the marked key frames one place along within the movie.
+    bool SwapMarkedFrames(bool right);
+    std::optional<bool> RunNudgeCommand(int commandId);
+    std::optional<bool> NudgeCommandEnabled(int commandId) const;
+    std::optional<bool> NudgeCommandChecked(int commandId) const;
+    void SetStatusText(const std::string& text);
+    std::string SelectionBoxText(bool whileMoving) const;
+    void RunPostedCommands();
+    bool ExecuteWithValue(int commandId, std::optional<std::string> value);
+    bool RunOneCommand(int commandId);
+    std::atomic<int>& WaitingFlag();
+
+    app::CFunApp& m_App;
+    CFunDoc* m_pDoc = nullptr;
+    ViewSink* m_pView = nullptr;
+    PaneHost* m_pPaneHost = nullptr;
+    EditSettings m_EditSettings;
+    paint::PaintSettings m_Paint;
+    PreviewController m_Preview{*this};
+    PaneSeam m_PaneSeams[static_cast<int>(PaneWindow::MovieOverview) + 1];
+    DocumentTimerClient m_TimerClient;
+    DocumentPlaybackTimer m_Timer{&m_TimerClient};
+    std::unique_ptr<MovieStepper> m_pStepper;
+    int m_nWorkspaceScheme = 0;
+    int m_nNavBarTitle = 0;
+    // The user's zoom and pan, kept while a preview shows the stage centred at 100 %.
+    float m_fSavedZoom = 1.0f;
+    int m_nSavedScrollX = 0;
+    int m_nSavedScrollY = 0;
+    int m_nCurrentFrame = 0;
+    int m_nFrameScope = 0;
+    float m_fZoom = 1.0f;
+    int m_nStageBorder = 2;
+    int m_nScrollX = 0;
+    int m_nScrollY = 0;
+    int m_nViewWidth = 800;
+    int m_nViewHeight = 600;
+    std::string m_strStatus;
+    std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
+    std::optional<std::string> m_CommandValue;
+    int m_nCommandDepth = 0;
+    // Key frames Delete Frame took out, in their order, to go back at m_nFrameClipIndex, with the
+    // movie they came from and each remaining key frame's newest state when the frame edit was
+    // made: a newer state anywhere means an edit came after it.
+    std::vector<std::unique_ptr<CKeyFrame>> m_FrameUndo;
+    CFunMovie* m_pFrameUndoMovie = nullptr;
+    std::vector<const FrameState*> m_FrameUndoMarks;
+    void MarkFrameEdit();
+    bool FrameEditStillUndoable();
+    // The frame-list edit Undo would take back first, which heads the history lists.
+    FrameListEdit PendingFrameListEdit();
+    bool ShowHistoryList(bool undo);
+    std::unique_ptr<HistoryList> m_pHistoryLists[2];  // the redo list, the undo list
+    std::unique_ptr<FrameCommandGroups> m_pCommands;
+    GestureState m_Gesture;
+    OverlayList m_Overlays;
+    DragTimer m_DragTimer{m_Gesture};
+    std::unique_ptr<ToolSet> m_pToolSet;
+    void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
+    // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
+    bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
+    std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
+};
+
+}  // namespace glim::editor

@@ -1,0 +1,165 @@
+// The status bar's read-outs while the mouse moves over the stage: the position in movie pixels,
+// the selected point's anchor or the selection box with its size and, during a transform, the
+// scale and rotation; and the stage's twips offset and grid lines the view draws.
+
+#include "document/fun_doc.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "render/frame/draw_extent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kMovieFrame = "Movie Frame:";
+inline constexpr const char* kMouse = "Mouse: (";
+inline constexpr const char* kSelection = "  Selection: (";
+inline constexpr const char* kScaleRot = "Scale/Rot";
+
+// printf into a string, leading blanks trimmed.
+std::string TrimmedReadout(const char* format, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text = buffer;
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::string Fixed1(double v) { return TrimmedReadout("%#6.1f", v); }
+
+bool InRect(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x < right && y >= top && y < bottom;
+}
+
+}  // namespace
+
+PointI MainWindowController::ReadoutOrigin() const {
+    const StagePlacement stage = CurrentStage();
+    if (!m_pDoc || IsMainMovieCurrent()) return PointI{stage.left, stage.top};
+    return ViewOrigin();
+}
+
+DocumentFrame::StageOriginView MainWindowController::GetStageOriginView() const {
+    const PointI origin = ViewOrigin();
+    const StagePlacement stage = CurrentStage();
+    return {PointI{origin.x - stage.left, origin.y - stage.top}, m_fZoom};
+}
+
+PointI MainWindowController::StageTwips() const {
+    const StagePlacement stage = CurrentStage();
+    // The horizontal pixel offset already lies one pixel left of the centred place.
+    return PointI{stage.stagePixelsX * 20, stage.stagePixelsY * 20};
+}
+
+std::vector<int> MainWindowController::GridLines(int origin, int extent) const {
+    std::vector<int> lines;
+    const int size = m_App.m_FrameSettings.m_nGridSize;
+    const int step = static_cast<int>(static_cast<float>(size) * m_fZoom);
+    if (size == 0 || step < 1) return lines;
+    for (int at = std::max(0, step + origin % step); at < extent; at += step) lines.push_back(at);
+    return lines;
+}
+
+MainWindowController::GridPicture MainWindowController::Grid(int width, int height) const {
+    GridPicture grid;
+    const PointI origin = ReadoutOrigin();
+    grid.xs = GridLines(origin.x, width);
+    grid.ys = GridLines(origin.y, height);
+    // A transparency below 2 percent draws the lines opaque.
+    const int trans = m_App.m_nGridTrans;
+    if (trans >= 2) grid.alpha = std::clamp(255 - static_cast<int>(trans * 255.0 / 100.0 + 0.5), 0, 255);
+    return grid;
+}
+
+void MainWindowController::SetStatusText(const std::string& text) {
+    m_strStatus = text;
+    if (onStatusText) onStatusText(text);
+}
+
+void MainWindowController::FormatPositionReadout(int x, int y) {
+    if (IsPlaying() || !m_pDoc) return;
+    const StagePlacement s = CurrentStage();
+    // Near a stage edge the read-out names the movie's size.
+    if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) ||
+        InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
+        InRect(x, y, s.left - 2, s.top, s.left + 2, s.bottom) ||
+        InRect(x, y, s.right - 2, s.top, s.right + 2, s.bottom)) {
+        SetStatusText(std::string("  ") + kMovieFrame + " " + std::to_string(m_pDoc->m_Settings.m_nMovieWidth) + " x " +
+                      std::to_string(m_pDoc->m_Settings.m_nMovieHeight));
+        return;
+    }
+    if (std::abs(x) > 100000 || std::abs(y) > 100000) return;
+    const PointI origin = ReadoutOrigin();
+    const double rx = (x - origin.x) / static_cast<double>(m_fZoom);
+    const double ry = (y - origin.y) / static_cast<double>(m_fZoom);
+    const auto coordinate = [&](double v) { return m_fZoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v)); };
+    std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
+    const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
+    if (emptyExtent) {
+        if (m_fReadoutMode == 1.0f && (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected))
+            text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / m_fZoom) + ", " +
+                    Fixed1((m_fReadoutAnchorY - origin.y) / m_fZoom) + ")";
+    } else {
+        text += SelectionBoxText(true);
+    }
+    SetStatusText(text);
+}
+
+void MainWindowController::FormatSelectionReadout() {
+    SetStatusText(m_fExtentMinX > m_fExtentMaxX ? std::string() : SelectionBoxText(false));
+}
+
+void MainWindowController::KeyFrameDrawn(const DrawExtent& selection) {
+    ResetBoundingBox();
+    if (selection.used) {
+        m_fExtentMinX = static_cast<float>(selection.left);
+        m_fExtentMaxX = static_cast<float>(selection.right);
+        m_fExtentMinY = static_cast<float>(selection.top);
+        m_fExtentMaxY = static_cast<float>(selection.bottom);
+    }
+    if (m_bShowScaleReadout) {
+        FormatSelectionReadout();
+        return;
+    }
+    // The rotate trackers write a read-out of their own while they are active.
+    const int tracker = m_Tools.currentTracker;
+    if (tracker == cmd::ID_ROTATE || tracker == cmd::ID_ROTATE_IMAGE || tracker == cmd::ID_ROTATE_GRADIENT) return;
+    if (m_ptViewMouse) FormatPositionReadout(m_ptViewMouse->x, m_ptViewMouse->y);
+}
+
+std::string MainWindowController::SelectionBoxText(bool whileMoving) const {
+    const PointI origin = ReadoutOrigin();
+    const auto rx = [&](float v) { return Fixed1((v - origin.x) / m_fZoom); };
+    const auto ry = [&](float v) { return Fixed1((v - origin.y) / m_fZoom); };
+    std::string text = std::string(kSelection) + rx(m_fExtentMinX) + ", " + ry(m_fExtentMinY) + ")" + " x (" +
+                       rx(m_fExtentMaxX) + ", " + ry(m_fExtentMaxY) + ")" +
+                       "  W=" + Fixed1((m_fExtentMaxX - m_fExtentMinX) / m_fZoom) +
+                       ",  H=" + Fixed1((m_fExtentMaxY - m_fExtentMinY) / m_fZoom);
+    if (!m_bShowScaleReadout) return text;
+    text += std::string("  ") + kScaleRot + ":";
+    const std::pair<const char*, float> values[] = {
+        {"Sx", m_fReadoutScaleX}, {"Sy", m_fReadoutScaleY}, {"Rb", m_fReadoutRotB}, {"Rc", m_fReadoutRotC}};
+    for (const auto& [name, value] : values) {
+        std::string number = TrimmedReadout(whileMoving ? "%#6.2f" : "%#6.1f", value);
+        // While moving, a leading "0." is written as "." to keep the line short.
+        const std::size_t at = number.rfind("0.", number[0] == '-' ? 1 : 0);
+        if (whileMoving && at == (number[0] == '-' ? 1u : 0u)) number.erase(at, 1);
+        text += std::string(" ") + name + "=" + number;
+    }
+    return text;
+}
+
+std::string MainWindowController::NavIntervalText(int value, bool seconds) const {
+    const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
+    // Without a frame rate no time can be worked out: the count is shown in tweens.
+    if (!seconds || rate <= 0.0) return " " + std::to_string(value) + " tweens";
+    return " " + TrimmedReadout("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate) + " sec";
+}
+
+}  // namespace glim::editor

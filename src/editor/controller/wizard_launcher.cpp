@@ -1,0 +1,141 @@
+#include "editor/controller/wizard_launcher.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/movie_commands.h"
+#include "editor/controller/main_window_controller.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kGettingStarted =
+    "Would you like some help in getting started? It will take just a few minutes of your time.";
+
+bool IsWizardCommand(int id) {
+    return id == cmd::ID_WIZARD_CHOICE || id == cmd::ID_WIZARD_STEP_RUN || id == cmd::ID_WIZARD_STEP_EDIT ||
+           id == cmd::ID_WIZARD_STEP_PUBLISH;
+}
+
+void Post(int id) { platform::GetHost().PostCommand(id); }
+
+}  // namespace
+
+bool WizardLauncher::Handles(int commandId) const {
+    // The bar's step buttons stay enabled; their handlers check the state.
+    return IsWizardCommand(commandId);
+}
+
+bool WizardLauncher::StepGuard() const {
+    const CommandContext c(m_Frame);
+    return !c.Playing() && !c.SymbolState() && !c.Busy() && choice != kNoWizard && wizardsBar && m_Frame.Document();
+}
+
+void WizardLauncher::ResetWizardStep() {
+    if (wizardsBar) step = 0;
+}
+
+bool WizardLauncher::Execute(int commandId) {
+    switch (commandId) {
+        case cmd::ID_WIZARD_CHOICE: {
+            const int selected = onComboSelection ? onComboSelection() : 0;
+            choice = selected >= kNoWizard && selected <= kSlideShowWizard ? selected : kNoWizard;
+            if (choice != kNoWizard) return RunStep1();
+            if (wizardsBar) {
+                step = 0;
+                if (onShowWizardTitle) onShowWizardTitle();
+            }
+            return true;
+        }
+        case cmd::ID_WIZARD_STEP_RUN:
+            return RunStep1();
+        case cmd::ID_WIZARD_STEP_EDIT:
+            return RunStep2();
+        case cmd::ID_WIZARD_STEP_PUBLISH:
+            return RunStep3();
+        default:
+            return false;
+    }
+}
+
+void WizardLauncher::ApplyMovieValues(const MovieFrameValues& v) {
+    CFunDoc& doc = *m_Frame.Document();
+    doc.m_Settings.m_nMovieWidth = v.width;
+    doc.m_Settings.m_nMovieHeight = v.height;
+    doc.m_Settings.m_clrBackground = v.background;
+    doc.SetModifiedFlag(true);
+    m_Frame.App().m_nMovieWidth = static_cast<int>(v.width);
+    m_Frame.App().m_nMovieHeight = static_cast<int>(v.height);
+    m_Frame.CenterStage(m_Frame.Zoom());
+    m_Frame.InvalidateView();
+}
+
+bool WizardLauncher::RunStep1() {
+    if (!StepGuard()) return false;
+    step = 1;
+    if (onShowWizardTitle) onShowWizardTitle();
+    CFunDoc& doc = *m_Frame.Document();
+    const MovieFrameValues current{doc.m_Settings.m_nMovieWidth, doc.m_Settings.m_nMovieHeight,
+                                   doc.m_Settings.m_clrBackground};
+    switch (choice) {
+        case kBannerWizard: {
+            const std::optional<MovieFrameValues> chosen = dialogs ? dialogs->MovieSettings(current) : std::nullopt;
+            if (!chosen) return false;
+            if (chosen->width != current.width || chosen->height != current.height ||
+                chosen->background != current.background)
+                ApplyMovieValues(*chosen);
+            Post(cmd::ID_WIZARD_STEP_EDIT);
+            return true;
+        }
+        case kTextEffectWizard:
+        case kImageEffectWizard: {
+            if (!dialogs) return false;
+            // A cancelled wizard has taken back its own shape.
+            if (!(choice == kTextEffectWizard ? dialogs->TextEffectsWizard() : dialogs->ImageEffectsWizard()))
+                return false;
+            Post(cmd::ID_SCOPE_TO_LAST);
+            platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+            if (!m_Frame.App().m_bDontAskSuggestions) Post(cmd::ID_WIZARD_SUGGESTIONS);
+            Post(cmd::ID_WIZARD_STEP_EDIT);
+            return true;
+        }
+        case kSlideShowWizard: {
+            // Whatever the wizard ended with, its size and background go to the document (nothing
+            // without a wizard to run).
+            const std::optional<MovieFrameValues> chosen = dialogs ? dialogs->SlideShowWizard(current) : std::nullopt;
+            if (!chosen) return false;
+            ApplyMovieValues(*chosen);
+            platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+            Post(cmd::ID_WIZARD_STEP_EDIT);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool WizardLauncher::RunStep2() {
+    if (!StepGuard()) return false;
+    step = 2;
+    if (onShowEditingBars) onShowEditingBars();
+    app::CFunApp& app = m_Frame.App();
+    if (choice == kBannerWizard && !app.m_bDontAskGuideWizard) {
+        if (platform::GetHost().Question(kGettingStarted) == platform::IDYES) Post(app::ID_HELP_INTERACTIVE_TUTORIAL);
+        app.m_bDontAskGuideWizard = 1;
+    }
+    return true;
+}
+
+bool WizardLauncher::RunStep3() {
+    if (!StepGuard()) return false;
+    step = 3;
+    if (onShowWizardTitle) onShowWizardTitle();
+    Post(cmd::ID_ADD_TO_WEB_PAGE_WIZARD);
+    return true;
+}
+
+}  // namespace glim::editor

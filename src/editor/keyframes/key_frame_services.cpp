@@ -1,0 +1,127 @@
+#include "editor/keyframes/key_frame_services.h"
+
+#include "base/app/fun_app.h"
+#include "base/host/host.h"
+#include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/main_window_controller.h"
+#include "model/movie/fun_movie.h"
+#include "model/movie/key_frame.h"
+#include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
+
+namespace glim::editor {
+
+namespace {
+
+inline constexpr const char* kNextStart = "Change will take effect next time Brantelle is opened.";
+
+void MarkSelectedParents(CFunMovie& movie, CKeyFrame* current) {
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i)) p->SetInFrameMark(0);
+    if (!current) return;
+    for (int i = 0; i < current->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = current->GetShape(i)) s->MarkParentIfSelected();
+}
+
+void SelectMarked(CKeyFrame* current) {
+    if (!current) return;
+    for (int i = 0; i < current->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = current->GetShape(i)) s->SelectIfParentMarked();
+}
+
+void DiscardAllOtherStates(CFunMovie& movie) {
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->DiscardOtherStates();
+}
+
+void RefreshAfterFrames() {
+    platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_OVERVIEW | platform::REFRESH_VIEW);
+}
+
+}  // namespace
+
+void InsertKeyFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count) {
+    if (count <= 0) return;
+    DiscardAllOtherStates(movie);
+    MarkSelectedParents(movie, current);
+    int k = after;
+    for (int i = 0; i < count && k >= 0; ++i) {
+        CKeyFrame* base = movie.GetKeyFrame(k);
+        std::unique_ptr<CKeyFrame> copy = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
+        if (!copy) break;
+        movie.InsertKeyFrame(std::move(copy), k + 1);
+        ++k;
+    }
+    movie.SetFramesChanged(1);
+    movie.SetTreeChanged(1);
+    doc.SetModifiedFlag(true);
+    SelectMarked(current);
+    RefreshAfterFrames();
+}
+
+int CopyShapesIntoFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count) {
+    if (count <= 0 || !current) return 0;
+    // The shapes go straight into the frames; the user's clipboard is never touched, and a
+    // selection the copy refuses stops here.
+    for (int i = 0; i < current->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = current->GetShape(i);
+        if (s && s->IsSelectedAndEditable() && s->GetGroupParent()) {
+            platform::GetHost().MessageBox(kGroupItems, "", platform::MB_OK);
+            return 0;
+        }
+    }
+    MarkSelectedParents(movie, current);
+    for (int i = 0; i < current->GetShapeCount(); ++i) {
+        const ShapeByFrame* s = current->GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        for (int k = after + 1; k <= after + count; ++k) {
+            CKeyFrame* kf = movie.GetKeyFrame(k);
+            if (!kf || kf == current || kf->FindShapeOfParent(s->GetShapeParent())) continue;
+            std::unique_ptr<ShapeByFrame> copy(s->Clone());
+            if (!copy) continue;
+            copy->Deselect();
+            kf->AddShapeNoUndo(copy, &doc);
+        }
+    }
+    SelectMarked(current);
+    movie.SetTreeChanged(1);
+    doc.SetModifiedFlag(true);
+    RefreshAfterFrames();
+    return 1;
+}
+
+void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {
+    DiscardAllOtherStates(movie);
+    const int last = movie.GetKeyFrameCount() - 1;
+    if (last < 0) return;
+    std::unique_ptr<CKeyFrame> copy = movie.GetKeyFrame(last)->CreateCopyWithCurrentState(doc);
+    if (!copy) return;
+    movie.InsertKeyFrame(std::move(copy), last + 1);
+    movie.SetFramesChanged(1);
+    movie.SetTreeChanged(1);
+    doc.SetModifiedFlag(true);
+    RefreshAfterFrames();
+}
+
+bool KeyFrameServices::Handles(int commandId) const {
+    return IsOneOf(commandId, {cmd::ID_SHIFT_ON_TIMELINE, cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM});
+}
+
+std::optional<bool> KeyFrameServices::IsChecked(int commandId) const {
+    if (commandId == cmd::ID_NAV_BAR_TOP) return navBarDock == kNavBarTop;
+    if (commandId == cmd::ID_NAV_BAR_BOTTOM) return navBarDock == kNavBarBottom;
+    return std::nullopt;
+}
+
+bool KeyFrameServices::Execute(int commandId) {
+    if (commandId == cmd::ID_SHIFT_ON_TIMELINE) return false;
+    m_Frame.App().m_nNavToolBarPos = commandId == cmd::ID_NAV_BAR_TOP ? kNavBarTop : kNavBarBottom;
+    std::string text = kNextStart;
+    app::SubstituteProductName(text);
+    platform::GetHost().MessageBox(text, "", platform::MB_OK);
+    return true;
+}
+
+}  // namespace glim::editor

@@ -1,0 +1,42 @@
+#pragma once
+// Services that change the key-frame sequence of the current movie for other
+// code (the effect commands make room for an effect; the score appends a key
+// frame to shift shapes into), keeping the user's selection across the change;
+// and the navigation bar's side, which takes effect at the next start.
+
+#include "editor/commands/command_group.h"
+
+namespace glim {
+class CFunMovie;
+class CKeyFrame;
+class MovieContext;
+}  // namespace glim
+
+namespace glim::editor {
+
+// Inserts `count` copies of key frame `after` after it, each after the one before; the selected
+// shapes of `current` stay selected. Nothing at all when `count` is 0 or less.
+void InsertKeyFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count);
+// Copies the selected shapes of `current` into the key frames after + 1 .. after + count, as
+// states of the same shapes, so each continues through them. A selection holding group items
+// is refused with a message and nothing is copied; 1 when the copy was made.
+int CopyShapesIntoFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count);
+// Appends a copy of the last key frame.
+void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc);
+
+inline constexpr int kNavBarTop = 10240;
+inline constexpr int kNavBarBottom = 33280;
+
+class KeyFrameServices : public CommandGroup {
+public:
+    using CommandGroup::CommandGroup;
+    bool Handles(int commandId) const override;
+    std::optional<bool> IsChecked(int commandId) const override;
+    bool Execute(int commandId) override;
+
+    // The side the navigation bar was docked at when the window was built; the setting changes
+    // at once, this only at the next start.
+    int navBarDock = kNavBarBottom;
+};
+
+}  // namespace glim::editor

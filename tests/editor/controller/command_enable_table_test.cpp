@@ -1,0 +1,126 @@
+// The enable answer of every command id, in the states the window's menus and bars are seen in,
+// held against a table taken from the controller (command_enable_table.inc: per state, the ids
+// enabled): a change to how commands are enabled that moves any answer shows here with the ids
+// and the state.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/commands/bones_commands.h"
+#include "editor/commands/command_groups.h"
+#include "editor/commands/command_ids.h"
+#include "editor/controller/controller_doc.h"
+#include "editor/controller/selected_square.h"
+#include "kinds/nsided/nsided.h"
+#include "model/movie/scene.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+struct ExpectedState {
+    const char* name;
+    std::vector<int> enabled;
+};
+
+const std::vector<ExpectedState>& Expected() {
+    static const std::vector<ExpectedState> table = {
+#include "command_enable_table.inc"
+    };
+    return table;
+}
+
+// Two key frames, each with squares "a" and "b"; the states below start from it.
+class CommandEnableTableTest : public ControllerDocTest {
+protected:
+    void Build() {
+        AddFrame(*doc, 0);
+        if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
+        CFunMovie& movie = *doc->GetCurrentMovie();
+        std::vector<NSidedShape*> parents;
+        for (const char* name : {"a", "b"}) {
+            auto p = std::make_unique<NSidedShape>(name, 1);
+            p->AssignNextLevel(movie);
+            parents.push_back(p.get());
+            movie.AddShapeParent(std::move(p));
+        }
+        for (int k = 0; k < 2; ++k) {
+            AddSelectedSquare(*doc, k, parents[0], 10, 10, 20);
+            AddSelectedSquare(*doc, k, parents[1], 60, 40, 30);
+        }
+        controller.GoToKeyFrame(0);
+    }
+    void Deselect(int frame, int shape) { doc->GetKeyFrame(frame)->GetShape(shape)->Deselect(); }
+
+    std::vector<int> EnabledIds() const {
+        std::vector<int> ids;
+        for (int id = 0; id < 65536; ++id)
+            if (controller.IsCommandEnabled(id)) ids.push_back(id);
+        return ids;
+    }
+};
+
+// The states, in the table's order.
+const char* const kStates[] = {
+    "no document", "no selection", "two selected",  "one selected", "one selected, second key frame",
+    "playing",     "busy",         "button states", "movie clip",   "bones mode",
+};
+
+class CommandEnableStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
+protected:
+    void Enter(const std::string& state) {
+        if (state == "no document") {
+            controller.SetDocument(nullptr);
+        } else if (state == "no selection") {
+            for (int k = 0; k < 2; ++k)
+                for (int i = 0; i < 2; ++i) Deselect(k, i);
+        } else if (state == "one selected") {
+            Deselect(0, 1);
+        } else if (state == "one selected, second key frame") {
+            Deselect(1, 1);
+            controller.GoToKeyFrame(1);
+        } else if (state == "playing") {
+            controller.Preview().m_bPlaying = 1;
+        } else if (state == "busy") {
+            controller.m_bBusy = true;
+        } else if (state == "button states") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
+        } else if (state == "movie clip") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
+        } else if (state == "bones mode") {
+            controller.Commands().Bones().bones.active = true;
+        }
+    }
+};
+
+TEST_P(CommandEnableStateTest, EveryCommandIsEnabledAsTheTableSays) {
+    const int index = GetParam();
+    const std::string state = kStates[index];
+    Build();
+    Enter(state);
+    const std::vector<int> ids = EnabledIds();
+    controller.Preview().m_bPlaying = 0;
+    controller.m_bBusy = false;
+    controller.Commands().Bones().bones.active = false;
+    const auto& expected = Expected();
+    ASSERT_EQ(expected.size(), std::size(kStates));
+    ASSERT_EQ(expected[index].name, state);
+    std::vector<int> gained, lost;
+    for (int id : ids)
+        if (!std::binary_search(expected[index].enabled.begin(), expected[index].enabled.end(), id))
+            gained.push_back(id);
+    for (int id : expected[index].enabled)
+        if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
+    EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
+    EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, static_cast<int>(std::size(kStates))));
+
+}  // namespace
+}  // namespace glim::test
