@@ -62,9 +62,13 @@ private:
     };
 
     std::size_t Home(const Key* key) const {
-        // Fibonacci hashing of the address: the low bits of an address are mostly alignment.
-        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> m_shift);
+        // The address's bits mixed all through before the top ones are taken: objects of one size
+        // lie at a fixed stride, which a single multiplication maps to near slots for some
+        // strides, and linear probing then walks long runs.
+        auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ull;
+        bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>((bits ^ (bits >> 31)) >> m_shift);
     }
     Slot& FreeSlot(const Key* key) {
         const std::size_t mask = m_slots.size() - 1;

@@ -55,6 +55,7 @@ struct TextFontLayout {
         static constexpr std::uint32_t kAbsent = UINT32_MAX;
         std::uint32_t place = kAbsent;  // kAbsent: the file carries no glyph for it
         std::int32_t advance = 0, top = 0, bottom = 0;
+        std::uint32_t magnitude = 0;  // the advance's bits as a signed field takes them (~advance when negative)
     };
     struct ScaledSet {
         std::vector<Scaled> byPlace;  // filled as texts use them

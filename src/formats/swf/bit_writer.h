@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -145,10 +146,9 @@ public:
         if (r.count >= 32) {
             r.count -= 32;
             const uint32_t word = static_cast<uint32_t>(r.acc >> r.count);
-            r.p[0] = static_cast<uint8_t>(word >> 24);
-            r.p[1] = static_cast<uint8_t>(word >> 16);
-            r.p[2] = static_cast<uint8_t>(word >> 8);
-            r.p[3] = static_cast<uint8_t>(word);
+            // Most significant byte first, in one store.
+            const uint32_t bytes = std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
+            std::memcpy(r.p, &bytes, 4);
             r.p += 4;
             if (r.end - r.p < 4) [[unlikely]] {
                 r.p = out.MoreRoom(r.p, kChunk);

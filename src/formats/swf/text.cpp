@@ -55,17 +55,21 @@ void WriteRecordHead(TextBytes& b, const TextRecord& r, std::optional<int32_t> x
 void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
     // The widest value has as many bits as all of them or-ed together (for the advances, their
     // magnitudes as SignedBitCount takes them).
-    uint32_t indices = 0, magnitudes = 0;
-    bool anyGlyph = false;
-    for (const TextRecord& r : text.records) {
-        anyGlyph = anyGlyph || !r.glyphs.empty();
-        for (const GlyphEntry& g : r.glyphs) {
-            indices |= g.index;
-            magnitudes |= static_cast<uint32_t>(g.advance ^ (g.advance >> 31));  // ~advance when negative
+    int glyphBits = std::min(std::max(text.glyphBits, 0), 32);
+    int advanceBits = std::min(text.advanceBits, 32);
+    if (advanceBits <= 0) {
+        uint32_t indices = 0, magnitudes = 0;
+        bool anyGlyph = false;
+        for (const TextRecord& r : text.records) {
+            anyGlyph = anyGlyph || !r.glyphs.empty();
+            for (const GlyphEntry& g : r.glyphs) {
+                indices |= g.index;
+                magnitudes |= static_cast<uint32_t>(g.advance ^ (g.advance >> 31));  // ~advance when negative
+            }
         }
+        glyphBits = std::min(std::max(glyphBits, UnsignedBitCount(indices)), 32);
+        advanceBits = anyGlyph ? std::min(UnsignedBitCount(magnitudes) + 1, 32) : 0;
     }
-    const int glyphBits = std::min(std::max({text.glyphBits, 0, UnsignedBitCount(indices)}), 32);
-    const int advanceBits = anyGlyph ? std::min(UnsignedBitCount(magnitudes) + 1, 32) : 0;
 
     // The fewest bytes the body can take (its id, the smallest box and matrix, the two widths,
     // the end flag and the glyph entries): a text of any length has its long header at once.

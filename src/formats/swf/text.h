@@ -33,6 +33,10 @@ struct TextDefinition {
     Rect bounds;
     Matrix matrix;      // identity unless given
     int glyphBits = 0;  // at least the bits of the largest index written
+    // The bits of each advance field, when the maker of the records worked them out as it went
+    // (and glyphBits then holds every index): the writer need not look at every glyph again.
+    // 0: the writer works them out.
+    int advanceBits = 0;
     std::vector<TextRecord> records;
     friend bool operator==(const TextDefinition&, const TextDefinition&) = default;
 };

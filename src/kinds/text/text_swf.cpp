@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,7 +175,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         for (std::uint16_t c = 0; c < scaled.ascii.size(); ++c)
             if (const swf::TextGlyphLayout* found = layout->Find(c)) {
                 const swf::TextFontLayout::Scaled& g = scale(*found);
-                scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom};
+                scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom,
+                                   static_cast<std::uint32_t>(g.advance ^ (g.advance >> 31))};
             }
         scaled.asciiReady = true;
     }
@@ -195,6 +197,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // The box across goes by the advances from where each line starts: the margin takes what a
     // letter reaches past its advance.
     int minY = INT_MAX, maxY = -INT_MAX;
+    std::uint32_t magnitudes = 0;  // of the advances written, or-ed (for their field width)
     long long leftmost = 0, rightmost = 0;
     size_t line = 0;
     int lineY = 0;
@@ -237,22 +240,29 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             // matters only where spaces add something.)
             const char* const data = laid.data();
             const size_t size = laid.size();
+            // The line's y is the same for all of them: its highest top and lowest bottom give
+            // the box, and the advances' magnitudes their field width, once after the loop.
             long long moved = 0;
-            int low = minY, high = maxY;
+            std::int32_t top = INT32_MIN, bottom = INT32_MAX;
+            std::uint32_t ored = 0;
             swf::GlyphEntry* put = next;
             for (; pos < size; ++pos) {
                 const auto byte = static_cast<unsigned char>(data[pos]);
                 if (byte < 0x20 || byte >= 0x80) break;
                 const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
                 if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
-                low = std::min(low, lineY - a.top);
-                high = std::max(high, lineY - a.bottom);
+                top = std::max(top, a.top);
+                bottom = std::min(bottom, a.bottom);
+                ored |= a.magnitude;
                 *put++ = {a.place, a.advance};
                 moved += a.advance;
             }
+            if (put != next) {
+                minY = std::min(minY, lineY - top);
+                maxY = std::max(maxY, lineY - bottom);
+            }
+            magnitudes |= ored;
             next = put;
-            minY = low;
-            maxY = high;
             pen = static_cast<int>(pen + moved);
             across += moved;
             if (pos == size) break;
@@ -300,6 +310,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         }
         minY = std::min(minY, lineY - top);
         maxY = std::max(maxY, lineY - bottom);
+        magnitudes |= static_cast<std::uint32_t>(advance ^ (advance >> 31));  // ~advance when negative
 
         const bool wordStart = extra > 0 && afterSpace && !space;
         if (next == runStart || wordStart || !lineHasGlyphs)
@@ -316,6 +327,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
 
     out.records.resize(recordStarts.size());
     const size_t glyphCount = static_cast<size_t>(next - runStart);
+    // Every place is below the layout's glyph count, which glyphBits holds.
+    if (glyphCount > 0) out.advanceBits = std::min(swf::UnsignedBitCount(magnitudes) + 1, 32);
     for (size_t i = 0; i < recordStarts.size(); ++i) {
         swf::TextRecord& r = out.records[i];
         const RecordStart& start = recordStarts[i];

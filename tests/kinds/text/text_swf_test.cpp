@@ -291,4 +291,31 @@ TEST(TextFieldExport, AlignmentInThePlayersOrderBoxAndScrollBarMargin) {
     EXPECT_EQ(DeviceFontOf(field).name, "_sans");
 }
 
+// The walk works out the advances' field width as it lays the glyphs out, so that the writer need
+// not look at them again: the tag is the one the writer writes when left to work it out itself.
+TEST(TextExport, TheWalksFieldWidthsWriteTheSameTagAsTheWritersOwn) {
+    BoxFont f;
+    struct Case {
+        const char* text;
+        int size, spacing;
+    };
+    // Among them: a line whose widest advance is its first glyph's (taken outside the quick
+    // loop), negative advances, and a text without a glyph.
+    const Case cases[] = {
+        {"AB-A BA", 51, 0},         {"A\xE2\x82\xAC\tB\r\n-A", 51, 0}, {"BA- AB", 200, -60}, {"-A B", 10, 300},
+        {"A\r\n\r\nB A", 120, -35}, {"\xE2\x82\xAC", 51, 0},           {"A-", 51, 0},        {"A-B", 51, -600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " at " << c.size << ", spacing " << c.spacing);
+        auto t = f.Text(c.text, c.size, c.spacing);
+        swf::TextDefinition walked;
+        ASSERT_TRUE(TextDefinitionOf(*t, {}, walked));
+        swf::TextDefinition unknown = walked;
+        unknown.advanceBits = 0;
+        const auto bytes = [](const swf::TextDefinition& d) {
+            return swf::test::Written([&](swf::SwfWriter& w) { swf::WriteDefineText2(w, d); });
+        };
+        EXPECT_EQ(bytes(walked), bytes(unknown));
+    }
+}
+
 }  // namespace
