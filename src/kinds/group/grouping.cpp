@@ -80,7 +80,9 @@ CShapeGroupParent* GroupSelectedShapes(CFunMovie& movie, CKeyFrame& current, Mov
         if (kf.get() == &current) currentGroup = raw;
     }
     movie.ClearShapeParentMarks();
-    if (currentGroup) currentGroup->SetSelected(1);
+    // Selected as a click selects a group, its members with it: the commands on a selection, which
+    // a group answers through its members, take the new group at once.
+    if (currentGroup) currentGroup->Select();
     return G;
 }
 

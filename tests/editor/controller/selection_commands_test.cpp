@@ -227,6 +227,9 @@ TEST_F(SelectionCommandsTest, GroupSinksTheUnselectedShapesBetweenAndGroupsTheRu
     SelectOnly({1, 3});
     ASSERT_TRUE(controller.IsCommandEnabled(kGroupId));
     ASSERT_TRUE(controller.ExecuteCommand(kGroupId));
+    // The new group is selected as a click selects it, members too: the commands on a selection
+    // take it at once.
+    EXPECT_TRUE(controller.IsCommandEnabled(kUnselectAllId)) << "the new group is selected";
 
     // Shape 2 sank below shape 1; the group stands where shape 3 stood; shape 4 stays on top.
     const auto parentsOf = [&](int frame) {

@@ -445,7 +445,9 @@ TEST(Grouping, GroupAndUngroupAcrossFramesFixTheLevels) {
     ASSERT_EQ(g0->GetMemberCount(), 3);
     EXPECT_EQ(g0->GetMember(0)->GetShapeParent(), t.b);
     EXPECT_EQ(g0->GetMember(2)->GetShapeParent(), t.d);
-    EXPECT_FALSE(g0->GetMember(0)->IsSelected());
+    // Selected as one: its members with it.
+    EXPECT_TRUE(g0->GetMember(0)->IsSelected());
+    EXPECT_TRUE(g0->IsSelectedAndEditable());
     EXPECT_EQ(t.c->m_pEnclosingGroup, G);
     auto* g2 = dynamic_cast<CShapeGroup*>(t.doc.M().GetKeyFrame(2)->GetShape(1));
     ASSERT_NE(g2, nullptr);
