@@ -54,6 +54,10 @@ protected:
         controller.GoToKeyFrame(0);
     }
     void Deselect(int frame, int shape) { doc->GetKeyFrame(frame)->GetShape(shape)->Deselect(); }
+    void DeselectAll() {
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < 2; ++i) Deselect(k, i);
+    }
 
     std::vector<int> EnabledIds() const {
         std::vector<int> ids;
@@ -65,8 +69,24 @@ protected:
 
 // The states, in the table's order.
 const char* const kStates[] = {
-    "no document", "no selection", "two selected",  "one selected", "one selected, second key frame",
-    "playing",     "busy",         "button states", "movie clip",   "bones mode",
+    "no document",
+    "no selection",
+    "two selected",
+    "one selected",
+    "one selected, second key frame",
+    "playing",
+    "busy",
+    "button states",
+    "movie clip",
+    "bones mode",
+    "points selected",
+    "shapes copied",
+    "frames marked and copied",
+    "after a flip",
+    "flipped and undone",
+    "one key frame",
+    "a locked shape selected",
+    "a text selected",
 };
 
 class CommandEnableStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
@@ -75,8 +95,7 @@ protected:
         if (state == "no document") {
             controller.SetDocument(nullptr);
         } else if (state == "no selection") {
-            for (int k = 0; k < 2; ++k)
-                for (int i = 0; i < 2; ++i) Deselect(k, i);
+            DeselectAll();
         } else if (state == "one selected") {
             Deselect(0, 1);
         } else if (state == "one selected, second key frame") {
@@ -94,6 +113,31 @@ protected:
             ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
         } else if (state == "bones mode") {
             controller.Commands().Bones().bones.active = true;
+        } else if (state == "points selected") {
+            DeselectAll();
+            controller.Commands().tools.editTarget = 1;
+            doc->GetKeyFrame(0)->GetShape(0)->Outline()->GetVertex(0)->Select();
+        } else if (state == "shapes copied") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
+            DeselectAll();
+        } else if (state == "frames marked and copied") {
+            for (int k = 0; k < 2; ++k) doc->GetKeyFrame(k)->SelectInTree();
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
+        } else if (state == "after a flip") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+        } else if (state == "flipped and undone") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+        } else if (state == "one key frame") {
+            Movie().RemoveKeyFrame(Movie().GetKeyFrame(1));
+            if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
+                scenes->GetScene(0)->SetFrameCount(1);
+            controller.GoToKeyFrame(0);
+        } else if (state == "a locked shape selected") {
+            doc->GetKeyFrame(0)->GetShape(1)->SetLock(1);
+        } else if (state == "a text selected") {
+            DeselectAll();
+            AddTextField(*doc, 0, true);
         }
     }
 };
