@@ -13,15 +13,6 @@ bool ColourWindowCommands::Handles(int commandId) const {
     return IsOneOf(commandId, {cmd::ID_FILL_SELECTED_SHAPES, cmd::ID_LINE_COLOUR, cmd::ID_BACKGROUND_COLOUR_WINDOW});
 }
 
-bool ColourWindowCommands::IsEnabledCustom(int commandId) const {
-    const CommandContext c(m_Frame);
-    if (c.Playing() || c.Busy() || m_Frame.m_bColorWndOpen) return false;
-    if (commandId == cmd::ID_LINE_COLOUR) return true;
-    // The main movie's background only; a button's movie has none of its own.
-    const CFunDoc* doc = m_Frame.Document();
-    return doc && c.MainMovie() && !doc->IsMovieFlagSet();
-}
-
 bool ColourWindowCommands::Execute(int commandId) {
     if (!onShowColourDialog) return false;
     ToolState& tools = m_Frame.m_Tools;

@@ -26,7 +26,6 @@ public:
     std::function<void(std::unique_ptr<ColourDialog>)> onShowColourDialog;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 };
 

@@ -27,54 +27,38 @@ inline constexpr const char* kCutShapesAction = "Cut shapes";
 
 std::optional<bool> MainWindowController::ClipboardCommandEnabled(int id) const {
     const bool playing = IsPlaying();
-    bool shapesSelected = false, pointsSelected = false;
-    SelectionNow(shapesSelected, pointsSelected);
-    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    const bool haveShapes = movie && movie->GetParsedShapeCount() > 0;
-    const bool haveFrames = movie && movie->GetParsedKeyFrameCount() > 0;
-    // The frame commands need no marked key frame inside a frame group (and some key frame).
-    const auto markedInGroup = [&] {
-        if (!movie || movie->GetKeyFrameCount() == 0) return true;
-        for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-            const CKeyFrame* kf = movie->GetKeyFrame(i);
-            if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return true;
-        }
-        return false;
-    };
-    const bool frameEdit = !playing && !IsSymbolState() && !m_bBusy && !markedInGroup();
     switch (id) {
-        // Copy, Cut and Delete Shapes stay on with nothing selected: the command itself asks for a
-        // shape to be selected first.
+        // Copy and Cut Shapes (and Delete Shapes below) stay on with nothing selected: the command
+        // itself asks for a shape to be selected first.
         case cmd::ID_COPY_SHAPES:
         case cmd::ID_CUT_SHAPES:
-            return RuleAllows(id);
         case cmd::ID_PASTE_SHAPES:
         case cmd::ID_PASTE_COMPLETE_COPY:
-            return haveShapes && !playing && !m_bBusy;
         case cmd::ID_PASTE_SHAPES_TO_END:
         case cmd::ID_PASTE_SHAPES_TO_BEGINNING:
-            return haveShapes && !playing && !IsSymbolState() && !m_bBusy;
         case cmd::ID_COPY_FRAMES:
-            return frameEdit;
-        case cmd::ID_CUT_FRAMES:
-            return frameEdit && movie->GetKeyFrameCount() > 1;
         case cmd::ID_PASTE_FRAMES:
-            return haveFrames && !playing && !IsSymbolState() && !m_bBusy;
+        case cmd::ID_LOCK_SHAPES:
+        case cmd::ID_LOCK_ALL_SHAPES:
+            return RuleAllows(id);
+        // Cutting leaves a key frame; reversing needs two marked.
+        case cmd::ID_CUT_FRAMES:
+            return RuleAllows(cmd::ID_COPY_FRAMES) && m_pDoc->GetCurrentMovie()->GetKeyFrameCount() > 1;
         case cmd::ID_REVERSE_FRAMES: {
-            if (!frameEdit) return false;
+            if (!RuleAllows(cmd::ID_COPY_FRAMES)) return false;
+            const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
             int marked = 0;
-            for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
-                if (walks::IsMarked(movie->GetKeyFrame(i)) && walks::IsRealKeyFrame(movie->GetKeyFrame(i))) ++marked;
+            for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+                if (walks::IsMarked(movie.GetKeyFrame(i)) && walks::IsRealKeyFrame(movie.GetKeyFrame(i))) ++marked;
             return marked >= 2;
         }
-        case cmd::ID_DELETE_KEY:
+        case cmd::ID_DELETE_KEY: {
+            bool shapesSelected = false, pointsSelected = false;
+            SelectionNow(shapesSelected, pointsSelected);
             return (shapesSelected && !playing && m_nButtonState != 3) || (pointsSelected && !playing);
+        }
         case cmd::ID_DELETE_SHAPES:
             return !playing && m_nButtonState != 3;
-        case cmd::ID_LOCK_SHAPES:
-            return shapesSelected && !playing;
-        case cmd::ID_LOCK_ALL_SHAPES:
-            return CurrentFrameHasShapes();
         default:
             return std::nullopt;
     }

@@ -35,6 +35,7 @@
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/keyframes/frame_walks.h"
 #include "editor/keyframes/key_frame_services.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
@@ -43,6 +44,8 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
+#include "model/movie/scene.h"
+#include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
 
 namespace glim::editor {
@@ -77,6 +80,23 @@ bool CommandContext::PointsSelected() const {
     return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
 }
 
+int CommandContext::SelectedCount() const {
+    const CKeyFrame* kf = KeyFrame();
+    int count = 0;
+    for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++count;
+    return count;
+}
+
+bool CommandContext::AllSelectedAre(KindTrait trait) const {
+    const CKeyFrame* kf = KeyFrame();
+    if (!kf || !ShapesSelected()) return false;
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && !walks::IsKind(*s, trait))
+            return false;
+    return true;
+}
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     using cmd::EnableGuard;
     using cmd::EnableNeed;
@@ -97,7 +117,14 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableGuard::MovieLevel:
             if (Playing() || SymbolState() || m_Frame.IsBonesState()) return false;
             break;
+        case EnableGuard::NoBones:
+            if (Playing() || m_Frame.IsBonesState()) return false;
+            break;
+        case EnableGuard::ColourIdle:
+            if (Playing() || Busy() || m_Frame.m_bColorWndOpen) return false;
+            break;
     }
+    const CFunMovie* movie = Movie();
     switch (rule.need) {
         case EnableNeed::Nothing:
             return true;
@@ -113,6 +140,44 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return ShapesSelected() || PointsSelected();
         case EnableNeed::MainMovie:
             return MainMovie();
+        case EnableNeed::OwnMainMovie:
+            return MainMovie() && !SymbolState();
+        case EnableNeed::ChildMovie:
+            return m_Frame.Document() && !MainMovie();
+        case EnableNeed::Scenes:
+            return MainMovie() && m_Frame.Document()->GetScenes() && m_Frame.Document()->GetScenes()->ScenesActive();
+        case EnableNeed::Points:
+            return PointsSelected();
+        case EnableNeed::FrameShapes:
+            return m_Frame.CurrentFrameHasShapes();
+        case EnableNeed::SelectionFlag:
+            return m_Frame.ShapesSelectedNow();
+        case EnableNeed::TwoSelected:
+            return SelectedCount() >= 2;
+        case EnableNeed::SelectedTexts:
+            return AllSelectedAre(KindTrait::Text);
+        case EnableNeed::SelectedButtons:
+            return AllSelectedAre(KindTrait::Button);
+        case EnableNeed::SelectedClips:
+            return AllSelectedAre(KindTrait::SpriteLike);
+        case EnableNeed::OneGradientFill:
+        case EnableNeed::OneImageFill:
+            return ShapesSelected() && HasOneSelectedFill(*KeyFrame(), rule.need == EnableNeed::OneGradientFill);
+        case EnableNeed::ClipboardShapes:
+            return movie && movie->GetParsedShapeCount() > 0;
+        case EnableNeed::ClipboardFrames:
+            return movie && movie->GetParsedKeyFrameCount() > 0;
+        case EnableNeed::UngroupedMarks:
+            if (!movie || movie->GetKeyFrameCount() == 0) return false;
+            for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+                const CKeyFrame* kf = movie->GetKeyFrame(i);
+                if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
+            }
+            return true;
+        case EnableNeed::Undo:
+            return m_Frame.CanUndoNow();
+        case EnableNeed::Redo:
+            return m_Frame.CanRedoNow();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // what they share: the armed tool and the window's guards read the same way
 // by every group.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "editor/commands/command_group.h"
 
 namespace glim {
+enum class KindTrait : std::uint32_t;
 class CFunMovie;
 class CKeyFrame;
 }  // namespace glim
@@ -69,6 +71,10 @@ public:
     bool ShapesSelected() const;
     // Points are edited and one of the current key frame's is selected.
     bool PointsSelected() const;
+    // How many visible shapes of the current key frame are selected.
+    int SelectedCount() const;
+    // Some visible shape of the current key frame is selected, and every one has the trait.
+    bool AllSelectedAre(KindTrait trait) const;
     // Whether a shared enable rule holds (a custom one never does).
     bool Allows(cmd::EnableRule rule) const;
 

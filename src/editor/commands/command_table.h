@@ -70,8 +70,9 @@ struct StatusPrompt {
 };
 
 // How a command is enabled: a guard on the window's state and what must be there. Most commands
-// share a few such rules; the table lists them and the command groups evaluate them in one place
-// (CommandGroup::IsEnabled). A Custom guard leaves the answer to the command's group.
+// share a few such rules; the table lists them and they are evaluated in one place
+// (CommandContext::Allows) for the command groups and the controller's stages. A Custom guard
+// leaves the answer to the command's group: a condition of that command alone on the group's state.
 enum class EnableGuard : unsigned char {
     Custom,
     None,        // always passes
@@ -79,6 +80,8 @@ enum class EnableGuard : unsigned char {
     Idle,        // no preview plays and no long operation runs
     Standard,    // the edit guard: not playing, not busy, not editing button states
     MovieLevel,  // not playing, not editing button states, not in bones mode
+    NoBones,     // not playing, not in bones mode
+    ColourIdle,  // idle, and the colour window is closed
 };
 enum class EnableNeed : unsigned char {
     Nothing,
@@ -88,6 +91,23 @@ enum class EnableNeed : unsigned char {
     Selection,          // a selected visible shape (quick enable, with the edit guard)
     SelectionOrPoints,  // that, or selected points while points are edited
     MainMovie,          // the top movie is the current one
+    OwnMainMovie,       // that, and no button's states are edited
+    ChildMovie,         // a document whose current movie is not its top movie
+    Scenes,             // scene mode is on and the top movie is the current one
+    Points,             // selected points while points are edited
+    FrameShapes,        // the current key frame holds a shape
+    SelectionFlag,      // the first shape with anything selected is itself selected
+    TwoSelected,        // two or more selected visible shapes
+    SelectedTexts,      // a selected visible shape, every one a text
+    SelectedButtons,    // a selected visible shape, every one a button
+    SelectedClips,      // a selected visible shape, every one a movie clip or built on one
+    OneGradientFill,    // a selected visible shape, and of them (group members counted) one gradient fill
+    OneImageFill,       // the same of an image fill
+    ClipboardShapes,    // shapes to paste
+    ClipboardFrames,    // key frames to paste
+    UngroupedMarks,     // a key frame, and no marked key frame inside a frame group
+    Undo,               // a frame edit or a step of the current key frame to take back
+    Redo,               // a step of the current key frame to make again
 };
 struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;

@@ -8,14 +8,6 @@ namespace glim::editor {
 
 bool DependenciesCommand::Handles(int commandId) const { return commandId == cmd::ID_MOVIE_DEPENDENCIES; }
 
-bool DependenciesCommand::IsEnabledCustom(int commandId) const {
-    const CFunDoc* doc = m_Frame.Document();
-    if (!doc) return false;
-    const CommandContext c(m_Frame);
-    // The listing starts from the main movie: not while a clip or button is edited.
-    return !c.Playing() && !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
-}
-
 bool DependenciesCommand::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;

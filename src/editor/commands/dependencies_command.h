@@ -19,7 +19,6 @@ public:
     std::function<void(const std::vector<DependencyRow>&)> onDependenciesDialog;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 };

@@ -215,11 +215,10 @@ bool EffectCommands::Handles(int commandId) const {
 }
 
 bool EffectCommands::IsEnabledCustom(int commandId) const {
-    // The quick commands: an adder needs some selected shape that can still take the effect.
+    // The quick adders: quick enable, and some selected shape that can still take the effect.
     const CommandContext c(m_Frame);
     const QuickCommand* q = FindQuick(commandId);
     if (!q || !c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
-    if (q->op != QuickOp::Add || q->special != Special::None) return true;
     const CKeyFrame* kf = c.KeyFrame();
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf->GetShape(i);

@@ -33,18 +33,6 @@ bool ExportDialogCommands::Handles(int commandId) const {
                                cmd::ID_SELECT_SCENE});
 }
 
-bool ExportDialogCommands::IsEnabledCustom(int commandId) const {
-    if (commandId == cmd::ID_ACTIONS_SOUNDS_OVERVIEW) return CanShowActionsSoundsOverview(m_Frame);
-    CFunDoc* doc = m_Frame.Document();
-    if (!doc || !doc->GetCurrentMovie()) return false;
-    const CommandContext c(m_Frame);
-    if (c.Playing()) return false;
-    if (commandId == cmd::ID_SWF_FILE_STATISTICS) return !c.Busy() && !doc->IsMovieFlagSet() && c.MainMovie();
-    // Select Scene, as the scene menu's commands: scene mode is off in bones mode.
-    return doc->GetScenes() && doc->GetScenes()->ScenesActive() && c.MainMovie() && !doc->IsMovieFlagSet() &&
-           !m_Frame.IsBonesState();
-}
-
 std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_ONION_SKINNING) return std::nullopt;
     return m_Frame.Document() && m_Frame.Document()->m_bOnionSkin;

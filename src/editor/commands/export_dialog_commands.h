@@ -56,7 +56,6 @@ public:
     std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

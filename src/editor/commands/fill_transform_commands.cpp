@@ -55,18 +55,11 @@ ShapeByFrame* SelectedImageShape(ShapeByFrame& state) { return SelectedWithFill(
 
 bool FillTransformCommands::Handles(int commandId) const { return IsFillCommand(commandId); }
 
-bool FillTransformCommands::IsEnabledCustom(int commandId) const {
-    const CommandContext c(m_Frame);
-    const bool needsIdle = commandId == cmd::ID_SCALE_GRADIENT || commandId == cmd::ID_SCALE_IMAGE;
-    if (c.Playing() || !c.ShapesSelected() || (needsIdle && c.Busy())) return false;
-    const CKeyFrame* kf = c.KeyFrame();
+bool HasOneSelectedFill(const CKeyFrame& kf, bool gradient) {
     int count = 0;
-    for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (!s) continue;
-        const bool ok =
-            IsGradientCommand(commandId) ? CountFills(*s, HasGradient, count) : CountFills(*s, HasImage, count);
-        if (!ok) return false;
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        if (s && !(gradient ? CountFills(*s, HasGradient, count) : CountFills(*s, HasImage, count))) return false;
     }
     return count == 1;
 }

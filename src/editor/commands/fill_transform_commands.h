@@ -10,14 +10,18 @@
 #include "geom/geom_types.h"
 
 namespace glim {
+class CKeyFrame;
 class ShapeByFrame;
-}
+}  // namespace glim
 
 namespace glim::editor {
 
 // The shape itself, or a group's first member, that is selected, visible and has the fill.
 ShapeByFrame* SelectedGradientShape(ShapeByFrame& state);
 ShapeByFrame* SelectedImageShape(ShapeByFrame& state);
+// Exactly one selected, visible shape (group members counted) has a gradient (an image) fill, and
+// no other selected one lacks it.
+bool HasOneSelectedFill(const CKeyFrame& kf, bool gradient);
 
 class FillTransformCommands : public CommandGroup {
 public:
@@ -28,7 +32,6 @@ public:
     std::function<void(int trackerId, const RectI& selection, std::optional<PointF> gradientCentre)> onStartTracker;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
     // Starts the current tracker again on a fresh selection rectangle (the tools call it after

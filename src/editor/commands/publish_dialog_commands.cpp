@@ -20,12 +20,6 @@ bool PublishDialogCommands::Handles(int commandId) const {
     return IsOneOf(commandId, {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS});
 }
 
-bool PublishDialogCommands::IsEnabledCustom(int commandId) const {
-    // The preloader: the main movie's, also from a button's movie.
-    return m_Frame.Document() && !CommandContext(m_Frame).Playing() && CommandContext(m_Frame).MainMovie() &&
-           !m_Frame.IsBonesState();
-}
-
 std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_MOVIE_PRELOADER) return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();

@@ -37,7 +37,6 @@ public:
     bool EditFrameDuration(bool markedToo);
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

@@ -93,14 +93,11 @@ bool ScaleTranslateCommands::Handles(int commandId) const {
 }
 
 bool ScaleTranslateCommands::IsEnabledCustom(int commandId) const {
+    // Append to Line: the selection can take the line.
     const CommandContext c(m_Frame);
-    if (commandId == cmd::ID_APPEND_TO_LINE)
-        return (c.PointsSelected() || c.ShapesSelected()) && !c.Playing() && c.KeyFrame() &&
-               frameops::CanAppendToLine(*c.KeyFrame()) != 0;
-    // Get and Set Point Position.
-    float x = 0.0f, y = 0.0f;
-    return c.PointsSelected() && !c.Playing() && c.KeyFrame() &&
-           frameops::GetSelectedPointPosition(*c.KeyFrame(), true, &x, &y) != 0;
+    return commandId == cmd::ID_APPEND_TO_LINE &&
+           c.Allows({cmd::EnableGuard::NotPlaying, cmd::EnableNeed::SelectionOrPoints}) &&
+           frameops::CanAppendToLine(*c.KeyFrame()) != 0;
 }
 
 std::optional<bool> ScaleTranslateCommands::IsChecked(int commandId) const {

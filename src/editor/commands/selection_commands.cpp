@@ -61,29 +61,14 @@ bool SelectionCommands::Handles(int commandId) const {
 }
 
 bool SelectionCommands::IsEnabledCustom(int commandId) const {
+    // Ungroup: a selected group.
     const CommandContext ctx(m_Frame);
+    if (commandId != cmd::ID_UNGROUP || !ctx.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::FrameShapes}))
+        return false;
     const CKeyFrame* kf = ctx.KeyFrame();
-    const bool hasShapes = kf && kf->GetShapeCount() > 0;
-    switch (commandId) {
-        case cmd::ID_GROUP:
-        case cmd::ID_ADD_TO_GROUP: {
-            // Add to Group also needs two: the group and a shape to add.
-            if (!ctx.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
-            int grouped = 0;
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) ++grouped;
-            return grouped >= 2;
-        }
-        case cmd::ID_UNGROUP: {
-            if (!ctx.EditGuard() || !hasShapes) return false;
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (IsSelectedGroup(kf->GetShape(i))) return true;
-            return false;
-        }
-        default:
-            // Select All.
-            return hasShapes && !ctx.Playing();
-    }
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (IsSelectedGroup(kf->GetShape(i))) return true;
+    return false;
 }
 
 std::optional<bool> SelectionCommands::IsChecked(int commandId) const {

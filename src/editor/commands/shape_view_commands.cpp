@@ -63,23 +63,9 @@ bool ShapeViewCommands::Handles(int commandId) const {
 }
 
 bool ShapeViewCommands::IsEnabledCustom(int commandId) const {
+    // Hide Shapes: also to show the shapes it hid.
     const CommandContext c(m_Frame);
-    const bool quick = c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection});
-    switch (commandId) {
-        case cmd::ID_HIDE_SHAPES:
-            return (c.ShapesSelected() || shapesHidden) && c.EditGuard();
-        case cmd::ID_EDIT_TEXT:
-            return !c.Playing() && c.ShapesSelected() && AllSelectedAre(c.KeyFrame(), IsTextState);
-        case cmd::ID_BREAK_INTO_CHARACTERS:
-        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
-            return quick && AllSelectedAre(c.KeyFrame(), IsTextState);
-        case cmd::ID_BUTTON_ACTIONS:
-            return quick && AllSelectedAre(c.KeyFrame(), IsButtonState);
-        case cmd::ID_CLIP_ACTIONS:
-            return quick && AllSelectedAre(c.KeyFrame(), IsClipState);
-        default:
-            return false;
-    }
+    return commandId == cmd::ID_HIDE_SHAPES && (c.ShapesSelected() || shapesHidden) && c.EditGuard();
 }
 
 std::optional<bool> ShapeViewCommands::IsChecked(int commandId) const {

@@ -110,12 +110,8 @@ std::optional<bool> MainWindowController::ToolCommandEnabled(int id) const {
     switch (id) {
         case cmd::ID_ZOOM_OUT_ON_CLICK:
             return !context.Playing() && m_fZoom >= 0.6f;
-        case cmd::ID_SELECT_SAME_COLOR:
-            return context.EditGuard() && ShapesSelectedNow();
         case cmd::ID_LAST_SELECTION:
             return context.EditGuard() && m_Gesture.lastSelectionSaved;
-        case cmd::ID_MOVE_POINT:
-            return !context.Playing() && CurrentFrameHasShapes();
         default:
             return RuleAllows(id);
     }

@@ -65,6 +65,19 @@ bool MainWindowController::SwapMarkedFrames(bool right) {
     return true;
 }
 
+bool MainWindowController::CanUndoNow() const {
+    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    if (!movie) return false;
+    const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
+    return const_cast<MainWindowController*>(this)->PendingFrameListEdit() != FrameListEdit::None ||
+           movie->CanUndoFrame(index);
+}
+
+bool MainWindowController::CanRedoNow() const {
+    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+    return movie && movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
+}
+
 std::optional<bool> MainWindowController::FrameEditCommandEnabled(int id) const {
     const bool playing = IsPlaying();
     const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
@@ -72,18 +85,13 @@ std::optional<bool> MainWindowController::FrameEditCommandEnabled(int id) const 
     switch (id) {
         case cmd::ID_DELETE_FRAME:
             return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
+        // As their history lists, but not while shapes are being imported.
         case cmd::ID_EDIT_UNDO:
-        case cmd::ID_UNDO_HISTORY: {
-            if (!movie || playing || (id == cmd::ID_EDIT_UNDO && m_bImportAsShapes)) return false;
-            const int index = std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1);
-            return const_cast<MainWindowController*>(this)->PendingFrameListEdit() != FrameListEdit::None ||
-                   movie->CanUndoFrame(index);
-        }
         case cmd::ID_EDIT_REDO:
-        case cmd::ID_REDO_HISTORY: {
-            if (!movie || playing || (id == cmd::ID_EDIT_REDO && m_bImportAsShapes)) return false;
-            return movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
-        }
+            return !m_bImportAsShapes &&
+                   RuleAllows(id == cmd::ID_EDIT_UNDO ? cmd::ID_UNDO_HISTORY : cmd::ID_REDO_HISTORY);
+        case cmd::ID_UNDO_HISTORY:
+        case cmd::ID_REDO_HISTORY:
         case cmd::ID_FORCE_THIS_FRAME:
         case cmd::ID_FRAMES_RENUMBERED:
             return RuleAllows(id);

@@ -336,6 +336,10 @@ public:
     bool ShapesSelectedNow() const;
     bool PointsSelectedNow() const;
     bool CurrentFrameHasShapes() const;
+    // Whether Undo has a frame edit or a step of the current key frame to take back, and whether
+    // Redo has a step to make again (the history lists' enable tests as well).
+    bool CanUndoNow() const;
+    bool CanRedoNow() const;
     // The navigation position of the current key frame (1-based, among the top-level key frames)
     // and the last position, both from the document.
     int NavFramePos() const;

@@ -98,18 +98,10 @@ bool SymbolEditing::Handles(int commandId) const {
 }
 
 bool SymbolEditing::IsEnabledCustom(int commandId) const {
+    // Edit Clip Frames: the last symbol selected.
     const CommandContext c(m_Frame);
-    const bool busy = c.Playing() || c.Busy() || !m_Frame.Document();
-    switch (commandId) {
-        case cmd::ID_EDIT_CLIP_FRAMES:
-            return !busy && LastSelectedSymbol(false) != nullptr;
-        case cmd::ID_VIEW_PARENT_MOVIE:
-            return !c.Playing() && m_Frame.Document() && !c.MainMovie();
-        case cmd::ID_REPOSITION_STAGE:
-            return !busy && !c.SymbolState() && c.MainMovie();
-        default:
-            return false;
-    }
+    return commandId == cmd::ID_EDIT_CLIP_FRAMES && c.Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::Document}) &&
+           LastSelectedSymbol(false) != nullptr;
 }
 
 std::optional<bool> SymbolEditing::IsChecked(int commandId) const {

@@ -109,12 +109,6 @@ bool IsOverviewButton(const CShapeParent& p) {
 
 }  // namespace
 
-bool CanShowActionsSoundsOverview(const MainWindowController& frame) {
-    const CFunDoc* doc = frame.Document();
-    return doc && doc->GetCurrentMovie() && !CommandContext(frame).Playing() && !doc->IsMovieFlagSet() &&
-           !frame.IsBonesState();
-}
-
 ActionsSoundsOverview::ActionsSoundsOverview(MainWindowController& frame) : m_Frame(frame) {
     BuildRows();
     Layout();

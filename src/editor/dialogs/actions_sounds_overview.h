@@ -108,7 +108,4 @@ private:
 // the right end of a cell wider than 25 pixels, else over the whole cell; either one pixel left.
 RectI OverviewTweenButtonRect(RectI durationText);
 
-// Whether the menu, buttons and shortcut may open the overview.
-bool CanShowActionsSoundsOverview(const MainWindowController& frame);
-
 }  // namespace glim::editor
