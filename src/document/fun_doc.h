@@ -42,6 +42,7 @@ class MediaReloader;
 }
 
 class SwfImportReport;
+class SwfImportReportWindow;
 class CFunMovie;
 class CFunMovieHolder;
 class NameLabels;
@@ -220,9 +221,9 @@ public:
     // the path the user gave); without it every missing file is skipped.
     std::function<bool(const std::string& fullPath, bool image, const std::string& message, std::string& chosen)>
         onCannotFindFile;
-    // The window's side of the SWF import report: shows the report of an import as it runs,
-    // sharing its state. Without it the report's lines are shown in a message afterwards.
-    std::function<void(std::shared_ptr<SwfImportReport>)> onSwfImportReport;
+    // The window of the SWF import report. Without it the report's lines are shown in a message
+    // afterwards.
+    SwfImportReportWindow* swfImportReportWindow = nullptr;
     bool AskForMissingFile(const std::string& fullPath, bool image, const std::string& message,
                            std::string& chosen) override {
         return onCannotFindFile && onCannotFindFile(fullPath, image, message, chosen);

@@ -48,6 +48,11 @@ struct FakeEffectDialogs final : editor::EffectDialogs {
     void BlendMode(CShapeParent& shape) override { Open(editor::cmd::ID_EFFECT_BLEND_MODE, shape); }
     void MotionScript(CShapeParent& shape) override { Open(editor::cmd::ID_EFFECT_MOTION_SCRIPT, shape); }
     void Effect3d(CShapeParent& shape) override { Open(editor::cmd::ID_EFFECT_3D, shape); }
+    // The drop shadow window, on the shape it opens on.
+    std::function<void(ShapeByFrame&)> dropShadow;
+    void DropShadowWindow(ShapeByFrame& shape) override {
+        if (dropShadow) dropShadow(shape);
+    }
 
 private:
     void Open(int commandId, CShapeParent& shape) {

@@ -241,9 +241,9 @@ void ReadSwfFileInto(MovieContext& doc, CFunMovie& movie, const std::filesystem:
     // The report window, when there is one, lists what was not carried over as the import
     // meets it; a message tells why the file could not be read or where its damage ended it.
     std::shared_ptr<SwfImportReport> report;
-    if (CFunDoc* d = doc.GetDocument(); d && d->onSwfImportReport) {
+    if (CFunDoc* d = doc.GetDocument(); d && d->swfImportReportWindow) {
         report = std::make_shared<SwfImportReport>(bytes.size());
-        d->onSwfImportReport(report);
+        d->swfImportReportWindow->ShowReport(report);
         o.report = report.get();
     }
     try {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ private:
     std::vector<std::string> m_Lines;
     bool m_bContinue = true;
     bool m_bFinished = false;
+};
+
+// The window that shows the report of an import as it runs. The document's window implements
+// it; a test gives a fake.
+class SwfImportReportWindow {
+public:
+    virtual ~SwfImportReportWindow() = default;
+
+    // Opens the report window on the report, whose state it shares with the import.
+    virtual void ShowReport(std::shared_ptr<SwfImportReport> report) = 0;
 };
 
 }  // namespace glim

@@ -7,6 +7,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/components/component_dialogs.h"
+#include "editor/controller/component_detail_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/component/component.h"
 #include "kinds/component/scroll_pane.h"
@@ -31,11 +32,11 @@ bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf)
     if (commandId == cmd::ID_SLIDE_SHOW_CONTENT) {
         auto* show = dynamic_cast<CShapeSlideShow*>(parent);
         if (!show) return false;
-        if (onSlideShowContent) onSlideShowContent(*show);
+        if (dialogs) dialogs->SlideShowContent(*show);
     } else {
         auto* list = dynamic_cast<CShapeListBox*>(parent);  // combo boxes too
         if (!list) return false;
-        if (onListBoxItems) onListBoxItems(*list);
+        if (dialogs) dialogs->ListBoxItems(*list);
     }
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return true;
@@ -51,13 +52,12 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
     CFunDoc& doc = *m_Frame.Document();
     if (commandId == cmd::ID_SLIDER_SETTINGS) {
         const std::optional<SliderValues> chosen =
-            onSliderSettings ? onSliderSettings(SliderValuesOfSelection(kf)) : std::nullopt;
+            dialogs ? dialogs->SliderSettings(SliderValuesOfSelection(kf)) : std::nullopt;
         if (!chosen) return true;
         doc.SetModifiedFlag(true);
         ApplySliderValues(kf, *chosen);
     } else {
-        const std::optional<BevelValues> chosen =
-            onBevelSettings ? onBevelSettings(BevelOfSelection(kf)) : std::nullopt;
+        const std::optional<BevelValues> chosen = dialogs ? dialogs->BevelSettings(BevelOfSelection(kf)) : std::nullopt;
         if (!chosen) return true;
         doc.SetModifiedFlag(true);
         ApplyBevel(kf, *chosen);
@@ -71,9 +71,9 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
 bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
     m_Frame.PrepareForCommand(1, 1);
     const ShapeByFrame* top = kf.GetTopmostSelectedShape();
-    if (!top || !onSwfParameters) return false;
+    if (!top || !dialogs) return false;
     const auto* swf = dynamic_cast<const CShapeSwf*>(top->GetShapeParent());
-    const std::optional<std::string> chosen = onSwfParameters(swf ? swf->GetSwfParameters() : std::string());
+    const std::optional<std::string> chosen = dialogs->SwfParameters(swf ? swf->GetSwfParameters() : std::string());
     if (!chosen) return false;
     m_Frame.Document()->SetModifiedFlag(true);
     int changed = 0;
@@ -94,8 +94,8 @@ bool ComponentDialogCommands::Execute(int commandId) {
         return ExecuteSettings(commandId, *kf);
     CFunDoc& doc = *m_Frame.Document();
     if (commandId == cmd::ID_SCROLL_BAR_DETAILS) {
-        if (!onScrollBarDetails) return false;
-        const std::optional<ScrollBarSpecs> chosen = onScrollBarDetails(ScrollBarSpecsOfSelection(*kf));
+        if (!dialogs) return false;
+        const std::optional<ScrollBarSpecs> chosen = dialogs->ScrollBarDetails(ScrollBarSpecsOfSelection(*kf));
         if (!chosen) return true;
         doc.SetModifiedFlag(true);
         if (ApplyScrollBarSpecs(*kf, *chosen) > 0) m_Frame.InvalidateView();
@@ -113,15 +113,15 @@ bool ComponentDialogCommands::Execute(int commandId) {
     }
     if (!pane) return false;
     if (!pane->IsConverted()) {
-        const std::optional<std::string> file = onContentFile ? onContentFile(pane->m_strContentFile) : std::nullopt;
+        const std::optional<std::string> file = dialogs ? dialogs->ContentFile(pane->m_strContentFile) : std::nullopt;
         if (!file) return true;
         pane->m_strContentFile = *file;
         doc.SetModifiedFlag(true);
     } else if (pane->m_bMultipage) {
-        if (onMultipageContent) onMultipageContent(*pane);
+        if (dialogs) dialogs->MultipageContent(*pane);
     } else {
         if (pane->GetPageCount() == 0) pane->AddPage(std::make_unique<CContentPage>());
-        if (onContentPage && onContentPage(*pane->GetPage(0), ContentLinkNamesOf(doc))) doc.SetModifiedFlag(true);
+        if (dialogs && dialogs->ContentPage(*pane->GetPage(0), ContentLinkNamesOf(doc))) doc.SetModifiedFlag(true);
     }
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return true;

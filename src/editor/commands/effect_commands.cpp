@@ -306,8 +306,8 @@ bool EffectCommands::DropShadow(int commandId) {
     }
     CKeyFrame* kf = c.KeyFrame();
     ShapeByFrame* first = kf ? kf->GetTopmostSelectedShape() : nullptr;
-    if (!first || !onDropShadowWindow) return false;
-    onDropShadowWindow(*first);
+    if (!first || !dialogs) return false;
+    dialogs->DropShadowWindow(*first);
     return true;
 }
 
@@ -449,10 +449,9 @@ void EffectCommands::AfterQuick() {
 void EffectCommands::ListHooks(const HookList& list) const {
     for (int id :
          {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
-          cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT})
+          cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT,
+          cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
         list(id, dialogs != nullptr);
-    for (int id : {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
-        list(id, bool(onDropShadowWindow));
 }
 
 }  // namespace glim::editor

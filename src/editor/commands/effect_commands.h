@@ -25,11 +25,9 @@ class EffectCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The window's Effects menu dialogs and quick option dialog; without them those commands
-    // open nothing.
+    // The window's Effects menu dialogs, drop shadow window and quick option dialog; without them
+    // those commands open nothing.
     EffectDialogs* dialogs = nullptr;
-    // The modeless "Add Drop Shadow" window on the shape.
-    std::function<void(ShapeByFrame& shape)> onDropShadowWindow;
 
     // The score's adders (its effects page's add menu): the same addition as the main window's
     // twin, with the same option dialog, on every shape the score has marked as the effect

@@ -8,6 +8,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
+#include "editor/controller/import_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 
 namespace glim::editor {
@@ -54,7 +55,7 @@ ImportCommands::ImportCommands(MainWindowController& frame) : CommandGroup(frame
         CFunDoc* doc = frame.Document();
         if (!doc || !doc->GetCurrentMovie()) return false;
         const std::optional<VectorImportOptions> chosen =
-            onVectorOptions ? onVectorOptions(path, emf) : std::optional<VectorImportOptions>(VectorImportOptions{});
+            dialogs ? dialogs->VectorOptions(path, emf) : std::optional<VectorImportOptions>(VectorImportOptions{});
         if (!chosen) return false;
         return emf ? ImportEmf(*doc, *doc->GetCurrentMovie(), path, *chosen)
                    : ImportWmf(*doc, *doc->GetCurrentMovie(), path, *chosen);
@@ -181,7 +182,7 @@ bool ImportCommands::Execute(int commandId) {
         }
         case cmd::ID_IMPORT_SWF: {
             if (!Start(commandId)) return false;
-            const std::optional<SwfImportOptions> chosen = onSwfMode ? onSwfMode(swfOptions) : std::nullopt;
+            const std::optional<SwfImportOptions> chosen = dialogs ? dialogs->SwfMode(swfOptions) : std::nullopt;
             if (!chosen) {
                 End();
                 return false;
@@ -211,18 +212,24 @@ bool ImportCommands::Execute(int commandId) {
             return true;
         case cmd::ID_IMPORT_FLV_FILE: {
             // The path goes on as chosen: on this system "/" is the folder separator.
-            const std::optional<FlvImportChoice> choice = onFlvFile ? onFlvFile() : std::nullopt;
+            const std::optional<FlvImportChoice> choice = dialogs ? dialogs->FlvFile() : std::nullopt;
             bool done = false;
             if (choice) done = Dispatch(commandId, choice->path, choice->width, choice->height);
             End();
             return done;
         }
-        case cmd::ID_EXPORT_AS_SVG:
-            return ExportSvgCommand(*m_Frame.Document(), onSvgScope);
-        case cmd::ID_BACKGROUND_IMAGE:
-            return BackgroundImageCommand(*m_Frame.Document(), onBackgroundImage);
+        case cmd::ID_EXPORT_AS_SVG: {
+            std::function<std::optional<int>()> scope;
+            if (dialogs) scope = [this] { return dialogs->SvgScope(); };
+            return ExportSvgCommand(*m_Frame.Document(), scope);
+        }
+        case cmd::ID_BACKGROUND_IMAGE: {
+            std::function<bool(BackgroundImageChoice&)> ask;
+            if (dialogs) ask = [this](BackgroundImageChoice& choice) { return dialogs->BackgroundImage(choice); };
+            return BackgroundImageCommand(*m_Frame.Document(), ask);
+        }
         case cmd::ID_IMPORT_CHOOSER: {
-            const std::optional<int> choice = onChooseImport ? onChooseImport() : std::nullopt;
+            const std::optional<int> choice = dialogs ? dialogs->ChooseImport(m_Frame.IsSymbolState()) : std::nullopt;
             constexpr int kPosted[] = {cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_IMAGE,
                                        cmd::ID_IMPORT_VECTOR};
             if (!choice || *choice < 0 || *choice > 3) return false;

@@ -13,6 +13,8 @@
 
 namespace glim::editor {
 
+class ImportDialogs;
+
 // The "Import SWF Flash Movie" dialog's values, kept between imports.
 struct SwfImportOptions {
     int mode = 0;  // 0 as an object, 1 as editable shapes
@@ -56,21 +58,14 @@ public:
     // Set while a SWF movie is taken apart into shapes (Undo and Redo wait meanwhile).
     bool importAsShapes = false;
 
-    // The dialogs: nothing on Cancel or while unset.
-    std::function<std::optional<SwfImportOptions>(const SwfImportOptions& start)> onSwfMode;
-    std::function<std::optional<FlvImportChoice>()> onFlvFile;
-    std::function<std::optional<int>()> onChooseImport;
+    // The window's import dialogs. Without them File/Import... and the SWF and FLV imports ask
+    // nothing and import nothing, a metafile is read with the default options, "As SVG" writes the
+    // selected shapes and "Background Image..." does nothing.
+    ImportDialogs* dialogs = nullptr;
     // The palette's import button shows the command.
     std::function<void(int commandId, int image)> onPaletteImage;
     // Switches the editor from the Wizards level to the basic one.
     std::function<void()> onApplyBasicLevel;
-    // The "Folder for Images" (EMF only, askFolder) and "Reduction in Points" dialogs of a
-    // metafile import; nothing on Cancel, which ends the import. Unset: the defaults.
-    std::function<std::optional<VectorImportOptions>(const std::string& path, bool askFolder)> onVectorOptions;
-    // "SVG Export": the scope (0 the selected shapes, 1 all); nothing on Cancel. Unset: the selected shapes.
-    std::function<std::optional<int>()> onSvgScope;
-    // "Background Image": false on Cancel; unset, the command does nothing.
-    std::function<bool(BackgroundImageChoice&)> onBackgroundImage;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

@@ -9,6 +9,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/media_player_dialogs.h"
 #include "kinds/component/media_player.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -134,9 +135,9 @@ bool MediaPlayerCommands::Execute(int commandId) {
         for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = PlayerOf(kf->GetShape(i));
         if (!first) return false;
         if (commandId == cmd::ID_PLAYER_PLAYLIST) {
-            if (onPlayList) onPlayList(*first);
+            if (dialogs) dialogs->PlayList(*first);
         } else {
-            const std::optional<std::string> skin = onChooseSkin ? onChooseSkin(*first) : std::nullopt;
+            const std::optional<std::string> skin = dialogs ? dialogs->ChooseSkin(*first) : std::nullopt;
             if (!skin) return true;
             first->m_strSkin = *skin;
             doc.SetModifiedFlag(true);
@@ -150,7 +151,7 @@ bool MediaPlayerCommands::Execute(int commandId) {
     for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i) top = PlayerOf(kf->GetShape(i));
     if (!top) return false;
     doc.SetModifiedFlag(true);
-    const std::optional<PlayerColourSet> chosen = onChooseColours ? onChooseColours(ColoursOf(*top)) : std::nullopt;
+    const std::optional<PlayerColourSet> chosen = dialogs ? dialogs->ChooseColours(ColoursOf(*top)) : std::nullopt;
     if (!chosen) return true;
     ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { SetColours(p, *chosen); });
     RefreshMediaProperties();

@@ -19,6 +19,8 @@ class CShapeMediaPlayer;
 
 namespace glim::editor {
 
+class MediaPlayerDialogs;
+
 // Display background, component background, control base, controls 1 to 3.
 using PlayerColourSet = std::array<ColorRef, 6>;
 
@@ -30,12 +32,8 @@ class MediaPlayerCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The "Media Player Color Options" dialog; the colours chosen, nothing on Cancel or unset.
-    std::function<std::optional<PlayerColourSet>(const PlayerColourSet& start)> onChooseColours;
-    // "Play List": edits the player's entries in place.
-    std::function<void(CShapeMediaPlayer& player)> onPlayList;
-    // "Media Player Skins": the skin chosen, nothing on Cancel or unset.
-    std::function<std::optional<std::string>(CShapeMediaPlayer& player)> onChooseSkin;
+    // The window's colour, play list and skin dialogs; without them those rows change nothing.
+    MediaPlayerDialogs* dialogs = nullptr;
 
     bool Handles(int commandId) const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }

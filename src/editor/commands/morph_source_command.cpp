@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/morph_source_dialogs.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -155,7 +156,7 @@ bool MorphSourceCommand::Execute(int commandId) {
     const int previous = movie.FindNthKeyFrameIndex(ordinal - 1);
     const std::vector<MorphCandidate> candidates = MorphSourceCandidates(movie, previous, current, preselected);
     const std::optional<int> line =
-        onChooseSource ? onChooseSource(MorphSourceLines(movie, previous, candidates), preselected) : std::nullopt;
+        dialogs ? dialogs->ChooseSource(MorphSourceLines(movie, previous, candidates), preselected) : std::nullopt;
     if (!line || *line < 0 || *line > static_cast<int>(candidates.size())) return false;
     m_Frame.Document()->RecordUserAction(kUserAction);
     CShapeParent* target = FindTarget(kf);

@@ -18,6 +18,8 @@ class CShapeParent;
 
 namespace glim::editor {
 
+class MorphSourceDialogs;
+
 // A line of the Select Morph Source dialog after "None": a shape of the previous key frame, and
 // whether it already continues as a selected shape from the current key frame on.
 struct MorphCandidate {
@@ -39,9 +41,8 @@ class MorphSourceCommand : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The Select Morph Source dialog on its lines: the chosen line, nothing when cancelled or
-    // unset. An empty list answers line 0.
-    std::function<std::optional<int>(const std::vector<std::string>& lines, int preselected)> onChooseSource;
+    // The window's Select Morph Source dialog; without it the command changes nothing.
+    MorphSourceDialogs* dialogs = nullptr;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

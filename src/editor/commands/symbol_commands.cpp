@@ -7,6 +7,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/symbol_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
@@ -185,7 +186,7 @@ bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i)
         if (const CFunMovie* m = doc.GetMovieClip(i).Movie(); m && !m->m_bComponentMovie) ++entries;
     const std::string offered = std::string("Symbol ") + std::to_string(entries + 1);
-    const std::optional<std::string> name = onAskSymbolDescription ? onAskSymbolDescription(offered) : std::nullopt;
+    const std::optional<std::string> name = dialogs ? dialogs->AskSymbolDescription(offered) : std::nullopt;
     if (!name || name->empty()) return false;
     symbolMovie.m_Description = *name;
     doc.AddMovieClip(symbolMovie.shared_from_this());

@@ -18,6 +18,8 @@ class CSpriteByFrame;
 
 namespace glim::editor {
 
+class SymbolDialogs;
+
 class SymbolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
@@ -26,8 +28,8 @@ public:
     std::function<void(int commandId, int image)> onSplitButton;
     // Offers a new symbol's movie to the symbol library (while "bAddToSymbolLibrary" is on).
     std::function<void(CFunMovie& symbolMovie)> onOfferLibraryEntry;
-    // The "Description of Symbol" prompt: the name entered from the one offered; none on Cancel.
-    std::function<std::optional<std::string>(const std::string& offered)> onAskSymbolDescription;
+    // The window's "Description of Symbol" prompt; without it no symbol enters the library.
+    SymbolDialogs* dialogs = nullptr;
 
     bool Handles(int commandId) const override;
     bool Execute(int commandId) override;

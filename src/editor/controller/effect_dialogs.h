@@ -1,6 +1,6 @@
 #pragma once
-// The windows the Effects menu opens on one shape, and the option dialog of the quick effect
-// commands. The main window implements every function; a test gives a fake.
+// The windows the Effects menu opens on one shape, the modeless drop shadow window, and the
+// option dialog of the quick effect commands. The main window implements every function; a test gives a fake.
 
 #include <optional>
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace glim {
 class CShapeParent;
-}
+class ShapeByFrame;
+}  // namespace glim
 
 namespace glim::editor {
 
@@ -28,6 +29,8 @@ public:
     virtual void BlendMode(CShapeParent& shape) = 0;
     virtual void MotionScript(CShapeParent& shape) = 0;
     virtual void Effect3d(CShapeParent& shape) = 0;
+    // The modeless "Add Drop Shadow" window on the shape; a new one takes the place of one open.
+    virtual void DropShadowWindow(ShapeByFrame& shape) = 0;
 };
 
 }  // namespace glim::editor

@@ -25,7 +25,7 @@ void CScriptView::InsertAtCursor(const std::string& text, CCrystalTextBuffer* bu
 
 bool CCrystalEditControl::OnCommand(int nId) {
     if (nId != cmd::ID_EDIT_FIND) return CScriptView::OnCommand(nId);
-    if (onFindDialog) onFindDialog();
+    if (dialogs) dialogs->Find();
     return true;
 }
 
@@ -36,7 +36,7 @@ bool CCrystalEditControl::IsCommandEnabled(int nId, bool& bEnabled) {
 }
 
 void CCrystalEditControl::DoReplaceDialog(CTextReplaceDlg& dlg) {
-    if (onReplaceDialog) onReplaceDialog(dlg);
+    if (dialogs) dialogs->Replace(dlg);
 }
 
 }  // namespace glim::editor

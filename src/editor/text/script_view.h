@@ -6,7 +6,6 @@
 #include "editor/text/edit_view.h"
 #include "editor/text/find_replace_dialogs.h"
 
-#include <functional>
 #include <string>
 
 namespace glim::editor {
@@ -21,12 +20,23 @@ public:
     void InsertAtCursor(const std::string& text, CCrystalTextBuffer* buffer);
 };
 
+// The Find and Replace dialogs of the window an edit control lives in. The window implements
+// every function; a test gives a fake.
+class EditControlDialogs {
+public:
+    virtual ~EditControlDialogs() = default;
+
+    // "Find": searches the control's text from the caret.
+    virtual void Find() = 0;
+    // "Replace": the dialog on the control's replace model.
+    virtual void Replace(CTextReplaceDlg& dlg) = 0;
+};
+
 // The script view living as a control inside a dialog, which owns it. Its window runs the Find
 // and Replace dialogs; without them the two commands do nothing.
 class CCrystalEditControl : public CScriptView {
 public:
-    std::function<void()> onFindDialog;
-    std::function<void(CTextReplaceDlg&)> onReplaceDialog;
+    EditControlDialogs* dialogs = nullptr;
 
     bool OnCommand(int nId) override;
     bool IsCommandEnabled(int nId, bool& bEnabled) override;

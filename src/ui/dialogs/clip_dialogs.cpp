@@ -26,6 +26,7 @@
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_dialogs.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -316,13 +317,37 @@ void RenameShapeDialog::accept() {
 
 // ---- the hooks
 
+namespace {
+
+// Lives as a child of the window it asks over; the commands lose it with the window.
+class SymbolPrompts final : public QObject, public editor::SymbolDialogs {
+public:
+    SymbolPrompts(editor::SymbolCommands& symbols, QWidget* window)
+        : QObject(window), m_symbols(symbols), m_window(window) {
+        m_symbols.dialogs = this;
+    }
+    ~SymbolPrompts() override {
+        if (m_symbols.dialogs == this) m_symbols.dialogs = nullptr;
+    }
+
+    std::optional<std::string> AskSymbolDescription(const std::string& offered) override {
+        return glim::ui::AskSymbolDescription(offered, m_window);
+    }
+
+private:
+    editor::SymbolCommands& m_symbols;
+    QWidget* m_window;
+};
+
+}  // namespace
+
 void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile) {
     editor::ShapeViewCommands& view = frame.Commands().ShapeView();
     editor::ActionCommands& actions = frame.Commands().Actions();
     editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
-        symbols.onAskSymbolDescription = nullptr;
+        symbols.dialogs = nullptr;
         frame.onAskText = nullptr;
         view.onClipActions = nullptr;
         actions.onClipParameters = nullptr;
@@ -331,9 +356,7 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
         return;
     }
     // Add to Symbol Library and the offer made for each new symbol ask for its description.
-    symbols.onAskSymbolDescription = [window](const std::string& offered) {
-        return AskSymbolDescription(offered, window);
-    };
+    new SymbolPrompts(symbols, window);
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
     // Add Scene, Rename Scene and the Movie Overview's renames of scenes and frames.
     frame.onAskText = [window](const std::string& caption, const std::string& initial) {

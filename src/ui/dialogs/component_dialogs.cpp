@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 #include "base/host/host.h"
 #include "base/text/ascii.h"
@@ -25,6 +26,7 @@
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/components/component_dialogs.h"
 #include "editor/components/slide_dialogs.h"
+#include "editor/controller/component_detail_dialogs.h"
 #include "editor/dialogs/multipage_content.h"
 #include "effects/effect_tables.h"
 #include "formats/swf/import/swf_file.h"
@@ -522,59 +524,73 @@ std::optional<PlayerItemValues> QtComponentEditor::EditPlayerItem(const PlayerIt
 
 // ---- The main window's commands
 
-void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document,
-                             HelpOpener help, QWidget* parent) {
-    commands.onScrollBarDetails = [parent](const ScrollBarSpecs& start) -> std::optional<ScrollBarSpecs> {
-        ScrollBarDetailsDialog dialog(start, parent);
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class ComponentWindows final : public QObject, public editor::ComponentDialogs {
+public:
+    ComponentWindows(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document, HelpOpener help,
+                     QWidget* parent)
+        : QObject(parent),
+          m_commands(commands),
+          m_document(std::move(document)),
+          m_help(std::move(help)),
+          m_parent(parent) {
+        m_commands.dialogs = this;
+    }
+    ~ComponentWindows() override {
+        if (m_commands.dialogs == this) m_commands.dialogs = nullptr;
+    }
+
+    std::optional<ScrollBarSpecs> ScrollBarDetails(const ScrollBarSpecs& start) override {
+        ScrollBarDetailsDialog dialog(start, m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Values();
-    };
-    commands.onContentFile = [document, parent](const std::string& file) -> std::optional<std::string> {
-        ContentFileDialog dialog(file, parent);
+    }
+
+    std::optional<std::string> ContentFile(const std::string& file) override {
+        ContentFileDialog dialog(file, m_parent);
         const int result = dialog.exec();
         // The folder of a file browsed to is kept even when the dialog is then cancelled.
-        CFunDoc* doc = document ? document() : nullptr;
+        CFunDoc* doc = Document();
         if (doc && !dialog.m_strLastFolder.empty()) doc->m_strLastFolder = dialog.m_strLastFolder;
         if (result != QDialog::Accepted) return std::nullopt;
         return dialog.m_strFile;
-    };
-    commands.onContentPage = [document, help, parent](CContentPage& page, const ContentLinkNames& names) {
-        CFunDoc* doc = document ? document() : nullptr;
-        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
-        editor.m_ShowHelp = help;
-        editor.m_SetLastFolder = [doc](const std::string& folder) {
-            if (doc) doc->m_strLastFolder = folder;
-        };
+    }
+
+    bool ContentPage(CContentPage& page, const ContentLinkNames& names) override {
+        CFunDoc* doc = Document();
+        QtComponentEditor editor(m_parent, doc ? doc->m_strDocFolder : std::string());
+        KeepLastFolder(editor, doc);
         return EditContentPage(page, editor, names);
-    };
-    commands.onMultipageContent = [document, help, parent](CShapeParent& parentShape) {
-        auto* pane = dynamic_cast<CShapeScrollPane*>(&parentShape);
-        if (!pane) return;
-        CFunDoc* doc = document ? document() : nullptr;
-        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
-        editor.m_ShowHelp = help;
-        editor.m_SetLastFolder = [doc](const std::string& folder) {
-            if (doc) doc->m_strLastFolder = folder;
-        };
-        editor::MultipageContentModel model(*pane, editor, doc ? ContentLinkNamesOf(*doc) : ContentLinkNames{}, [doc] {
+    }
+
+    void MultipageContent(CShapeScrollPane& pane) override {
+        CFunDoc* doc = Document();
+        QtComponentEditor editor(m_parent, doc ? doc->m_strDocFolder : std::string());
+        KeepLastFolder(editor, doc);
+        editor::MultipageContentModel model(pane, editor, doc ? ContentLinkNamesOf(*doc) : ContentLinkNames{}, [doc] {
             if (doc) doc->SetModifiedFlag(true);
         });
-        MultipageContentDialog dialog(model, parent);
+        MultipageContentDialog dialog(model, m_parent);
         dialog.exec();
-    };
-    commands.onSlideShowContent = [document, help, parent](CShapeSlideShow& show) {
-        CFunDoc* doc = document ? document() : nullptr;
-        QtComponentEditor editor(parent, doc ? doc->m_strDocFolder : std::string());
-        editor.m_ShowHelp = help;
+    }
+
+    void SlideShowContent(CShapeSlideShow& show) override {
+        CFunDoc* doc = Document();
+        QtComponentEditor editor(m_parent, doc ? doc->m_strDocFolder : std::string());
+        editor.m_ShowHelp = m_help;
         editor.m_pDocument = doc;
         editor::SlideShowContentModel model(show, editor, [doc] {
             if (doc) doc->SetModifiedFlag(true);
         });
-        SlideShowContentDialog dialog(model, parent);
+        SlideShowContentDialog dialog(model, m_parent);
         dialog.exec();
-    };
-    commands.onListBoxItems = [document, parent](CShapeComponent& listBox) {
-        CFunDoc* doc = document ? document() : nullptr;
+    }
+
+    void ListBoxItems(CShapeComponent& listBox) override {
+        CFunDoc* doc = Document();
+        QWidget* parent = m_parent;
         editor::ListBoxItemsModel model(
             listBox.GetParameters(),
             [parent](const editor::ListItemValues& start) -> std::optional<editor::ListItemValues> {
@@ -586,36 +602,52 @@ void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::fun
                 if (doc) doc->SetModifiedFlag(true);
             },
             [] { platform::GetHost().RefreshPanes(platform::REFRESH_SCORE); });
-        ListBoxItemsDialog dialog(model, parent);
+        ListBoxItemsDialog dialog(model, m_parent);
         dialog.exec();
-    };
-    commands.onSliderSettings = [parent](const editor::SliderValues& start) -> std::optional<editor::SliderValues> {
-        SliderSettingsDialog dialog(start, parent);
+    }
+
+    std::optional<editor::SliderValues> SliderSettings(const editor::SliderValues& start) override {
+        SliderSettingsDialog dialog(start, m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Values();
-    };
-    commands.onBevelSettings = [parent](const editor::BevelValues& start) -> std::optional<editor::BevelValues> {
-        BevelSettingsDialog dialog(start, parent);
+    }
+
+    std::optional<editor::BevelValues> BevelSettings(const editor::BevelValues& start) override {
+        BevelSettingsDialog dialog(start, m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Values();
-    };
-    commands.onSwfParameters = [parent](const std::string& start) -> std::optional<std::string> {
-        SwfParametersDialog dialog(start, parent);
+    }
+
+    std::optional<std::string> SwfParameters(const std::string& start) override {
+        SwfParametersDialog dialog(start, m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Parameters();
-    };
+    }
+
+private:
+    CFunDoc* Document() const { return m_document ? m_document() : nullptr; }
+
+    // The editor of a pane's pages: a file browsed to becomes the document's last-used folder.
+    void KeepLastFolder(QtComponentEditor& editor, CFunDoc* doc) const {
+        editor.m_ShowHelp = m_help;
+        editor.m_SetLastFolder = [doc](const std::string& folder) {
+            if (doc) doc->m_strLastFolder = folder;
+        };
+    }
+
+    editor::ComponentDialogCommands& m_commands;
+    std::function<CFunDoc*()> m_document;
+    HelpOpener m_help;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document,
+                             HelpOpener help, QWidget* parent) {
+    new ComponentWindows(commands, std::move(document), std::move(help), parent);
 }
 
-void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) {
-    commands.onScrollBarDetails = nullptr;
-    commands.onContentFile = nullptr;
-    commands.onContentPage = nullptr;
-    commands.onMultipageContent = nullptr;
-    commands.onSlideShowContent = nullptr;
-    commands.onListBoxItems = nullptr;
-    commands.onSliderSettings = nullptr;
-    commands.onBevelSettings = nullptr;
-    commands.onSwfParameters = nullptr;
-}
+void UninstallComponentDialogs(editor::ComponentDialogCommands& commands) { commands.dialogs = nullptr; }
 
 }  // namespace glim::ui

@@ -184,9 +184,9 @@ private:
     std::string m_strDocFolder;
 };
 
-// The main window's "Scroll Bar Details" and "Content" commands open these
-// dialogs; `document` gives the current document, which keeps the folders of
-// the files chosen.
+// The main window's component commands ("Scroll Bar Details", "Content" and the other detail
+// dialogs) open these dialogs over parent, for as long as parent lives; `document` gives the
+// current document, which keeps the folders of the files chosen. Uninstall takes them away.
 void InstallComponentDialogs(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document,
                              HelpOpener help, QWidget* parent);
 void UninstallComponentDialogs(editor::ComponentDialogCommands& commands);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/effect_menu_dialogs.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/app/fun_app.h"
@@ -12,8 +13,10 @@
 #include "editor/commands/play_page_commands.h"
 #include "editor/controller/effect_dialogs.h"
 #include "editor/controller/main_window_controller.h"
+#include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/dialogs/colour_swatch.h"
+#include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect3d_dialog.h"
 #include "ui/dialogs/effect_option_dialog.h"
 #include "ui/dialogs/effect_preview_dialog.h"
@@ -91,12 +94,22 @@ public:
         dialog.exec();
     }
 
+    void DropShadowWindow(ShapeByFrame& shape) override {
+        CShapeParent* parent = shape.GetShapeParent();
+        if (!parent) return;
+        if (m_shadow) m_shadow->reject();
+        m_shadow = new DropShadowDialog(m_controller, *parent, m_owner);
+        m_shadow->show();
+    }
+
 private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
 
     editor::MainWindowController& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
+    // One drop shadow window at a time.
+    QPointer<DropShadowDialog> m_shadow;
 };
 
 }  // namespace

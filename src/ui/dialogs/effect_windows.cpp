@@ -1,9 +1,5 @@
 #include "ui/dialogs/effect_windows.h"
 
-#include <QPointer>
-
-#include <memory>
-
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/effect_commands.h"
@@ -11,9 +7,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/effect_wizards.h"
-#include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/colour_swatch.h"
-#include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/tip_dialog.h"
@@ -32,25 +26,12 @@ editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& 
 
 void InstallEffectWindows(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
-    // One drop-shadow window at a time: a new one takes the place of an open one.
-    auto shadow = std::make_shared<QPointer<DropShadowDialog>>();
-    controller.Commands().Effects().onDropShadowWindow = [&controller, owner, shadow](ShapeByFrame& shape) {
-        CShapeParent* parent = shape.GetShapeParent();
-        if (!parent) return;
-        if (*shadow) (*shadow)->reject();
-        auto* window = new DropShadowDialog(controller, *parent, owner);
-        *shadow = window;
-        window->show();
-    };
     controller.onShowTipOfTheDay = [&controller, owner, profile] {
         platform::AppProfile* settings = profile ? profile() : nullptr;
         if (settings) RunTipOfTheDay(controller.App(), *settings, owner);
     };
 }
 
-void UninstallEffectWindows(editor::MainWindowController& controller) {
-    controller.Commands().Effects().onDropShadowWindow = nullptr;
-    controller.onShowTipOfTheDay = nullptr;
-}
+void UninstallEffectWindows(editor::MainWindowController& controller) { controller.onShowTipOfTheDay = nullptr; }
 
 }  // namespace glim::ui

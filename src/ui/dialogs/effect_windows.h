@@ -1,7 +1,6 @@
 #pragma once
-// The window's effect dialogs that its commands reach through hooks: the modeless "Add Drop
-// Shadow" window and "Tip of the Day". Also the preview host that the motion script dialogs
-// share.
+// "Tip of the Day", which the editor reaches through a hook, and the preview host that the
+// motion script dialogs share.
 
 #include <functional>
 

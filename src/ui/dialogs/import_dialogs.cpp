@@ -18,11 +18,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/media_objects.h"
+#include "editor/controller/import_dialogs.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/dialogs/import_choice_dialog.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -469,52 +473,87 @@ bool ImagePreviewFileDialog::HasPreview() const { return !preview->pixmap().isNu
 
 // ---------------------------------------------------------------- the commands' dialogs
 
-void InstallImportDialogs(editor::ImportCommands& imports, const std::function<CFunDoc*()>& document,
-                          const ShowHelp& help, QWidget* parent) {
-    imports.onVectorOptions = [parent](const std::string& file, bool askFolder) -> std::optional<VectorImportOptions> {
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class ImportWindows final : public QObject, public editor::ImportDialogs {
+public:
+    ImportWindows(editor::ImportCommands& imports, std::function<CFunDoc*()> document, ShowHelp help, QWidget* parent)
+        : QObject(parent),
+          m_imports(imports),
+          m_document(std::move(document)),
+          m_help(std::move(help)),
+          m_parent(parent) {
+        m_imports.dialogs = this;
+    }
+    ~ImportWindows() override {
+        if (m_imports.dialogs == this) m_imports.dialogs = nullptr;
+    }
+
+    // OK without a kind imports nothing.
+    std::optional<int> ChooseImport(bool symbolState) override {
+        ImportChoiceDialog dialog(symbolState, m_parent);
+        dialog.onHelp = m_help;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
+    }
+
+    std::optional<editor::SwfImportOptions> SwfMode(const editor::SwfImportOptions& start) override {
+        ImportSwfDialog dialog(start, m_help, m_parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Options();
+    }
+
+    // The file is browsed in the document's folder of video files.
+    std::optional<editor::FlvImportChoice> FlvFile() override {
+        ImportFlvDialog dialog(m_help, m_parent);
+        if (CFunDoc* doc = Document()) dialog.videoFolder = &doc->m_strFlvFolder;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
+    }
+
+    std::optional<VectorImportOptions> VectorOptions(const std::string& path, bool askFolder) override {
         VectorImportOptions options;
         if (askFolder) {
-            ImportFolderDialog folder(ImportFolderDialog::Kind::MetafileImages, ImportFolderOf(file), parent);
+            ImportFolderDialog folder(ImportFolderDialog::Kind::MetafileImages, ImportFolderOf(path), m_parent);
             if (folder.exec() != QDialog::Accepted) return std::nullopt;
             options.imageFolder = folder.Folder();
         }
-        ReductionInPointsDialog reduction(parent);
+        ReductionInPointsDialog reduction(m_parent);
         if (reduction.exec() != QDialog::Accepted) return std::nullopt;
         options.reduction = reduction.Reduction();
         return options;
-    };
-    imports.onSwfMode = [parent,
-                         help](const editor::SwfImportOptions& start) -> std::optional<editor::SwfImportOptions> {
-        ImportSwfDialog dialog(start, help, parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Options();
-    };
-    imports.onFlvFile = [parent, help, document]() -> std::optional<editor::FlvImportChoice> {
-        ImportFlvDialog dialog(help, parent);
-        CFunDoc* doc = document ? document() : nullptr;
-        if (doc) dialog.videoFolder = &doc->m_strFlvFolder;
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Choice();
-    };
-    imports.onSvgScope = [parent]() -> std::optional<int> {
-        SvgExportDialog dialog(parent);
+    }
+
+    std::optional<int> SvgScope() override {
+        SvgExportDialog dialog(m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Scope();
-    };
-    imports.onBackgroundImage = [parent, document](BackgroundImageChoice& choice) {
-        const CFunDoc* doc = document ? document() : nullptr;
+    }
+
+    bool BackgroundImage(BackgroundImageChoice& choice) override {
+        const CFunDoc* doc = Document();
         if (!doc) return false;
-        BackgroundImageDialog dialog(choice, *doc, parent);
+        BackgroundImageDialog dialog(choice, *doc, m_parent);
         return dialog.exec() == QDialog::Accepted;
-    };
+    }
+
+private:
+    CFunDoc* Document() const { return m_document ? m_document() : nullptr; }
+
+    editor::ImportCommands& m_imports;
+    std::function<CFunDoc*()> m_document;
+    ShowHelp m_help;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void InstallImportDialogs(editor::ImportCommands& imports, const std::function<CFunDoc*()>& document,
+                          const ShowHelp& help, QWidget* parent) {
+    new ImportWindows(imports, document, help, parent);
 }
 
-void UninstallImportDialogs(editor::ImportCommands& imports) {
-    imports.onVectorOptions = nullptr;
-    imports.onSwfMode = nullptr;
-    imports.onFlvFile = nullptr;
-    imports.onSvgScope = nullptr;
-    imports.onBackgroundImage = nullptr;
-}
+void UninstallImportDialogs(editor::ImportCommands& imports) { imports.dialogs = nullptr; }
 
 }  // namespace glim::ui

@@ -192,7 +192,8 @@ public:
     QLabel* preview = nullptr;
 };
 
-// The dialogs of the import commands and of "As SVG"/"Background Image...", modal over parent.
+// The dialogs of the import commands (File/Import...'s kind among them) and of "As SVG" and
+// "Background Image...", modal over parent, for as long as parent lives; Uninstall takes them away.
 void InstallImportDialogs(editor::ImportCommands& imports, const std::function<CFunDoc*()>& document,
                           const ShowHelp& help, QWidget* parent);
 void UninstallImportDialogs(editor::ImportCommands& imports);

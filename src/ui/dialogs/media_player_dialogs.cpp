@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "document/web_publish.h"
 #include "editor/commands/media_player_commands.h"
+#include "editor/controller/media_player_dialogs.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
@@ -246,29 +248,49 @@ void MediaSkinsDialog::ShowMessage(const std::string& text) { platform::GetHost(
 
 // ---- The main window's commands
 
-void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
-                               HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
-                               QWidget* parent, platform::PageServer* server) {
-    commands.onChooseColours =
-        [help, parent](const editor::PlayerColourSet& start) -> std::optional<editor::PlayerColourSet> {
-        PlayerColorDialog dialog(start, parent);
-        dialog.m_ShowHelp = help;
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class MediaPlayerWindows final : public QObject, public editor::MediaPlayerDialogs {
+public:
+    MediaPlayerWindows(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document, HelpOpener help,
+                       std::function<bool()> markOfWeb, platform::AppProfile* profile, QWidget* parent,
+                       platform::PageServer* server)
+        : QObject(parent),
+          m_commands(commands),
+          m_document(std::move(document)),
+          m_help(std::move(help)),
+          m_markOfWeb(std::move(markOfWeb)),
+          m_profile(profile),
+          m_parent(parent),
+          m_server(server) {
+        m_commands.dialogs = this;
+    }
+    ~MediaPlayerWindows() override {
+        if (m_commands.dialogs == this) m_commands.dialogs = nullptr;
+    }
+
+    std::optional<editor::PlayerColourSet> ChooseColours(const editor::PlayerColourSet& start) override {
+        PlayerColorDialog dialog(start, m_parent);
+        dialog.m_ShowHelp = m_help;
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Values();
-    };
-    commands.onPlayList = [document, help, parent](CShapeMediaPlayer& player) {
-        CFunDoc* doc = document ? document() : nullptr;
+    }
+
+    void PlayList(CShapeMediaPlayer& player) override {
+        CFunDoc* doc = Document();
         if (!doc) return;
-        QtComponentEditor editor(parent, doc->m_strDocFolder);
-        editor.m_ShowHelp = help;
+        QtComponentEditor editor(m_parent, doc->m_strDocFolder);
+        editor.m_ShowHelp = m_help;
         editor.m_SetMediaFolder = [doc](const std::string& folder) { doc->m_strMediaFolder = folder; };
         PlayListDialog dialog(
-            player, editor, [doc] { doc->SetModifiedFlag(true); }, parent);
+            player, editor, [doc] { doc->SetModifiedFlag(true); }, m_parent);
         dialog.exec();
-    };
-    commands.onChooseSkin = [document, help, markOfWeb, profile, parent,
-                             server](CShapeMediaPlayer& player) -> std::optional<std::string> {
-        CFunDoc* doc = document ? document() : nullptr;
+    }
+
+    // The skins' preview movie is built for the browser's size as the dialog shows it.
+    std::optional<std::string> ChooseSkin(CShapeMediaPlayer& player) override {
+        CFunDoc* doc = Document();
         if (!doc) return std::nullopt;
         const std::string blank = BlankPreviewPagePath(doc->GetApp()).string();
         MediaSkinsDialog* shown = nullptr;
@@ -278,20 +300,36 @@ void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::funct
                 const QSize size = shown ? shown->BrowserSize() : QSize();
                 return BuildSkinPreviewPage(*doc, skin, size.width(), size.height());
             },
-            blank, markOfWeb && markOfWeb(), profile, parent);
+            blank, m_markOfWeb && m_markOfWeb(), m_profile, m_parent);
         shown = &dialog;
-        if (server) dialog.AttachBrowser(server);
-        dialog.m_ShowHelp = help;
+        if (m_server) dialog.AttachBrowser(m_server);
+        dialog.m_ShowHelp = m_help;
         dialog.m_Modified = [doc] { doc->SetModifiedFlag(true); };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.SkinName();
-    };
+    }
+
+private:
+    CFunDoc* Document() const { return m_document ? m_document() : nullptr; }
+
+    editor::MediaPlayerCommands& m_commands;
+    std::function<CFunDoc*()> m_document;
+    HelpOpener m_help;
+    std::function<bool()> m_markOfWeb;
+    platform::AppProfile* m_profile;
+    QWidget* m_parent;
+    platform::PageServer* m_server;
+};
+
+}  // namespace
+
+void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
+                               HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
+                               QWidget* parent, platform::PageServer* server) {
+    new MediaPlayerWindows(commands, std::move(document), std::move(help), std::move(markOfWeb), profile, parent,
+                           server);
 }
 
-void UninstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands) {
-    commands.onChooseColours = nullptr;
-    commands.onPlayList = nullptr;
-    commands.onChooseSkin = nullptr;
-}
+void UninstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands) { commands.dialogs = nullptr; }
 
 }  // namespace glim::ui

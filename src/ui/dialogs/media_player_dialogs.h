@@ -139,7 +139,7 @@ inline constexpr const char* kNoTimerCaption = "IDT_TIMER_0";
 // Options") open these dialogs; `document` gives the current document, which keeps the skins, the
 // media folder and the modified flag, and builds the skin's preview movie. `markOfWeb` adds the
 // "saved from url" line to the blank page. With a page server the Skins dialog shows its preview
-// in a web browser.
+// in a web browser. The dialogs open over parent for as long as it lives; Uninstall takes them away.
 void InstallMediaPlayerDialogs(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document,
                                HelpOpener help, std::function<bool()> markOfWeb, platform::AppProfile* profile,
                                QWidget* parent, platform::PageServer* server = nullptr);

@@ -16,6 +16,7 @@
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/property_dialog_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/morph_source_dialogs.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
@@ -149,6 +150,32 @@ void TextHtmlSettingsDialog::accept() {
     QDialog::accept();
 }
 
+namespace {
+
+// Lives as a child of the window it opens its chooser over; the command loses it with the window.
+class MorphSourceWindow final : public QObject, public editor::MorphSourceDialogs {
+public:
+    MorphSourceWindow(editor::MorphSourceCommand& morph, QWidget* parent)
+        : QObject(parent), m_morph(morph), m_parent(parent) {
+        m_morph.dialogs = this;
+    }
+    ~MorphSourceWindow() override {
+        if (m_morph.dialogs == this) m_morph.dialogs = nullptr;
+    }
+
+    std::optional<int> ChooseSource(const std::vector<std::string>& lines, int preselected) override {
+        SelectMorphSourceDialog dialog(lines, preselected, m_parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
+    }
+
+private:
+    editor::MorphSourceCommand& m_morph;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
 void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent) {
     editor::PropertyDialogCommands& rows = frame.Commands().PropertyDialogs();
     editor::MorphSourceCommand& morph = frame.Commands().MorphSource();
@@ -156,7 +183,7 @@ void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* par
         rows.onLeading = nullptr;
         rows.onTextHtmlSettings = nullptr;
         rows.onMorphingHints = nullptr;
-        morph.onChooseSource = nullptr;
+        morph.dialogs = nullptr;
         return;
     }
     rows.onLeading = [parent](editor::LeadingChoice& choice) {
@@ -176,11 +203,7 @@ void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* par
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.NotPureRotation();
     };
-    morph.onChooseSource = [parent](const std::vector<std::string>& lines, int preselected) -> std::optional<int> {
-        SelectMorphSourceDialog dialog(lines, preselected, parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Chosen();
-    };
+    new MorphSourceWindow(morph, parent);
 }
 
 }  // namespace glim::ui

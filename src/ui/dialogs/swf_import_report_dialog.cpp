@@ -79,19 +79,31 @@ void SwfImportReportDialog::Show() {
     progress->SetPos(ProgressValue(m_pReport->Progress()));
 }
 
-void InstallSwfImportReport(CFunDoc& doc, QWidget* parent) {
-    if (!parent) {
-        doc.onSwfImportReport = nullptr;
-        return;
-    }
-    auto open = std::make_shared<QPointer<SwfImportReportDialog>>();
-    doc.onSwfImportReport = [parent, open](std::shared_ptr<SwfImportReport> report) {
-        if (*open) (*open)->close();
-        auto* dialog = new SwfImportReportDialog(std::move(report), parent);
+namespace {
+
+// A child of the window it opens the report over. The document may go before the window, so this
+// never reaches back to it: the window takes it away through InstallSwfImportReport(doc, nullptr).
+class SwfImportReportWindows final : public QObject, public SwfImportReportWindow {
+public:
+    explicit SwfImportReportWindows(QWidget* parent) : QObject(parent), m_parent(parent) {}
+
+    void ShowReport(std::shared_ptr<SwfImportReport> report) override {
+        if (m_open) m_open->close();
+        auto* dialog = new SwfImportReportDialog(std::move(report), m_parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        *open = dialog;
+        m_open = dialog;
         dialog->show();
-    };
+    }
+
+private:
+    QWidget* m_parent;
+    QPointer<SwfImportReportDialog> m_open;
+};
+
+}  // namespace
+
+void InstallSwfImportReport(CFunDoc& doc, QWidget* parent) {
+    doc.swfImportReportWindow = parent ? new SwfImportReportWindows(parent) : nullptr;
 }
 
 }  // namespace glim::ui

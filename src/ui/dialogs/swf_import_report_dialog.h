@@ -43,7 +43,7 @@ private:
 };
 
 // Gives the document its report window: at most one is open, over `parent`; a new import closes
-// the one still open. Null `parent` takes the hook away.
+// the one still open. Null `parent` takes it away, as the window must before it goes.
 void InstallSwfImportReport(CFunDoc& doc, QWidget* parent);
 
 }  // namespace glim::ui

@@ -8,24 +8,13 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/grid_commands.h"
-#include "editor/commands/import_commands.h"
 #include "editor/controller/main_window_controller.h"
-#include "ui/dialogs/import_choice_dialog.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
 
 void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner) {
-    // File/Import... asks which kind first; OK without a kind imports nothing.
-    controller.Commands().Imports().onChooseImport = [&controller, owner]() -> std::optional<int> {
-        ImportChoiceDialog dialog(controller.IsSymbolState(), owner);
-        dialog.onHelp = [&controller](const std::string& topic) {
-            if (controller.onShowHelpTopic) controller.onShowHelpTopic(topic);
-        };
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Chosen();
-    };
     controller.onChooseScene = [owner](const std::vector<std::string>& names, int current) -> std::optional<int> {
         ScenesDialog dialog(names, current, owner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -37,9 +26,6 @@ void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* own
     };
 }
 
-void UninstallChoiceDialogs(editor::MainWindowController& controller) {
-    controller.Commands().Imports().onChooseImport = nullptr;
-    controller.onChooseScene = nullptr;
-}
+void UninstallChoiceDialogs(editor::MainWindowController& controller) { controller.onChooseScene = nullptr; }
 
 }  // namespace glim::ui

@@ -1,5 +1,5 @@
 #pragma once
-// File/Import...'s kind, the Scenes dialog and Preferences, bound to the editor.
+// The Scenes dialog and Preferences, bound to the editor.
 
 class QWidget;
 

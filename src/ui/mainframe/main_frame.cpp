@@ -275,7 +275,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     auto profile = [this] { return m_pProfile; };
     // First, as the dialogs' help buttons take this hook.
     InstallHelpWindows(m_controller, this, profile, focusView);
-    // Drop Shadow and Tip of the Day.
+    // Tip of the Day.
     InstallEffectWindows(m_controller, this, profile);
     // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
     InstallWizardDialogs(m_controller, this, profile);
@@ -288,7 +288,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
         return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
     });
-    // The Effects menu's dialogs on the selected shape and the quick commands' options.
+    // The Effects menu's dialogs on the selected shape, Drop Shadow and the quick commands' options.
     InstallEffectDialogs(m_controller, this, profile);
     // The Play menu's windows, the web page dialogs, movie size, speed and play folder, captures.
     InstallPlayPageDialogs(m_controller, this);
@@ -310,7 +310,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     InstallButtonDialogs(m_controller, this, profile);
     InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
     InstallMotionPathDialog(m_controller.Commands().MotionPath(), showHelp, profile, this);
-    // File/Import...'s kind, the Scenes dialog and Preferences.
+    // The Scenes dialog and Preferences.
     InstallChoiceDialogs(m_controller, this);
     setCentralWidget(m_pView);
     ShowStatusBarBySetting();
@@ -339,6 +339,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
         InstallSwfImportReport(*doc, this);
     }
     auto document = [this] { return m_controller.Document(); };
+    // File/Import...'s kind and the import dialogs, "As SVG" and "Background Image...".
     InstallImportDialogs(m_controller.Commands().Imports(), document, showHelp, this);
     InstallMediaPlayerDialogs(
         m_controller.Commands().MediaPlayer(), document, showHelp,

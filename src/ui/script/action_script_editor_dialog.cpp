@@ -108,18 +108,9 @@ ActionScriptEditorDialog::ActionScriptEditorDialog(const Action& action, const s
       m_strScript(script),
       m_pPane(std::make_unique<Pane>()) {
     setWindowTitle(editor::kScriptEditorCaption);
-    InstallTextDialogs(m_pPane->control, profile, this);
     // Find and Replace move the caret from inside a key of the editor (Ctrl+F, Ctrl+H): the status
     // and the buttons follow once the dialog is done, not on whichever event reaches the editor next.
-    editor::CCrystalEditControl& control = m_pPane->control;
-    control.onFindDialog = [this, run = std::move(control.onFindDialog)] {
-        if (run) run();
-        UpdateControls();
-    };
-    control.onReplaceDialog = [this, run = std::move(control.onReplaceDialog)](editor::CTextReplaceDlg& dlg) {
-        if (run) run(dlg);
-        UpdateControls();
-    };
+    InstallTextDialogs(m_pPane->control, profile, this, [this] { UpdateControls(); });
     Build();
     // The script is the buffer's starting text: Undo cannot take it away.
     m_pPane->buffer.CreateEmpty(0);

@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 #include "editor/text/script_view.h"
 
 namespace glim::ui {
@@ -180,10 +183,41 @@ bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* pro
     return found;
 }
 
-void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent) {
+namespace {
+
+// A child of the dialog that owns the control: the control goes first, so it never reaches a
+// window that is gone, and nothing needs unbinding.
+class TextSearchWindows final : public QObject, public editor::EditControlDialogs {
+public:
+    TextSearchWindows(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent,
+                      std::function<void()> afterDialog)
+        : QObject(parent), m_control(control), m_profile(profile), m_parent(parent), m_after(std::move(afterDialog)) {
+        m_control.dialogs = this;
+    }
+
+    void Find() override {
+        RunTextFindDialog(m_control, m_profile, m_parent);
+        if (m_after) m_after();
+    }
+
+    void Replace(editor::CTextReplaceDlg& dlg) override {
+        TextReplaceDialog(dlg, m_parent).exec();
+        if (m_after) m_after();
+    }
+
+private:
+    editor::CCrystalEditControl& m_control;
+    platform::AppProfile* m_profile;
+    QWidget* m_parent;
+    std::function<void()> m_after;
+};
+
+}  // namespace
+
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent,
+                        std::function<void()> afterDialog) {
     control.SetProfile(profile);
-    control.onFindDialog = [&control, profile, parent] { RunTextFindDialog(control, profile, parent); };
-    control.onReplaceDialog = [parent](editor::CTextReplaceDlg& dlg) { TextReplaceDialog(dlg, parent).exec(); };
+    new TextSearchWindows(control, profile, parent, std::move(afterDialog));
 }
 
 }  // namespace glim::ui

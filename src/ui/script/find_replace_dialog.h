@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "editor/text/find_replace_dialogs.h"
 
 class QCheckBox;
@@ -73,7 +75,9 @@ private:
 // the caret, keeps the selection shown while it runs, and its values become the last search.
 // True when it found the text (and closed with Find Next).
 bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent);
-// Gives the control its Find and Replace dialogs, modal over `parent`, their values kept in `profile`.
-void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent);
+// Gives the control its Find and Replace dialogs, modal over `parent` (the dialog that owns the
+// control), their values kept in `profile`; `afterDialog`, when given, runs once each has closed.
+void InstallTextDialogs(editor::CCrystalEditControl& control, platform::AppProfile* profile, QWidget* parent,
+                        std::function<void()> afterDialog = {});
 
 }  // namespace glim::ui

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/host/scripted_host.h"
@@ -252,6 +255,15 @@ TEST_F(SwfMediaImport, TheFileCommandShowsTheDamageAndTheReport) {
 
 class SwfFileImportIntoDocument : public test::DocTest {};
 
+// The document's report window: hands the report to the test.
+struct ReportWindow final : SwfImportReportWindow {
+    std::function<void(std::shared_ptr<SwfImportReport>)> show;
+
+    void ShowReport(std::shared_ptr<SwfImportReport> report) override {
+        if (show) show(std::move(report));
+    }
+};
+
 TEST_F(SwfFileImportIntoDocument, TheNewKeyFramesJoinTheCurrentSceneAndOlderButtonsAreConverted) {
     const fs::path swf = m_dir / "two.swf";
     const Bytes bytes = Movie([](swf::SwfWriter& w) {
@@ -316,7 +328,9 @@ TEST_F(SwfFileImportIntoDocument, TheReportListsWhatIsMissingAndStopEndsTheImpor
         std::shared_ptr<SwfImportReport> report;
         bool closed = false;
         std::vector<size_t> progress;
-        doc->onSwfImportReport = [&](std::shared_ptr<SwfImportReport> r) {
+        ReportWindow window;
+        doc->swfImportReportWindow = &window;
+        window.show = [&](std::shared_ptr<SwfImportReport> r) {
             report = std::move(r);
             EXPECT_STREQ(report->Status(), "Importing...");
             EXPECT_STREQ(report->StopText(), "Stop");

@@ -62,6 +62,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -311,7 +312,8 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
-    Groups().MorphSource().onChooseSource = [&](const std::vector<std::string>& lines, int pre) {
+    FakeMorphSourceDialogs chooser(Groups().MorphSource());
+    chooser.chooseSource = [&](const std::vector<std::string>& lines, int pre) {
         preselected = pre;
         EXPECT_EQ(lines, (std::vector<std::string>{"None", "a"}));
         return std::optional<int>(0);
@@ -331,7 +333,8 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
 TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
     Build(2, 1);
     int asked = 0;
-    Groups().MorphSource().onChooseSource = [&](const std::vector<std::string>&, int) {
+    FakeMorphSourceDialogs chooser(Groups().MorphSource());
+    chooser.chooseSource = [&](const std::vector<std::string>&, int) {
         ++asked;
         return std::optional<int>();
     };
@@ -396,7 +399,8 @@ TEST_F(GroupCommandsTest, MorphSourceBindsThePointsToTheSourcesPointsInTheirKind
     ASSERT_NE(before, nullptr);
     const float midX = (before->GetVertex(0)->m_x + before->GetVertex(1)->m_x) * 0.5f;
     const float midY = (before->GetVertex(0)->m_y + before->GetVertex(1)->m_y) * 0.5f;
-    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>& lines, int) {
+    FakeMorphSourceDialogs chooser(Groups().MorphSource());
+    chooser.chooseSource = [](const std::vector<std::string>& lines, int) {
         EXPECT_EQ(lines, (std::vector<std::string>{"None", "a", "b"}));
         return std::optional<int>(2);
     };
@@ -678,7 +682,8 @@ TEST_F(GroupCommandsTest, EffectsMenuNeedsExactlyOneSelectedShape) {
 TEST_F(GroupCommandsTest, DropShadowRowOpensTheWindowOnTheTopmostSelectedShape) {
     Build(1);
     std::vector<ShapeByFrame*> opened;
-    Groups().Effects().onDropShadowWindow = [&](ShapeByFrame& shape) { opened.push_back(&shape); };
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.dropShadow = [&](ShapeByFrame& shape) { opened.push_back(&shape); };
     DeselectAll(0);
     m_host.ClearRecords();
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_DROP_SHADOW_ROW));
@@ -738,7 +743,8 @@ TEST_F(GroupCommandsTest, MediaPlayerRowsReachTheSelectedPlayers) {
 TEST_F(GroupCommandsTest, PlayerColoursNeedASelectedPlayer) {
     Build(1, 1);
     int asked = 0;
-    Groups().MediaPlayer().onChooseColours = [&](const PlayerColourSet& c) {
+    FakeMediaPlayerDialogs dialogs(Groups().MediaPlayer());
+    dialogs.chooseColours = [&](const PlayerColourSet& c) {
         ++asked;
         return std::optional<PlayerColourSet>(c);
     };
@@ -754,12 +760,13 @@ TEST_F(GroupCommandsTest, PlayListAndSkinsOpenOnTheFirstSelectedPlayer) {
     Build(1, 1);
     EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_PLAYER_SKIN), true);
     std::vector<CShapeMediaPlayer*> asked;
-    Groups().MediaPlayer().onPlayList = [&](CShapeMediaPlayer& p) {
+    FakeMediaPlayerDialogs dialogs(Groups().MediaPlayer());
+    dialogs.playList = [&](CShapeMediaPlayer& p) {
         asked.push_back(&p);
         p.AddItem(std::make_unique<CPlayerItem>());
     };
     std::optional<std::string> answer;
-    Groups().MediaPlayer().onChooseSkin = [&](CShapeMediaPlayer& p) {
+    dialogs.chooseSkin = [&](CShapeMediaPlayer& p) {
         asked.push_back(&p);
         return answer;
     };
@@ -807,10 +814,10 @@ TEST_F(GroupCommandsTest, ScrollBarDetailsGoToEverySelectedTextField) {
     Build(1, 1);
     const std::vector<CTextField*> fields = AddTextFields(*doc, 2, 2);
     fields[0]->m_ScrollBar.sliderWidth = 30;
-    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    FakeComponentDialogs group(Groups().ComponentDialogs());
     std::optional<ScrollBarSpecs> answer;
     std::vector<int> shownWidths;
-    group.onScrollBarDetails = [&](const ScrollBarSpecs& start) {
+    group.scrollBarDetails = [&](const ScrollBarSpecs& start) {
         shownWidths.push_back(start.sliderWidth);
         return answer;
     };
@@ -831,18 +838,18 @@ TEST_F(GroupCommandsTest, ScrollBarDetailsGoToEverySelectedTextField) {
 // pane, the first page of a Flash 8 one (made when it has none), or its pages when it has several.
 TEST_F(GroupCommandsTest, ContentEditsTheFirstSelectedScrollPaneByItsVersion) {
     Build(1, 1);
-    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    FakeComponentDialogs group(Groups().ComponentDialogs());
     std::vector<std::string> asked;
-    group.onContentFile = [&](const std::string& file) {
+    group.contentFile = [&](const std::string& file) {
         asked.push_back("file " + file);
         return std::optional<std::string>("photo.jpg");
     };
-    group.onContentPage = [&](CContentPage& page, const ContentLinkNames&) {
+    group.contentPage = [&](CContentPage& page, const ContentLinkNames&) {
         asked.push_back("page");
         page.m_strText = "Hello";
         return true;
     };
-    group.onMultipageContent = [&](CShapeParent&) { asked.push_back("pages"); };
+    group.multipageContent = [&](CShapeParent&) { asked.push_back("pages"); };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CONTENT)) << "a square is no scroll pane";
 
     DeselectAll(0);
@@ -987,10 +994,10 @@ TEST_F(GroupCommandsTest, MorphingHintGoesToEverySelectedShape) {
 // of their kind (a combo box counts as a list box), and ask nothing otherwise.
 TEST_F(GroupCommandsTest, SlidesAndListItemsOpenOnTheTopSelectedComponent) {
     Build(1, 1);
-    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    FakeComponentDialogs group(Groups().ComponentDialogs());
     std::vector<CShapeParent*> asked;
-    group.onSlideShowContent = [&](CShapeSlideShow& show) { asked.push_back(&show); };
-    group.onListBoxItems = [&](CShapeComponent& list) { asked.push_back(&list); };
+    group.slideShowContent = [&](CShapeSlideShow& show) { asked.push_back(&show); };
+    group.listBoxItems = [&](CShapeComponent& list) { asked.push_back(&list); };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SLIDE_SHOW_CONTENT)) << "a square is no slide show";
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_LIST_BOX_ITEMS));
     DeselectAll(0);
@@ -1014,16 +1021,16 @@ TEST_F(GroupCommandsTest, SlidesAndListItemsOpenOnTheTopSelectedComponent) {
 // bevel (none for a shape without one) and gives OK's to every selected component. Cancel changes nothing.
 TEST_F(GroupCommandsTest, SliderAndBevelSettingsGoToEverySelectedComponent) {
     Build(1, 1);
-    ComponentDialogCommands& group = Groups().ComponentDialogs();
+    FakeComponentDialogs group(Groups().ComponentDialogs());
     std::optional<SliderValues> sliderAnswer;
     std::vector<int> shownMaximums;
-    group.onSliderSettings = [&](const SliderValues& start) {
+    group.sliderSettings = [&](const SliderValues& start) {
         shownMaximums.push_back(start.maximum);
         return sliderAnswer;
     };
     std::optional<BevelValues> bevelAnswer;
     std::vector<int> shownAngles;
-    group.onBevelSettings = [&](const BevelValues& start) {
+    group.bevelSettings = [&](const BevelValues& start) {
         shownAngles.push_back(start.angle);
         return bevelAnswer;
     };
@@ -1323,7 +1330,8 @@ TEST_F(GroupCommandsTest, SwfParametersGoToEverySelectedSwfObject) {
     swfs[1]->SetSwfParameters("?old=1");
     std::vector<std::string> shown;
     std::optional<std::string> answer;
-    Groups().ComponentDialogs().onSwfParameters = [&](const std::string& start) {
+    FakeComponentDialogs dialogs(Groups().ComponentDialogs());
+    dialogs.swfParameters = [&](const std::string& start) {
         shown.push_back(start);
         return answer;
     };
@@ -1763,7 +1771,8 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     CKeyFrame& kf = *doc->GetKeyFrame(0);
     std::vector<std::string> offers;
     std::optional<std::string> answer;
-    Groups().Symbols().onAskSymbolDescription = [&](const std::string& offered) {
+    FakeSymbolDialogs symbols(Groups().Symbols());
+    symbols.askSymbolDescription = [&](const std::string& offered) {
         offers.push_back(offered);
         return answer;
     };
@@ -2242,7 +2251,8 @@ TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
     Build(1, 1);
     ImportCommands& imports = Groups().Imports();
     std::optional<SwfImportOptions> answer;
-    imports.onSwfMode = [&](const SwfImportOptions&) { return answer; };
+    FakeImportDialogs dialogs(imports);
+    dialogs.swfMode = [&](const SwfImportOptions&) { return answer; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_SWF));
     EXPECT_EQ(imports.swfOptions.mode, 0);
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES});
@@ -2275,7 +2285,8 @@ TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
     effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);
     };
-    Groups().MorphSource().onChooseSource = [](const std::vector<std::string>&, int) { return std::optional<int>(0); };
+    FakeMorphSourceDialogs chooser(Groups().MorphSource());
+    chooser.chooseSource = [](const std::vector<std::string>&, int) { return std::optional<int>(0); };
     const int toolBefore = Groups().tools.currentTool;
     controller.Preview().m_bPlaying = 1;
     const int ids[] = {cmd::ID_SCALE_TRANSLATE_MOVIE,
@@ -2532,7 +2543,8 @@ TEST_F(GroupCommandsTest, VectorImportsAndTheSvgExportRunFromTheCommands) {
     // The metafile dialogs: Cancel ends the import before anything is read.
     ImportCommands& imports = Groups().Imports();
     std::vector<bool> asked;
-    imports.onVectorOptions = [&](const std::string&, bool askFolder) -> std::optional<VectorImportOptions> {
+    FakeImportDialogs dialogs(imports);
+    dialogs.vectorOptions = [&](const std::string&, bool askFolder) -> std::optional<VectorImportOptions> {
         asked.push_back(askFolder);
         return std::nullopt;
     };
@@ -2559,7 +2571,8 @@ TEST_F(GroupCommandsTest, SvgExportTakesItsScopeAndIsOffInBonesMode) {
     ImportCommands& imports = Groups().Imports();
     std::optional<int> scope;
     int asked = 0;
-    imports.onSvgScope = [&] {
+    FakeImportDialogs dialogs(imports);
+    dialogs.svgScope = [&] {
         ++asked;
         return scope;
     };
@@ -2599,7 +2612,8 @@ TEST_F(GroupCommandsTest, BackgroundImageStoresTheChoiceOnOkOnly) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BACKGROUND_IMAGE)) << "no dialog, no change";
     std::optional<BackgroundImageChoice> shown;
     bool ok = false;
-    imports.onBackgroundImage = [&](BackgroundImageChoice& choice) {
+    FakeImportDialogs dialogs(imports);
+    dialogs.backgroundImage = [&](BackgroundImageChoice& choice) {
         shown = choice;
         choice.left = 40;
         choice.top = 31;
@@ -2687,12 +2701,24 @@ TEST_F(GroupCommandsTest, ImportAsksForTheKindAndPostsItsImport) {
         {-1, {}},
         {std::nullopt, {}},
     };
+    FakeImportDialogs dialogs(Groups().Imports());
+    std::vector<bool> symbolStates;
     for (const auto& [kind, posted] : cases) {
         m_host.ClearRecords();
-        Groups().Imports().onChooseImport = [kind = kind] { return kind; };
+        dialogs.chooseImport = [&symbolStates, kind = kind](bool symbolState) {
+            symbolStates.push_back(symbolState);
+            return kind;
+        };
         EXPECT_EQ(controller.ExecuteCommand(cmd::ID_IMPORT_CHOOSER), !posted.empty()) << kind.value_or(-2);
         EXPECT_EQ(m_host.PostedCommands(), posted) << kind.value_or(-2);
     }
+    EXPECT_EQ(symbolStates, std::vector<bool>(std::size(cases), false));
+    // Inside a button's states the chooser is told so.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    ASSERT_TRUE(controller.IsSymbolState());
+    controller.ExecuteCommand(cmd::ID_IMPORT_CHOOSER);
+    ASSERT_EQ(symbolStates.size(), std::size(cases) + 1);
+    EXPECT_TRUE(symbolStates.back());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "editor/properties/properties_commands.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/embedded/embedded.h"
+#include "support/fake_command_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -66,7 +67,8 @@ TEST_F(MediaObjectCommandsTest, TheSwfObjectCommandPlacesTheMovieAndItsPanelShow
 TEST_F(MediaObjectCommandsTest, TheFlvCommandPlacesAClipThatItsPanelShowsAsTheVideo) {
     doc->m_strDocFolder = (m_dir / "").string();
     std::optional<FlvImportChoice> choice = FlvImportChoice{Path("walk.mov"), 320, 240, {}};
-    Imports().onFlvFile = [&] { return choice; };
+    FakeImportDialogs dialogs(Imports());
+    dialogs.flvFile = [&] { return choice; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_IMPORT_FLV_FILE));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not a FLV file."});
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,19 +63,34 @@ TEST(ScriptView, InsertAtCursorIsOneStepAndLeavesTheCaretAfterIt) {
     EXPECT_EQ(g.view.GetCaretTextPos(), (TextPos{0, 0}));
 }
 
+// The Find and Replace dialogs of the control's window.
+struct FakeControlDialogs final : EditControlDialogs {
+    std::function<void()> find;
+    std::function<void(CTextReplaceDlg&)> replace;
+
+    void Find() override {
+        if (find) find();
+    }
+    void Replace(CTextReplaceDlg& dlg) override {
+        if (replace) replace(dlg);
+    }
+};
+
 TEST(ScriptView, ControlRunsTheWindowsFindAndReplaceDialogs) {
     tvtest::ViewOnText<CCrystalEditControl> f({"a a a", "a"});
     bool enabled = false;
     EXPECT_TRUE(f.view.IsCommandEnabled(cmd::ID_EDIT_FIND, enabled));
     EXPECT_TRUE(enabled);
     EXPECT_TRUE(f.view.OnCommand(cmd::ID_EDIT_FIND));  // no window: nothing happens
+    FakeControlDialogs dialogs;
+    f.view.dialogs = &dialogs;
     int finds = 0;
-    f.view.onFindDialog = [&finds] { ++finds; };
+    dialogs.find = [&finds] { ++finds; };
     f.view.OnCommand(cmd::ID_EDIT_FIND);
     EXPECT_EQ(finds, 1);
 
     // Replace All of the three hits of a selection: the selection afterwards covers them all.
-    f.view.onReplaceDialog = [](CTextReplaceDlg& dlg) {
+    dialogs.replace = [](CTextReplaceDlg& dlg) {
         dlg.m_strText = "a";
         dlg.m_sNewText = "bb";
         dlg.OnReplaceAll();
