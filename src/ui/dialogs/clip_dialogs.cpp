@@ -323,7 +323,6 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
     editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
         symbols.onAskSymbolDescription = nullptr;
-        frame.onAskText = nullptr;
         view.onClipActions = nullptr;
         actions.onClipParameters = nullptr;
         actions.onButtonDocumentation = nullptr;
@@ -335,10 +334,6 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
         return AskSymbolDescription(offered, window);
     };
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    // Add Scene, Rename Scene and the Movie Overview's renames of scenes and frames.
-    frame.onAskText = [window](const std::string& caption, const std::string& initial) {
-        return AskName(caption.c_str(), initial, window);
-    };
     view.onClipActions = [&frame, window, profile](CShapeParent& shape) {
         auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
         if (!clip) return;

@@ -16,7 +16,6 @@
 #include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
-#include "ui/dialogs/tip_dialog.h"
 
 namespace glim::ui {
 
@@ -30,8 +29,7 @@ editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& 
     return host;
 }
 
-void InstallEffectWindows(editor::MainWindowController& controller, QWidget* owner,
-                          std::function<platform::AppProfile*()> profile) {
+void InstallEffectWindows(editor::MainWindowController& controller, QWidget* owner) {
     // One drop-shadow window at a time: a new one takes the place of an open one.
     auto shadow = std::make_shared<QPointer<DropShadowDialog>>();
     controller.Commands().Effects().onDropShadowWindow = [&controller, owner, shadow](ShapeByFrame& shape) {
@@ -42,15 +40,10 @@ void InstallEffectWindows(editor::MainWindowController& controller, QWidget* own
         *shadow = window;
         window->show();
     };
-    controller.onShowTipOfTheDay = [&controller, owner, profile] {
-        platform::AppProfile* settings = profile ? profile() : nullptr;
-        if (settings) RunTipOfTheDay(controller.App(), *settings, owner);
-    };
 }
 
 void UninstallEffectWindows(editor::MainWindowController& controller) {
     controller.Commands().Effects().onDropShadowWindow = nullptr;
-    controller.onShowTipOfTheDay = nullptr;
 }
 
 }  // namespace glim::ui

@@ -1,5 +1,5 @@
 #pragma once
-// File/Import...'s kind, the Scenes dialog and Preferences, bound to the editor.
+// File/Import...'s kind, the scene name boxes, the Scenes dialog and Preferences, bound to the editor.
 
 class QWidget;
 
