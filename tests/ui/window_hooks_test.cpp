@@ -16,6 +16,7 @@
 #include "editor/properties/properties_manager.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
@@ -91,11 +92,12 @@ TEST_F(WindowHooksTest, PreferencesSwitchTheSkillLevelAndSeeTheToolsPalette) {
         {1, false, cmd::ID_LEVEL_BASIC, false},
         {1, true, cmd::ID_LEVEL_BASIC, false},
     };
+    FakeChoiceDialogs choices(controller);
     for (const Row& row : rows) {
         if (frame->Palette(Slot::Wizard) && !row.paletteShown) frame->PaletteSlots().Hide(Slot::Wizard);
         if (row.paletteShown) frame->PaletteSlots().Show(Slot::Wizard);
         bool shown = !row.paletteShown;
-        controller.Commands().Grid().onPreferences = [&](PreferencesDraft& draft) {
+        choices.preferences = [&](PreferencesDraft& draft) {
             shown = draft.paletteVisible;
             draft.skillChoice = row.choice;
             return true;
@@ -116,8 +118,9 @@ TEST_F(WindowHooksTest, PreferencesGiveTheViewsCanvasTheOpenGLSetting) {
     ASSERT_NE(frame->GetView(), nullptr);
     RasterCanvas* canvas = frame->GetView()->GetCanvas();
     ASSERT_NE(canvas, nullptr);
+    FakeChoiceDialogs choices(controller);
     const auto choose = [&](int on) {
-        controller.Commands().Grid().onPreferences = [on](PreferencesDraft& draft) {
+        choices.preferences = [on](PreferencesDraft& draft) {
             draft.program.m_bEnableOpenGL = on;
             return true;
         };

@@ -2,6 +2,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/palette_tool_commands.h"
@@ -14,7 +15,7 @@ bool ColourWindowCommands::Handles(int commandId) const {
 }
 
 bool ColourWindowCommands::Execute(int commandId) {
-    if (!onShowColourDialog) return false;
+    if (!window) return false;
     ToolState& tools = m_Frame.m_Tools;
     std::unique_ptr<ColourDialog> dialog;
     if (commandId == cmd::ID_FILL_SELECTED_SHAPES) {
@@ -55,7 +56,7 @@ bool ColourWindowCommands::Execute(int commandId) {
         return false;
     }
     m_Frame.m_bColorWndOpen = true;
-    onShowColourDialog(std::move(dialog));
+    window->ShowColourDialog(std::move(dialog));
     return true;
 }
 

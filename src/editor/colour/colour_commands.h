@@ -1,7 +1,7 @@
 #pragma once
 // The main window's colour windows: Fill Selected Shapes (113), Line Color (114) and
 // Movie/Background Color (1055) open their modeless colour dialog, which the window shows
-// through onShowColourDialog and owns until the close command (497) destroys it.
+// through its colour dialog window and owns until the close command (497) destroys it.
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 namespace glim::editor::colour {
 
 class ColourDialog;
+class ColourDialogWindow;
 
 // The empty options page the Tools palettes turn to.
 inline constexpr int kEmptyOptionsPage = 4330;
@@ -22,8 +23,8 @@ class ColourWindowCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // Shows a modeless colour dialog and takes it over; without it the commands do nothing.
-    std::function<void(std::unique_ptr<ColourDialog>)> onShowColourDialog;
+    // The window's colour window; without it the commands do nothing.
+    ColourDialogWindow* window = nullptr;
 
     bool Handles(int commandId) const override;
     bool Execute(int commandId) override;

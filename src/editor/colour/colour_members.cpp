@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/colour/colour_commands.h"
+#include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/shape_view_commands.h"
 #include "editor/controller/main_window_controller.h"
@@ -111,10 +112,10 @@ void DropShadowColourDialog::Apply() {
 
 bool OpenColourWindow(MainWindowController& frame, std::unique_ptr<ColourDialog> dialog) {
     ColourWindowCommands& windows = frame.Commands().ColourWindows();
-    if (!windows.onShowColourDialog || !dialog) return false;
+    if (!windows.window || !dialog) return false;
     frame.EndPendingEditMode();
     frame.m_bColorWndOpen = true;
-    windows.onShowColourDialog(std::move(dialog));
+    windows.window->ShowColourDialog(std::move(dialog));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/selection_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "kinds/group/group.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -106,7 +107,7 @@ bool SelectionCommands::AddToGroup() {
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i)
             if (const ShapeByFrame* s = kf->GetShape(i); s && s->GetShapeParent() && s->Is(KindTrait::Group))
                 offered.push_back(s->GetShapeParent());
-        group = onChooseGroup ? onChooseGroup(offered) : nullptr;
+        group = m_Frame.valueDialogs ? m_Frame.valueDialogs->ChooseGroup(offered) : nullptr;
         if (std::find(offered.begin(), offered.end(), group) == offered.end()) return false;
     }
 

@@ -4,6 +4,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/button_sound_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "kinds/nsided/nontext/nontext_convert.h"
@@ -293,8 +294,8 @@ bool BonesCommands::ButtonSound() {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     CShapeParent* button = SingleButton(kOneButtonSound);
-    if (!button || !onButtonSound) return false;
-    onButtonSound(*button);
+    if (!button || !soundDialog) return false;
+    soundDialog->ButtonSound(*button);
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
     return true;
 }

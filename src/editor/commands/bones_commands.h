@@ -16,6 +16,8 @@ class CShapeParent;
 
 namespace glim::editor {
 
+class ButtonSoundDialogs;
+
 // The button state being edited: 4 ordinary editing and the Up state, 1 Over, 2 Down, 5 the
 // bones Draw step, 6 the Orient step.
 inline constexpr int kButtonStateNormal = 4;
@@ -35,8 +37,8 @@ public:
     // bar's key-frame text; the bones palette. The bones bar presses Draw or Orient by
     // `buttonState` whenever it is refreshed.
     std::function<void()> onClosePanes;
-    // The "Button Sound" dialog on the one selected button.
-    std::function<void(CShapeParent& button)> onButtonSound;
+    // The window's "Button Sound" dialog on the one selected button.
+    ButtonSoundDialogs* soundDialog = nullptr;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

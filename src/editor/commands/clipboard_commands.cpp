@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/complete_copy.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
 #include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
@@ -346,7 +347,7 @@ bool MainWindowController::PasteShapesIntoFrame(CKeyFrame& target, bool ask, boo
                 duplicate = true;
             } else {
                 const std::optional<int> choice =
-                    onAskCopyClip ? onAskCopyClip(p->Is(KindTrait::Button), {}) : std::optional<int>(0);
+                    valueDialogs ? valueDialogs->AskCopyClip(p->Is(KindTrait::Button), {}) : std::optional<int>(0);
                 if (!choice) continue;  // Cancel skips this shape
                 duplicate = *choice == 1;
             }

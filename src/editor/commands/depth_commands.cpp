@@ -5,6 +5,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -268,8 +269,8 @@ std::optional<bool> MainWindowController::RunDepthCommand(int id) {
             std::vector<CShapeParent*> rows;
             for (int i = above ? n - 1 : lowest - 1; i >= (above ? highest + 1 : 0); --i)
                 if (CShapeParent* p = parentAt(i)) rows.push_back(p);
-            if (rows.empty() || !onChooseDepthTarget) return false;
-            const std::optional<int> row = onChooseDepthTarget(above, rows);
+            if (rows.empty() || !valueDialogs) return false;
+            const std::optional<int> row = valueDialogs->ChooseDepthTarget(above, rows);
             if (!row || *row < 0 || *row >= static_cast<int>(rows.size())) return false;
             return MoveSelection(rows[static_cast<std::size_t>(*row)], above);
         }

@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/choice_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 
 namespace glim::editor {
@@ -76,10 +77,15 @@ bool GridCommands::Preferences() {
         if (onViewOpenGL) onViewOpenGL(openGL);
         m_Frame.InvalidateView();
     };
+    std::function<bool(PreferencesDraft&)> dialog;
+    if (ChoiceDialogs* dialogs = m_Frame.choiceDialogs)
+        dialog = [dialogs](PreferencesDraft& draft) { return dialogs->Preferences(draft); };
     return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, onPaletteVisible && onPaletteVisible(),
-                              onPreferences, effects);
+                              dialog, effects);
 }
 
-void GridCommands::ListHooks(const HookList& list) const { list(cmd::ID_PREFERENCES, bool(onPreferences)); }
+void GridCommands::ListHooks(const HookList& list) const {
+    list(cmd::ID_PREFERENCES, m_Frame.choiceDialogs != nullptr);
+}
 
 }  // namespace glim::editor

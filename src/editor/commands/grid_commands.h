@@ -15,8 +15,6 @@ class GridCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The Preferences dialog; true on OK.
-    std::function<bool(PreferencesDraft& draft)> onPreferences;
     // Whether a Tools palette shows, and the navigation bar's side as built.
     std::function<bool()> onPaletteVisible;
     // Gives the view's canvas the OpenGL setting (on takes effect at its next Create).

@@ -2,6 +2,7 @@
 
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/help_pages.h"
@@ -52,17 +53,17 @@ bool HintCommands::ShowHint(int commandId) {
 }
 
 void HintCommands::OpenHintWindow(int topic) {
-    if (m_Frame.IsPlaying() || m_bShowExtraPane || !onShowHint) return;
+    if (m_Frame.IsPlaying() || m_bShowExtraPane || !m_Frame.helpWindows) return;
     // The flag first: the window may read it while it is made.
     m_bShowExtraPane = true;
     m_nHintTopic = topic;
-    onShowHint(topic, HelpTopicText(topic));
+    m_Frame.helpWindows->ShowHint(topic, HelpTopicText(topic));
 }
 
 bool HintCommands::CloseExtraPane() {
     if (!m_bShowExtraPane) return false;
     HintWindowGone();
-    if (onCloseHint) onCloseHint();
+    if (m_Frame.helpWindows) m_Frame.helpWindows->CloseHint();
     return true;
 }
 

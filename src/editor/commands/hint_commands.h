@@ -33,11 +33,6 @@ public:
     // setting is saved with the others); unticked again before closing, they stay on.
     void SetDontShowAgain(bool ticked);
 
-    // The shell's window: shows a hint for the topic's text (replacing none: a shown one was
-    // closed first) and gives the keyboard focus back to the view; closes it.
-    std::function<void(int topic, const std::string& topicText)> onShowHint;
-    std::function<void()> onCloseHint;
-
     bool Handles(int commandId) const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;

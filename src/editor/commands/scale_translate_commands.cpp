@@ -7,6 +7,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_arrange.h"
@@ -143,7 +144,8 @@ bool ScaleTranslateCommands::ScaleTranslate(bool allFrames, bool allShapes, cons
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTracker = 0;
     tools.cursor = 0;
-    const std::optional<ScaleTranslateInput> input = onScaleTranslate ? onScaleTranslate(title) : std::nullopt;
+    SmallValueDialogs* dialogs = m_Frame.valueDialogs;
+    const std::optional<ScaleTranslateInput> input = dialogs ? dialogs->ScaleTranslate(title) : std::nullopt;
     if (!input) return false;
     std::string refusal;
     const std::optional<ScaleTranslateValues> values = ParseScaleTranslate(*input, refusal);
@@ -192,7 +194,7 @@ bool ScaleTranslateCommands::GetPosition() {
     m_fGetPosX = x;
     m_fGetPosY = y;
     m_bHavePosition = true;
-    if (found && onShowPointPosition) onShowPointPosition(ToDisplay({x, y}));
+    if (found && m_Frame.valueDialogs) m_Frame.valueDialogs->ShowPointPosition(ToDisplay({x, y}));
     return found;
 }
 
@@ -204,8 +206,9 @@ bool ScaleTranslateCommands::SetPosition() {
     float px = 0.0f, py = 0.0f;
     if (!frameops::GetSelectedPointPosition(kf, true, &px, &py)) return false;
     const PointF proposed = m_bHavePosition ? PointF{m_fGetPosX, m_fGetPosY} : PointF{px, py};
+    SmallValueDialogs* dialogs = m_Frame.valueDialogs;
     const std::optional<PointF> chosen =
-        onSetPointPosition ? onSetPointPosition(ToDisplay({px, py}), ToDisplay(proposed)) : std::nullopt;
+        dialogs ? dialogs->SetPointPosition(ToDisplay({px, py}), ToDisplay(proposed)) : std::nullopt;
     if (!chosen) return false;
     if (!std::isfinite(chosen->x) || !std::isfinite(chosen->y) || chosen->x < kPointPositionMin ||
         chosen->x > kPointPositionMax || chosen->y < kPointPositionMin || chosen->y > kPointPositionMax) {

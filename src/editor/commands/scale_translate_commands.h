@@ -41,10 +41,8 @@ class ScaleTranslateCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The dialogs: cancelled or unset, the command changes nothing.
-    std::function<std::optional<ScaleTranslateInput>(const std::string& title)> onScaleTranslate;
-    std::function<void(PointF shown)> onShowPointPosition;
-    std::function<std::optional<PointF>(PointF current, PointF proposed)> onSetPointPosition;
+    // Their dialogs are the controller's small value dialogs: cancelled or unset, the command
+    // changes nothing.
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

@@ -21,11 +21,6 @@ public:
     // New shapes are drawn closed; the option's check mark.
     bool lastSegmentClosed = true;
 
-    // The "Select Group" chooser of Add to Group when several groups are selected: given the
-    // parents of every group of the key frame (the highest first), the chosen one; null is
-    // Cancel. Unset, the command stops there.
-    std::function<CShapeParent*(const std::vector<CShapeParent*>& groups)> onChooseGroup;
-
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;

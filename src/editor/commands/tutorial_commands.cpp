@@ -2,6 +2,7 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/wizard_launcher.h"
 #include "model/movie/key_frame.h"
@@ -41,7 +42,7 @@ bool TutorialCommands::Execute(int commandId) {
 void TutorialCommands::OpenTutorial() {
     m_bShowTutorial = true;
     m_pWizard = std::make_unique<GuideWizard>([this](int id) { PostToFrame(id); }, [this] { return Observe(); });
-    if (onShowSheet) onShowSheet(*m_pWizard);
+    if (m_Frame.helpWindows) m_Frame.helpWindows->ShowTutorialSheet(*m_pWizard);
     // The panes open now are the tutorial's to reopen; a preview meanwhile keeps its own memory.
     PreviewController& preview = m_Frame.Preview();
     const PreviewController::PaneMemory previews = preview.RememberedPanes();
@@ -56,7 +57,7 @@ bool TutorialCommands::CloseTutorial() {
     m_bShowTutorial = false;
     // Taken out first, so that the window's going finds nothing left to forget.
     std::unique_ptr<GuideWizard> wizard = std::move(m_pWizard);
-    if (onDestroySheet) onDestroySheet();
+    if (m_Frame.helpWindows) m_Frame.helpWindows->DestroyTutorialSheet();
     wizard.reset();
     PreviewController& preview = m_Frame.Preview();
     const PreviewController::PaneMemory previews = preview.RememberedPanes();

@@ -17,10 +17,7 @@ public:
     using CommandGroup::CommandGroup;
     ~TutorialCommands() override;
 
-    // The window's side: shows the wizard's sheet, modeless, at the wizard's place.
-    std::function<void(GuideWizard&)> onShowSheet;
-    // Destroys the sheet's window; the wizard goes right after it.
-    std::function<void()> onDestroySheet;
+    // The sheet's window is one of the controller's help windows.
     // Gives the keyboard focus back to the drawing view.
     std::function<void()> onFocusView;
     // How the sheet's commands reach the main window (posted); unset, the controller's queue.

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/controller/history_list_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
@@ -268,11 +269,11 @@ FrameListEdit MainWindowController::PendingFrameListEdit() {
 bool MainWindowController::ShowHistoryList(bool undo) {
     // Closes both lists, so that a second Undo History shows one list, made again.
     PrepareForCommand(1, 1);
-    if (OpenHistoryList(undo) || !onShowHistoryList) return false;
+    if (OpenHistoryList(undo) || !historyLists) return false;
     auto& slot = m_pHistoryLists[undo ? 1 : 0];
     slot =
         std::make_unique<HistoryList>(*this, undo, BuildHistoryRows(CurrentKeyFrame(), undo, PendingFrameListEdit()));
-    onShowHistoryList(*slot);
+    historyLists->ShowHistoryList(*slot);
     return true;
 }
 

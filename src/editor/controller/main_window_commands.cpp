@@ -12,7 +12,10 @@
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/commands/tracker_commands.h"
+#include "editor/controller/choice_dialogs.h"
+#include "editor/controller/configure_wizards.h"
 #include "editor/controller/drawing_choosers.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
@@ -76,12 +79,12 @@ std::vector<int> MainWindowController::UnhookedCommands() const {
     auto list = [&unset](int commandId, bool set) {
         if (!set) unset.push_back(commandId);
     };
-    list(cmd::ID_APP_ABOUT, bool(onShowAbout));
-    list(cmd::ID_HELP_TIP_OF_THE_DAY, bool(onShowTipOfTheDay));
-    list(cmd::ID_UNDO_HISTORY, bool(onShowHistoryList));
-    list(cmd::ID_REDO_HISTORY, bool(onShowHistoryList));
+    list(cmd::ID_APP_ABOUT, helpWindows != nullptr);
+    list(cmd::ID_HELP_TIP_OF_THE_DAY, helpWindows != nullptr);
+    list(cmd::ID_UNDO_HISTORY, historyLists != nullptr);
+    list(cmd::ID_REDO_HISTORY, historyLists != nullptr);
     for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
-        list(id, bool(onRunWizard));
+        list(id, configureWizards != nullptr);
     return unset;
 }
 
@@ -96,16 +99,23 @@ public:
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
-        if (m_Frame.onShowAbout) m_Frame.onShowAbout();
+        if (m_Frame.helpWindows) m_Frame.helpWindows->About();
     }
     void ShowTipOfTheDay() override {
-        if (m_Frame.onShowTipOfTheDay) m_Frame.onShowTipOfTheDay();
+        if (m_Frame.helpWindows) m_Frame.helpWindows->TipOfTheDay();
     }
     void ShowHelpTopic(const std::string& topic) override {
         if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
     }
     void RunWizard(int commandId) override {
-        if (m_Frame.onRunWizard) m_Frame.onRunWizard(commandId);
+        ConfigureWizards* wizards = m_Frame.configureWizards;
+        if (!wizards) return;
+        if (commandId == cmd::ID_FILE_CONFIGURE)
+            wizards->Configure();
+        else if (commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD)
+            wizards->DiagnoseServer();
+        else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
+            wizards->AddToWebPage();
     }
     bool IsButtonMovie() const override { return m_Frame.Document() && m_Frame.Document()->IsMovieFlagSet(); }
 
@@ -311,20 +321,23 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         SceneTarget target{scenes, movie, *m_pDoc, shell};
         switch (commandId) {
             case cmd::ID_ADD_SCENE: {
-                const std::optional<std::string> name = onAskText ? onAskText(kAddSceneCaption, "") : std::nullopt;
+                const std::optional<std::string> name =
+                    choiceDialogs ? choiceDialogs->AskText(kAddSceneCaption, "") : std::nullopt;
                 return name && AddScene(target, *name, m_nCurrentFrame);
             }
             case cmd::ID_RENAME_SCENE: {
                 const CScene* scene = scenes.GetScene(scenes.GetCurrentScene());
                 const std::optional<std::string> name =
-                    onAskText ? onAskText(kRenameSceneCaption, scene ? scene->GetName() : "") : std::nullopt;
+                    choiceDialogs ? choiceDialogs->AskText(kRenameSceneCaption, scene ? scene->GetName() : "")
+                                  : std::nullopt;
                 return name && RenameScene(target, *name);
             }
             case cmd::ID_DELETE_SCENE:
                 return DeleteScene(target);
             default: {
                 const std::optional<int> chosen =
-                    onChooseScene ? onChooseScene(SceneNames(scenes), scenes.GetCurrentScene()) : std::nullopt;
+                    choiceDialogs ? choiceDialogs->ChooseScene(SceneNames(scenes), scenes.GetCurrentScene())
+                                  : std::nullopt;
                 if (!chosen) return false;
                 ChangeScene(target, *chosen);
                 return true;

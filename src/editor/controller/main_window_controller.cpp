@@ -6,6 +6,8 @@
 #include "base/host/host.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
+#include "editor/colour/colour_commands.h"
+#include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/document_commands.h"
@@ -335,7 +337,8 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
 void MainWindowController::EndPendingEditMode() {
     if (!m_bColorWndOpen) return;
     m_bColorWndOpen = false;
-    if (onCloseColourWindow) onCloseColourWindow();
+    if (colour::ColourDialogWindow* window = m_pCommands ? m_pCommands->ColourWindows().window : nullptr)
+        window->CloseColourWindow();
 }
 
 void MainWindowController::ResetEditState() {

@@ -56,6 +56,11 @@ class AddClipArtModel;
 class DrawingChoosers;
 class MainWindowShell;
 class HistoryList;
+class HistoryListWindows;
+class ChoiceDialogs;
+class HelpWindows;
+class ConfigureWizards;
+class SmallValueDialogs;
 enum class FrameListEdit;
 struct ShapeCountChoice;
 struct LineStyleChoice;
@@ -155,14 +160,12 @@ public:
     WebAddresses m_Web;
     std::string m_Opener = "xdg-open";
     // The window's dialogs that some commands need; a command whose dialog is not set or is
-    // cancelled does nothing. The scene name dialog answers the typed name.
-    std::function<std::optional<std::string>(const std::string& caption, const std::string& initial)> onAskText;
-    // The Scenes dialog: the chosen scene's index.
-    std::function<std::optional<int>(const std::vector<std::string>& names, int current)> onChooseScene;
-    std::function<void()> onShowAbout;
-    std::function<void()> onShowTipOfTheDay;
+    // cancelled does nothing.
+    ChoiceDialogs* choiceDialogs = nullptr;
+    HelpWindows* helpWindows = nullptr;
+    ConfigureWizards* configureWizards = nullptr;
+    // The help window of a topic, which dialogs' help buttons open.
     std::function<void(const std::string&)> onShowHelpTopic;
-    std::function<void(int)> onRunWizard;
     // The window's library dialogs (models in editor/dialogs/library_dialogs); without them
     // each insert is cancelled.
     LibraryDialogs* libraryDialogs = nullptr;
@@ -446,11 +449,10 @@ public:
     // Closes the floating colour window when one is open (command 497 and the commands that end
     // pending edits run it).
     void EndPendingEditMode();
-    std::function<void()> onCloseColourWindow;
 
     // ---- Undo and Redo History lists ----
-    // The window shows an opened list, modeless, until the list's onClose.
-    std::function<void(HistoryList&)> onShowHistoryList;
+    // The window's lists; without them the history commands do nothing.
+    HistoryListWindows* historyLists = nullptr;
     // The open undo (redo) list, or null.
     HistoryList* OpenHistoryList(bool undo) const { return m_pHistoryLists[undo ? 1 : 0].get(); }
     void CloseHistoryList(bool undo);
@@ -513,14 +515,11 @@ public:
     float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
     float m_fExtentMinY = 2147483648.0f, m_fExtentMaxY = -2147483648.0f;
     void ResetBoundingBox();
-    // The window's dialogs of these commands; unset, the command does nothing. The complete-copy
-    // question of a movie clip or button being pasted where it is shown, or copied into another
-    // button state (then with the question's words, else empty): nothing is Cancel, else 0 share
-    // or 1 complete copy.
-    std::function<std::optional<int>(bool button, const std::string& question)> onAskCopyClip;
-    // The "Bring Shapes Forward"/"Send Shapes Backward" choosers: the chosen row of the shapes
-    // listed (the highest first); nothing is Cancel.
-    std::function<std::optional<int>(bool above, const std::vector<CShapeParent*>& rows)> onChooseDepthTarget;
+    // The window's small value dialogs and choosers (Scale/Translate, point positions, the
+    // complete-copy question of a movie clip or button pasted where it is shown or copied into
+    // another button state, the empty button state, the depth and group choosers); unset, their
+    // commands do nothing.
+    SmallValueDialogs* valueDialogs = nullptr;
     // The command groups kept beside the controller, with their dialogs and the armed tool.
     FrameCommandGroups& Commands() { return *m_pCommands; }
     const FrameCommandGroups& Commands() const { return *m_pCommands; }

@@ -14,6 +14,7 @@
 #include "editor/commands/hint_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -201,7 +202,8 @@ bool SymbolEditing::ShowButtonState(int state) {
         // The other state is Down for Over and Over for Down.
         const CKeyFrame* other = movie->GetKeyFrame(state == 1 ? 2 : 1);
         const std::optional<int> choice =
-            onFillState ? onFillState(state, other && other->GetShapeCount() > 0) : std::nullopt;
+            m_Frame.valueDialogs ? m_Frame.valueDialogs->FillState(state, other && other->GetShapeCount() > 0)
+                                 : std::nullopt;
         const CKeyFrame* source = !choice        ? nullptr
                                   : *choice == 0 ? movie->GetKeyFrame(0)
                                   : *choice == 2 ? other
@@ -223,9 +225,9 @@ void SymbolEditing::CopyShapeIntoState(ShapeByFrame& shape, CKeyFrame& target) {
     CFunMovie* movie = doc.GetCurrentMovie();
     // A clip or button asks whether to share its frames (Cancel shares too) or copy them whole.
     bool complete = false;
-    if (HoldsOwnMovie(shape) && m_Frame.onAskCopyClip) {
-        const std::optional<int> choice =
-            m_Frame.onAskCopyClip(shape.Is(KindTrait::Button), CompleteCopyQuestion(shape.GetShapeParent()->GetName()));
+    if (HoldsOwnMovie(shape) && m_Frame.valueDialogs) {
+        const std::optional<int> choice = m_Frame.valueDialogs->AskCopyClip(
+            shape.Is(KindTrait::Button), CompleteCopyQuestion(shape.GetShapeParent()->GetName()));
         complete = choice && *choice == 1;
     }
     std::unique_ptr<ShapeByFrame> copy = !complete ? shape.Clone()

@@ -43,11 +43,6 @@ public:
 
     bool showParent = false;
 
-    // An empty Over or Down state offers to be filled: 0 copy the Up state, 1 the user draws it,
-    // 2 copy the other state (`otherHasShapes` tells the dialog whether it has any); nothing on
-    // Cancel or while unset.
-    std::function<std::optional<int>(int state, bool otherHasShapes)> onFillState;
-
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;

@@ -14,6 +14,7 @@
 #include "editor/commands/property_row_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/controller/choice_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/structure/tree_item.h"
@@ -593,7 +594,7 @@ bool StructurePanes::IsPlaying() const { return m_Frame.IsPlaying(); }
 bool StructurePanes::IsBusy() const { return m_Frame.m_bBusy; }
 
 std::optional<std::string> StructurePanes::PromptRename(const std::string& title, const std::string& current) {
-    return m_Frame.onAskText ? m_Frame.onAskText(title, current) : std::nullopt;
+    return m_Frame.choiceDialogs ? m_Frame.choiceDialogs->AskText(title, current) : std::nullopt;
 }
 
 bool StructurePanes::IsInstanceNameUsed(const std::string& name) const {

@@ -17,6 +17,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/shape_view_commands.h"
+#include "editor/controller/button_sound_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/score/sound_dialog.h"
@@ -216,12 +217,42 @@ void ButtonActionsSoundsDialog::done(int result) {
     QDialog::done(result);
 }
 
+namespace {
+
+// Lives as a child of the window it opens the dialog over; the command loses it with the window.
+class ButtonSoundWindow final : public QObject, public editor::ButtonSoundDialogs {
+public:
+    ButtonSoundWindow(editor::MainWindowController& frame, QWidget* parent)
+        : QObject(parent), m_frame(frame), m_parent(parent) {
+        Bones().soundDialog = this;
+    }
+    ~ButtonSoundWindow() override {
+        if (Bones().soundDialog == this) Bones().soundDialog = nullptr;
+    }
+
+    void ButtonSound(CShapeParent& button) override {
+        // Opened from another dialog (the overviews), it stays over it.
+        QWidget* modal = QApplication::activeModalWidget();
+        ButtonSoundDialog dialog(m_frame, button, modal ? modal : m_parent);
+        dialog.exec();
+        dialog.Model().StoreInto(button, editor::score::ButtonSoundSlot::Up);
+    }
+
+private:
+    editor::BonesCommands& Bones() { return m_frame.Commands().Bones(); }
+
+    editor::MainWindowController& m_frame;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
 void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& groups = frame.Commands();
     if (!parent) {
         groups.ShapeView().onButtonActions = nullptr;
-        groups.Bones().onButtonSound = nullptr;
+        groups.Bones().soundDialog = nullptr;
         groups.Actions().onButtonActionsSounds = nullptr;
         groups.Actions().onEditedButton = nullptr;
         return;
@@ -235,11 +266,7 @@ void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
         ButtonActionsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
         dialog.exec();
     };
-    groups.Bones().onButtonSound = [&frame, owner](CShapeParent& button) {
-        ButtonSoundDialog dialog(frame, button, owner());
-        dialog.exec();
-        dialog.Model().StoreInto(button, editor::score::ButtonSoundSlot::Up);
-    };
+    new ButtonSoundWindow(frame, parent);
     groups.Actions().onButtonActionsSounds = [&frame, owner, profile](CShapeParent& button) {
         ButtonActionsSoundsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
         dialog.exec();

@@ -348,7 +348,6 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
     editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
         symbols.dialogs = nullptr;
-        frame.onAskText = nullptr;
         view.onClipActions = nullptr;
         actions.onClipParameters = nullptr;
         actions.onButtonDocumentation = nullptr;
@@ -358,10 +357,6 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
     // Add to Symbol Library and the offer made for each new symbol ask for its description.
     new SymbolPrompts(symbols, window);
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    // Add Scene, Rename Scene and the Movie Overview's renames of scenes and frames.
-    frame.onAskText = [window](const std::string& caption, const std::string& initial) {
-        return AskName(caption.c_str(), initial, window);
-    };
     view.onClipActions = [&frame, window, profile](CShapeParent& shape) {
         auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
         if (!clip) return;

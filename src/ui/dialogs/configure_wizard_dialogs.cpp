@@ -21,6 +21,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/help_commands.h"
+#include "editor/controller/configure_wizards.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/movie_defaults.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
@@ -216,32 +217,56 @@ void ServerSymptomsWizardDialog::OnNext() {
     ShowPage(page == editor::kDownloadSlowPage ? 2 : 1, true, false, true);
 }
 
-// ---- the frame's hook
+// ---- the frame's wizards
+
+namespace {
+
+// Lives as a child of the window it opens its wizards over; the controller loses it with the window.
+class ConfigureWizardWindows final : public QObject, public editor::ConfigureWizards {
+public:
+    ConfigureWizardWindows(editor::MainWindowController& controller, QWidget* owner, std::function<bool()> timelineOpen)
+        : QObject(owner), m_controller(controller), m_owner(owner), m_timelineOpen(std::move(timelineOpen)) {
+        m_controller.configureWizards = this;
+    }
+    ~ConfigureWizardWindows() override {
+        if (m_controller.configureWizards == this) m_controller.configureWizards = nullptr;
+    }
+
+    void Configure() override {
+        ConfigureWizardDialog dialog(m_owner);
+        editor::MainWindowController& controller = m_controller;
+        dialog.onFinish = [&controller, timelineOpen = m_timelineOpen](const editor::Recommendations& r) {
+            CFunDoc* doc = controller.Document();
+            if (!doc) return;
+            editor::RecommendationEffects effects;
+            effects.post = [](int command) { platform::GetHost().PostCommand(command); };
+            effects.timelineOpen = timelineOpen && timelineOpen();
+            effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
+            effects.refreshNavBar = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
+            effects.redrawView = [&controller] { controller.InvalidateView(); };
+            editor::ApplyRecommendations(r, controller.App(), *doc, effects);
+        };
+        dialog.exec();
+    }
+
+    void DiagnoseServer() override {
+        ServerSymptomsWizardDialog dialog(m_owner);
+        dialog.exec();
+    }
+
+    void AddToWebPage() override { RunAddToWebPageWizard(m_controller, m_owner); }
+
+private:
+    editor::MainWindowController& m_controller;
+    QWidget* m_owner;
+    std::function<bool()> m_timelineOpen;
+};
+
+}  // namespace
 
 void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
                              std::function<bool()> timelineOpen) {
-    controller.onRunWizard = [&controller, owner, timelineOpen](int commandId) {
-        if (commandId == editor::cmd::ID_FILE_CONFIGURE) {
-            ConfigureWizardDialog dialog(owner);
-            dialog.onFinish = [&controller, timelineOpen](const editor::Recommendations& r) {
-                CFunDoc* doc = controller.Document();
-                if (!doc) return;
-                editor::RecommendationEffects effects;
-                effects.post = [](int command) { platform::GetHost().PostCommand(command); };
-                effects.timelineOpen = timelineOpen && timelineOpen();
-                effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
-                effects.refreshNavBar = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
-                effects.redrawView = [&controller] { controller.InvalidateView(); };
-                editor::ApplyRecommendations(r, controller.App(), *doc, effects);
-            };
-            dialog.exec();
-        } else if (commandId == editor::cmd::ID_DIAGNOSE_SERVER_WIZARD) {
-            ServerSymptomsWizardDialog dialog(owner);
-            dialog.exec();
-        } else if (commandId == editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD) {
-            RunAddToWebPageWizard(controller, owner);
-        }
-    };
+    new ConfigureWizardWindows(controller, owner, std::move(timelineOpen));
 }
 
 }  // namespace glim::ui

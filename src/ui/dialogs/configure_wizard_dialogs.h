@@ -95,8 +95,8 @@ protected:
     void OnNext() override;
 };
 
-// Sets the frame's wizard hook: Configure, Add to Web Page and Diagnose Server Problems open their
-// wizards over `owner`; `timelineOpen` tells whether the Score/Timeline window is open.
+// Gives the controller its Configure, Add to Web Page and Diagnose Server Problems wizards, opened
+// over `owner` and gone with it; `timelineOpen` tells whether the Score/Timeline window is open.
 void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
                              std::function<bool()> timelineOpen);
 

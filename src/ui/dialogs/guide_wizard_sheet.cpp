@@ -4,16 +4,13 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
-#include "base/app/fun_app.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/dialogs/guide_wizard.h"
 #include "ui/dialogs/wizard_buttons.h"
@@ -126,23 +123,10 @@ void GuideWizardSheet::closeEvent(QCloseEvent* event) {
 
 void GuideWizardSheet::reject() { m_Wizard.Close(); }
 
-void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, QWidget* frame, const app::CFunApp& app,
-                             std::function<void(int)> post, std::function<void()> focusView) {
-    auto sheet = std::make_shared<QPointer<GuideWizardSheet>>();
+void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, std::function<void(int)> post,
+                             std::function<void()> focusView) {
     tutorial.onPostCommand = std::move(post);
     tutorial.onFocusView = std::move(focusView);
-    tutorial.onShowSheet = [sheet, frame, &app, &tutorial](editor::GuideWizard& wizard) {
-        auto* window = new GuideWizardSheet(wizard, app.m_nFontSize, app.m_strMessageFontName, frame);
-        window->onGone = [&tutorial] { tutorial.SheetDestroyed(); };
-        *sheet = window;
-        window->show();
-    };
-    tutorial.onDestroySheet = [sheet] {
-        if (GuideWizardSheet* window = sheet->data()) {
-            window->onGone = nullptr;
-            delete window;
-        }
-    };
 }
 
 }  // namespace glim::ui

@@ -14,10 +14,6 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
-namespace glim::app {
-class CFunApp;
-}
-
 namespace glim::editor {
 class GuideWizard;
 class TutorialCommands;
@@ -55,9 +51,10 @@ private:
     editor::GuideWizard& m_Wizard;
 };
 
-// Gives the tutorial command its window side: the sheet, modeless over `frame`, its commands
-// handed to `post`, and the drawing view's focus given back through `focusView`.
-void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, QWidget* frame, const app::CFunApp& app,
-                             std::function<void(int)> post, std::function<void()> focusView);
+// Gives the tutorial command the main window's services: the sheet's commands handed to `post`,
+// and the drawing view's focus given back through `focusView`. The sheet itself is one of the
+// help windows.
+void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, std::function<void(int)> post,
+                             std::function<void()> focusView);
 
 }  // namespace glim::ui

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,8 +16,13 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/hint_commands.h"
+#include "editor/commands/tutorial_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/help_pages.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/guide_wizard_sheet.h"
+#include "ui/dialogs/tip_dialog.h"
 
 namespace glim::ui {
 
@@ -128,6 +134,69 @@ QString HelpPageOf(const editor::MainWindowController& controller, const std::st
     return QString::fromStdString(editor::HelpPagePath(folder, topicText));
 }
 
+// The help menu's windows over `owner`, whose child it is: the controller loses them with the window.
+class HelpWindowSet final : public QObject, public editor::HelpWindows {
+public:
+    HelpWindowSet(editor::MainWindowController& controller, QWidget* owner,
+                  std::function<platform::AppProfile*()> profile, std::function<void()> focusView)
+        : QObject(owner),
+          m_controller(controller),
+          m_owner(owner),
+          m_profile(std::move(profile)),
+          m_focusView(std::move(focusView)) {
+        m_controller.helpWindows = this;
+    }
+    ~HelpWindowSet() override {
+        if (m_controller.helpWindows == this) m_controller.helpWindows = nullptr;
+    }
+
+    void About() override {
+        AboutDialog dialog(m_owner);
+        dialog.exec();
+    }
+
+    void TipOfTheDay() override {
+        if (platform::AppProfile* settings = Profile()) RunTipOfTheDay(m_controller.App(), *settings, m_owner);
+    }
+
+    void ShowHint(int, const std::string& topicText) override {
+        auto* hint = new HintDialog(HelpPageOf(m_controller, topicText), Profile(), m_owner);
+        // Closing goes through the main window's command, which destroys the window.
+        hint->onCloseRequest = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_POPUP); };
+        editor::MainWindowController& controller = m_controller;
+        hint->onDontShowAgain = [&controller](bool ticked) { controller.Commands().Hints().SetDontShowAgain(ticked); };
+        hint->show();
+        if (m_focusView) m_focusView();
+    }
+
+    void CloseHint() override { DestroyShownHint(m_owner); }
+
+    void ShowTutorialSheet(editor::GuideWizard& wizard) override {
+        const app::CFunApp& app = m_controller.App();
+        auto* window = new GuideWizardSheet(wizard, app.m_nFontSize, app.m_strMessageFontName, m_owner);
+        editor::TutorialCommands& tutorial = m_controller.Commands().Tutorial();
+        window->onGone = [&tutorial] { tutorial.SheetDestroyed(); };
+        m_sheet = window;
+        window->show();
+    }
+
+    void DestroyTutorialSheet() override {
+        if (GuideWizardSheet* window = m_sheet.data()) {
+            window->onGone = nullptr;
+            delete window;
+        }
+    }
+
+private:
+    platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
+
+    editor::MainWindowController& m_controller;
+    QWidget* m_owner;
+    std::function<platform::AppProfile*()> m_profile;
+    std::function<void()> m_focusView;
+    QPointer<GuideWizardSheet> m_sheet;
+};
+
 }  // namespace
 
 void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
@@ -136,26 +205,15 @@ void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner
         HelpDialog dialog(HelpPageOf(controller, topic), profile ? profile() : nullptr, owner);
         dialog.exec();
     };
-    editor::HintCommands& hints = controller.Commands().Hints();
-    hints.onShowHint = [&controller, owner, profile, focusView](int, const std::string& topicText) {
-        auto* hint = new HintDialog(HelpPageOf(controller, topicText), profile ? profile() : nullptr, owner);
-        // Closing goes through the main window's command, which destroys the window.
-        hint->onCloseRequest = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_POPUP); };
-        hint->onDontShowAgain = [&controller](bool ticked) { controller.Commands().Hints().SetDontShowAgain(ticked); };
-        hint->show();
-        if (focusView) focusView();
-    };
-    hints.onCloseHint = [owner] { DestroyShownHint(owner); };
+    new HelpWindowSet(controller, owner, std::move(profile), std::move(focusView));
 }
 
 void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner) {
     controller.onShowHelpTopic = nullptr;
-    editor::HintCommands& hints = controller.Commands().Hints();
-    hints.onShowHint = nullptr;
-    hints.onCloseHint = nullptr;
+    controller.helpWindows = nullptr;
     if (ShownHint(owner)) {
         DestroyShownHint(owner);
-        hints.HintWindowGone();
+        controller.Commands().Hints().HintWindowGone();
     }
 }
 

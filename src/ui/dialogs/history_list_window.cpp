@@ -1,5 +1,6 @@
 #include "ui/dialogs/history_list_window.h"
 
+#include "editor/controller/history_list_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
 
@@ -29,11 +30,24 @@ HistoryListWindow::HistoryListWindow(editor::HistoryList& list, QPoint at, QWidg
     connect(m_pList, &QListWidget::activated, this, choose);
 }
 
-void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
-    frame.onShowHistoryList = [parent, buttonOf = std::move(buttonOf)](editor::HistoryList& list) {
-        QWidget* button = buttonOf ? buttonOf(list.ButtonId()) : nullptr;
-        const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height())) : parent->mapToGlobal(QPoint(0, 0));
-        QPointer<HistoryListWindow> window = new HistoryListWindow(list, at, parent);
+namespace {
+
+// Lives as a child of the window the lists drop over; the controller loses it with the window.
+class HistoryListPopups final : public QObject, public editor::HistoryListWindows {
+public:
+    HistoryListPopups(editor::MainWindowController& controller, QWidget* parent, std::function<QWidget*(int)> buttonOf)
+        : QObject(parent), m_controller(controller), m_parent(parent), m_buttonOf(std::move(buttonOf)) {
+        m_controller.historyLists = this;
+    }
+    ~HistoryListPopups() override {
+        if (m_controller.historyLists == this) m_controller.historyLists = nullptr;
+    }
+
+    void ShowHistoryList(editor::HistoryList& list) override {
+        QWidget* button = m_buttonOf ? m_buttonOf(list.ButtonId()) : nullptr;
+        const QPoint at =
+            button ? button->mapToGlobal(QPoint(0, button->height())) : m_parent->mapToGlobal(QPoint(0, 0));
+        QPointer<HistoryListWindow> window = new HistoryListWindow(list, at, m_parent);
         list.onClose = [window] {
             if (!window) return;
             window->List()->blockSignals(true);
@@ -42,7 +56,18 @@ void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, s
             window->deleteLater();
         };
         window->show();
-    };
+    }
+
+private:
+    editor::MainWindowController& m_controller;
+    QWidget* m_parent;
+    std::function<QWidget*(int)> m_buttonOf;
+};
+
+}  // namespace
+
+void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
+    new HistoryListPopups(frame, parent, std::move(buttonOf));
 }
 
 }  // namespace glim::ui

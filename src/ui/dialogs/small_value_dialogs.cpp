@@ -17,6 +17,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/selection_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/dialog_text.h"
@@ -64,44 +65,68 @@ QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* lab
     return edit;
 }
 
-void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
-    editor::ScaleTranslateCommands& points = c.Commands().ScaleTranslate();
-    points.onScaleTranslate = [parent](const std::string& title) -> std::optional<editor::ScaleTranslateInput> {
-        ScaleTranslateDialog dialog(title, parent);
+// Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
+class SmallValueWindows final : public QObject, public editor::SmallValueDialogs {
+public:
+    SmallValueWindows(editor::MainWindowController& controller, QWidget* owner)
+        : QObject(owner), m_controller(controller), m_owner(owner) {
+        m_controller.valueDialogs = this;
+    }
+    ~SmallValueWindows() override {
+        if (m_controller.valueDialogs == this) m_controller.valueDialogs = nullptr;
+    }
+
+    std::optional<editor::ScaleTranslateInput> ScaleTranslate(const std::string& title) override {
+        ScaleTranslateDialog dialog(title, m_owner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Input();
-    };
-    points.onShowPointPosition = [parent](PointF shown) {
-        GetPointDialog dialog(shown, parent);
+    }
+
+    void ShowPointPosition(PointF shown) override {
+        GetPointDialog dialog(shown, m_owner);
         dialog.exec();
-    };
-    points.onSetPointPosition = [parent](PointF current, PointF proposed) -> std::optional<PointF> {
-        SetPointPositionDialog dialog(current, proposed, parent);
+    }
+
+    std::optional<PointF> SetPointPosition(PointF current, PointF proposed) override {
+        SetPointPositionDialog dialog(current, proposed, m_owner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Chosen();
-    };
-    c.onAskCopyClip = [&c, parent](bool button, const std::string& question) -> std::optional<int> {
-        CopySymbolDialog dialog(button, parent, question);
-        dialog.onHelp = [&c](const std::string& topic) {
-            if (c.onShowHelpTopic) c.onShowHelpTopic(topic);
-        };
+    }
+
+    std::optional<int> AskCopyClip(bool button, const std::string& question) override {
+        CopySymbolDialog dialog(button, m_owner, question);
+        dialog.onHelp = [this](const std::string& topic) { ShowHelp(topic); };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Choice();
-    };
-    c.Commands().Levels().onFillState = [&c, parent](int state, bool otherHasShapes) -> std::optional<int> {
-        EmptyButtonStateDialog dialog(editor::AskEmptyButtonState(state, otherHasShapes), parent);
-        dialog.onHelp = [&c](const std::string& topic) {
-            if (c.onShowHelpTopic) c.onShowHelpTopic(topic);
-        };
+    }
+
+    std::optional<int> FillState(int state, bool otherHasShapes) override {
+        EmptyButtonStateDialog dialog(editor::AskEmptyButtonState(state, otherHasShapes), m_owner);
+        dialog.onHelp = [this](const std::string& topic) { ShowHelp(topic); };
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return editor::EmptyButtonStateAnswer(state, otherHasShapes, dialog.Checked());
-    };
-    c.onChooseDepthTarget = [&c, parent](bool above, const std::vector<CShapeParent*>& rows) {
-        return ChooseDepthTarget(above, rows, c.CurrentKeyFrame(), c.Document(), parent);
-    };
-    c.Commands().Selection().onChooseGroup = [&c, parent](const std::vector<CShapeParent*>& groups) {
-        return ChooseGroupToAddTo(groups, c.CurrentKeyFrame(), c.Document(), parent);
-    };
+    }
+
+    std::optional<int> ChooseDepthTarget(bool above, const std::vector<CShapeParent*>& rows) override {
+        return glim::ui::ChooseDepthTarget(above, rows, m_controller.CurrentKeyFrame(), m_controller.Document(),
+                                           m_owner);
+    }
+
+    CShapeParent* ChooseGroup(const std::vector<CShapeParent*>& groups) override {
+        return ChooseGroupToAddTo(groups, m_controller.CurrentKeyFrame(), m_controller.Document(), m_owner);
+    }
+
+private:
+    void ShowHelp(const std::string& topic) const {
+        if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
+    }
+
+    editor::MainWindowController& m_controller;
+    QWidget* m_owner;
+};
+
+void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
+    new SmallValueWindows(c, parent);
     c.Commands().Actions().onChooseGroupMember = [&c, parent](CShapeParent& group) {
         CKeyFrame* kf = c.CurrentKeyFrame();
         ShapeByFrame* state = kf ? kf->FindShapeOfParent(&group) : nullptr;
@@ -263,13 +288,7 @@ void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget*
         InstallSmallValueHooks(controller, parent);
         return;
     }
-    controller.Commands().ScaleTranslate().onScaleTranslate = nullptr;
-    controller.Commands().ScaleTranslate().onShowPointPosition = nullptr;
-    controller.Commands().ScaleTranslate().onSetPointPosition = nullptr;
-    controller.onAskCopyClip = nullptr;
-    controller.Commands().Levels().onFillState = nullptr;
-    controller.onChooseDepthTarget = nullptr;
-    controller.Commands().Selection().onChooseGroup = nullptr;
+    controller.valueDialogs = nullptr;
     controller.Commands().Actions().onChooseGroupMember = nullptr;
 }
 

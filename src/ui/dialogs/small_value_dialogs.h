@@ -101,8 +101,8 @@ private:
     QRadioButton* m_pChoices[4] = {};
 };
 
-// Sets the controller's hooks of these dialogs (and of the shape choosers) to run them over
-// `parent`; a null parent clears them.
+// Gives the controller these dialogs (and the shape choosers), opened over `parent` and gone
+// with it; a null parent takes them away.
 void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget* parent);
 
 }  // namespace glim::ui

@@ -8,24 +8,53 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/grid_commands.h"
+#include "editor/controller/choice_dialogs.h"
 #include "editor/controller/main_window_controller.h"
+#include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
 
-void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner) {
-    controller.onChooseScene = [owner](const std::vector<std::string>& names, int current) -> std::optional<int> {
-        ScenesDialog dialog(names, current, owner);
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
+class ChoiceWindows final : public QObject, public editor::ChoiceDialogs {
+public:
+    ChoiceWindows(editor::MainWindowController& controller, QWidget* owner)
+        : QObject(owner), m_controller(controller), m_owner(owner) {
+        m_controller.choiceDialogs = this;
+    }
+    ~ChoiceWindows() override {
+        if (m_controller.choiceDialogs == this) m_controller.choiceDialogs = nullptr;
+    }
+
+    std::optional<std::string> AskText(const std::string& caption, const std::string& initial) override {
+        return AskName(caption.c_str(), initial, m_owner);
+    }
+
+    std::optional<int> ChooseScene(const std::vector<std::string>& names, int current) override {
+        ScenesDialog dialog(names, current, m_owner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Selected();
-    };
-    controller.Commands().Grid().onPreferences = [owner](editor::PreferencesDraft& draft) {
-        PreferencesDialog dialog(draft, owner);
+    }
+
+    bool Preferences(editor::PreferencesDraft& draft) override {
+        PreferencesDialog dialog(draft, m_owner);
         return dialog.exec() == QDialog::Accepted;
-    };
+    }
+
+private:
+    editor::MainWindowController& m_controller;
+    QWidget* m_owner;
+};
+
+}  // namespace
+
+void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner) {
+    new ChoiceWindows(controller, owner);
 }
 
-void UninstallChoiceDialogs(editor::MainWindowController& controller) { controller.onChooseScene = nullptr; }
+void UninstallChoiceDialogs(editor::MainWindowController& controller) { controller.choiceDialogs = nullptr; }
 
 }  // namespace glim::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The Scenes dialog and Preferences, bound to the editor.
+// The name boxes, the Scenes dialog and Preferences, bound to the editor.
 
 class QWidget;
 

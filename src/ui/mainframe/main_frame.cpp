@@ -273,10 +273,9 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
         if (m_pView) m_pView->setFocus();
     };
     auto profile = [this] { return m_pProfile; };
-    // First, as the dialogs' help buttons take this hook.
+    // First, as the dialogs' help buttons take its help hook; with About, Tip of the Day, the hints
+    // and the tutorial's sheet.
     InstallHelpWindows(m_controller, this, profile, focusView);
-    // Tip of the Day.
-    InstallEffectWindows(m_controller, this, profile);
     // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
     InstallWizardDialogs(m_controller, this, profile);
     // File/Configure... and Diagnose Server Problems...
@@ -297,7 +296,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
     // The tutorial's sheet posts its commands: they run once its page has changed.
     ConnectGuideWizardSheet(
-        m_controller.Commands().Tutorial(), this, m_controller.App(),
+        m_controller.Commands().Tutorial(),
         [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
         [this, focusView] {
             activateWindow();
@@ -310,7 +309,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     InstallButtonDialogs(m_controller, this, profile);
     InstallHistoryLists(m_controller, this, [this](int id) { return ListsBarButton(id); });
     InstallMotionPathDialog(m_controller.Commands().MotionPath(), showHelp, profile, this);
-    // The Scenes dialog and Preferences.
+    // The name boxes, the Scenes dialog and Preferences.
     InstallChoiceDialogs(m_controller, this);
     setCentralWidget(m_pView);
     ShowStatusBarBySetting();
@@ -318,7 +317,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
     // The editing modes bring their bars: symbol levels, bones and the preview.
     m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
-    // About, level switches other commands ask for, palette feedback, the modal test.
+    // Level switches other commands ask for, palette feedback, the modal test.
     InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
     m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
     m_levels.SetStartMenu();
@@ -402,7 +401,6 @@ CMainFrame::~CMainFrame() {
     m_bars.onChanged = nullptr;
     m_modeBars.onUpdate = nullptr;
     m_slots.onChanged = nullptr;
-    m_controller.Commands().Selection().onChooseGroup = nullptr;
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
@@ -418,8 +416,7 @@ CMainFrame::~CMainFrame() {
     UninstallChoiceDialogs(m_controller);
     UninstallMotionPathDialog(m_controller.Commands().MotionPath());
     UninstallHelpWindows(m_controller, this);
-    UninstallEffectWindows(m_controller);
-    m_controller.onRunWizard = nullptr;
+    m_controller.configureWizards = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
     UninstallWindowServices(m_controller);
     if (m_pNumeric) {

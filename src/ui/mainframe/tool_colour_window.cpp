@@ -135,19 +135,15 @@ void SelectionScopeBarWidget::ShowEntry() {
 ToolColourWindows::ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
                                      std::function<std::vector<CToolPalette*>()> palettes)
     : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
-    m_Frame.onCloseColourWindow = [this] { CloseWindow(); };
     m_Frame.Commands().Tools().onSelectPalettePage = [this](int page) { SelectPage(page); };
     m_Frame.Commands().Tools().onShowScope = [this](int scopeCommand) { ShowScope(scopeCommand); };
-    m_Frame.Commands().ColourWindows().onShowColourDialog = [this](std::unique_ptr<editor::colour::ColourDialog> d) {
-        ShowDialog(std::move(d));
-    };
+    m_Frame.Commands().ColourWindows().window = this;
 }
 
 ToolColourWindows::~ToolColourWindows() {
-    m_Frame.onCloseColourWindow = nullptr;
     m_Frame.Commands().Tools().onSelectPalettePage = nullptr;
     m_Frame.Commands().Tools().onShowScope = nullptr;
-    m_Frame.Commands().ColourWindows().onShowColourDialog = nullptr;
+    if (m_Frame.Commands().ColourWindows().window == this) m_Frame.Commands().ColourWindows().window = nullptr;
     delete m_pWindow.data();
 }
 
@@ -177,10 +173,10 @@ void ToolColourWindows::OpenChooser(int panel, ToolSwatch swatch) {
     const Target target = swatch == ToolSwatch::Fill     ? Target::Fill
                           : swatch == ToolSwatch::Border ? Target::Border
                                                          : Target::Line;
-    ShowDialog(std::make_unique<editor::colour::BarColourDialog>(target, m_Frame));
+    ShowColourDialog(std::make_unique<editor::colour::BarColourDialog>(target, m_Frame));
 }
 
-void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) {
+void ToolColourWindows::ShowColourDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) {
     // Opened from a modal dialog (the palette of a library browser), it is that dialog's child,
     // which is the only way it takes input while the dialog runs.
     QWidget* modal = QApplication::activeModalWidget();
@@ -197,7 +193,7 @@ void ToolColourWindows::ShowDialog(std::unique_ptr<editor::colour::ColourDialog>
     window->show();
 }
 
-void ToolColourWindows::CloseWindow() {
+void ToolColourWindows::CloseColourWindow() {
     ColourFillDialog* window = m_pWindow.data();
     m_pWindow = nullptr;
     if (!window) return;

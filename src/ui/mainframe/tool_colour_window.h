@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/colour/colour_dialog_window.h"
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
@@ -70,7 +71,7 @@ private:
     bool m_bGuard = false;
 };
 
-class ToolColourWindows : public QObject {
+class ToolColourWindows : public QObject, public editor::colour::ColourDialogWindow {
     Q_OBJECT
 public:
     // palettes: the open Tools palettes, whose options area shows the panels.
@@ -88,11 +89,11 @@ public:
     // Shapes, Line Color or Background Color.
     ColourFillDialog* Window() const { return m_pWindow.data(); }
     // Shows a colour dialog as the one floating colour window.
-    void ShowDialog(std::unique_ptr<editor::colour::ColourDialog> dialog);
+    void ShowColourDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) override;
+    void CloseColourWindow() override;
 
 private:
     void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
-    void CloseWindow();
     void ShowScope(int scopeCommand);
 
     editor::MainWindowController& m_Frame;

@@ -11,7 +11,6 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/properties/properties_commands.h"
 #include "render/canvas/raster_canvas.h"
-#include "ui/dialogs/about_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
@@ -45,10 +44,6 @@ void ShowServiceCommandOnButton(const CMainFrame& frame, int control, int comman
 void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> applyLevel) {
     editor::MainWindowController& controller = frame.Controller();
     editor::FrameCommandGroups& commands = controller.Commands();
-    controller.onShowAbout = [&frame] {
-        AboutDialog dialog(&frame);
-        dialog.exec();
-    };
     commands.Imports().onApplyBasicLevel = [applyLevel] { applyLevel(editor::cmd::ID_LEVEL_BASIC); };
     commands.Grid().onApplySkillLevel = applyLevel;
     // While bones are made the bones palette stands for the Tools palette; otherwise the
@@ -78,7 +73,6 @@ void InstallWindowServices(CMainFrame& frame, std::function<void(int level)> app
 
 void UninstallWindowServices(editor::MainWindowController& controller) {
     editor::FrameCommandGroups& commands = controller.Commands();
-    controller.onShowAbout = nullptr;
     commands.Imports().onApplyBasicLevel = nullptr;
     commands.Grid().onApplySkillLevel = nullptr;
     commands.Grid().onPaletteVisible = nullptr;

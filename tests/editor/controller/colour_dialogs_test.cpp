@@ -43,6 +43,7 @@
 #include "model/shape/gradient.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/fake_window_dialogs.h"
 #include "support/selected_text.h"
 
 namespace glim::test {
@@ -258,11 +259,11 @@ protected:
         square = AddSelectedSquare(*doc, 0, p, 10, 10, 20);
         square->SetBodyColor(MakeRgb(1, 2, 3));
         controller.UpdateSelectionFlags();
-        Group().onShowColourDialog = [this](std::unique_ptr<ecol::ColourDialog> d) {
+        window.show = [this](std::unique_ptr<ecol::ColourDialog> d) {
             d->Initialise();
             open = std::move(d);
         };
-        controller.onCloseColourWindow = [this] {
+        window.close = [this] {
             ++closed;
             if (open) open->Dismiss();
             open.reset();
@@ -277,6 +278,7 @@ protected:
     }
 
     NSidedByFrame* square = nullptr;
+    FakeColourDialogWindow window{controller};
     std::unique_ptr<ecol::ColourDialog> open;
     int closed = 0;
 };

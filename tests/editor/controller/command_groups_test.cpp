@@ -64,6 +64,7 @@
 #include "model/shape/vertex_outline.h"
 #include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -175,9 +176,10 @@ TEST(PointPositionInputTest, TypedCoordinatesAreHeldToTheirRange) {
 }
 
 TEST_F(GroupCommandsTest, ScaleTranslateMovieScalesAboutTheStageCentreWithOneUndoIdPerFrame) {
+    FakeSmallValueDialogs values(controller);
     Build(2);
     // The new document's stage is 550 x 300 with its corner at (29, 53): its centre is (304, 203).
-    Groups().ScaleTranslate().onScaleTranslate = [](const std::string& title) {
+    values.scaleTranslate = [](const std::string& title) {
         EXPECT_EQ(title, "Scale/Translate Movie");
         return std::optional<ScaleTranslateInput>({"200", "10", "0"});
     };
@@ -192,11 +194,12 @@ TEST_F(GroupCommandsTest, ScaleTranslateMovieScalesAboutTheStageCentreWithOneUnd
 }
 
 TEST_F(GroupCommandsTest, ScaleTranslateRefusesTypedValuesOutsideTheirRangesAndChangesNothing) {
+    FakeSmallValueDialogs values(controller);
     Build(1);
     const int states = doc->GetKeyFrame(0)->GetStateCount();
     for (const char* percent : {"abc", "0", "1001"}) {
         m_host.ClearRecords();
-        Groups().ScaleTranslate().onScaleTranslate = [percent](const std::string&) {
+        values.scaleTranslate = [percent](const std::string&) {
             return std::optional<ScaleTranslateInput>({percent, "0", "0"});
         };
         EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE)) << percent;
@@ -205,20 +208,19 @@ TEST_F(GroupCommandsTest, ScaleTranslateRefusesTypedValuesOutsideTheirRangesAndC
         EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states) << "no undo state for a refusal";
     }
     // Cancel changes nothing either.
-    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) { return std::nullopt; };
+    values.scaleTranslate = [](const std::string&) { return std::nullopt; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
     EXPECT_EQ(Box(0, 0).left, 10);
 }
 
 TEST_F(GroupCommandsTest, ScaleSelectedShapesReachesEveryFrameAboutEachFramesOwnCentre) {
+    FakeSmallValueDialogs values(controller);
     Build(2);
     // Only "a" is selected, in frame 0; frame 1 has it 10 pixels further right.
     DeselectAll(0);
     Shape(0, 0)->Select();
     Shape(1, 0)->MoveBy(10, 0);
-    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
-        return std::optional<ScaleTranslateInput>({"200", "0", "0"});
-    };
+    values.scaleTranslate = [](const std::string&) { return std::optional<ScaleTranslateInput>({"200", "0", "0"}); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_SHAPES));
     EXPECT_EQ(Box(0, 0).left, 0) << "[10,30] doubled about 20";
     EXPECT_EQ(Box(1, 0).left, 10) << "[20,40] doubled about 30";
@@ -227,12 +229,11 @@ TEST_F(GroupCommandsTest, ScaleSelectedShapesReachesEveryFrameAboutEachFramesOwn
 }
 
 TEST_F(GroupCommandsTest, ScaleSelectedFramesChangesOnlyTheFramesMarkedOnTheScore) {
+    FakeSmallValueDialogs values(controller);
     Build(3);
     const int states = doc->GetKeyFrame(0)->GetStateCount();
     doc->GetKeyFrame(1)->SelectInTree();
-    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
-        return std::optional<ScaleTranslateInput>({"100", "5", "0"});
-    };
+    values.scaleTranslate = [](const std::string&) { return std::optional<ScaleTranslateInput>({"100", "5", "0"}); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_FRAMES));
     EXPECT_EQ(Box(0, 0).left, 10);
     EXPECT_EQ(Box(1, 0).left, 15);
@@ -242,11 +243,12 @@ TEST_F(GroupCommandsTest, ScaleSelectedFramesChangesOnlyTheFramesMarkedOnTheScor
 }
 
 TEST_F(GroupCommandsTest, ResettingTheEditStateForgetsTheTakenPositionAndStartsLockAllByLocking) {
+    FakeSmallValueDialogs values(controller);
     Build(1, 1);
     Groups().tools.editTarget = 1;
     Shape(0, 0)->Outline()->GetVertex(0)->Select();
     ScaleTranslateCommands& points = Groups().ScaleTranslate();
-    points.onShowPointPosition = [](PointF) {};
+    values.showPointPosition = [](PointF) {};
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GET_POSITION));
     ASSERT_TRUE(points.HavePosition());
     // Lock All once locks; the next would unlock.
@@ -262,14 +264,14 @@ TEST_F(GroupCommandsTest, ResettingTheEditStateForgetsTheTakenPositionAndStartsL
 }
 
 TEST_F(GroupCommandsTest, SetPositionProposesTheRememberedPointOnce) {
+    FakeSmallValueDialogs values(controller);
     Build(1, 1);
     Groups().tools.editTarget = 1;
     VertexOutline* outline = Shape(0, 0)->Outline();
     ASSERT_NE(outline, nullptr);
     outline->GetVertex(0)->Select();
-    ScaleTranslateCommands& points = Groups().ScaleTranslate();
     std::optional<PointF> shown;
-    points.onShowPointPosition = [&](PointF p) { shown = p; };
+    values.showPointPosition = [&](PointF p) { shown = p; };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GET_POSITION));
     ASSERT_TRUE(shown);
     // The main movie shows points from the stage's corner (29, 53).
@@ -281,7 +283,7 @@ TEST_F(GroupCommandsTest, SetPositionProposesTheRememberedPointOnce) {
     outline->GetVertex(2)->Select();
     const int states = doc->GetKeyFrame(0)->GetStateCount();
     std::vector<PointF> proposed;
-    points.onSetPointPosition = [&](PointF, PointF p) {
+    values.setPointPosition = [&](PointF, PointF p) {
         proposed.push_back(p);
         return std::optional<PointF>(PointF{p.x + 5.0f, p.y});
     };
@@ -298,7 +300,7 @@ TEST_F(GroupCommandsTest, SetPositionProposesTheRememberedPointOnce) {
     EXPECT_FLOAT_EQ(proposed[1].x, 15.0f - 29.0f) << "the second proposes the point's own position";
 
     // A typed position outside -500 .. 1200 is refused.
-    points.onSetPointPosition = [](PointF, PointF) { return std::optional<PointF>(PointF{1300.0f, 0.0f}); };
+    values.setPointPosition = [](PointF, PointF) { return std::optional<PointF>(PointF{1300.0f, 0.0f}); };
     m_host.ClearRecords();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SET_POSITION));
     EXPECT_EQ(Texts().size(), 1u);
@@ -465,6 +467,7 @@ TEST_F(GroupCommandsTest, GridCommandsSetSizeAndSnapping) {
 }
 
 TEST_F(GroupCommandsTest, PreferencesWriteBackOnlyOnOk) {
+    FakeChoiceDialogs choices(controller);
     Build(1, 1);
     GridCommands& grid = Groups().Grid();
     doc->m_nLocalUndos = 10;
@@ -475,7 +478,7 @@ TEST_F(GroupCommandsTest, PreferencesWriteBackOnlyOnOk) {
     int shownLocal = 0, shownGlobal = 0;
     bool ok = false;
     int choice = 1;
-    grid.onPreferences = [&](PreferencesDraft& d) {
+    choices.preferences = [&](PreferencesDraft& d) {
         shownLocal = d.localUndos;
         shownGlobal = d.globalUndos;
         d.program.m_nGridTrans = 55;
@@ -1901,8 +1904,9 @@ TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch
 
     // Leaving closes the hint the clip's entry may have opened.
     bool hintClosed = false;
-    Groups().Hints().onCloseHint = [&] { hintClosed = true; };
-    Groups().Hints().onShowHint = [](int, const std::string&) {};
+    FakeHelpWindows help(controller);
+    help.closeHint = [&] { hintClosed = true; };
+    help.showHint = [](int, const std::string&) {};
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CLIP_SUGGESTIONS));
     from = doc->m_Actions.GetCount();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
@@ -1989,6 +1993,7 @@ TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
 }
 
 TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
+    FakeSmallValueDialogs values(controller);
     Build(1);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
     CFunMovie* main = doc->GetCurrentMovie();
@@ -2003,7 +2008,7 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     CKeyFrame& over = *states->GetKeyFrame(1);
     while (over.GetShapeCount() > 0) over.RemoveShape(over.GetShape(0));
     std::vector<std::pair<int, bool>> offers;
-    Groups().Levels().onFillState = [&](int state, bool otherHasShapes) {
+    values.fillState = [&](int state, bool otherHasShapes) {
         offers.emplace_back(state, otherHasShapes);
         return std::optional<int>(0);
     };
@@ -2276,11 +2281,10 @@ TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
 // ---- playing ----
 
 TEST_F(GroupCommandsTest, EditingCommandsAreDisabledAndInertWhilePlaying) {
+    FakeSmallValueDialogs values(controller);
     Build(2);
     controller.GoToKeyFrame(1);
-    Groups().ScaleTranslate().onScaleTranslate = [](const std::string&) {
-        return std::optional<ScaleTranslateInput>({"200", "0", "0"});
-    };
+    values.scaleTranslate = [](const std::string&) { return std::optional<ScaleTranslateInput>({"200", "0", "0"}); };
     FakeEffectDialogs effects(Groups().Effects());
     effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
         return std::optional<CannedEffectValues>(v);

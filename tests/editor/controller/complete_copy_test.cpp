@@ -19,6 +19,7 @@
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_parent.h"
 #include "support/clip_shapes.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -44,7 +45,7 @@ protected:
         Frame().GetShape(0)->Select();
         controller.UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
-        controller.onAskCopyClip = [this](bool isButton, const std::string& question) {
+        values.askCopyClip = [this](bool isButton, const std::string& question) {
             asked.push_back(isButton);
             questions.push_back(question);
             return answer;
@@ -62,6 +63,7 @@ protected:
     }
     static CShapeSprite& SymbolOf(ShapeByFrame& s) { return dynamic_cast<CShapeSprite&>(*s.GetShapeParent()); }
 
+    FakeSmallValueDialogs values{controller};
     CShapeSprite* symbol = nullptr;
     NSidedShape* square = nullptr;
     std::optional<int> answer;
@@ -207,7 +209,7 @@ TEST_F(CompleteCopyTest, AClipCopiedIntoAnotherButtonStateAsksShareOrCompleteCop
             if (up.GetShape(i)->Is(KindTrait::SpriteLike)) clip = up.GetShape(i);
         ASSERT_NE(clip, nullptr);
         CShapeSprite& source = SymbolOf(*clip);
-        controller.Commands().Levels().onFillState = [](int, bool) { return std::optional<int>(0); };
+        values.fillState = [](int, bool) { return std::optional<int>(0); };
         answer = a;
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER));
         EXPECT_EQ(asked, std::vector<bool>{false}) << "asked once, for the clip, not for the square";

@@ -23,6 +23,7 @@
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -97,7 +98,7 @@ class HistoryLists : public FrameCommands {
 protected:
     void SetUp() override {
         FrameCommands::SetUp();
-        controller.onShowHistoryList = [this](HistoryList& list) {
+        lists.show = [this](HistoryList& list) {
             shown.push_back(list.Texts());
             list.onClose = [this] { ++closed; };
         };
@@ -107,6 +108,7 @@ protected:
     }
     std::string ActionOf(int state) const { return doc->GetKeyFrame(0)->GetState(state)->m_strAction; }
 
+    FakeHistoryListWindows lists{controller};
     std::vector<std::vector<std::string>> shown;
     int closed = 0;
 };
@@ -272,7 +274,8 @@ TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_SCENE));
     std::vector<std::string> asked;
     std::optional<std::string> answer;
-    controller.onAskText = [&](const std::string& caption, const std::string&) {
+    FakeChoiceDialogs choices(controller);
+    choices.askText = [&](const std::string& caption, const std::string&) {
         asked.push_back(caption);
         return answer;
     };
@@ -283,7 +286,7 @@ TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
     EXPECT_EQ(doc->GetScenes()->GetSceneCount(), before + 1);
     EXPECT_EQ(asked, (std::vector<std::string>{"Add Scene", "Add Scene"}));
 
-    controller.onChooseScene = [](const std::vector<std::string>& names, int) -> std::optional<int> {
+    choices.chooseScene = [](const std::vector<std::string>& names, int) -> std::optional<int> {
         return names.empty() ? std::nullopt : std::optional<int>(0);
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CHANGE_SCENE));
@@ -293,9 +296,11 @@ TEST_F(FrameCommands, KeyFrameOrderAndScenesTakeTheirDialogsFromTheWindow) {
 
 TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     std::vector<std::string> shown;
-    controller.onShowAbout = [&] { shown.push_back("about"); };
+    FakeHelpWindows help(controller);
+    help.about = [&] { shown.push_back("about"); };
     controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
-    controller.onRunWizard = [&](int id) { shown.push_back(std::to_string(id)); };
+    FakeConfigureWizards wizards(controller);
+    wizards.opened = [&](int id) { shown.push_back(std::to_string(id)); };
     for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_FAQ, cmd::ID_FILE_CONFIGURE, cmd::ID_HELP_TOPICS}) {
         EXPECT_TRUE(controller.IsCommandEnabled(id)) << id;
         EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
@@ -320,6 +325,25 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_WEBSITE));
     controller.m_Web.forum.clear();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM)) << "no forum, no command";
+}
+
+// Each wizard command opens its own wizard; without the window's wizards the commands are
+// listed as unhooked.
+TEST_F(FrameCommands, WizardCommandsOpenTheirOwnWizard) {
+    const int wizardsOf[] = {cmd::ID_FILE_CONFIGURE, cmd::ID_DIAGNOSE_SERVER_WIZARD, cmd::ID_ADD_TO_WEB_PAGE_WIZARD};
+    const std::vector<int> unhooked = controller.UnhookedCommands();
+    for (int id : wizardsOf)
+        EXPECT_NE(std::find(unhooked.begin(), unhooked.end(), id), unhooked.end()) << id << " without a window";
+    FakeConfigureWizards wizards(controller);
+    std::vector<int> opened;
+    wizards.opened = [&](int id) { opened.push_back(id); };
+    for (int id : wizardsOf) {
+        ASSERT_TRUE(controller.IsCommandEnabled(id)) << id;
+        EXPECT_TRUE(controller.ExecuteCommand(id)) << id;
+    }
+    EXPECT_EQ(opened, std::vector<int>(std::begin(wizardsOf), std::end(wizardsOf)));
+    const std::vector<int> hooked = controller.UnhookedCommands();
+    for (int id : wizardsOf) EXPECT_EQ(std::find(hooked.begin(), hooked.end(), id), hooked.end()) << id;
 }
 
 TEST_F(FrameCommands, FrameDurationStoresTheDialogsCountAndUnitInTheCurrentKeyFrame) {

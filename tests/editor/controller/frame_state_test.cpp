@@ -26,6 +26,7 @@
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/draw_extent.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -377,7 +378,8 @@ TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons)
 TEST_F(FrameState, MinimisingTheWindowEndsTheColourWindowTrackerAndPointMode) {
     Build(1, 1);
     int closed = 0;
-    controller.onCloseColourWindow = [&closed] { ++closed; };
+    FakeColourDialogWindow window(controller);
+    window.close = [&closed] { ++closed; };
     controller.m_bColorWndOpen = true;
     controller.m_Tools.currentTracker = 4147;  // Resize/Scale
     controller.m_Tools.currentTool = 0;

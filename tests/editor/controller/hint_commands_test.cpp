@@ -11,6 +11,7 @@
 #include "editor/dialogs/help_pages.h"
 #include "model/movie/fun_movie.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -21,11 +22,12 @@ class HintCommandsTest : public ControllerDocTest {
 protected:
     void SetUp() override {
         ControllerDocTest::SetUp();
-        hints().onShowHint = [this](int topic, const std::string& text) { shown.emplace_back(topic, text); };
-        hints().onCloseHint = [this] { ++closed; };
+        help.showHint = [this](int topic, const std::string& text) { shown.emplace_back(topic, text); };
+        help.closeHint = [this] { ++closed; };
     }
     HintCommands& hints() { return controller.Commands().Hints(); }
 
+    FakeHelpWindows help{controller};
     std::vector<std::pair<int, std::string>> shown;
     int closed = 0;
 };
@@ -114,7 +116,7 @@ TEST_F(HintCommandsTest, AWindowGoneByItselfLetsTheNextHintOpenAndNoShellShowsNo
     EXPECT_EQ(popups, 1);
 
     // Without the window's side the command does nothing and leaves no hint behind.
-    hints().onShowHint = nullptr;
+    controller.helpWindows = nullptr;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CLIP_SUGGESTIONS));
     EXPECT_FALSE(hints().IsHintShown());
 }

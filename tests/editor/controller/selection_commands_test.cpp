@@ -31,6 +31,7 @@
 #include "model/shape/kind.h"
 #include "model/shape/shape_members.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -430,7 +431,8 @@ TEST_F(AddToGroupTest, WithTwoGroupsTheChooserPicksTheOneAddedToAndCancelChanges
     EXPECT_FALSE(controller.ExecuteCommand(kAddToGroupId));
     std::vector<std::vector<CShapeParent*>> offered;
     CShapeParent* answer = nullptr;
-    controller.Commands().Selection().onChooseGroup = [&](const std::vector<CShapeParent*>& groups) {
+    FakeSmallValueDialogs values(controller);
+    values.chooseGroup = [&](const std::vector<CShapeParent*>& groups) {
         offered.push_back(groups);
         return answer;
     };
@@ -464,7 +466,8 @@ TEST_F(AddToGroupTest, TheChooserOffersEveryGroupOfTheFrame) {
     SelectOnly({0, 1});
     ASSERT_EQ(Describe(0), "F*[a b] G*[c d] H[e f]");
     std::vector<CShapeParent*> offered;
-    controller.Commands().Selection().onChooseGroup = [&](const std::vector<CShapeParent*>& groups) {
+    FakeSmallValueDialogs values(controller);
+    values.chooseGroup = [&](const std::vector<CShapeParent*>& groups) {
         offered = groups;
         return upper;
     };
@@ -496,7 +499,8 @@ TEST_F(AddToGroupTest, DepthChoosersListTheShapesBeyondTheSelectionHighestFirst)
     std::vector<std::string> names;
     std::optional<bool> above;
     std::optional<int> answer;
-    controller.onChooseDepthTarget = [&](bool up, const std::vector<CShapeParent*>& rows) {
+    FakeSmallValueDialogs values(controller);
+    values.chooseDepthTarget = [&](bool up, const std::vector<CShapeParent*>& rows) {
         above = up;
         for (const CShapeParent* p : rows) names.push_back(p->GetName());
         return answer;

@@ -16,6 +16,7 @@
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -57,8 +58,9 @@ protected:
     editor::DrawingState& Drawing() { return controller.Gesture().drawing; }
     void SetUp() override {
         ControllerDocTest::SetUp();
-        controller.onCloseColourWindow = [this] { ++closed; };
+        window.close = [this] { ++closed; };
     }
+    FakeColourDialogWindow window{controller};
     int closed = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "model/movie/key_frame.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -200,11 +201,11 @@ protected:
         Seam(PaneWindow::ShapeList, shapeList, cmd::ID_VIEW_SHAPE_LIST);
         Seam(PaneWindow::Score, score, cmd::ID_VIEW_SCORE);
         Seam(PaneWindow::SymbolLibrary, library, cmd::ID_VIEW_SYMBOL_LIBRARY);
-        tutorial().onShowSheet = [this](GuideWizard& wizard) {
+        help.showTutorialSheet = [this](GuideWizard& wizard) {
             shown = &wizard;
             events.push_back("show");
         };
-        tutorial().onDestroySheet = [this] {
+        help.destroyTutorialSheet = [this] {
             events.push_back("destroy");
             shown = nullptr;
         };
@@ -226,6 +227,7 @@ protected:
     }
     TutorialCommands& tutorial() { return controller.Commands().Tutorial(); }
 
+    FakeHelpWindows help{controller};
     bool shapeList = false, score = false, library = false;
     GuideWizard* shown = nullptr;
     std::vector<std::string> events;

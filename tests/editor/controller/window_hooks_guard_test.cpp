@@ -233,7 +233,7 @@ protected:
 TEST_F(WindowHooksGuard, EveryHookOfTheEditorIsSetByTheWindowOrAccountedFor) {
     // The reader must see the hooks at all: these three are known members.
     for (const char* known :
-         {"MainWindowController::onShowAbout", "GridCommands::onApplySkillLevel", "MovieStepper::onStatus"})
+         {"MainWindowController::onShowHelpTopic", "GridCommands::onApplySkillLevel", "MovieStepper::onStatus"})
         ASSERT_NE(Find(known), nullptr) << known << " was not read from its header";
 
     std::map<std::string, int> owners;

@@ -1,0 +1,17 @@
+#pragma once
+// The Undo and Redo History lists that drop from the Lists bar. The main window implements the
+// function; a test gives a fake. Without a window the history commands do nothing.
+
+namespace glim::editor {
+
+class HistoryList;
+
+class HistoryListWindows {
+public:
+    virtual ~HistoryListWindows() = default;
+
+    // Shows an opened list, modeless, under its bar button until the list's onClose.
+    virtual void ShowHistoryList(HistoryList& list) = 0;
+};
+
+}  // namespace glim::editor
