@@ -102,13 +102,6 @@ void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
     c.Commands().Selection().onChooseGroup = [&c, parent](const std::vector<CShapeParent*>& groups) {
         return ChooseGroupToAddTo(groups, c.CurrentKeyFrame(), c.Document(), parent);
     };
-    c.Commands().Actions().onChooseGroupMember = [&c, parent](CShapeParent& group) {
-        CKeyFrame* kf = c.CurrentKeyFrame();
-        ShapeByFrame* state = kf ? kf->FindShapeOfParent(&group) : nullptr;
-        if (!state) return;
-        SelectShapeDialog dialog(*state, parent);
-        dialog.exec();
-    };
 }
 
 }  // namespace
@@ -270,7 +263,6 @@ void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget*
     controller.Commands().Levels().onFillState = nullptr;
     controller.onChooseDepthTarget = nullptr;
     controller.Commands().Selection().onChooseGroup = nullptr;
-    controller.Commands().Actions().onChooseGroupMember = nullptr;
 }
 
 }  // namespace glim::ui
