@@ -28,6 +28,7 @@
 #include "editor/score/score_pages.h"
 #include "kinds/clip/clip.h"
 #include "support/clip_shapes.h"
+#include "support/fake_action_windows.h"
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
 
@@ -93,7 +94,8 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
     controller.UpdateSelectionFlags();
     FilledInEditor editor;
     int dialogs = 0;
-    controller.Commands().ShapeView().onButtonActions = [&](CShapeParent& b) {
+    FakeButtonWindows buttonWindows(controller);
+    buttonWindows.buttonActions = [&](CShapeParent& b) {
         ++dialogs;
         editor::ButtonActionList list(controller, b, editor::ButtonActionList::Host::Dialog);
         list.editAction = [&](Action& a, bool isNew, const std::vector<TextObjectChoice>& objects) {
@@ -118,7 +120,8 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
 
     // F8 on the first key frame: Stop Movie, with its one warning.
     m_host.ClearRecords();
-    controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
+    FakeActionEditors editors(controller);
+    editors.frameActions = [&](CKeyFrame& kf, bool) {
         editor::FrameActionsPage page(controller, kf);
         page.editAction = [&](Action& a, bool isNew) { return EditAction(a, isNew, editor); };
         editor.fill = nullptr;

@@ -16,6 +16,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "support/fake_action_windows.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui_fixture.h"
 
@@ -92,7 +93,8 @@ TEST_F(ShellTest, StatisticsDialogShowsSharesAndChangesTheVersion) {
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetUpDocument();
     editor::SwfStatisticsModel model(doc, SwfFileStats{10000, 5000, 2500, 50000, 20000, false});
-    model.onFlashVersionDialog = [](editor::FlashVersionModel& v) {
+    FakeExportWindows windows(model);
+    windows.flashVersion = [](editor::FlashVersionModel& v) {
         v.SelectEntry(0);
         return true;
     };

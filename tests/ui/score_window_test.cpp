@@ -32,6 +32,7 @@
 #include "model/movie/stage_placement.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -252,9 +253,9 @@ TEST_F(ScoreWindowTest, EachHelpButtonOpensItsTopicsPage) {
     expectPage(loadMovieHelp([&] { return score->Model().hooks.editAction(*load, true); }), "loadmovie.htm",
                "Load Movie");
     auto buttonLoad = MakeAction(ActionClass::BtnLoadMovie);
-    const auto& editButtonAction = shell->Controller()->Commands().ComponentRows().onEditAction;
-    ASSERT_TRUE(editButtonAction);
-    expectPage(loadMovieHelp([&] { return editButtonAction(*buttonLoad, true); }), "loadmovie.htm", "Load Movie");
+    editor::ActionEditors* editors = shell->Controller()->Commands().ComponentRows().editors;
+    ASSERT_NE(editors, nullptr);
+    expectPage(loadMovieHelp([&] { return editors->EditAction(*buttonLoad, true); }), "loadmovie.htm", "Load Movie");
 }
 
 TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
@@ -775,7 +776,8 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
 TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
     editor::MainWindowController& controller = *shell->Controller();
     CKeyFrame* opened = nullptr;
-    controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
+    test::FakeActionEditors editors(controller);
+    editors.frameActions = [&](CKeyFrame& kf, bool) {
         opened = &kf;
         return false;
     };
@@ -880,7 +882,8 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
     CKeyFrame* last = doc->GetKeyFrame(59);
     last->AddAction(MakeAction(ActionClass::StopMovie));
     CKeyFrame* opened = nullptr;
-    controller.Commands().Actions().onFrameActions = [&](CKeyFrame& kf, bool) {
+    test::FakeActionEditors editors(controller);
+    editors.frameActions = [&](CKeyFrame& kf, bool) {
         opened = &kf;
         return false;
     };
@@ -1037,7 +1040,7 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
 // adds nothing; the Sound page edits the same key frame.
 TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
     editor::MainWindowController& controller = *shell->Controller();
-    ASSERT_TRUE(controller.Commands().Actions().onFrameActions) << "the overview's editor opens it too";
+    ASSERT_NE(controller.Commands().Actions().editors, nullptr) << "the overview's editor opens it too";
     CKeyFrame* kf = controller.Document()->GetKeyFrame(1);
     controller.GoToKeyFrame(1);
     answers.ClearRecords();

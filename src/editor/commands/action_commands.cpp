@@ -118,7 +118,7 @@ bool ActionCommands::Execute(int commandId) {
         case cmd::ID_SELECT_WHICH_SHAPE:
             return ChooseGroupMember();
         case cmd::ID_NAVIGATION_OVERVIEW:
-            if (onNavigationOverview) onNavigationOverview();
+            if (editors) editors->NavigationOverview();
             return true;
         case cmd::ID_TASK_ASSISTANT:
             return RunTask();
@@ -129,8 +129,8 @@ bool ActionCommands::Execute(int commandId) {
 
 bool ActionCommands::FrameActions(bool script) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
-    if (!kf || !onFrameActions) return false;
-    const bool changed = onFrameActions(*kf, script);
+    if (!kf || !editors) return false;
+    const bool changed = editors->FrameActions(*kf, script);
     if (changed) platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
     return changed;
 }
@@ -157,7 +157,7 @@ bool ActionCommands::ButtonActionsSounds() {
         button = SelectedButton(kOneButtonSound);
     }
     bool changed = false;
-    if (button && onButtonActionsSounds) changed = onButtonActionsSounds(*button);
+    if (button && buttonWindows) changed = buttonWindows->ButtonActionsSounds(*button);
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
     return changed;
 }
@@ -179,13 +179,13 @@ bool ActionCommands::Documentation(bool parameters) {
         clip = DocumentedClip(*s->GetShapeParent());
     }
     bool done = false;
-    if (clip && parameters && onClipParameters) {
+    if (clip && parameters && clipWindows) {
         // The dialog edits the clip's list directly; Cancel puts back copies of what it held.
         const ClipParametersBackup backup(*clip);
-        done = onClipParameters(*clip);
+        done = clipWindows->ClipParameters(*clip);
         if (!done) backup.Restore(*clip);
-    } else if (clip && !parameters && onButtonDocumentation) {
-        done = onButtonDocumentation(*clip);
+    } else if (clip && !parameters && clipWindows) {
+        done = clipWindows->Documentation(*clip);
     }
     if (done) m_Frame.Document()->SetModifiedFlag(true);
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
@@ -203,8 +203,8 @@ bool ActionCommands::Rename() {
     ShapeByFrame* top = nullptr;
     for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i)
         if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) top = s;
-    if (!top || !top->GetShapeParent() || !onRenameShape) return false;
-    if (!onRenameShape(*top->GetShapeParent())) return false;
+    if (!top || !top->GetShapeParent() || !clipWindows) return false;
+    if (!clipWindows->RenameShape(*top->GetShapeParent())) return false;
     m_Frame.Document()->SetModifiedFlag(true);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_OVERVIEW |
                                      platform::REFRESH_PROPERTIES);
@@ -223,14 +223,14 @@ bool ActionCommands::ChooseGroupMember() {
     if (!only || !only->GetShapeParent() || !only->GetShapeParent()->Is(KindTrait::Group)) return false;
     FrameTimers& timers = m_Frame.Commands().Timers();
     timers.shapeChooserActive = true;
-    if (onChooseGroupMember) onChooseGroupMember(*only->GetShapeParent());
+    if (editors) editors->ChooseGroupMember(*only->GetShapeParent());
     timers.StartChooserTimer();
     m_Frame.InvalidateView();
     return true;
 }
 
 bool ActionCommands::RunTask() {
-    const std::optional<int> task = onChooseTask ? onChooseTask() : std::nullopt;
+    const std::optional<int> task = editors ? editors->ChooseTask() : std::nullopt;
     constexpr int count = static_cast<int>(sizeof(kTaskCommands) / sizeof(kTaskCommands[0]));
     if (!task || *task < 0 || *task >= count) return false;
     const bool panelOpen = m_Frame.windowShell && m_Frame.windowShell->PropertiesPanelOpen();
@@ -244,15 +244,12 @@ bool ActionCommands::RunTask() {
 }
 
 void ActionCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_FRAME_ACTIONS, bool(onFrameActions));
-    list(cmd::ID_FRAME_ACTION_SCRIPT, bool(onFrameActions));
-    list(cmd::ID_BUTTON_ACTIONS_SOUNDS, bool(onButtonActionsSounds));
-    list(cmd::ID_BUTTON_DOCUMENTATION, bool(onButtonDocumentation));
-    list(cmd::ID_CLIP_PARAMETERS, bool(onClipParameters));
-    list(cmd::ID_RENAME_SHAPE, bool(onRenameShape));
-    list(cmd::ID_SELECT_WHICH_SHAPE, bool(onChooseGroupMember));
-    list(cmd::ID_NAVIGATION_OVERVIEW, bool(onNavigationOverview));
-    list(cmd::ID_TASK_ASSISTANT, bool(onChooseTask));
+    for (int id : {cmd::ID_FRAME_ACTIONS, cmd::ID_FRAME_ACTION_SCRIPT, cmd::ID_SELECT_WHICH_SHAPE,
+                   cmd::ID_NAVIGATION_OVERVIEW, cmd::ID_TASK_ASSISTANT})
+        list(id, editors != nullptr);
+    list(cmd::ID_BUTTON_ACTIONS_SOUNDS, buttonWindows != nullptr);
+    for (int id : {cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS, cmd::ID_RENAME_SHAPE})
+        list(id, clipWindows != nullptr);
 }
 
 }  // namespace glim::editor

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
+#include "editor/controller/action_editors.h"
+#include "editor/controller/button_windows.h"
+#include "editor/controller/clip_windows.h"
 
 namespace glim {
 class CKeyFrame;
@@ -21,27 +24,12 @@ class ActionCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The frame's "Actions and Sounds" dialog (`script` opens it on its script page); true when
-    // it changed the frame.
-    std::function<bool(CKeyFrame& frame, bool script)> onFrameActions;
-    // A button's "Actions and Sounds" dialog; true when it changed the button.
-    std::function<bool(CShapeParent& button)> onButtonActionsSounds;
-    // The documentation dialog of the selected movie clip (or button), which keeps the edited
-    // text on OK; true on OK.
-    std::function<bool(CShapeParent& clip)> onButtonDocumentation;
-    // The movie-clip parameters dialog, editing the clip's list directly; true on OK (on Cancel
-    // the command puts the parameters back).
-    std::function<bool(CShapeParent& clip)> onClipParameters;
+    // The window's side: without it the dialog commands open nothing and change nothing.
+    ActionEditors* editors = nullptr;
+    ButtonWindows* buttonWindows = nullptr;
+    ClipWindows* clipWindows = nullptr;
     // The button whose states are being edited; null when none is known.
     std::function<CShapeParent*()> onEditedButton;
-    // The rename dialog; true when the name changed.
-    std::function<bool(CShapeParent& shape)> onRenameShape;
-    std::function<void()> onNavigationOverview;
-    // The Simple Task Assistant: the chosen task (0 .. 13), nothing on Cancel.
-    std::function<std::optional<int>()> onChooseTask;
-
-    // The "Select Which Shape" chooser over a group's members (a click or its closing ends it).
-    std::function<void(CShapeParent& group)> onChooseGroupMember;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

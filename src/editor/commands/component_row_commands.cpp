@@ -193,7 +193,7 @@ bool ComponentRowCommands::ExecuteColour(int commandId) {
     // The dialog opens on the topmost selected shape's colour; a shape without it starts from black.
     auto* firstComponent = dynamic_cast<CShapeComponent*>(first->GetShapeParent());
     const ColorRef* current = firstComponent ? ComponentColourOf(*firstComponent, commandId) : nullptr;
-    const std::optional<ColorRef> chosen = onChooseColour ? onChooseColour(current ? *current : 0) : std::nullopt;
+    const std::optional<ColorRef> chosen = editors ? editors->ChooseColour(current ? *current : 0) : std::nullopt;
     if (!chosen) return false;
     m_Frame.Document()->SetModifiedFlag(true);
     int changed = 0;
@@ -215,16 +215,16 @@ bool ComponentRowCommands::EditScript() {
 }
 
 bool ComponentRowCommands::EditScriptOf(CShapeComponent& component) {
-    if (!onEditAction) return false;
+    if (!editors) return false;
     // The component's script is its first action.
     if (auto* script = dynamic_cast<Action*>(component.GetAction(0))) {
-        if (!onEditAction(*script, false)) return false;
+        if (!editors->EditAction(*script, false)) return false;
         // A script emptied in the editor goes.
         if (script->GetText().empty()) component.RemoveAction(script);
     } else {
         std::unique_ptr<Action> added = MakeAction(ActionClass::ComponentActionScripting);
         // A new script that is cancelled or left empty leaves nothing behind.
-        if (!onEditAction(*added, true) || added->GetText().empty()) return false;
+        if (!editors->EditAction(*added, true) || added->GetText().empty()) return false;
         component.AddAction(std::move(added));
     }
     m_Frame.Document()->SetModifiedFlag(true);

@@ -8,10 +8,10 @@
 // the other kinds ignore it. The script row edits the topmost selected
 // component's script.
 
-#include <functional>
 #include <optional>
 
 #include "editor/commands/command_group.h"
+#include "editor/controller/action_editors.h"
 #include "geom/color.h"
 
 namespace glim {
@@ -28,10 +28,8 @@ class ComponentRowCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The colour dialog, opened on the current colour: the colour chosen, nothing on Cancel.
-    std::function<std::optional<ColorRef>(ColorRef current)> onChooseColour;
-    // The action editor (a new action is marked changed from the start): true on OK.
-    std::function<bool(CAction& action, bool isNew)> onEditAction;
+    // The window's colour dialog and action editor; without them the rows change nothing.
+    ActionEditors* editors = nullptr;
 
     bool Handles(int commandId) const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }

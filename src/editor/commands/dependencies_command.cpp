@@ -13,12 +13,10 @@ bool DependenciesCommand::Execute(int commandId) {
     if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
     m_Frame.PrepareForCommand(1, 1);
     const std::vector<DependencyRow> rows = CollectDependencies(*doc);
-    if (onDependenciesDialog) onDependenciesDialog(rows);
+    if (dialog) dialog->Dependencies(rows);
     return true;
 }
 
-void DependenciesCommand::ListHooks(const HookList& list) const {
-    list(cmd::ID_MOVIE_DEPENDENCIES, bool(onDependenciesDialog));
-}
+void DependenciesCommand::ListHooks(const HookList& list) const { list(cmd::ID_MOVIE_DEPENDENCIES, dialog != nullptr); }
 
 }  // namespace glim::editor

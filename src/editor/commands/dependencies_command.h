@@ -2,7 +2,6 @@
 // Movie/Movie Dependencies...: lists the files the movie needs, reached from the main window's
 // dispatch.
 
-#include <functional>
 #include <vector>
 
 #include "document/dependencies.h"
@@ -11,12 +10,20 @@
 
 namespace glim::editor {
 
+// The window's side of the command. The main window implements it; a test gives a fake.
+class DependenciesWindow {
+public:
+    virtual ~DependenciesWindow() = default;
+    // The "Dependencies" dialog showing the rows, run modally.
+    virtual void Dependencies(const std::vector<DependencyRow>& rows) = 0;
+};
+
 class DependenciesCommand : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The window's side: the "Dependencies" dialog showing the rows, run modally.
-    std::function<void(const std::vector<DependencyRow>&)> onDependenciesDialog;
+    // Without the window's dialog the command shows nothing.
+    DependenciesWindow* dialog = nullptr;
 
     bool Handles(int commandId) const override;
     bool Execute(int commandId) override;

@@ -45,19 +45,20 @@ bool ExportDialogCommands::Execute(int commandId) {
         case cmd::ID_SWF_FILE_STATISTICS:
             return ShowStatistics();
         case cmd::ID_EXPORT_SETTINGS: {
-            ExportSettingsDialogs dialogs = exportSettingsDialogs;
-            if (!dialogs.help) dialogs.help = m_Frame.onShowHelpTopic;
-            const bool stored = RunExportSettings(*doc, m_Frame.App().m_nSkillLevel, dialogs, onExportSettingsDialog);
+            ExportSettingsDialogs small = exportSettingsDialogs;
+            if (!small.help) small.help = m_Frame.onShowHelpTopic;
+            const bool stored = RunExportSettings(*doc, m_Frame.App().m_nSkillLevel, small, dialogs);
             if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
             return stored;
         }
         case cmd::ID_ONION_SKINNING:
             return EditOnionSkinning();
         case cmd::ID_ACTIONS_SOUNDS_OVERVIEW: {
-            if (!onActionsSoundsOverview) return false;
+            ActionEditors* editors = m_Frame.Commands().Actions().editors;
+            if (!editors) return false;
             m_Frame.PrepareForCommand(1, 1);
             ActionsSoundsOverview overview(m_Frame);
-            onActionsSoundsOverview(overview);
+            editors->ActionsSoundsOverview(overview);
             return true;
         }
         case cmd::ID_DUPLICATE_LAST_FRAME:
@@ -77,11 +78,11 @@ bool ExportDialogCommands::ShowStatistics() {
     CFunDoc& doc = *m_Frame.Document();
     // The measuring export prepares the window for the command itself.
     const std::optional<SwfFileStats> stats = doc.SwfFileStatistics();
-    if (!stats || !onSwfStatisticsDialog) return false;
+    if (!stats || !dialogs) return false;
     SwfStatisticsModel model(doc, *stats);
-    model.onPreloaderDialog = m_Frame.Commands().PublishDialogs().PreloaderRunner();
-    model.onFlashVersionDialog = onFlashVersionDialog;
-    onSwfStatisticsDialog(model);
+    model.preloaderDialogs = m_Frame.Commands().PublishDialogs().dialogs;
+    model.dialogs = dialogs;
+    dialogs->SwfStatistics(model);
     // The dialog's buttons may have changed the preloader or the version.
     platform::GetHost().RefreshPanes(platform::REFRESH_TITLE | platform::REFRESH_TOOLBARS);
     return true;
@@ -91,7 +92,7 @@ bool ExportDialogCommands::EditOnionSkinning() {
     CFunDoc& doc = *m_Frame.Document();
     m_Frame.PrepareForCommand(1, 1);
     OnionSkinValues values{doc.m_bOnionSkin, doc.m_nOnionBefore, doc.m_nOnionAfter};
-    if (!onOnionSkinningDialog || !onOnionSkinningDialog(values)) return false;
+    if (!dialogs || !dialogs->OnionSkinning(values)) return false;
     // The counts are never negative; the dialog sets no upper bound.
     doc.m_bOnionSkin = values.on;
     doc.m_nOnionBefore = std::max(values.before, 0);
@@ -104,7 +105,7 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *doc.GetCurrentMovie();
     m_Frame.PrepareForCommand(1, 1);
-    const std::optional<int> count = onNumberOfFramesDialog ? onNumberOfFramesDialog() : std::nullopt;
+    const std::optional<int> count = dialogs ? dialogs->NumberOfFrames() : std::nullopt;
     if (!count) return false;
     const int added = duplicate ? DuplicateLastFrame(movie, doc, *count, m_Frame.GetSelectionScope())
                                 : AddBlankFrames(movie, doc, *count);
@@ -122,12 +123,10 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
 }
 
 void ExportDialogCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_SWF_FILE_STATISTICS, bool(onSwfStatisticsDialog));
-    list(cmd::ID_EXPORT_SETTINGS, bool(onExportSettingsDialog));
-    list(cmd::ID_ONION_SKINNING, bool(onOnionSkinningDialog));
-    list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, bool(onActionsSoundsOverview));
-    list(cmd::ID_DUPLICATE_LAST_FRAME, bool(onNumberOfFramesDialog));
-    list(cmd::ID_ADD_BLANK_FRAMES, bool(onNumberOfFramesDialog));
+    for (int id : {cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS, cmd::ID_ONION_SKINNING,
+                   cmd::ID_DUPLICATE_LAST_FRAME, cmd::ID_ADD_BLANK_FRAMES})
+        list(id, dialogs != nullptr);
+    list(cmd::ID_ACTIONS_SOUNDS_OVERVIEW, m_Frame.Commands().Actions().editors != nullptr);
     list(cmd::ID_SELECT_SCENE, m_Frame.windowShell != nullptr);
 }
 

@@ -2,15 +2,15 @@
 // The document's dialog commands the main window routes by id: Movie/SWF File Statistics...,
 // File/Export Settings..., Options/Onion Skinning..., the two Increase Movie Length commands and
 // the navigation bar's Select Scene button and Views/Actions and Sounds Overview... The dialogs are
-// the window's, behind the hooks.
+// the window's, behind its interfaces.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/commands/command_group.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/export_windows.h"
 #include "editor/dialogs/export_dialogs.h"
 
 namespace glim::editor {
@@ -41,19 +41,10 @@ class ExportDialogCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // "SWF File Statistics" run modally over its model.
-    std::function<void(SwfStatisticsModel&)> onSwfStatisticsDialog;
-    // "Flash Version", true on OK (also opened from the statistics).
-    std::function<bool(FlashVersionModel&)> onFlashVersionDialog;
-    // "Export Settings", true on OK; and its small dialogs.
-    std::function<bool(ExportSettingsModel&)> onExportSettingsDialog;
+    // The window's dialogs; without them those commands open nothing and change nothing.
+    ExportWindows* dialogs = nullptr;
+    // The small dialogs of "Export Settings".
     ExportSettingsDialogs exportSettingsDialogs;
-    // "Onion Skinning Properties", true on OK.
-    std::function<bool(OnionSkinValues&)> onOnionSkinningDialog;
-    // "Number of Frames" (1 .. 999, 1 at first): the count, nothing on Cancel.
-    std::function<std::optional<int>()> onNumberOfFramesDialog;
-    // "Actions and Sounds Overview", run modally over its model.
-    std::function<void(ActionsSoundsOverview&)> onActionsSoundsOverview;
 
     bool Handles(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;

@@ -36,17 +36,15 @@ bool MotionPathCommand::Execute(int commandId) {
         ShowCommandMessage(kSingleFrameObject);
         return false;
     }
-    if (!onMotionPathDialog) return false;
+    if (!this->dialog) return false;
     CMotionPathDlg dialog(*shape, *doc);
-    if (!onMotionPathDialog(dialog)) return false;
+    if (!this->dialog->MotionPath(dialog)) return false;
     doc->SetModifiedFlag(true);
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return true;
 }
 
-void MotionPathCommand::ListHooks(const HookList& list) const {
-    list(cmd::ID_EDIT_MOTION_PATH, bool(onMotionPathDialog));
-}
+void MotionPathCommand::ListHooks(const HookList& list) const { list(cmd::ID_EDIT_MOTION_PATH, dialog != nullptr); }
 
 }  // namespace glim::editor

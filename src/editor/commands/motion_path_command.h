@@ -2,21 +2,27 @@
 // The motion-path row's command: the "Motion Path" dialog on the first selected shape, which
 // must appear in more than one key frame of the movie.
 
-#include <functional>
-
 #include "editor/commands/command_group.h"
 
 namespace glim::editor {
 
 class CMotionPathDlg;
 
+// The window's side of the command. The main window implements it; a test gives a fake.
+class MotionPathWindow {
+public:
+    virtual ~MotionPathWindow() = default;
+    // Runs the "Motion Path" dialog modally (its OnInitDialog first, OnOK or OnCancel at the end):
+    // true on OK.
+    virtual bool MotionPath(CMotionPathDlg& dialog) = 0;
+};
+
 class MotionPathCommand : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The window's side: runs the dialog modally (its OnInitDialog first, OnOK or OnCancel at the
-    // end); true on OK.
-    std::function<bool(CMotionPathDlg&)> onMotionPathDialog;
+    // Without the window's dialog the command does nothing.
+    MotionPathWindow* dialog = nullptr;
 
     bool Handles(int commandId) const override;
     bool Execute(int commandId) override;

@@ -55,9 +55,9 @@ bool PropertyDialogCommands::Execute(int commandId) {
 
 bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {
     const auto* field = dynamic_cast<const CTextField*>(&first);
-    if (!field || !onLeading) return false;
+    if (!field || !dialogs) return false;
     LeadingChoice choice = LeadingChoice::For(field->GetLeading());
-    if (!onLeading(choice)) return false;
+    if (!dialogs->Leading(choice)) return false;
     const std::vector<CTextField*> fields = SelectedParentsOf<CTextField>(kf);
     for (CTextField* f : fields) f->SetLeading(choice.Value());
     Changed(!fields.empty());
@@ -66,8 +66,8 @@ bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {
 
 bool PropertyDialogCommands::EditTextHtml(CKeyFrame& kf, CShapeParent& first) {
     const auto* pane = dynamic_cast<const CShapeScrollPane*>(&first);
-    if (!pane || !onTextHtmlSettings) return false;
-    const std::optional<TextHtmlValues> chosen = onTextHtmlSettings(TextHtmlValuesOf(*pane));
+    if (!pane || !dialogs) return false;
+    const std::optional<TextHtmlValues> chosen = dialogs->TextHtmlSettings(TextHtmlValuesOf(*pane));
     if (!chosen) return false;
     for (CShapeScrollPane* p : SelectedParentsOf<CShapeScrollPane>(kf)) SetTextHtmlValues(*p, *chosen);
     Changed(kf.GetShapeCount() > 0);
@@ -75,8 +75,8 @@ bool PropertyDialogCommands::EditTextHtml(CKeyFrame& kf, CShapeParent& first) {
 }
 
 bool PropertyDialogCommands::EditMorphingHint(CKeyFrame& kf, CShapeParent& first) {
-    if (!onMorphingHints) return false;
-    const std::optional<bool> chosen = onMorphingHints(first.GetNuFlag() != 0);
+    if (!dialogs) return false;
+    const std::optional<bool> chosen = dialogs->MorphingHints(first.GetNuFlag() != 0);
     if (!chosen) return false;
     // Each shape kind that keeps the hint takes it when it is selected.
     for (int i = 0; i < kf.GetShapeCount(); ++i)
@@ -92,9 +92,9 @@ void PropertyDialogCommands::Changed(bool repaint) {
 }
 
 void PropertyDialogCommands::ListHooks(const HookList& list) const {
-    list(cmd::ID_TEXT_LEADING, bool(onLeading));
-    list(cmd::ID_TEXT_HTML_SETTINGS, bool(onTextHtmlSettings));
-    list(cmd::ID_MORPHING_HINTS, bool(onMorphingHints));
+    list(cmd::ID_TEXT_LEADING, dialogs != nullptr);
+    list(cmd::ID_TEXT_HTML_SETTINGS, dialogs != nullptr);
+    list(cmd::ID_MORPHING_HINTS, dialogs != nullptr);
 }
 
 }  // namespace glim::editor

@@ -3,13 +3,13 @@
 // dynamic text fields, the text/html settings of content panes and the
 // morphing hint of shapes. Each reads the values of the current key frame's
 // top selected shape, asks its dialog, and on OK gives the answer to every
-// selected shape of the key frame. The dialogs are hooks; unset, nothing is
+// selected shape of the key frame. Without the window's dialogs nothing is
 // asked and nothing changes.
 
-#include <functional>
 #include <optional>
 
 #include "editor/commands/command_group.h"
+#include "editor/controller/property_row_windows.h"
 #include "editor/dialogs/text_settings_dialogs.h"
 
 namespace glim {
@@ -22,12 +22,8 @@ class PropertyDialogCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // "Dynamic Text Leading": true on OK, the choice then holding the chosen row.
-    std::function<bool(LeadingChoice&)> onLeading;
-    // "Text/Html Settings": the values chosen, nothing on Cancel.
-    std::function<std::optional<TextHtmlValues>(const TextHtmlValues& start)> onTextHtmlSettings;
-    // "Morphing Hints" on the not-pure-rotation flag: the flag chosen, nothing on Cancel.
-    std::function<std::optional<bool>(bool notPureRotation)> onMorphingHints;
+    // The window's dialogs.
+    PropertyRowWindows* dialogs = nullptr;
 
     bool Handles(int commandId) const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }

@@ -271,9 +271,11 @@ bool ShapeViewCommands::Actions(int commandId) {
         found = s->GetShapeParent();
     }
     if (!found) return false;
-    const auto& dialog = buttons ? onButtonActions : onClipActions;
-    if (!dialog) return false;
-    dialog(*found);
+    if (buttons ? !buttonWindows : !clipWindows) return false;
+    if (buttons)
+        buttonWindows->ButtonActions(*found);
+    else
+        clipWindows->ClipActions(*found);
     RefreshLists();
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include "editor/commands/command_group.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/button_windows.h"
+#include "editor/controller/clip_windows.h"
 #include "geom/geom_types.h"
 
 namespace glim {
@@ -24,8 +26,9 @@ public:
 
     // The dialogs; each works on the shape it is given.
     std::function<bool(CShapeParent& text)> onEditText;
-    std::function<void(CShapeParent& button)> onButtonActions;
-    std::function<void(CShapeParent& clip)> onClipActions;
+    // The window's button and movie-clip action dialogs; without them those commands open nothing.
+    ButtonWindows* buttonWindows = nullptr;
+    ClipWindows* clipWindows = nullptr;
 
     bool Handles(int commandId) const override;
     bool IsEnabledCustom(int commandId) const override;

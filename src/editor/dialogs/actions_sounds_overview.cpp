@@ -231,15 +231,15 @@ bool ActionsSoundsOverview::AddAction(int command) {
 
 bool ActionsSoundsOverview::EditFrameEvents(int row) {
     ActionCommands& actions = m_Frame.Commands().Actions();
-    if (row < 0 || row >= static_cast<int>(m_Rows.size()) || !actions.onFrameActions) return false;
-    if (!actions.onFrameActions(*m_Rows[static_cast<std::size_t>(row)].keyFrame, false)) return false;
+    if (row < 0 || row >= static_cast<int>(m_Rows.size()) || !actions.editors) return false;
+    if (!actions.editors->FrameActions(*m_Rows[static_cast<std::size_t>(row)].keyFrame, false)) return false;
     AfterChange();
     return true;
 }
 
 bool ActionsSoundsOverview::EditButtonEvents(CShapeParent& button) {
     ActionCommands& actions = m_Frame.Commands().Actions();
-    if (!actions.onButtonActionsSounds || !actions.onButtonActionsSounds(button)) return false;
+    if (!actions.buttonWindows || !actions.buttonWindows->ButtonActionsSounds(button)) return false;
     AfterChange();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
+#include "editor/controller/export_windows.h"
+#include "editor/controller/preloader_tween_dialogs.h"
 
 namespace glim::editor {
 
@@ -153,13 +155,12 @@ void ExportSettingsModel::HtmlHelp() const {
     if (dialogs.help) dialogs.help(ExportPagesAtBasicLevel(m_nSkill) ? kHtmlSettingsBasicHelp : kHtmlSettingsHelp);
 }
 
-bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs,
-                       const std::function<bool(ExportSettingsModel&)>& dialog) {
+bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs, ExportWindows* windows) {
     if (doc.Frame().IsPlaying()) return false;
     doc.Frame().EndEditsDiscardingFrameUndo(true, false);
     ExportSettingsModel model(PrepareExportSettings(doc), skillLevel, doc.m_strVersionReason);
     model.dialogs = dialogs;
-    if (!dialog || !dialog(model)) return false;
+    if (!windows || !windows->ExportSettings(model)) return false;
     ApplyExportSettings(doc, model.Values());
     return true;
 }
@@ -176,14 +177,14 @@ SwfStatisticsModel::SwfStatisticsModel(CFunDoc& doc, const SwfFileStats& stats) 
 }
 
 void SwfStatisticsModel::ChangePreloader() {
-    if (onPreloaderDialog) onPreloaderDialog(m_Doc);
+    if (preloaderDialogs) preloaderDialogs->Preloader(m_Doc);
     m_Preloader = m_Doc.HasPreloader() ? "Yes" : "No";
 }
 
 void SwfStatisticsModel::ChangeVersion() {
     const int minimum = MinimumSwfVersion(m_Doc);
     FlashVersionModel version(minimum, m_Doc.m_Settings.m_nFlashVersion);
-    if (!onFlashVersionDialog || !onFlashVersionDialog(version)) return;
+    if (!dialogs || !dialogs->FlashVersion(version)) return;
     const int entry = version.Entry();
     if (entry < 0 || entry >= static_cast<int>(VersionEntries().size())) return;
     ApplyFlashVersionEntry(m_Doc, entry);

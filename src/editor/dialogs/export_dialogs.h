@@ -18,6 +18,9 @@ struct SwfFileStats;
 
 namespace glim::editor {
 
+class ExportWindows;
+class PreloaderTweenDialogs;
+
 inline constexpr const char* kExportSettingsCaption = "Export Settings";
 inline constexpr const char* kSwfSettingsPageCaption = "Flash Movie (SWF File)";
 inline constexpr const char* kHtmlSettingsPageCaption = "HTML File";
@@ -140,10 +143,9 @@ private:
     std::string m_SubfolderText;
 };
 
-// File/Export Settings...: the measuring export, the dialog (true on OK) and, on OK, the values
-// stored in the document. False when nothing was stored.
-bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs,
-                       const std::function<bool(ExportSettingsModel&)>& dialog);
+// File/Export Settings...: the measuring export, the window's dialog (true on OK) and, on OK, the
+// values stored in the document. False when nothing was stored (or without the window).
+bool RunExportSettings(CFunDoc& doc, int skillLevel, const ExportSettingsDialogs& dialogs, ExportWindows* windows);
 
 // "SWF File Statistics": kilobytes of each share, the preloader and the export version, with the
 // two "Change..." buttons.
@@ -159,10 +161,10 @@ public:
     const std::string& Preloader() const { return m_Preloader; }
     const std::string& Version() const { return m_Version; }
 
-    // The Preloader dialog changes the document itself; the box follows it.
-    std::function<void(CFunDoc&)> onPreloaderDialog;
-    // "Flash Version", true on OK.
-    std::function<bool(FlashVersionModel&)> onFlashVersionDialog;
+    // The windows the two buttons open; without them a button changes nothing. The Preloader
+    // dialog changes the document itself; the box follows it.
+    PreloaderTweenDialogs* preloaderDialogs = nullptr;
+    ExportWindows* dialogs = nullptr;
     void ChangePreloader();
     void ChangeVersion();
 

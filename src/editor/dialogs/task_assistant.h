@@ -1,6 +1,6 @@
 #pragma once
 // The "Simple Task Assistant": the tasks a beginner picks from, in the order of their index
-// (ActionCommands::onChooseTask answers the index; ActionCommands posts the task's command).
+// (ActionEditors::ChooseTask answers the index; ActionCommands posts the task's command).
 
 namespace glim::editor {
 

@@ -492,8 +492,8 @@ bool StructurePanes::OverviewRowButtonActions() {
     if (!row || !(row->IsButtonBlock() || row->IsButtonSoundBlock() || row->IsButtonActionBlock())) return false;
     CShapeParent* button = row->GetShapeParent();
     ActionCommands& actions = m_Frame.Commands().Actions();
-    if (!button || !actions.onButtonActionsSounds) return false;
-    const bool changed = actions.onButtonActionsSounds(*button);
+    if (!button || !actions.buttonWindows) return false;
+    const bool changed = actions.buttonWindows->ButtonActionsSounds(*button);
     if (changed) platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
     return changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The action editors the commands open: a component's script and colour rows, Frame Actions and
-// Sound, Actions and Sounds Overview, Navigation Overview and the Simple Task Assistant.
+// Sound, Actions and Sounds Overview, Navigation Overview, the Simple Task Assistant and Select
+// Which Shape.
 
 #include <functional>
 
@@ -16,7 +17,8 @@ class MainWindowController;
 
 namespace glim::ui {
 
-// Gives the controller's action commands their dialogs, opened over `owner`.
+// Gives the controller's action and component row commands their dialogs, opened over `owner` and
+// gone with it; Uninstall unbinds them before.
 void InstallActionEditors(editor::MainWindowController& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
 void UninstallActionEditors(editor::MainWindowController& controller);

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
@@ -23,6 +25,7 @@
 #include "editor/score/sound_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/action_list_font.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/sound_controls.h"
 #include "ui/widgets/strip_pictures.h"
@@ -219,6 +222,43 @@ void ButtonActionsSoundsDialog::done(int result) {
 
 namespace {
 
+// Opened from another dialog (the overviews), a dialog stays over it.
+QWidget* OverModal(QWidget* parent) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : parent;
+}
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class ButtonDialogWindows final : public BoundWindows<editor::ButtonWindows> {
+public:
+    ButtonDialogWindows(editor::MainWindowController& frame, QWidget* parent,
+                        std::function<platform::AppProfile*()> profile)
+        : BoundWindows(parent, Places(frame)), m_frame(frame), m_parent(parent), m_profile(std::move(profile)) {}
+
+    // The shape commands and the action commands open these dialogs.
+    static std::vector<editor::ButtonWindows**> Places(editor::MainWindowController& frame) {
+        return {&frame.Commands().ShapeView().buttonWindows, &frame.Commands().Actions().buttonWindows};
+    }
+
+    void ButtonActions(CShapeParent& button) override {
+        ButtonActionsDialog dialog(m_frame, button, OverModal(m_parent), Profile());
+        dialog.exec();
+    }
+
+    bool ButtonActionsSounds(CShapeParent& button) override {
+        ButtonActionsSoundsDialog dialog(m_frame, button, OverModal(m_parent), Profile());
+        dialog.exec();
+        return dialog.Result();
+    }
+
+private:
+    platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
+
+    editor::MainWindowController& m_frame;
+    QWidget* m_parent;
+    std::function<platform::AppProfile*()> m_profile;
+};
+
 // Lives as a child of the window it opens the dialog over; the command loses it with the window.
 class ButtonSoundWindow final : public QObject, public editor::ButtonSoundDialogs {
 public:
@@ -231,9 +271,7 @@ public:
     }
 
     void ButtonSound(CShapeParent& button) override {
-        // Opened from another dialog (the overviews), it stays over it.
-        QWidget* modal = QApplication::activeModalWidget();
-        ButtonSoundDialog dialog(m_frame, button, modal ? modal : m_parent);
+        ButtonSoundDialog dialog(m_frame, button, OverModal(m_parent));
         dialog.exec();
         dialog.Model().StoreInto(button, editor::score::ButtonSoundSlot::Up);
     }
@@ -251,27 +289,13 @@ void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& groups = frame.Commands();
     if (!parent) {
-        groups.ShapeView().onButtonActions = nullptr;
+        UnbindWindows(ButtonDialogWindows::Places(frame));
         groups.Bones().soundDialog = nullptr;
-        groups.Actions().onButtonActionsSounds = nullptr;
         groups.Actions().onEditedButton = nullptr;
         return;
     }
-    // Opened from another dialog (the overviews), a dialog stays over it.
-    auto owner = [parent] {
-        QWidget* modal = QApplication::activeModalWidget();
-        return modal ? modal : parent;
-    };
-    groups.ShapeView().onButtonActions = [&frame, owner, profile](CShapeParent& button) {
-        ButtonActionsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
-        dialog.exec();
-    };
+    new ButtonDialogWindows(frame, parent, profile);
     new ButtonSoundWindow(frame, parent);
-    groups.Actions().onButtonActionsSounds = [&frame, owner, profile](CShapeParent& button) {
-        ButtonActionsSoundsDialog dialog(frame, button, owner(), profile ? profile() : nullptr);
-        dialog.exec();
-        return dialog.Result();
-    };
     groups.Actions().onEditedButton = [&frame] { return frame.Commands().Levels().EditedButton(); };
 }
 

@@ -123,7 +123,7 @@ private:
     bool m_bClosed = false;
 };
 
-// Sets the window's hooks of these dialogs on the controller (null parent: clears them).
+// Binds the window's button dialogs to the controller's commands (null parent: unbinds them).
 void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile = nullptr);
 

@@ -1,6 +1,8 @@
 #include "ui/dialogs/clip_dialogs.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,6 +32,7 @@
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/action_edit_dialog.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/parameter_dialogs.h"
 #include "ui/widgets/parameter_list_view.h"
@@ -315,7 +318,74 @@ void RenameShapeDialog::accept() {
     QDialog::accept();
 }
 
-// ---- the hooks
+// ---- the binding
+
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class ClipDialogWindows final : public BoundWindows<editor::ClipWindows> {
+public:
+    ClipDialogWindows(editor::MainWindowController& frame, QWidget* window,
+                      std::function<platform::AppProfile*()> profile)
+        : BoundWindows(window, Places(frame)), m_frame(frame), m_window(window), m_profile(std::move(profile)) {}
+
+    // The shape commands and the action commands open these dialogs.
+    static std::vector<editor::ClipWindows**> Places(editor::MainWindowController& frame) {
+        return {&frame.Commands().ShapeView().clipWindows, &frame.Commands().Actions().clipWindows};
+    }
+
+    void ClipActions(CShapeParent& shape) override {
+        auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
+        if (!clip) return;
+        CFunDoc* doc = m_frame.Document();
+        editor::ClipActionsModel model(*clip, doc, [this, doc](CAction& action, bool isNew) {
+            auto* edited = AsAction(&action);
+            if (!edited) return false;
+            QtActionEditor editor(m_window, doc, Profile());
+            editor.ShowHelpThrough(m_frame);
+            return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
+        });
+        MovieClipActionsDialog dialog(model, m_window);
+        dialog.exec();
+    }
+
+    bool ClipParameters(CShapeParent& shape) override {
+        CShapeSprite* clip = editor::DocumentedClip(shape);
+        if (!clip) return false;
+        QtParameterEditor editor(m_window);
+        editor::ClipParametersModel model(*clip, editor, [this] {
+            if (CFunDoc* doc = m_frame.Document()) doc->SetModifiedFlag(true);
+        });
+        MovieClipParametersDialog dialog(model, ChooseOpaqueColourWithDialog, m_frame.App().m_nFontSize, m_window);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool Documentation(CShapeParent& shape) override {
+        CShapeSprite* clip = editor::DocumentedClip(shape);
+        if (!clip) return false;
+        DocumentationDialog dialog(clip->GetDocumentation(), m_frame.App(), Profile(), m_window);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        clip->SetDocumentation(dialog.Text());
+        return true;
+    }
+
+    bool RenameShape(CShapeParent& shape) override {
+        CFunDoc* doc = m_frame.Document();
+        if (!doc) return false;
+        RenameShapeDialog dialog(shape, *doc, m_window);
+        dialog.exec();
+        return dialog.Renamed();
+    }
+
+private:
+    platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
+
+    editor::MainWindowController& m_frame;
+    QWidget* m_window;
+    std::function<platform::AppProfile*()> m_profile;
+};
+
+}  // namespace
 
 namespace {
 
@@ -343,60 +413,16 @@ private:
 
 void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile) {
-    editor::ShapeViewCommands& view = frame.Commands().ShapeView();
-    editor::ActionCommands& actions = frame.Commands().Actions();
     editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
         symbols.dialogs = nullptr;
-        view.onClipActions = nullptr;
-        actions.onClipParameters = nullptr;
-        actions.onButtonDocumentation = nullptr;
-        actions.onRenameShape = nullptr;
+        UnbindWindows(ClipDialogWindows::Places(frame));
         return;
     }
+    new ClipDialogWindows(frame, window, std::move(profile));
     // Add to Symbol Library and the offer made for each new symbol ask for its description.
     new SymbolPrompts(symbols, window);
     symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
-    view.onClipActions = [&frame, window, profile](CShapeParent& shape) {
-        auto* clip = dynamic_cast<CShapeSymbol*>(&shape);
-        if (!clip) return;
-        CFunDoc* doc = frame.Document();
-        editor::ClipActionsModel model(*clip, doc, [&frame, window, doc, profile](CAction& action, bool isNew) {
-            auto* edited = AsAction(&action);
-            if (!edited) return false;
-            QtActionEditor editor(window, doc, profile ? profile() : nullptr);
-            editor.ShowHelpThrough(frame);
-            return EditAction(*edited, isNew, editor, doc && doc->ScenesActive());
-        });
-        MovieClipActionsDialog dialog(model, window);
-        dialog.exec();
-    };
-    actions.onClipParameters = [&frame, window](CShapeParent& shape) {
-        CShapeSprite* clip = editor::DocumentedClip(shape);
-        if (!clip) return false;
-        QtParameterEditor editor(window);
-        editor::ClipParametersModel model(*clip, editor, [&frame] {
-            if (CFunDoc* doc = frame.Document()) doc->SetModifiedFlag(true);
-        });
-        MovieClipParametersDialog dialog(model, ChooseOpaqueColourWithDialog, frame.App().m_nFontSize, window);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    actions.onButtonDocumentation = [&frame, window, profile](CShapeParent& shape) {
-        CShapeSprite* clip = editor::DocumentedClip(shape);
-        if (!clip) return false;
-        const app::CFunApp& app = frame.App();
-        DocumentationDialog dialog(clip->GetDocumentation(), app, profile ? profile() : nullptr, window);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        clip->SetDocumentation(dialog.Text());
-        return true;
-    };
-    actions.onRenameShape = [&frame, window](CShapeParent& shape) {
-        CFunDoc* doc = frame.Document();
-        if (!doc) return false;
-        RenameShapeDialog dialog(shape, *doc, window);
-        dialog.exec();
-        return dialog.Renamed();
-    };
 }
 
 }  // namespace glim::ui

@@ -157,7 +157,7 @@ private:
     bool m_bRenamed = false;
 };
 
-// Sets the commands' hooks of these dialogs over `window` (null clears them).
+// Binds these dialogs, opened over `window`, to the commands (null unbinds them).
 void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile = nullptr);
 

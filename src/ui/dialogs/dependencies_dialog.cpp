@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "editor/commands/dependencies_command.h"
+#include "ui/dialogs/bound_windows.h"
 
 namespace glim::ui {
 
@@ -45,11 +46,27 @@ DependenciesDialog::DependenciesDialog(const std::vector<DependencyRow>& rows, Q
         list->setColumnWidth(i, static_cast<int>(kDependencyColumns[i].share * scale));
 }
 
-void ConnectDependenciesDialog(editor::DependenciesCommand& command, QWidget* parent) {
-    command.onDependenciesDialog = [parent](const std::vector<DependencyRow>& rows) {
-        DependenciesDialog dialog(rows, parent);
+namespace {
+
+// Lives as a child of the window it opens its dialog over; the command loses it with the window.
+class DependenciesDialogWindow final : public BoundWindows<editor::DependenciesWindow> {
+public:
+    DependenciesDialogWindow(editor::DependenciesCommand& command, QWidget* parent)
+        : BoundWindows(parent, {&command.dialog}), m_parent(parent) {}
+
+    void Dependencies(const std::vector<DependencyRow>& rows) override {
+        DependenciesDialog dialog(rows, m_parent);
         dialog.exec();
-    };
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void ConnectDependenciesDialog(editor::DependenciesCommand& command, QWidget* parent) {
+    new DependenciesDialogWindow(command, parent);
 }
 
 }  // namespace glim::ui

@@ -24,7 +24,7 @@ public:
     QTreeWidget* list = nullptr;
 };
 
-// Gives the command its window side: the dialog, run modally over `parent`.
+// Gives the command its window side, gone with `parent`: the dialog, run modally over it.
 void ConnectDependenciesDialog(editor::DependenciesCommand& command, QWidget* parent);
 
 }  // namespace glim::ui

@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 #include "model/movie/movie_length.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -492,19 +494,50 @@ void ExportSwfHtmlDialog::ShowModel() {
     subfolderText->setEnabled(inSubfolder);
 }
 
-void ConnectExportDialogs(editor::ExportDialogCommands& commands, QWidget* parent) {
-    commands.onSwfStatisticsDialog = [parent](editor::SwfStatisticsModel& model) {
-        SwfStatisticsDialog dialog(model, parent);
+namespace {
+
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class ExportDialogWindows final : public BoundWindows<editor::ExportWindows> {
+public:
+    ExportDialogWindows(editor::ExportDialogCommands& commands, QWidget* parent)
+        : BoundWindows(parent, {&commands.dialogs}), m_parent(parent) {}
+
+    void SwfStatistics(editor::SwfStatisticsModel& model) override {
+        SwfStatisticsDialog dialog(model, m_parent);
         dialog.exec();
-    };
-    commands.onFlashVersionDialog = [parent](editor::FlashVersionModel& model) {
-        FlashVersionDialog dialog(model, ExportDialogParent(parent));
+    }
+
+    bool FlashVersion(editor::FlashVersionModel& model) override {
+        FlashVersionDialog dialog(model, ExportDialogParent(m_parent));
         return dialog.exec() == QDialog::Accepted;
-    };
-    commands.onExportSettingsDialog = [parent](editor::ExportSettingsModel& model) {
-        ExportSettingsDialog dialog(model, parent);
+    }
+
+    bool ExportSettings(editor::ExportSettingsModel& model) override {
+        ExportSettingsDialog dialog(model, m_parent);
         return dialog.exec() == QDialog::Accepted;
-    };
+    }
+
+    bool OnionSkinning(editor::OnionSkinValues& values) override {
+        OnionSkinningDialog dialog(values, m_parent);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        values = dialog.Values();
+        return true;
+    }
+
+    std::optional<int> NumberOfFrames() override {
+        NumberOfFramesDialog dialog(m_parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.frames->value();
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void ConnectExportDialogs(editor::ExportDialogCommands& commands, QWidget* parent) {
+    new ExportDialogWindows(commands, parent);
     commands.exportSettingsDialogs.more = [parent](bool& transitions) {
         MoreSwfOptionsDialog dialog(transitions, ExportDialogParent(parent));
         if (dialog.exec() != QDialog::Accepted) return false;
@@ -522,17 +555,6 @@ void ConnectExportDialogs(editor::ExportDialogCommands& commands, QWidget* paren
         if (dialog.exec() != QDialog::Accepted) return false;
         values = dialog.Values();
         return true;
-    };
-    commands.onOnionSkinningDialog = [parent](editor::OnionSkinValues& values) {
-        OnionSkinningDialog dialog(values, parent);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        values = dialog.Values();
-        return true;
-    };
-    commands.onNumberOfFramesDialog = [parent]() -> std::optional<int> {
-        NumberOfFramesDialog dialog(parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.frames->value();
     };
 }
 

@@ -159,8 +159,8 @@ private:
     editor::SwfHtmlExportModel& m_Model;
 };
 
-// Gives the commands their window side: each dialog run modally over `parent` (Select Scene's
-// pop-up is the main window's own).
+// Gives the commands their window side, gone with `parent`: each dialog run modally over it
+// (Select Scene's pop-up is the main window's own).
 void ConnectExportDialogs(editor::ExportDialogCommands& commands, QWidget* parent);
 
 }  // namespace glim::ui

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <utility>
+
 #include "editor/commands/motion_path_command.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui/widgets/strip_pictures.h"
@@ -114,14 +117,38 @@ void MotionPathDialog::reject() {
     ResizableDialog::reject();
 }
 
+namespace {
+
+// Lives as a child of the window it opens its dialog over; the command loses it with the window.
+class MotionPathDialogWindow final : public BoundWindows<editor::MotionPathWindow> {
+public:
+    MotionPathDialogWindow(editor::MotionPathCommand& command, MotionPathDialog::HelpTopic help,
+                           std::function<platform::AppProfile*()> profile, QWidget* parent)
+        : BoundWindows(parent, {&command.dialog}),
+          m_help(std::move(help)),
+          m_profile(std::move(profile)),
+          m_parent(parent) {}
+
+    bool MotionPath(editor::CMotionPathDlg& model) override {
+        MotionPathDialog dialog(model, m_help, m_profile ? m_profile() : nullptr, m_parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    MotionPathDialog::HelpTopic m_help;
+    std::function<platform::AppProfile*()> m_profile;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
 void InstallMotionPathDialog(editor::MotionPathCommand& command, MotionPathDialog::HelpTopic help,
                              std::function<platform::AppProfile*()> profile, QWidget* parent) {
-    command.onMotionPathDialog = [help, profile, parent](editor::CMotionPathDlg& model) {
-        MotionPathDialog dialog(model, help, profile ? profile() : nullptr, parent);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    new MotionPathDialogWindow(command, std::move(help), std::move(profile), parent);
 }
 
-void UninstallMotionPathDialog(editor::MotionPathCommand& command) { command.onMotionPathDialog = nullptr; }
+void UninstallMotionPathDialog(editor::MotionPathCommand& command) {
+    UnbindWindows<editor::MotionPathWindow>({&command.dialog});
+}
 
 }  // namespace glim::ui

@@ -373,8 +373,8 @@ int SimpleTaskAssistantDialog::Chosen() const { return tasks->checkedId(); }
 void RunNavigationOverview(editor::MainWindowController& controller, QWidget* parent) {
     editor::NavigationOverview model(controller);
     model.urls.editAction = [&controller](CAction& action, bool isNew) {
-        const auto& edit = controller.Commands().ComponentRows().onEditAction;
-        return edit && edit(action, isNew);
+        editor::ActionEditors* editors = controller.Commands().ComponentRows().editors;
+        return editors && editors->EditAction(action, isNew);
     };
     NavigationOverviewDialog dialog(model, parent);
     model.urls.chooseButton = [&dialog](const std::vector<editor::NavigationButton>& buttons) -> CShapeParent* {

@@ -18,6 +18,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/morph_source_dialogs.h"
 #include "render/text/installed_fonts.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/text_font_dialog.h"
@@ -174,35 +175,46 @@ private:
     QWidget* m_parent;
 };
 
+// Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
+class PropertyRowDialogWindows final : public BoundWindows<editor::PropertyRowWindows> {
+public:
+    PropertyRowDialogWindows(editor::MainWindowController& frame, QWidget* parent)
+        : BoundWindows(parent, {&frame.Commands().PropertyDialogs().dialogs}), m_frame(frame), m_parent(parent) {}
+
+    bool Leading(editor::LeadingChoice& choice) override {
+        LeadingDialog dialog(choice, m_parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    std::optional<editor::TextHtmlValues> TextHtmlSettings(const editor::TextHtmlValues& start) override {
+        editor::TextHtmlSettingsModel model(start, InstalledFonts(), m_frame.App().m_nCharSet, FontStylesOf);
+        model.chooseColour = ChooseOpaqueColourWithDialog;
+        TextHtmlSettingsDialog dialog(model, m_parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return model.Values();
+    }
+
+    std::optional<bool> MorphingHints(bool notPureRotation) override {
+        MorphingHintsDialog dialog(notPureRotation, m_parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.NotPureRotation();
+    }
+
+private:
+    editor::MainWindowController& m_frame;
+    QWidget* m_parent;
+};
+
 }  // namespace
 
 void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent) {
-    editor::PropertyDialogCommands& rows = frame.Commands().PropertyDialogs();
     editor::MorphSourceCommand& morph = frame.Commands().MorphSource();
     if (!parent) {
-        rows.onLeading = nullptr;
-        rows.onTextHtmlSettings = nullptr;
-        rows.onMorphingHints = nullptr;
+        UnbindWindows<editor::PropertyRowWindows>({&frame.Commands().PropertyDialogs().dialogs});
         morph.dialogs = nullptr;
         return;
     }
-    rows.onLeading = [parent](editor::LeadingChoice& choice) {
-        LeadingDialog dialog(choice, parent);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    rows.onTextHtmlSettings = [parent,
-                               &frame](const editor::TextHtmlValues& start) -> std::optional<editor::TextHtmlValues> {
-        editor::TextHtmlSettingsModel model(start, InstalledFonts(), frame.App().m_nCharSet, FontStylesOf);
-        model.chooseColour = ChooseOpaqueColourWithDialog;
-        TextHtmlSettingsDialog dialog(model, parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return model.Values();
-    };
-    rows.onMorphingHints = [parent](bool notPureRotation) -> std::optional<bool> {
-        MorphingHintsDialog dialog(notPureRotation, parent);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.NotPureRotation();
-    };
+    new PropertyRowDialogWindows(frame, parent);
     new MorphSourceWindow(morph, parent);
 }
 

@@ -75,7 +75,7 @@ private:
     editor::TextHtmlSettingsModel& m_Model;
 };
 
-// Sets (or, with no parent, clears) the hooks of the four dialogs on the controller's commands.
+// Binds the four dialogs, opened over `parent`, to the controller's commands (no parent: unbinds them).
 void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent);
 
 }  // namespace glim::ui

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "base/host/host.h"
-#include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/selection_commands.h"
 #include "editor/controller/main_window_controller.h"
@@ -127,13 +126,6 @@ private:
 
 void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
     new SmallValueWindows(c, parent);
-    c.Commands().Actions().onChooseGroupMember = [&c, parent](CShapeParent& group) {
-        CKeyFrame* kf = c.CurrentKeyFrame();
-        ShapeByFrame* state = kf ? kf->FindShapeOfParent(&group) : nullptr;
-        if (!state) return;
-        SelectShapeDialog dialog(*state, parent);
-        dialog.exec();
-    };
 }
 
 }  // namespace
@@ -289,7 +281,6 @@ void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget*
         return;
     }
     controller.valueDialogs = nullptr;
-    controller.Commands().Actions().onChooseGroupMember = nullptr;
 }
 
 }  // namespace glim::ui

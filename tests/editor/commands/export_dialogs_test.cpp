@@ -12,7 +12,9 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "document/fun_doc.h"
+#include "editor/controller/preloader_tween_dialogs.h"
 #include "effects/preloader/preloaders.h"
+#include "support/fake_action_windows.h"
 
 namespace glim::test {
 namespace {
@@ -241,18 +243,21 @@ TEST_F(ExportDialogs, ExportSettingsCommandStoresOnOkOnly) {
     doc->SetModifiedFlag(false);
     int opened = 0;
     bool answer = false;
-    auto dialog = [&](ExportSettingsModel& m) {
+    FakeExportWindows windows;
+    windows.exportSettings = [&](ExportSettingsModel& m) {
         ++opened;
         EXPECT_EQ(m.Values().versionIndex, 2) << "-2 with minimum 5 shows 6";
         m.TypeJpegQuality("120");
         return answer;
     };
-    EXPECT_FALSE(RunExportSettings(*doc, app::kSkillAdvanced, {}, dialog));
+    EXPECT_FALSE(RunExportSettings(*doc, app::kSkillAdvanced, {}, nullptr)) << "no window";
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(RunExportSettings(*doc, app::kSkillAdvanced, {}, &windows));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(doc->m_Settings.m_nFlashVersion, -2);
     EXPECT_FALSE(doc->IsModified());
     answer = true;
-    EXPECT_TRUE(RunExportSettings(*doc, app::kSkillAdvanced, {}, dialog));
+    EXPECT_TRUE(RunExportSettings(*doc, app::kSkillAdvanced, {}, &windows));
     EXPECT_EQ(doc->m_Settings.m_nFlashVersion, 6);
     EXPECT_EQ(doc->m_Settings.m_nJpegQuality, 95);
     EXPECT_TRUE(doc->IsModified());
@@ -284,7 +289,13 @@ TEST_F(ExportDialogs, StatisticsShowScaledSharesAndChangeTheirSettings) {
     // The preloader box follows what the Preloader dialog did to the document.
     doc->SetPreloader(MakePreloader(PreloaderKind::Text));
     SwfStatisticsModel m(*doc, SwfFileStats{0, 0, 0, 1000, 1000, true});
-    m.onPreloaderDialog = [](CFunDoc& d) { d.SetPreloader(nullptr); };
+    struct RemovingPreloader final : PreloaderTweenDialogs {
+        void Preloader(CFunDoc& d) override { d.SetPreloader(nullptr); }
+        std::optional<int> DefaultTweens(int) override { return std::nullopt; }
+        bool TweenSettings(TweenSettingsModel&) override { return false; }
+        void FocusView() override {}
+    } preloader;
+    m.preloaderDialogs = &preloader;
     m.ChangePreloader();
     EXPECT_EQ(m.Preloader(), "No");
 
@@ -300,10 +311,11 @@ TEST_F(ExportDialogs, StatisticsShowScaledSharesAndChangeTheirSettings) {
     };
     doc->m_Settings.m_nFlashVersion = -2;
     std::vector<std::string> recommended;
+    FakeExportWindows windows(m);
     for (const Pick& p : {Pick{3, false, "6", -2, false}, Pick{0, true, "5", -1, true}, Pick{3, true, "7", 7, true},
                           Pick{3, true, "7", 7, false}}) {
         doc->SetModifiedFlag(false);
-        m.onFlashVersionDialog = [&](FlashVersionModel& v) {
+        windows.flashVersion = [&](FlashVersionModel& v) {
             recommended.push_back(v.MinimumText());
             v.SelectEntry(p.entry);
             return p.ok;

@@ -20,6 +20,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -287,9 +288,8 @@ TEST_F(ActionsSoundsOverviewTest, TheCommandOpensTheOverviewOnTheCurrentKeyFrame
     Frames(3);
     controller.GoToKeyFrame(2);
     int selected = -1;
-    controller.Commands().ExportDialogs().onActionsSoundsOverview = [&](ActionsSoundsOverview& o) {
-        selected = o.SelectedRow();
-    };
+    FakeActionEditors editors(controller);
+    editors.actionsSoundsOverview = [&](ActionsSoundsOverview& o) { selected = o.SelectedRow(); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ACTIONS_SOUNDS_OVERVIEW));
     EXPECT_EQ(selected, 2);
 }

@@ -36,6 +36,7 @@
 #include "kinds/media/media_sound.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_window_dialogs.h"
 
 namespace glim::test {
@@ -555,10 +556,11 @@ TEST_F(ButtonSoundTest, TheActionsAndSoundsHostStoresTheSoundsOnClosingAndReport
 TEST_F(ButtonActionsTest, TheCommandsOpenTheDialogsOfTheSelectedOrEditedButton) {
     FrameCommandGroups& groups = controller.Commands();
     std::vector<std::string> opened;
-    groups.ShapeView().onButtonActions = [&](CShapeParent& b) { opened.push_back("actions " + b.GetName()); };
+    FakeButtonWindows windows(controller);
+    windows.buttonActions = [&](CShapeParent& b) { opened.push_back("actions " + b.GetName()); };
     FakeButtonSoundDialogs sound(controller);
     sound.buttonSound = [&](CShapeParent& b) { opened.push_back("sound " + b.GetName()); };
-    groups.Actions().onButtonActionsSounds = [&](CShapeParent& b) {
+    windows.buttonActionsSounds = [&](CShapeParent& b) {
         opened.push_back("both " + b.GetName());
         return true;
     };

@@ -24,6 +24,7 @@
 #include "model/effect/parameter_edit.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/fake_action_windows.h"
 
 namespace glim::test {
 namespace {
@@ -77,7 +78,6 @@ protected:
         Movie().AddShapeParent(std::move(owned));
         return AddSelectedSquare(*doc, 0, parent, 0, 0, 10);
     }
-    ActionCommands& Actions() { return controller.Commands().Actions(); }
 };
 
 // ---- actions
@@ -307,7 +307,8 @@ TEST_F(ClipDialogsTest, ParametersCommandKeepsOkAndPutsBackCancelledChanges) {
     ClipParameterAnswers editor;
     bool ok = false;
     int runs = 0;
-    Actions().onClipParameters = [&](CShapeParent& shape) {
+    FakeClipWindows windows(controller);
+    windows.clipParameters = [&](CShapeParent& shape) {
         ++runs;
         EXPECT_EQ(&shape, clip);
         ClipParametersModel model(*clip, editor, [&] { doc->SetModifiedFlag(true); });
@@ -341,12 +342,13 @@ TEST_F(ClipDialogsTest, ClipCommandsOpenForOneSelectedClipOnly) {
     button->CreateNestedMovie(doc.get());
     CShapeButton* other = Place(std::move(button), false);
     CShapeParent* opened = nullptr;
-    Actions().onButtonDocumentation = [&](CShapeParent& shape) {
+    FakeClipWindows windows(controller);
+    windows.documentation = [&](CShapeParent& shape) {
         opened = &shape;
         DocumentedClip(shape)->SetDocumentation("About the clip");
         return true;
     };
-    Actions().onClipParameters = [&](CShapeParent& shape) {
+    windows.clipParameters = [&](CShapeParent& shape) {
         opened = &shape;
         return true;
     };
@@ -384,7 +386,8 @@ TEST_F(ClipDialogsTest, ClipActionsTakeOneSelectedClipOrButton) {
     owned->CreateNestedMovie(doc.get());
     CShapeButton* button = Place(std::move(owned), true);
     CShapeParent* opened = nullptr;
-    controller.Commands().ShapeView().onClipActions = [&](CShapeParent& shape) { opened = &shape; };
+    FakeClipWindows windows(controller);
+    windows.clipActions = [&](CShapeParent& shape) { opened = &shape; };
 
     // A button is a clip with states: alone it opens on its own action list.
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_CLIP_ACTIONS));
@@ -455,7 +458,8 @@ TEST_F(ClipDialogsTest, OtherShapesTakeAnyNameWithoutLineBreaks) {
     EXPECT_FALSE(ApplyShapeName(shape, "my squareshape", *doc));
 
     // The command renames the top selected shape and marks the document when the name changed.
-    Actions().onRenameShape = [&](CShapeParent& s) { return ApplyShapeName(s, "renamed", *doc); };
+    FakeClipWindows windows(controller);
+    windows.renameShape = [&](CShapeParent& s) { return ApplyShapeName(s, "renamed", *doc); };
     doc->SetModifiedFlag(false);
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_RENAME_SHAPE));
     EXPECT_EQ(shape.GetName(), "renamed");

@@ -62,6 +62,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
@@ -897,7 +898,8 @@ TEST_F(GroupCommandsTest, LeadingGoesFromTheTopSelectedFieldToEverySelectedField
     PropertyDialogCommands& group = Groups().PropertyDialogs();
     std::vector<std::pair<int, int>> opened;  // leading, row
     std::optional<int> answer;
-    group.onLeading = [&](LeadingChoice& choice) {
+    FakePropertyRowWindows dialogs(group);
+    dialogs.leading = [&](LeadingChoice& choice) {
         opened.emplace_back(choice.leading, choice.row);
         if (!answer) return false;
         if (*answer >= 0) choice.row = *answer;
@@ -947,7 +949,8 @@ TEST_F(GroupCommandsTest, TextHtmlSettingsGoToEverySelectedContentPane) {
     PropertyDialogCommands& group = Groups().PropertyDialogs();
     std::vector<TextHtmlValues> opened;
     std::optional<TextHtmlValues> answer;
-    group.onTextHtmlSettings = [&](const TextHtmlValues& start) {
+    FakePropertyRowWindows dialogs(group);
+    dialogs.textHtmlSettings = [&](const TextHtmlValues& start) {
         opened.push_back(start);
         return answer;
     };
@@ -975,7 +978,8 @@ TEST_F(GroupCommandsTest, MorphingHintGoesToEverySelectedShape) {
     PropertyDialogCommands& group = Groups().PropertyDialogs();
     std::vector<bool> opened;
     std::optional<bool> answer;
-    group.onMorphingHints = [&](bool notPureRotation) {
+    FakePropertyRowWindows dialogs(group);
+    dialogs.morphingHints = [&](bool notPureRotation) {
         opened.push_back(notPureRotation);
         return answer;
     };
@@ -1151,10 +1155,10 @@ TEST_F(GroupCommandsTest, ComponentColourRowsAskOnceAndColourEverySelectedCompon
     auto* slider = AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "slider");
     auto* list = AddSelectedComponentForDialog<CShapeListBox, CListBoxByFrame>(*doc, "list");
     auto* pane = AddSelectedComponentForDialog<CShapeScrollPane, CScrollPaneByFrame>(*doc, "pane");
-    ComponentRowCommands& rows = Groups().ComponentRows();
     std::vector<ColorRef> starts;
     std::optional<ColorRef> answer;
-    rows.onChooseColour = [&](ColorRef start) {
+    FakeActionEditors editors(controller);
+    editors.chooseColour = [&](ColorRef start) {
         starts.push_back(start);
         return answer;
     };
@@ -1202,11 +1206,11 @@ TEST_F(GroupCommandsTest, ComponentColourRowsAskOnceAndColourEverySelectedCompon
 TEST_F(GroupCommandsTest, ComponentScriptRowAddsEditsAndRemovesTheScript) {
     Build(1, 1);
     auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
-    ComponentRowCommands& rows = Groups().ComponentRows();
     std::vector<bool> opened;  // whether each edit was of a new script
     bool confirm = false;
     std::string typed;
-    rows.onEditAction = [&](CAction& action, bool isNew) {
+    FakeActionEditors editors(controller);
+    editors.editAction = [&](CAction& action, bool isNew) {
         opened.push_back(isNew);
         if (confirm) static_cast<Action&>(action).SetText(typed);
         return confirm;
@@ -1250,13 +1254,15 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     auto* button = AddSelectedComponentForDialog<CShapePushButton, CPushButtonByFrame>(*doc, "button");
     DeselectAll(0);
     int edits = 0;
-    Groups().ComponentRows().onEditAction = [&](CAction& action, bool) {
+    FakeActionEditors editors(controller);
+    editors.editAction = [&](CAction& action, bool) {
         ++edits;
         static_cast<Action&>(action).SetText("trace(3);");
         return true;
     };
     int buttonDialogs = 0;
-    Groups().Actions().onButtonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
+    FakeButtonWindows buttonWindows(controller);
+    buttonWindows.buttonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
     structure::StructurePanes panes(controller);
     controller.SetPaneHost(&panes);
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS)) << "the overview is closed";
@@ -2063,7 +2069,8 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
     Build(1);
     ActionCommands& actions = Groups().Actions();
     std::vector<CShapeParent*> opened;
-    actions.onButtonActionsSounds = [&](CShapeParent& b) {
+    FakeButtonWindows windows(controller);
+    windows.buttonActionsSounds = [&](CShapeParent& b) {
         opened.push_back(&b);
         return true;
     };
@@ -2094,10 +2101,10 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
 
 TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
     Build(1, 1);
-    ActionCommands& actions = Groups().Actions();
     int task = 0;
     bool panelOpen = false;
-    actions.onChooseTask = [&] { return std::optional<int>(task); };
+    FakeActionEditors editors(controller);
+    editors.chooseTask = [&] { return std::optional<int>(task); };
     FakeMainWindowShell window(controller);
     window.propertiesOpen = [&] { return panelOpen; };
     struct Row {

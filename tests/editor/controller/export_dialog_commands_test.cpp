@@ -15,6 +15,7 @@
 #include "editor/dialogs/actions_sounds_overview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -53,7 +54,8 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
         // A disabled command does not run, even with its dialog there.
         if (!r.stats) {
             int shown = 0;
-            Dialogs().onSwfStatisticsDialog = [&](SwfStatisticsModel&) { ++shown; };
+            FakeExportWindows windows(Dialogs());
+            windows.swfStatistics = [&](SwfStatisticsModel&) { ++shown; };
             EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SWF_FILE_STATISTICS));
             EXPECT_EQ(shown, 0) << r.state;
         }
@@ -66,7 +68,8 @@ TEST_F(ExportDialogCommandsTest, EnableRules) {
 TEST_F(ExportDialogCommandsTest, StatisticsMeasureATrialExportAndLeaveNoFile) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SWF_FILE_STATISTICS)) << "no window for the dialog";
     std::vector<std::string> shown;
-    Dialogs().onSwfStatisticsDialog = [&](SwfStatisticsModel& m) {
+    FakeExportWindows windows(Dialogs());
+    windows.swfStatistics = [&](SwfStatisticsModel& m) {
         shown = {m.Total(), m.Preloader(), m.Version()};
         EXPECT_EQ(std::stoi(m.Total()),
                   std::stoi(m.Sound()) + std::stoi(m.Jpeg()) + std::stoi(m.Scripts()) + std::stoi(m.Vectors()));
@@ -75,6 +78,18 @@ TEST_F(ExportDialogCommandsTest, StatisticsMeasureATrialExportAndLeaveNoFile) {
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "No", "6"}));  // a blank movie is far below a kilobyte
     EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
     EXPECT_FALSE(doc->IsModified());
+
+    // The dialog's two Change... buttons open the window's Preloader and Flash Version dialogs.
+    FakePreloaderTweenDialogs preloader(controller.Commands().PublishDialogs());
+    std::vector<std::string> opened;
+    preloader.preloader = [&](CFunDoc& d) { opened.push_back(&d == doc.get() ? "preloader" : "another document"); };
+    windows.flashVersion = [&](FlashVersionModel&) { return opened.push_back("version"), false; };
+    windows.swfStatistics = [](SwfStatisticsModel& m) {
+        m.ChangePreloader();
+        m.ChangeVersion();
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SWF_FILE_STATISTICS));
+    EXPECT_EQ(opened, (std::vector<std::string>{"preloader", "version"}));
 }
 
 TEST_F(ExportDialogCommandsTest, ExportSettingsRunTheDialogAndStoreOnOk) {
@@ -82,7 +97,8 @@ TEST_F(ExportDialogCommandsTest, ExportSettingsRunTheDialogAndStoreOnOk) {
     std::vector<std::string> topics;
     controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     bool ok = false;
-    Dialogs().onExportSettingsDialog = [&](ExportSettingsModel& m) {
+    FakeExportWindows windows(Dialogs());
+    windows.exportSettings = [&](ExportSettingsModel& m) {
         EXPECT_FALSE(m.ShowsAdvancedOptions()) << "the window's skill level";
         m.SwfHelp();
         m.SelectVersion(4);
@@ -102,7 +118,8 @@ TEST_F(ExportDialogCommandsTest, OnionSkinningStoresTheDialogsValues) {
     EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_ONION_SKINNING));
     std::optional<OnionSkinValues> answer;
     std::vector<int> opened;
-    Dialogs().onOnionSkinningDialog = [&](OnionSkinValues& v) {
+    FakeExportWindows windows(Dialogs());
+    windows.onionSkinning = [&](OnionSkinValues& v) {
         opened = {v.on ? 1 : 0, v.before, v.after};
         if (answer) v = *answer;
         return answer.has_value();
@@ -119,7 +136,8 @@ TEST_F(ExportDialogCommandsTest, OnionSkinningStoresTheDialogsValues) {
 
 TEST_F(ExportDialogCommandsTest, IncreaseMovieLengthAddsTheAskedFramesToTheScene) {
     std::optional<int> answer;
-    Dialogs().onNumberOfFramesDialog = [&] { return answer; };
+    FakeExportWindows windows(Dialogs());
+    windows.numberOfFrames = [&] { return answer; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ADD_BLANK_FRAMES)) << "Cancel";
     EXPECT_EQ(Movie().GetKeyFrameCount(), 1);
     answer = 3;

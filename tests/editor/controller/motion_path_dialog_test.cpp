@@ -12,6 +12,7 @@
 #include "editor/dialogs/motion_path_dialog.h"
 #include "model/tween/motion_path.h"
 #include "support/clip_shapes.h"
+#include "support/fake_action_windows.h"
 
 namespace glim::test {
 namespace {
@@ -237,7 +238,8 @@ TEST_F(MotionPathDialogTest, RowCommandOpensTheDialogOnTheFirstSelectedShapeSpan
     MotionPathCommand& command = controller.Commands().MotionPath();
     int opened = 0;
     bool answer = false;
-    command.onMotionPathDialog = [&](CMotionPathDlg& dialog) {
+    FakeMotionPathWindow window(command);
+    window.motionPath = [&](CMotionPathDlg& dialog) {
         ++opened;
         dialog.OnInitDialog();
         dialog.SelectEntry(1);
@@ -285,7 +287,6 @@ TEST_F(MotionPathDialogTest, RowCommandOpensTheDialogOnTheFirstSelectedShapeSpan
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text, "The object must occupy more than a single frame.");
     EXPECT_EQ(loneParent->GetMotionPath(), nullptr);
-    command.onMotionPathDialog = nullptr;
 }
 
 }  // namespace

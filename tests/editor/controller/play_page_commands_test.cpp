@@ -22,6 +22,7 @@
 #include "editor/properties/properties_commands.h"
 #include "model/movie/movie_objects.h"
 #include "support/clip_shapes.h"
+#include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -168,9 +169,8 @@ TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovi
     square->SetShapeBitmap(bitmap.get());
     main.AddShapeBitmap(std::move(bitmap));
     std::vector<std::vector<DependencyRow>> shown;
-    controller.Commands().Dependencies().onDependenciesDialog = [&](const std::vector<DependencyRow>& rows) {
-        shown.push_back(rows);
-    };
+    FakeDependenciesWindow window(controller.Commands().Dependencies());
+    window.dependencies = [&](const std::vector<DependencyRow>& rows) { shown.push_back(rows); };
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MOVIE_DEPENDENCIES));
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_MOVIE_DEPENDENCIES));
     ASSERT_EQ(shown.size(), 1u);

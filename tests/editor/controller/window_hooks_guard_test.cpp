@@ -48,10 +48,6 @@ constexpr HookSetAt kSetInsideCore[] = {
     // On the model of each run of the dialog.
     {"TweenSettingsModel::onDefaultSettings", "editor/commands/publish_dialog_commands.cpp",
      "model.onDefaultSettings ="},
-    {"SwfStatisticsModel::onPreloaderDialog", "editor/commands/export_dialog_commands.cpp",
-     "model.onPreloaderDialog ="},
-    {"SwfStatisticsModel::onFlashVersionDialog", "editor/commands/export_dialog_commands.cpp",
-     "model.onFlashVersionDialog ="},
     // By the samples panel of the Shape Fill dialog, which the window makes.
     {"ColourDialog::onPageShown", "editor/colour/colour_samples_panel.cpp", "m_Dialog.onPageShown ="},
     {"ExpandableState::onToggled", "editor/colour/colour_samples_panel.cpp", "m_Toggle.onToggled ="},
@@ -63,7 +59,6 @@ constexpr HookSetAt kSetByWindowAs[] = {
     {"PaletteSlots::onChanged", "ui/mainframe/main_frame.cpp", "m_slots.onChanged ="},
     {"OverlayList::onChanged", "ui/view/fun_view.cpp", "Overlays().onChanged ="},
     {"TutorialCommands::onFocusView", "ui/dialogs/guide_wizard_sheet.cpp", "tutorial.onFocusView ="},
-    {"ExportDialogCommands::onFlashVersionDialog", "ui/dialogs/export_dialogs.cpp", "commands.onFlashVersionDialog ="},
     {"ImportCommands::onPaletteImage", "ui/mainframe/window_services.cpp", "Imports().onPaletteImage ="},
     {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
 };
