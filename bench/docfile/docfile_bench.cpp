@@ -274,15 +274,17 @@ BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseMan
 
 }  // namespace
 
-// "--open-once <file>": one open in this process (see above). "--make <file>": writes the
-// benchmark's document to the file, for a profiler.
+// "--open-once <file>": one open in this process (see above). "--make <file> [2|9|30]": writes the
+// benchmark's large document, or the one of that many MB of text, to the file, for a profiler.
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
         return OpenOnceCounted(argv[2]);
     }
-    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--make") == 0) {
+        const std::string mb = argc == 4 ? argv[3] : "";
+        const bench::MovieSize& size = mb == "2" ? kSmall : mb == "9" ? kMiddle : mb == "30" ? kMedium : kSize;
         bench::Document doc;
-        bench::FillMovie(doc.MainMovie(), doc, kSize);
+        bench::FillMovie(doc.MainMovie(), doc, size);
         return doc.Save(argv[2]) ? 0 : 1;
     }
     return glim::bench::RunBenchmarks(argc, argv);

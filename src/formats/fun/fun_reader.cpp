@@ -166,7 +166,7 @@ FunReader::TextEnd FunReader::FinishText() {
     }
 }
 
-bool FunReader::NextLine(std::string_view& line) {
+bool FunReader::NextLineSearched(std::string_view& line) {
     std::size_t from = m_pos;  // where the search for the line end goes on
     const void* nl = nullptr;
     for (;;) {

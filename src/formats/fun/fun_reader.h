@@ -18,9 +18,11 @@
 //   int group;
 //   if (!in.TagIndex({"$g$", "$group$"}, "CKeyFrame", movieFrameCount, group)) return false;
 
+#include <bit>
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -181,6 +183,8 @@ private:
     std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
     // Drops the lines read from the front of the text held.
     void DropReadLines();
+    // NextLine for a line not found in the first words held: the search on, refilling.
+    bool NextLineSearched(std::string_view& line);
 
     FunDocContext& m_doc;
     std::string m_sourceName;
@@ -203,5 +207,30 @@ private:
     mutable std::uint64_t m_nStoppedAt = 0;
     mutable platform::Utf8Checker m_Checker;
 };
+
+// Most lines of a document are a few bytes held whole in the text read: they are found a word at
+// a time here, without a call; the rest take the full search.
+inline bool FunReader::NextLine(std::string_view& line) {
+    const char* base = m_text.data() + m_pos;
+    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    // The first byte of a word is its lowest on little-endian machines only.
+    for (std::size_t at = 0; std::endian::native == std::endian::little && at < 32 && at + 8 <= held; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, base + at, 8);
+        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+        // The lowest byte of x that is zero, found exactly (bytes after it may show falsely).
+        const std::uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+        if (!zero) continue;
+        std::size_t len = at + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+        m_pos += len + 1;
+        if (len > 0 && base[len - 1] == '\r') --len;
+        const std::string_view read(base, len);
+        m_line = read;
+        line = read;
+        ++m_lineNumber;
+        return true;
+    }
+    return NextLineSearched(line);
+}
 
 }  // namespace glim

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace glim::docfile {
@@ -61,6 +62,52 @@ int ParseIntLoose(std::string_view line) {
     return static_cast<int>(v);
 }
 
+namespace {
+
+// A line that is only [-]digits[.digits][e[+-]digits] with at most 15 digits before the exponent
+// and a power of ten of at most 22 either way: the integer of its digits and that power are both
+// exact doubles, so one multiplication or division rounds exactly as a full conversion does. Most
+// numbers of a document are such lines; the rest take the full path.
+std::optional<double> ShortDecimal(std::string_view s) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++i;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    const size_t intStart = i;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
+        digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
+    if (i == intStart) return std::nullopt;
+    if (i < s.size() && s[i] == '.') {
+        const size_t fracStart = ++i;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
+            digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
+        fraction = static_cast<int>(i - fracStart);
+        if (fraction == 0) return std::nullopt;
+    }
+    int exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool down = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        const size_t expStart = i;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && i - expStart < 3; ++i)
+            exponent = exponent * 10 + (s[i] - '0');
+        if (i == expStart) return std::nullopt;
+        if (down) exponent = -exponent;
+    }
+    if (i != s.size() || count > 15) return std::nullopt;
+    const int power = exponent - fraction;
+    if (power < -22 || power > 22) return std::nullopt;
+    const double d = static_cast<double>(digits);
+    const double v = power < 0 ? d / kTens[-power] : d * kTens[power];
+    return negative ? -v : v;
+}
+
+}  // namespace
+
 double ParseRealLoose(std::string_view line) {
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
@@ -69,6 +116,7 @@ double ParseRealLoose(std::string_view line) {
         if (i + 1 < line.size() && line[i + 1] == '-') return 0.0;
         ++i;
     }
+    if (const std::optional<double> shortValue = ShortDecimal(line.substr(i))) return *shortValue;
     double value = 0.0;
     auto r = std::from_chars(line.data() + i, line.data() + line.size(), value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

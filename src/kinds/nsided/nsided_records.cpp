@@ -162,7 +162,7 @@ bool ReadVertex(BodyParse& p, int skipLines) {
     auto v = std::make_unique<V>();
     V* raw = v.get();
     // Only vertex states keep vertices; another state's vertex is read and dropped.
-    auto* state = dynamic_cast<ShapeWVByFrame*>(p.cur.state);
+    ShapeWVByFrame* state = p.cur.state->AsVertexState();
     const bool taken = state && state->AddVertex(std::move(v)) != 0;
     if (fun::ReadVertex(p.In(), *raw, p.cur.state->GetShapeParent())) return true;
     // A vertex that failed to read leaves the state: no vertex without its parent.

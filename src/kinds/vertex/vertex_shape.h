@@ -199,6 +199,7 @@ public:
     VertexOutline* Outline() override { return this; }
     const VertexOutline* Outline() const override { return this; }
     const ShapeWVByFrame* AsVertexState() const override { return this; }
+    ShapeWVByFrame* AsVertexState() override { return this; }
     int GetLineStyleValue() const override { return m_nLineStyle; }
     int GetWidestLineWidthValue() const override { return m_nWidestLineWidth; }
     float GetBorderWidthScaleValue() const override { return m_fBorderWidthScale; }

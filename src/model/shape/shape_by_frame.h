@@ -177,6 +177,7 @@ public:
     virtual const VertexOutline* Outline() const { return nullptr; }
     // The state as a vertex-shape state (null for the other classes): a cast asked for per tween.
     virtual const ShapeWVByFrame* AsVertexState() const { return nullptr; }
+    virtual ShapeWVByFrame* AsVertexState() { return nullptr; }
     virtual void RebindParent(CShapeParent* oldParent, CShapeParent* newParent);
     // The Points/Select/Move commands edit the points of marked shapes; set when `all` is set or
     // the shape is selected and editable, cleared otherwise.

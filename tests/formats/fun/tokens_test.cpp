@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/host/scripted_host.h"
 #include "formats/fun/fun_reader.h"
@@ -57,6 +61,56 @@ TEST(ValueForms, RealsReadLikeAtof) {
         {"1e-05", 1e-05}, {"7", 7.0},           {"", 0.0},    {".5", 0.5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseRealLoose(c.line), c.value) << c.line;
+}
+
+// Short decimals take a quicker path; every one must give the very double a full conversion
+// gives, bit for bit, at the edges of that path too (15 and 16 digits, signs, leading zeros,
+// powers of ten beyond 22).
+TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
+    auto full = [](std::string_view s) {
+        double v = 0.0;
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
+    };
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::string> lines = {"0",
+                                      "-0",
+                                      "0.1",
+                                      "-0.3",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.000000000000001",
+                                      "999999999999999",
+                                      "9007199254740993",
+                                      "00012.50",
+                                      "-304.5",
+                                      "1.7976931348623157",
+                                      "4.9406564584124654",
+                                      "1e-05",
+                                      "-6.99382e-07",
+                                      "1.5e22",
+                                      "1e23",
+                                      "123456789012345e-22",
+                                      "9e+300",
+                                      "2E-3",
+                                      "1e",
+                                      "1e+",
+                                      "5e123"};
+    std::mt19937_64 random(76);
+    for (int n = 0; n < 20000; ++n) {
+        std::string s = random() % 2 ? "-" : "";
+        const int intDigits = 1 + static_cast<int>(random() % 9), fracDigits = static_cast<int>(random() % 10);
+        for (int d = 0; d < intDigits; ++d) s += static_cast<char>('0' + random() % 10);
+        if (fracDigits) s += '.';
+        for (int d = 0; d < fracDigits; ++d) s += static_cast<char>('0' + random() % 10);
+        if (random() % 3 == 0) s += (random() % 2 ? "e-" : "e+") + std::to_string(random() % 40);
+        lines.push_back(s);
+    }
+    for (const std::string& line : lines) {
+        const double expected = full(line);
+        EXPECT_TRUE(same(ParseRealLoose(line), expected)) << line;
+        EXPECT_TRUE(same(ParseRealLoose(" " + line + "x"), expected)) << line;
+    }
 }
 
 TEST(ValueForms, Windows1252AndUtf8Text) {
