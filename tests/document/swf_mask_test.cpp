@@ -160,5 +160,28 @@ TEST_F(MaskExport, AGroupMadeAMaskInAMovieClipIsDefinedBeforeTheClipThatPlacesIt
     })) << "the band";
 }
 
+// Members of a group made a mask given depths of their own mask in bands: the band just below the
+// group is clipped by a sprite of both members, the ground below it by a sprite of the deeper
+// member alone, each clip layer reaching its own band only, and the band lifted above the ground's
+// layer into a depth the members leave free.
+TEST_F(MaskExport, MembersGivenDepthsOfTheirOwnClipInBandsOfTheMembersThatReachThem) {
+    const struct { int left, right; } rows[] = {{2, 1}, {1, 2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "left " << r.left << ", right " << r.right);
+        auto doc = NewDoc();
+        MaskMovie(*doc).BuildGroupMaskOfOwnDepths(r.left, r.right);
+        const swf::test::ReadSwf swf = Export(*doc);
+        const std::vector<Placed> placed = PlacementsOf(swf.tags);
+        ASSERT_EQ(placed, (std::vector<Placed>{{2, 0}, {4, 0}, {3, 4}, {1, 2}}))
+            << "the ground, the band, the band's clip layer, the ground's clip layer";
+        const size_t members[] = {2, 1};  // in the band's layer, in the ground's
+        for (size_t k = 0; k < 2; ++k) {
+            const ReadTag* sprite = SpriteOf(swf.tags, placed[2 + k].id);
+            ASSERT_NE(sprite, nullptr) << k;
+            EXPECT_EQ(PlacementsOf(sprite->children).size(), members[k]) << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

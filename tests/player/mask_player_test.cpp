@@ -1,6 +1,7 @@
 // Masks in exported movies, played in Ruffle: a shape under a mask shows only where the mask
 // covers it, for masks made with the editor's commands in a document the score window never saw,
-// for a masked group and for a group made a mask (which shows what any member covers).
+// for a masked group and for a group made a mask (which shows what any member covers, each member
+// within its own depth), and for a symbol under a moving mask.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,29 @@ TEST(ExportedMasks, AMaskedShapeShowsOnlyWhereItsMaskCoversIt) {
         {"a group made a mask, moving",
          [](test::MaskMovie& m) { m.BuildMovingGroupMask(); },
          {{40, 40, kStage}, {60, 40, test::kMaskRed}, {120, 40, kStage}, {135, 40, test::kMaskRed}},
+         2},
+        // Each member masks the shapes within its own depth: the band under both bars, the ground
+        // only under the bar whose depth reaches it.
+        {"members of own depths, the left deeper",
+         [](test::MaskMovie& m) { m.BuildGroupMaskOfOwnDepths(2, 1); },
+         {{40, 40, test::kMaskRed},
+          {40, 20, test::kMaskGreen},
+          {120, 40, test::kMaskRed},
+          {120, 20, kStage},
+          {80, 40, kStage},
+          {80, 20, kStage}}},
+        {"members of own depths, the right deeper",
+         [](test::MaskMovie& m) { m.BuildGroupMaskOfOwnDepths(1, 2); },
+         {{40, 40, test::kMaskRed}, {40, 20, kStage}, {120, 40, test::kMaskRed}, {120, 20, test::kMaskGreen}}},
+        // Half way, the mask has moved 20 to the right: the symbol shows there, not where the mask
+        // stood at the key frame.
+        {"a symbol under a moving mask",
+         [](test::MaskMovie& m) { m.BuildSymbolUnderMovingMask(test::MaskMade::Shape); },
+         {{30, 50, kStage}, {50, 50, test::kMaskRed}, {70, 50, kStage}},
+         2},
+        {"a symbol under a moving group made a mask",
+         [](test::MaskMovie& m) { m.BuildSymbolUnderMovingMask(test::MaskMade::Group); },
+         {{30, 30, kStage}, {50, 30, test::kMaskRed}, {50, 70, test::kMaskRed}, {70, 70, kStage}},
          2},
     };
     std::vector<testing::PlayJob> jobs;

@@ -777,6 +777,11 @@ struct StateSlot {
     // member's slot: this many slots from it (0 for any other slot); the others place nothing.
     size_t maskMembers = 0;
     bool inMaskSprite = false;
+    // Members given masking depths of their own clip in bands, one clip sprite each (see
+    // MaskBands): the member whose display keeps a band's sprite (1 for the first band), and how
+    // many depths further up than one a masked shape goes to leave room for the bands above it.
+    uint8_t bandHolder = 0;
+    uint16_t maskLift = 0;
     // A morph that moves by its ratio alone (no shadow, blend, cache or filters): its depth and
     // where its ratios start in the frame's list, worked out at the key frame while its tween is
     // at hand, so that the in-between frames read nothing of the tween or the shape. A key frame
@@ -812,13 +817,13 @@ bool DrawsShapes(const KindEntry& kind) { return kind.defineSwf && !kind.placeSw
 // (a shape inside several clip layers would show only where all of them overlap). A new sprite
 // takes the old one's place when a member's drawing or matrix changed. The members' definitions
 // and the sprite are definitions: a nested movie's control pass only draws their ids again.
-bool PlaceMaskSprite(SwfWriterBase& w, std::span<const StateSlot> members, int t, int T, ObjectDepth d,
+bool PlaceMaskSprite(SwfWriterBase& w, std::span<const StateSlot> members, int reach, int t, int T, ObjectDepth d,
                      const ShapeStateExport& how, bool writeDefinitions, bool writeControl,
                      std::optional<OnDisplay>& shown, BodyScratch& scratch) {
     std::vector<MaskMember> now;
     now.reserve(members.size());
     for (const StateSlot& m : members) {
-        if (!m.kind) continue;
+        if (!m.kind || m.parent->GetMdValue() < reach) continue;
         const ShapeByFrame* step = m.tween && t > 0 ? m.tween->StepState(t) : nullptr;
         const ShapeByFrame& state = step ? *step : *m.state;
         MaskMember member;
@@ -857,6 +862,44 @@ bool PlaceMaskSprite(SwfWriterBase& w, std::span<const StateSlot> members, int t
     Showing(shown, d.depth, false).DropDefinition();
     shown->maskMembers = std::make_unique<std::vector<MaskMember>>(std::move(now));
     return !w.Failed();
+}
+
+// The masking depths of a group made a mask whose members were given depths of their own, lowest
+// first, one per band: a shape below the group is masked by exactly the members whose depth
+// reaches it, and those sets shrink band by band downwards. Clip layers do not add up (a shape
+// inside two shows only where both cover it), so each band has a clip sprite of the members that
+// reach it, placed below the band's shapes and clipping them alone; the shapes of each band go
+// one depth further up for every band above theirs, into the depths the members leave free.
+// Empty (one sprite for the group) when every member masks the same shapes.
+std::vector<int> MaskBands(std::span<const StateSlot> members) {
+    std::vector<int> reaches;
+    for (const StateSlot& m : members)
+        if (m.kind) reaches.push_back(m.parent->GetMdValue());
+    std::sort(reaches.begin(), reaches.end());
+    reaches.erase(std::unique(reaches.begin(), reaches.end()), reaches.end());
+    if (reaches.size() < 2) reaches.clear();
+    return reaches;
+}
+
+// Marks the members that keep the bands' sprites and lifts the shapes the group masks to their
+// band's depths (MaskBands).
+void LiftMaskBands(std::span<StateSlot> slots, size_t lowest) {
+    std::span<StateSlot> members = slots.subspan(lowest, slots[lowest].maskMembers);
+    const std::vector<int> reaches = MaskBands(members);
+    if (reaches.empty()) return;
+    uint8_t band = 0;
+    for (StateSlot& m : members)
+        if (m.kind && band < reaches.size()) m.bandHolder = ++band;
+    for (StateSlot& s : slots) {
+        const ShapeByFrame* mask = s.masked ? s.state->m_pMaskPartner : nullptr;
+        if (!mask ||
+            std::none_of(members.begin(), members.end(), [mask](const StateSlot& m) { return m.state == mask; }))
+            continue;
+        const int below = slots[lowest].depth - s.depth;
+        const auto b = std::lower_bound(reaches.begin(), reaches.end(), below);
+        const size_t at = b == reaches.end() ? reaches.size() - 1 : static_cast<size_t>(b - reaches.begin());
+        s.maskLift = static_cast<uint16_t>(reaches.size() - 1 - at);
+    }
 }
 
 }  // namespace
@@ -1011,6 +1054,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 })) {
                 lowest->maskMembers = static_cast<size_t>(to - lowest);
                 for (auto m = lowest + 1; m != to; ++m) m->inMaskSprite = m->kind != nullptr;
+                LiftMaskBands(slots, static_cast<size_t>(lowest - slots.begin()));
             }
             j = end;
         }
@@ -1107,7 +1151,9 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             // clip depth that reaches them, and a masked shape one depth up.
             auto depthOf = [shift](const StateSlot& slot) {
                 const CShapeParent& P = *slot.parent;
-                return ComputeObjectDepth(slot.depth, shift, P.IsMask(), slot.masked, P.GetMdValue());
+                ObjectDepth d = ComputeObjectDepth(slot.depth, shift, P.IsMask(), slot.masked, P.GetMdValue());
+                d.depth = static_cast<uint16_t>(d.depth + slot.maskLift);
+                return d;
             };
             for (StateSlot& slot : slots) {
                 if (t == 0) buildTo(slot.top);
@@ -1123,7 +1169,9 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 if (!slot.kind) continue;
                 if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
                 if (slot.inMaskSprite) {
-                    // Drawn by its group's clip sprite: what it showed by itself goes.
+                    // Drawn by its group's clip sprite: what it showed by itself goes (a band's
+                    // sprite that its display keeps stays).
+                    if (slot.bandHolder > 0) continue;
                     if (std::optional<OnDisplay>& own = shown[slot.shown]) {
                         if (writeControl) Remove(w, *own);
                         own.reset();
@@ -1132,10 +1180,34 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 }
                 std::optional<OnDisplay>& onDisplay = shown[slot.shown];
                 if (slot.maskMembers > 0) {
-                    planState[slot.shown].onDisplay = false;
-                    if (!PlaceMaskSprite(w, std::span<const StateSlot>(&slot, slot.maskMembers), t, T, depthOf(slot),
-                                         how, writeDefinitions, writeControl, onDisplay, scratch))
-                        return false;
+                    const std::span<const StateSlot> members(&slot, slot.maskMembers);
+                    const std::vector<int> bands = MaskBands(members);
+                    if (bands.empty()) {
+                        planState[slot.shown].onDisplay = false;
+                        if (!PlaceMaskSprite(w, members, std::numeric_limits<int>::min(), t, T, depthOf(slot), how,
+                                             writeDefinitions, writeControl, onDisplay, scratch))
+                            return false;
+                        continue;
+                    }
+                    // A band's sprite sits below its shapes, lifted by the bands above it, and
+                    // clips up to the top of its own shapes.
+                    int reached = 0;
+                    for (const StateSlot& holder : members) {
+                        if (holder.bandHolder == 0) continue;
+                        const size_t b = holder.bandHolder - 1u;
+                        ObjectDepth d = ComputeObjectDepth(slot.depth, shift, true, false, bands[b]);
+                        const int clip = d.clip;
+                        // A depth that reaches no further than the band above (the bottom of the
+                        // stack came first) has no shapes of its own to clip.
+                        if (clip <= reached) continue;
+                        d.depth = static_cast<uint16_t>(d.depth + bands.size() - 1 - b);
+                        d.clip = clip - reached;
+                        reached = clip;
+                        planState[holder.shown].onDisplay = false;
+                        if (!PlaceMaskSprite(w, members, bands[b], t, T, d, how, writeDefinitions, writeControl,
+                                             shown[holder.shown], scratch))
+                            return false;
+                    }
                     continue;
                 }
                 if (options.effectStandIn) {

@@ -5,6 +5,7 @@
 #include "kinds/bones/bones.h"
 #include "kinds/bones/bones_draw.h"
 #include "kinds/bones/bones_records.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "model/registry/kind_registry.h"
 
 namespace glim {
@@ -14,6 +15,7 @@ bool RegisterBones(KindRegistry& registry) {
     e.kind = &kBonesKind;
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CBonesShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CBonesByFrame>()); };
+    e.makeMaskTween = MakeVertexMaskTween;
     e.duplicateAsNewShape = [](const ShapeByFrame& state, CFunMovie& movie,
                                const KindRegistry&) -> std::unique_ptr<ShapeByFrame> {
         const auto* bone = dynamic_cast<const CBonesByFrame*>(&state);

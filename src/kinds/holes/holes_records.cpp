@@ -14,6 +14,7 @@
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_swf.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 
@@ -59,6 +60,7 @@ bool RegisterShapeWithHoles(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<CShapeWHole>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<CShapeWHoleByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.makeMaskTween = MakeVertexMaskTween;
     e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);

@@ -10,6 +10,7 @@
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_kind.h"
 #include "kinds/vertex/vertex_swf.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 
@@ -36,6 +37,7 @@ bool RegisterNSided(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<NSidedShape>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<NSidedByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.makeMaskTween = MakeVertexMaskTween;
     e.duplicateAsNewShape = DuplicateNSidedAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);

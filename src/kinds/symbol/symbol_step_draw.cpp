@@ -48,6 +48,8 @@ bool SymbolStepShown(const CTweenShape& t, const draw::StepDrawArgs& a, bool& ma
 void DrawSymbolStepState(const CTweenShape& t, int step, const draw::StepDrawArgs& a, bool maskPass, bool placed) {
     std::unique_ptr<ShapeByFrame> state = t.MakeStateAt(step);
     if (!state) return;
+    // The step is masked as its start state is, by the mask the grid holds as the step shows it.
+    if (const ShapeByFrame* start = t.GetStartState()) state->m_pMaskPartner = start->m_pMaskPartner;
     draw::StateDrawArgs sa = draw::StepStateArgs(a);
     sa.maskPass = maskPass;
     // The tween has already faded the step by the shape's transitions.

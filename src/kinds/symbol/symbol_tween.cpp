@@ -7,6 +7,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/frame_tweens.h"
 
 namespace glim {
 
@@ -161,11 +162,7 @@ int BuildSymbolTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie
         std::unique_ptr<CTweenSymbolShape> tween = factory(args.doc, args.outline, doc.m_Settings.m_clrBackground,
                                                            &state, args.tweenCount, next ? next : &state, args.kept);
         if (!tween) return 0;
-        for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
-            tween->SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
-        for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
-            tween->SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
-        tween->SetGroupBounds(args.groupStart, args.groupEnd);
+        StoreTweenOverrides(*tween, args);
         // The rotation centre the export finds for a symbol turned from key frame to key frame.
         tween->SetPivot(parent->m_bRotCentreSet != 0, parent->m_RotCentreStage, parent->m_RotCentreOwn);
         tween->SetOpenEnded(next ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "kinds/vertex/vertex_records.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_swf.h"
+#include "kinds/vertex/vertex_tween.h"
 #include "kinds/vertex/vertex_tween_builder.h"
 #include "model/registry/kind_registry.h"
 
@@ -18,6 +19,7 @@ bool RegisterVertexShape(KindRegistry& registry) {
     e.makeParent = [] { return std::unique_ptr<CShapeParent>(std::make_unique<ShapeWV>()); };
     e.makeState = [] { return std::unique_ptr<ShapeByFrame>(std::make_unique<ShapeWVByFrame>()); };
     e.buildTweens = BuildVertexShapeTweens;
+    e.makeMaskTween = MakeVertexMaskTween;
     e.duplicateAsNewShape = DuplicateVertexShapeAsNew;
     AddVertexSwf(e);
     AddVertexDrawing(e);

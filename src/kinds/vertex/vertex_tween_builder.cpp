@@ -6,21 +6,13 @@
 #include "kinds/vertex/vertex_tween.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
-#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/frame_tweens.h"
 
 namespace glim {
 
 namespace {
-
-void StoreOverrides(CTweenShape& t, const TweenBuildArgs& args) {
-    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
-        t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
-    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
-        t.SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
-    t.SetGroupBounds(args.groupStart, args.groupEnd);
-}
 
 ShapeByFrame* StateIn(CKeyFrame* kf, CShapeParent* parent) { return kf ? kf->FindShapeOfParent(parent) : nullptr; }
 
@@ -72,17 +64,6 @@ std::unique_ptr<CTweenShape> TryCubic(ShapeByFrame& state, const TweenBuildArgs&
     return nullptr;
 }
 
-// The outermost of the rotating groups that enclose the shape from the innermost outwards: the
-// walk stops at the first enclosing group without a rotate effect.
-CShapeParent* RotatingGroup(const CShapeParent* parent) {
-    CShapeParent* found = nullptr;
-    int guard = 0;
-    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && g->HasRotate() && guard < 64;
-         g = g->m_pEnclosingGroup, ++guard)
-        found = g;
-    return found;
-}
-
 }  // namespace
 
 int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie, MovieContext& doc) {
@@ -93,47 +74,16 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     ShapeByFrame* next = StateIn(args.next[0], parent);
     ShapeByFrame* end = next ? next : &state;
 
-    // A masked state's mask gets its mask tween first, once per pass; so do the masks that mask
-    // with it as one (the other mask members of its group).
-    const auto addMaskTween = [&](ShapeByFrame* maskState) {
-        CShapeParent* mask = maskState->GetShapeParent();
-        bool built = false;
-        for (int i = 0; i < movie.GetBuiltTweenCount() && i < movie.GetTweenCount() && !built; ++i) {
-            const CTweenShape* t = movie.GetTween(i);
-            built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
-        }
-        ShapeByFrame* maskNext = StateIn(args.next[0], mask);
-        // Only the vertex kinds have mask tweens.
-        std::unique_ptr<CTweenShape> maskTween =
-            built || !mask || !mask->Is(KindTrait::VertexShape)
-                ? nullptr
-                : MakeVertexMaskTween(args.doc, args.outline, maskState, args.tweenCount,
-                                      maskNext ? maskNext : maskState, args.kept);
-        if (maskTween) {
-            CTweenShape* raw = maskTween.get();
-            StoreOverrides(*maskTween, args);
-            maskTween->SetOpenEnded(maskNext ? 0 : 1);
-            maskTween->SetRotatingGroup(RotatingGroup(parent));
-            movie.AddTween(std::move(maskTween));
-            raw->Build();
-        }
-    };
-    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
-        addMaskTween(maskState);
-        if (args.keyFrame)
-            for (ShapeByFrame* grouped : GroupedMasks(*args.keyFrame, *maskState)) addMaskTween(grouped);
-    }
-
     std::unique_ptr<CTweenShape> tween;
     if (parent->GetSmoothMotion()) tween = TryCubic(state, args, background);
     if (!tween && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
         tween = MakeVertexTweenTL(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
     if (!tween) tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
     CTweenShape* made = tween.get();
-    StoreOverrides(*tween, args);
+    StoreTweenOverrides(*tween, args);
     tween->SetOpenEnded(next ? 0 : 1);
     tween->SetSegmentIndex(parent->m_nTweenCounter - 1);
-    tween->SetRotatingGroup(RotatingGroup(parent));
+    tween->SetRotatingGroup(OutermostRotatingGroup(parent));
     movie.AddTween(std::move(tween));
     made->Build();
     return 1;

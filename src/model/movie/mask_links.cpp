@@ -48,13 +48,20 @@ void ShapeByFrame::LinkMaskedShapes(const CFunMovie& movie, CKeyFrame& frame) {
         }
         lowest = std::max(lowest, level);
     }
+    parent->m_nMaskReachLevel = lowest;
     for (int i = 0; i < frame.GetShapeCount(); ++i) {
         ShapeByFrame* s = frame.GetShape(i);
         if (s && s != this && s->GetLevel() <= L) s->LinkToMask(*this, L, lowest);
     }
 }
 
-std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask) {
+bool MaskReaches(const ShapeByFrame& mask, const ShapeByFrame& state) {
+    const CShapeParent* p = mask.GetShapeParent();
+    const int level = state.GetLevel();
+    return p && p->IsMask() && level < p->GetLevel() && level >= p->m_nMaskReachLevel;
+}
+
+std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask, const ShapeByFrame* masked) {
     std::vector<ShapeByFrame*> masks;
     CShapeParent* parent = mask.GetShapeParent();
     if (!parent || !mask.GetGroupParent()) return masks;
@@ -65,7 +72,7 @@ std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFra
             *s,
             [&](ShapeByFrame& m) {
                 const CShapeParent* p = m.GetShapeParent();
-                if (&m != &mask && p && p->IsMask()) masks.push_back(&m);
+                if (&m != &mask && p && p->IsMask() && (!masked || MaskReaches(m, *masked))) masks.push_back(&m);
             },
             true);
         break;

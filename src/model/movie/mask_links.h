@@ -9,9 +9,15 @@ namespace glim {
 class CKeyFrame;
 class ShapeByFrame;
 
+// Whether `mask` masks `state` as the masks were last linked: the state's level lies below the
+// mask's and not below the lowest level the mask reaches.
+bool MaskReaches(const ShapeByFrame& mask, const ShapeByFrame& state);
+
 // The other masks of `frame` that make one mask with `mask`: when `mask` is a member of a group,
 // every other member of the frame's state that holds it (nested groups included) whose shape is a
-// mask; none for a mask that is no member.
-std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask);
+// mask; none for a mask that is no member. With `masked`, only those that reach it: members given
+// depths of their own each mask the shapes within their own depth.
+std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask,
+                                        const ShapeByFrame* masked = nullptr);
 
 }  // namespace glim

@@ -27,6 +27,7 @@
 namespace glim {
 
 class BodyParse;
+class CFunDoc;
 class FunWriter;
 class FunDocContext;
 class MovieContext;
@@ -75,6 +76,10 @@ struct KindEntry {
     // Tweens of a key frame's state towards its neighbours.
     void (*countTweens)(const ShapeByFrame&, int& count) = nullptr;
     int (*buildTweens)(ShapeByFrame&, const TweenBuildArgs&, CFunMovie&, MovieContext&) = nullptr;
+    // The mask tween of a state of this kind used as a mask (the moving mask that clips the shapes
+    // it masks), built by the tweens of a masked shape; null: the kind's masks have none made so.
+    std::unique_ptr<CTweenShape> (*makeMaskTween)(CFunDoc*, int outline, ShapeByFrame* start, int steps,
+                                                  ShapeByFrame* end, int kept) = nullptr;
     // Record tags (the first is written, all are read) and writers.
     std::vector<std::string_view> parentTags, stateTags;
     FunTagHandler readParent, readState;

@@ -279,6 +279,9 @@ public:
     int m_nListKind = 0;  // which movie list holds the parent (1..6)
     int m_nLevel = -1;    // "$l$"
     int m_nExportLevel = -1;
+    // A mask's reach: the lowest level it masks, over every key frame of its movie (worked out
+    // when the masks are linked, LinkMaskedShapes).
+    int m_nMaskReachLevel = 0;
     int m_nEffectBase = 0;  // the number of frames that show the shape (NumberShapeFrames)
     int m_nTweenCounter = 0;
     PointF m_Pivot{-1.0f, -1.0f};  // "$rx$", "$ry$"

@@ -3,11 +3,14 @@
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/tween_shape.h"
 
 #include <memory>
+#include <vector>
 
 namespace glim {
 
@@ -41,12 +44,62 @@ void ResetTweenCounters(CFunMovie& movie) {
         if (CShapeParent* p = movie.GetShapeParent(i)) p->m_nTweenCounter = 0;
 }
 
+// A masked state's masks get their mask tweens before the state's own tweens, once per pass: its
+// mask, and the masks grouped with it that reach it (the other members of a group made a mask).
+void BuildMaskTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie) {
+    ShapeByFrame* own = state.m_pMaskPartner;
+    if (!own) return;
+    std::vector<ShapeByFrame*> masks;
+    if (args.keyFrame) masks = GroupedMasks(*args.keyFrame, *own, &state);
+    masks.insert(masks.begin(), own);
+    for (ShapeByFrame* maskState : masks) {
+        CShapeParent* mask = maskState->GetShapeParent();
+        const KindEntry* entry = mask ? kinds.Find(*maskState) : nullptr;
+        if (!entry || !entry->makeMaskTween) continue;
+        bool built = false;
+        for (int i = 0; i < movie.GetBuiltTweenCount() && i < movie.GetTweenCount() && !built; ++i) {
+            const CTweenShape* t = movie.GetTween(i);
+            built = t && t->IsMaskTween() && t->GetShapeParent() == mask;
+        }
+        if (built) continue;
+        ShapeByFrame* maskNext = args.next[0] ? args.next[0]->FindShapeOfParent(mask) : nullptr;
+        std::unique_ptr<CTweenShape> maskTween = entry->makeMaskTween(
+            args.doc, args.outline, maskState, args.tweenCount, maskNext ? maskNext : maskState, args.kept);
+        if (!maskTween) continue;
+        CTweenShape* raw = maskTween.get();
+        StoreTweenOverrides(*maskTween, args);
+        maskTween->SetOpenEnded(maskNext ? 0 : 1);
+        maskTween->SetRotatingGroup(OutermostRotatingGroup(state.GetShapeParent()));
+        movie.AddTween(std::move(maskTween));
+        raw->Build();
+    }
+}
+
 }  // namespace
+
+void StoreTweenOverrides(CTweenShape& t, const TweenBuildArgs& args) {
+    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
+        t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
+    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
+        t.SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
+    t.SetGroupBounds(args.groupStart, args.groupEnd);
+}
+
+CShapeParent* OutermostRotatingGroup(const CShapeParent* parent) {
+    CShapeParent* found = nullptr;
+    int guard = 0;
+    for (CShapeParent* g = parent ? parent->m_pEnclosingGroup : nullptr; g && g->HasRotate() && guard < 64;
+         g = g->m_pEnclosingGroup, ++guard)
+        found = g;
+    return found;
+}
 
 int BuildStateTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
                      MovieContext& doc) {
-    if (const KindEntry* entry = kinds.Find(state); entry && entry->buildTweens)
+    if (const KindEntry* entry = kinds.Find(state); entry && entry->buildTweens) {
+        BuildMaskTweens(kinds, state, args, movie);
         return entry->buildTweens(state, args, movie, doc);
+    }
     return state.BuildTweens(args);
 }
 

@@ -9,12 +9,22 @@ class CKeyFrame;
 class MovieContext;
 class KindRegistry;
 class ShapeFramePlaces;
+class CShapeParent;
+class CTweenShape;
 
 // Builds the tweens of one per-frame state of the prepared key frame and hands them to the
 // movie's tween list; answers the number built. The builder is the one the state's kind
 // registered; a kind without one builds what the state itself builds (nothing in the base).
+// A masked state of a kind that has tweens first has the mask tweens of its masks built (once per
+// pass, by the mask kind's makeMaskTween), whatever its own kind.
 int BuildStateTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie,
                      MovieContext& doc);
+
+// Stores the builder's per-segment overrides and group bounds in a tween, before Build.
+void StoreTweenOverrides(CTweenShape& t, const TweenBuildArgs& args);
+// The outermost of the rotating groups that enclose the shape from the innermost outwards: the
+// walk stops at the first enclosing group without a rotate effect.
+CShapeParent* OutermostRotatingGroup(const CShapeParent* parent);
 
 // Neighbours of the key frame at `position` of a frame list of `count` entries, with their
 // tweened-frame counts (the third next has none), filled into `args`.

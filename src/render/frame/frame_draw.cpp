@@ -127,27 +127,34 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
         FrameArgs& operator=(const FrameArgs&) = delete;
     } frameArgs(m_pFrameArgs, a);
     ShapeByFrame* mask = state.m_pMaskPartner;
-    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() && !(m_MaskFill && m_MaskFill(*mask)) &&
-        !m_DrawnMasks.count(mask)) {
-        m_DrawnMasks.insert(mask);
-        StateDrawArgs m = *m_pFrameArgs;
-        m.noMarks = false;
-        m.maskPass = true;
-        m.edgeFlag = 1;
-        m.outlineOnly = false;
-        m.dimming = 0;
-        m.frame = nullptr;
-        DrawState(*mask, m);
-        // The other masks of a group made a mask widen it: each is drawn on its own and added.
-        if (m_pFrame && m.grid) {
-            for (ShapeByFrame* other : GroupedMasks(*m_pFrame, *mask)) {
+    if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() &&
+        !(m_MaskFill && m_MaskFill(*mask, state))) {
+        // The grid holds the state's mask with the masks grouped with it that reach the state
+        // (members of a group made a mask, each within its own depth); drawn again only when
+        // that set changes, so a mask masking several shapes is drawn once.
+        std::vector<ShapeByFrame*> more;
+        if (m_pFrame) more = GroupedMasks(*m_pFrame, *mask, &state);
+        more.insert(more.begin(), mask);
+        if (more != m_GridMasks) {
+            m_GridMasks = more;
+            StateDrawArgs m = *m_pFrameArgs;
+            m.noMarks = false;
+            m.maskPass = true;
+            m.edgeFlag = 1;
+            m.outlineOnly = false;
+            m.dimming = 0;
+            m.frame = nullptr;
+            DrawState(*mask, m);
+            // The other masks widen it: each is drawn on its own and added.
+            for (size_t k = 1; k < more.size() && m.grid; ++k) {
+                ShapeByFrame* other = more[k];
                 if (!other->GetShapeParent()->IsMaskShown()) continue;
                 if (!m_pMoreMask) m_pMoreMask = std::make_unique<app::ByteGrid>();
                 m_pMoreMask->EnsureSize(m.grid->GetWidth(), m.grid->GetHeight());
                 m_pMoreMask->Clear();
-                StateDrawArgs more = m;
-                more.grid = m_pMoreMask.get();
-                DrawState(*other, more);
+                StateDrawArgs widen = m;
+                widen.grid = m_pMoreMask.get();
+                DrawState(*other, widen);
                 UniteMaskGrids(*m.grid, *m_pMoreMask);
             }
         }

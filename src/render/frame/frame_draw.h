@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "geom/affine.h"
 #include "geom/geom_types.h"
@@ -171,9 +172,10 @@ public:
     FrameDrawer(const FrameDrawer&) = delete;
     FrameDrawer& operator=(const FrameDrawer&) = delete;
     // With the key frame the states belong to, a mask that is a member of a group fills the grid
-    // together with the group's other masks (GroupedMasks); without one, alone.
+    // together with the group's other masks that reach the state drawn (GroupedMasks); without
+    // one, alone.
     void BeginFrame(const CKeyFrame* frame = nullptr) {
-        m_DrawnMasks.clear();
+        m_GridMasks.clear();
         m_pFrame = frame;
     }
     // Any kind of state, through the drawing its kind registers.
@@ -183,16 +185,20 @@ public:
     void DrawWithMask(ShapeByFrame& state, const StateDrawArgs& args);
     // A state drawn by other means (a group member drawn by its tween): DrawWithMask passes it by.
     void DrawnElsewhere(const ShapeByFrame& state) { m_DrawnElsewhere.insert(&state); }
-    // Fills the grid with a mask as the picture shows it (a moving mask's step) in place of its
-    // key-frame state; answers false when it cannot, and the key-frame state is drawn.
-    void SetMaskFill(std::function<bool(const ShapeByFrame& mask)> fill) { m_MaskFill = std::move(fill); }
+    // Fills the grid for a masked state with its mask as the picture shows it (a moving mask's
+    // step) in place of its key-frame state; answers false when it cannot, and the key-frame state
+    // is drawn.
+    void SetMaskFill(std::function<bool(const ShapeByFrame& mask, const ShapeByFrame& masked)> fill) {
+        m_MaskFill = std::move(fill);
+    }
 
 private:
     const KindRegistry& m_Kinds;
     const CKeyFrame* m_pFrame = nullptr;
-    std::unordered_set<const ShapeByFrame*> m_DrawnMasks;
+    // The masks the grid holds, the masked state's own first.
+    std::vector<ShapeByFrame*> m_GridMasks;
     std::unordered_set<const ShapeByFrame*> m_DrawnElsewhere;
-    std::function<bool(const ShapeByFrame& mask)> m_MaskFill;
+    std::function<bool(const ShapeByFrame& mask, const ShapeByFrame& masked)> m_MaskFill;
     // The arguments of the frame's own state being drawn, for the masks of its members.
     const StateDrawArgs* m_pFrameArgs = nullptr;
     // Where each further mask of a group is drawn before it is added to the grid.

@@ -54,12 +54,12 @@ StateDrawArgs StepStateArgs(const StepDrawArgs& a) {
 
 namespace {
 
-// Draws the tweens of a frame one after another, keeping track of which mask
-// fills the mask grid: a masked shape whose mask was cleared from the grid
-// since its mask tween drew (the mask's own tween clears it) has the mask
-// drawn into the grid again first. With the key frame the tweens were built
-// from, a mask that is a member of a group fills the grid together with the
-// group's other masks.
+// Draws the tweens of a frame one after another, keeping track of which masks
+// fill the mask grid: a masked shape whose masks are not those the grid holds
+// (the mask's own tween clears it) has them drawn into the grid again first.
+// With the key frame the tweens were built from, a mask that is a member of a
+// group fills the grid together with the group's other masks that reach the
+// shape.
 class StepSequence {
 public:
     StepSequence(CFunMovie& movie, int step, const CKeyFrame* frame = nullptr)
@@ -69,43 +69,46 @@ public:
         const CShapeParent* parent = t.GetShapeParent();
         if (t.IsMaskTween()) {
             DrawShapeStep(t, m_nStep, a);
-            // A mask grouped with others fills the grid with all of them when a shape needs it.
-            const ShapeByFrame* start = t.GetStartState();
-            const bool alone = !m_pFrame || !start || GroupedMasks(*m_pFrame, *start).empty();
-            m_pGridMask = alone && a.drawMasks && a.grid && parent && parent->IsMaskShown() ? parent : nullptr;
+            m_GridMasks.clear();
+            if (a.drawMasks && a.grid && parent && parent->IsMaskShown()) m_GridMasks.push_back(parent);
             return;
         }
         const ShapeByFrame* start = t.GetStartState();
-        if (const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr) FillGrid(*mask, a);
+        if (const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr) FillGrid(*mask, *start, a);
         DrawShapeStep(t, m_nStep, a);
-        if (parent && parent->IsMask()) m_pGridMask = nullptr;
+        if (parent && parent->IsMask()) m_GridMasks.clear();
     }
     // Something else drew into the grid.
-    void Forget() { m_pGridMask = nullptr; }
+    void Forget() { m_GridMasks.clear(); }
 
-    // Makes the grid hold the mask at this step, from its mask tween (and those of the masks
-    // grouped with it); false when the mask shows no mask or has no mask tween.
-    bool FillGrid(const ShapeByFrame& mask, const StepDrawArgs& a) {
+    // Makes the grid hold the mask of `masked` at this step, from its mask tween (and those of the
+    // masks grouped with it that reach `masked`); false when the mask shows no mask or has no
+    // mask tween.
+    bool FillGrid(const ShapeByFrame& mask, const ShapeByFrame& masked, const StepDrawArgs& a) {
         const CShapeParent* maskParent = mask.GetShapeParent();
         if (!maskParent || !maskParent->IsMaskShown() || !a.drawMasks || !a.grid) return false;
-        if (m_pGridMask == maskParent) return true;
+        m_Wanted.assign(1, maskParent);
+        m_MoreTweens.clear();
+        if (m_pFrame)
+            for (const ShapeByFrame* other : GroupedMasks(*m_pFrame, mask, &masked))
+                if (const CTweenShape* more =
+                        other->GetShapeParent()->IsMaskShown() ? FindMaskTween(other->GetShapeParent()) : nullptr) {
+                    m_Wanted.push_back(other->GetShapeParent());
+                    m_MoreTweens.push_back(more);
+                }
+        if (m_Wanted == m_GridMasks) return true;
         const CTweenShape* maskTween = FindMaskTween(maskParent);
         if (!maskTween) return false;
         DrawShapeStep(*maskTween, m_nStep, a);
-        if (m_pFrame) {
-            for (const ShapeByFrame* other : GroupedMasks(*m_pFrame, mask)) {
-                const CTweenShape* more =
-                    other->GetShapeParent()->IsMaskShown() ? FindMaskTween(other->GetShapeParent()) : nullptr;
-                if (!more) continue;
-                m_MoreMask.EnsureSize(a.grid->GetWidth(), a.grid->GetHeight());
-                m_MoreMask.Clear();
-                StepDrawArgs moreArgs = a;
-                moreArgs.grid = &m_MoreMask;
-                DrawShapeStep(*more, m_nStep, moreArgs);
-                UniteMaskGrids(*a.grid, m_MoreMask);
-            }
+        for (const CTweenShape* more : m_MoreTweens) {
+            m_MoreMask.EnsureSize(a.grid->GetWidth(), a.grid->GetHeight());
+            m_MoreMask.Clear();
+            StepDrawArgs moreArgs = a;
+            moreArgs.grid = &m_MoreMask;
+            DrawShapeStep(*more, m_nStep, moreArgs);
+            UniteMaskGrids(*a.grid, m_MoreMask);
         }
-        m_pGridMask = maskParent;
+        m_GridMasks = m_Wanted;
         return true;
     }
 
@@ -120,7 +123,9 @@ private:
     CFunMovie& m_Movie;
     int m_nStep;
     const CKeyFrame* m_pFrame;
-    const CShapeParent* m_pGridMask = nullptr;
+    // The masks the grid holds, the masked shape's own first; those wanted for the shape drawn.
+    std::vector<const CShapeParent*> m_GridMasks, m_Wanted;
+    std::vector<const CTweenShape*> m_MoreTweens;
     app::ByteGrid m_MoreMask;
 };
 
@@ -256,7 +261,8 @@ bool DrawMovieFrameAt(CFunMovie& movie, MovieContext& doc, int ordinal, int step
     sa.edgeFlag = a.edgeFlag;
     StepSequence sequence(movie, step, kf);
     // A state without a tween is clipped by its mask as this step shows it.
-    drawer.SetMaskFill([&](const ShapeByFrame& mask) { return sequence.FillGrid(mask, a); });
+    drawer.SetMaskFill(
+        [&](const ShapeByFrame& mask, const ShapeByFrame& masked) { return sequence.FillGrid(mask, masked, a); });
     int next = 0;  // the first state not yet considered
     auto drawStatesBefore = [&](int end) {
         for (; next < end; ++next)

@@ -15,6 +15,7 @@
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "render/frame/tween_frame_draw.h"
 
 namespace glim::test {
 namespace {
@@ -24,14 +25,17 @@ namespace cmd = editor::cmd;
 constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
 constexpr ColorRef kRed = MakeRgb(255, 0, 0);
 constexpr ColorRef kPurple = MakeRgb(128, 0, 128);
+constexpr ColorRef kGreen = MakeRgb(0, 128, 0);
 
-// A purple bar (75 to 95 across) at the bottom, a red square (10, 10) 60 wide above it; above them
-// two shapes over the square's left half (x 0 to 30), one over its top and one over its bottom,
-// grouped with the Group command.
+// A green strip (2 to 8 across, 10 to 70 down) at the bottom, a purple bar (75 to 95 across) above
+// it, a red square (10, 10) 60 wide above them; above those two shapes over the square's left half
+// and the strip (x 0 to 30), one over their top and one over their bottom, grouped with the Group
+// command.
 class GroupMaskCommands : public ControllerDocTest {
 protected:
     void SetUp() override {
         ControllerDocTest::SetUp();
+        Add("Strip", 2, 10, 8, 70, kGreen);
         Add("Low", 75, 10, 95, 70, kPurple);
         Add("Square", 10, 10, 70, 70, kRed);
         Add("Top", 0, 0, 30, 40, MakeRgb(0, 0, 255));
@@ -41,8 +45,8 @@ protected:
         controller.SetViewSize(609, 406);
         Select({"Top", "Bottom"});
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
-        ASSERT_EQ(Frame().GetShapeCount(), 3);
-        group = dynamic_cast<CShapeGroup*>(Frame().GetShape(2));
+        ASSERT_EQ(Frame().GetShapeCount(), 4);
+        group = dynamic_cast<CShapeGroup*>(Frame().GetShape(3));
         ASSERT_NE(group, nullptr);
     }
 
@@ -77,19 +81,36 @@ protected:
         controller.UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(id)) << id;
     }
-    // The frame as the view draws it, masks shown.
-    void Draw(RasterCanvas& canvas) {
+    // A command on one member of the group alone, selected inside it.
+    void OnMember(const std::string& name, int id) {
+        Frame().DeselectShapesDeep();
+        ShapeByFrame* member = group->FindOfParent(Parent(name));
+        ASSERT_NE(member, nullptr) << name;
+        member->Select();
+        controller.UpdateSelectionFlags();
+        ASSERT_TRUE(controller.ExecuteCommand(id)) << id;
+    }
+    // The frame as the view draws it (or, with `played`, as playing the movie draws it), masks
+    // shown.
+    void Draw(RasterCanvas& canvas, bool played = false) {
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHOW_ALL_MASKING));
         app::ByteGrid grid;
         canvas.Create(100, 100);
         canvas.Fill(kWhite);
         grid.EnsureSize(100, 100);
-        glim::draw::KeyFrameDrawArgs args;
-        args.kinds = &doc->Kinds();
-        args.canvas = &canvas;
-        args.grid = &grid;
-        args.drawMarks = false;
-        glim::draw::DrawKeyFrame(Frame(), args);
+        if (played) {
+            glim::draw::MovieFrameArgs args;
+            args.canvas = &canvas;
+            args.grid = &grid;
+            EXPECT_TRUE(glim::draw::DrawMovieFrameAt(Movie(), *doc, 0, 0, args));
+        } else {
+            glim::draw::KeyFrameDrawArgs args;
+            args.kinds = &doc->Kinds();
+            args.canvas = &canvas;
+            args.grid = &grid;
+            args.drawMarks = false;
+            glim::draw::DrawKeyFrame(Frame(), args);
+        }
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHOW_ALL_MASKING));
     }
 
@@ -145,6 +166,36 @@ TEST_F(GroupMaskCommands, TheMaskingDepthCountsTheShapesBelowTheGroup) {
         Draw(c);
         EXPECT_EQ(c.GetPixel(20, 60), kRed);
         EXPECT_EQ(c.GetPixel(85, 40), r.barMasked ? kWhite : kPurple);
+    }
+}
+
+// Members given depths of their own, one by one inside the group: each masks only the shapes within
+// its own depth. The square, within both, shows under either member; the strip at the bottom,
+// within the deeper member's depth alone, shows under that member and not under the other. So in
+// the view and as the movie plays.
+TEST_F(GroupMaskCommands, EachMemberGivenItsOwnDepthMasksOnlyTheShapesWithinIt) {
+    OnGroup(cmd::ID_MAKE_MASK);
+    const struct {
+        const char* deeper;
+        PointI reached, beyond;  // on the strip, under the deeper member and under the other
+    } rows[] = {{"Top", {5, 20}, {5, 60}}, {"Bottom", {5, 60}, {5, 20}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.deeper);
+        OnGroup(cmd::ID_MASK_DEPTH_1);
+        OnMember(r.deeper, cmd::ID_MASK_DEPTH_1 + 2);
+        for (const char* member : {"Top", "Bottom"})
+            EXPECT_EQ(Parent(member)->GetMdValue(), std::string(member) == r.deeper ? 3 : 1) << member;
+        EXPECT_TRUE(State("Strip")->IsMasked());
+        for (bool played : {false, true}) {
+            SCOPED_TRACE(played ? "played" : "view");
+            RasterCanvas c;
+            Draw(c, played);
+            EXPECT_EQ(c.GetPixel(20, 20), kRed);
+            EXPECT_EQ(c.GetPixel(20, 60), kRed);
+            EXPECT_EQ(c.GetPixel(r.reached.x, r.reached.y), kGreen);
+            EXPECT_EQ(c.GetPixel(r.beyond.x, r.beyond.y), kWhite);
+            EXPECT_EQ(c.GetPixel(85, 40), kWhite);  // the bar, masked, beside both members
+        }
     }
 }
 
