@@ -483,8 +483,13 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     swf::OwnCharacter shown;
     if (out.id != 0) shown = std::move(out);
     out.Clear();
-    const auto* state = dynamic_cast<const CTextByFrame*>(&s);
-    CShapeText* text = state ? state->GetText() : nullptr;
+    // A plain text's state and text are known by their kind id (a dynamic cast costs more than
+    // the rest of a short text's placement); a text glyph's the long way.
+    const auto* state =
+        s.Kind() == &kTextKind ? static_cast<const CTextByFrame*>(&s) : dynamic_cast<const CTextByFrame*>(&s);
+    CShapeParent* parent = state ? state->GetShapeParent() : nullptr;
+    CShapeText* text = parent && parent->Kind() == &kTextKind ? static_cast<CShapeText*>(parent)
+                                                              : (state ? state->GetText() : nullptr);
     CShapeFont* font = text && text->GetFont() ? &text->GetFont()->Defined() : nullptr;
     if (!font) return true;  // nothing to draw with: not placed
 

@@ -185,7 +185,14 @@ void CFunMovie::MergeDuplicateFonts() {
             std::uint64_t word = 0;
             std::memcpy(&word, at, 8);
             if (word & 0x8080808080808080ull) break;
-            for (int k = 0; k < 8; ++k) ascii[(word >> (8 * k)) & 0x7F] = 1;
+            ascii[word & 0x7F] = 1;
+            ascii[(word >> 8) & 0x7F] = 1;
+            ascii[(word >> 16) & 0x7F] = 1;
+            ascii[(word >> 24) & 0x7F] = 1;
+            ascii[(word >> 32) & 0x7F] = 1;
+            ascii[(word >> 40) & 0x7F] = 1;
+            ascii[(word >> 48) & 0x7F] = 1;
+            ascii[(word >> 56) & 0x7F] = 1;
         }
         for (; at != end; ++at) {
             const auto byte = static_cast<unsigned char>(*at);
