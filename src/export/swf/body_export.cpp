@@ -181,6 +181,21 @@ struct BodyScratch {
     // Set for the main movie's body, written in one pass (a nested movie's two passes must draw the
     // same ids, so it defines every shape anew).
     DefinedShapes* defined = nullptr;
+    // The own characters (texts) of shapes gone from the display, for the next ones to fill: each
+    // comes with room for its records, which a text leaving and another coming would otherwise
+    // free and ask for again.
+    std::vector<std::unique_ptr<OwnCharacter>> spareCharacters;
+
+    std::unique_ptr<OwnCharacter> BlankCharacter() {
+        if (spareCharacters.empty()) return std::make_unique<OwnCharacter>();
+        std::unique_ptr<OwnCharacter> c = std::move(spareCharacters.back());
+        spareCharacters.pop_back();
+        c->Clear();
+        return c;
+    }
+    void Spare(std::unique_ptr<OwnCharacter> c) {
+        if (c) spareCharacters.push_back(std::move(c));
+    }
 };
 
 // Draws an id for the definition and writes it; when the body keeps its definitions and the same
@@ -544,12 +559,17 @@ bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame&
 // in-between frame, so it is never taken as already shown.
 bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, bool tweenStep,
                        const CShapeParent& P, ObjectDepth d, const ShapeStateExport& how, const StepEffects& fx,
-                       bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown) {
+                       bool writeDefinitions, bool writeControl, std::optional<OnDisplay>& shown,
+                       BodyScratch& scratch) {
     if (!tweenStep && shown && shown->character == &s && shown->depth == d.depth) return true;
-    OwnCharacter c;
+    std::unique_ptr<OwnCharacter> made = scratch.BlankCharacter();
+    OwnCharacter& c = *made;
     if (shown && shown->own && shown->depth == d.depth) c = *shown->own;
     if (!kind.writeSwfCharacter(w, s, how, writeDefinitions, c)) return false;
-    if (c.id == 0) return true;
+    if (c.id == 0) {
+        scratch.Spare(std::move(made));
+        return true;
+    }
     if (c.kept) {
         // The character shown stays; it (and its shadow) move when their place changed, and it
         // takes its new fade.
@@ -572,7 +592,8 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         shown->character = &s;
         shown->matrix = placed;
         shown->alphaAdd = fx.alphaAdd;
-        shown->own = std::make_unique<OwnCharacter>(std::move(c));
+        scratch.Spare(std::move(shown->own));
+        shown->own = std::move(made);
         return !w.Failed();
     }
     const bool hasShadow = c.shadowId != 0;
@@ -622,12 +643,14 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         // An embedded movie is loaded into the instance as it enters.
         WriteLoadIntoInstance(w, c.loadName, c.name);
     }
+    if (shown) scratch.Spare(std::move(shown->own));
+    const bool scrollBar = c.scrollBarId != 0;
     Showing(shown, d.depth, hasShadow).DropRecords();
     shown->alphaAdd = fx.alphaAdd;
     shown->matrix = placedMatrix;
     shown->character = &s;
-    shown->scrollBar = c.scrollBarId != 0;
-    shown->own = std::make_unique<OwnCharacter>(std::move(c));
+    shown->scrollBar = scrollBar;
+    shown->own = std::move(made);
     return !w.Failed();
 }
 
@@ -1231,7 +1254,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     const ShapeByFrame& state = step ? *step : *slot.state;
                     if (!PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, depthOf(slot), how,
-                                           slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay))
+                                           slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay,
+                                           scratch))
                         return false;
                     continue;
                 }
@@ -1309,6 +1333,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 const size_t* place = slot.kind || slot.clip ? &slot.shown : shownPlace.find(P);
                 if (!place || !shown[*place] || nextHolds(slot)) continue;
                 if (writeControl) Remove(w, *shown[*place]);
+                scratch.Spare(std::move(shown[*place]->own));
                 shown[*place].reset();
             }
         }

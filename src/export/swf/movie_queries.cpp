@@ -52,9 +52,11 @@ public:
             }
             if (group) m_Groups.push_back(j);
         }
-        std::sort(m_Own.begin(), m_Own.end(), [](const Own& x, const Own& y) {
+        const auto before = [](const Own& x, const Own& y) {
             return std::less<>{}(x.parent, y.parent) || (x.parent == y.parent && x.frame < y.frame);
-        });
+        };
+        // Shapes made in the order of the frames that show them are often listed in order already.
+        if (!std::is_sorted(m_Own.begin(), m_Own.end(), before)) std::sort(m_Own.begin(), m_Own.end(), before);
         m_Own.erase(std::unique(m_Own.begin(), m_Own.end(),
                                 [](const Own& x, const Own& y) { return x.parent == y.parent && x.frame == y.frame; }),
                     m_Own.end());

@@ -24,6 +24,23 @@ struct OwnCharacter {
     // defined again.
     TextDefinition definition;
     bool kept = false;  // the character shown is kept and only moved
+
+    // Blank again, as a new one is, with the room of its definition's list of records kept for
+    // the next definition (an export defines thousands of texts one after another).
+    // (Field by field: a new character to assign from costs more than the rest of a text's walk.)
+    void Clear() {
+        id = shadowId = scrollBarId = 0;
+        matrix = shadowMatrix = Matrix{};
+        name.clear();
+        scrollBarAt = TwipsPoint{};
+        loadName.clear();
+        definition.id = 0;
+        definition.bounds = Rect{};
+        definition.matrix = Matrix{};
+        definition.glyphBits = definition.advanceBits = 0;
+        definition.records.clear();
+        kept = false;
+    }
 };
 
 }  // namespace glim::swf

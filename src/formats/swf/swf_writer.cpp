@@ -140,6 +140,21 @@ void SwfWriterBase::WriteMatrix(const Matrix& m) {
         return;
     }
     if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
+        if (!hasScale && !hasRotate) {
+            // A translation alone (most placements, and every text definition): the two zero
+            // flags and the width in one field.
+            const uint64_t mask = (uint64_t{1} << nTranslate) - 1;
+            try {
+                BufferBits bits(*out);
+                bits.Put(static_cast<uint64_t>(nTranslate), 7);
+                bits.Put(static_cast<uint64_t>(m.tx.value) & mask, nTranslate);
+                bits.Put(static_cast<uint64_t>(m.ty.value) & mask, nTranslate);
+                bits.Finish();
+            } catch (const OutputBufferFull&) {
+                Overflow();
+            }
+            return;
+        }
         // Gathered in a word: every placement and text definition carries a matrix.
         auto field = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
         try {

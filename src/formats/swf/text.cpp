@@ -90,8 +90,12 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
     b.U8(static_cast<uint32_t>(glyphBits));
     b.U8(static_cast<uint32_t>(advanceBits));
     std::optional<int32_t> penX;  // where the next glyph goes, once an x offset is known
-    for (const TextRecord& r : text.records) {
+    for (size_t ri = 0; ri < text.records.size(); ++ri) {
+        const TextRecord& r = text.records[ri];
         if (r.x) penX = r.x;
+        // Where the pen stops matters only to a run that goes on in a further record, and to a
+        // next record that names no x of its own.
+        const bool nextTakesPen = ri + 1 < text.records.size() && !text.records[ri + 1].x;
         size_t at = 0;
         do {
             const size_t count = std::min(kMaxGlyphsPerRecord, r.glyphs.size() - at);
@@ -117,8 +121,9 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
                                         ((g->index & glyphMask) << advanceBits) |
                                             (static_cast<uint64_t>(static_cast<int64_t>(advance)) & advanceMask),
                                         width);
-                        advances += advance;
                     }
+                    if (penX && (at + count < r.glyphs.size() || nextTakesPen))
+                        for (g = r.glyphs.data() + at; g != end; ++g) advances += g->advance;
                 } else {
                     for (; g != end; ++g) {
                         BufferBits::Put(regs, *out, g->index & glyphMask, glyphBits);

@@ -175,8 +175,11 @@ std::string_view CShapeText::LaidOutText(std::string& changed) const {
         ReplaceAll(changed, "   \r", "\r");
         text = changed;
     }
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    // Blanks and line ends at the end go (by hand: every text of an export comes here).
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
+    return text.substr(0, end);
 }
 
 std::string CShapeText::LaidOutText() const {

@@ -77,6 +77,7 @@ public:
     std::string_view LaidOutText(std::string& changed) const;
     // The font keeps the glyphs of these characters.
     void GetAltText(std::string& out) const override { GetText(out); }
+    std::string_view AltTextView(std::string& scratch) const override { return LaidOutText(scratch); }
 
     // ---- layout (pixels relative to the text's origin) ----
     double TextScale() const { return m_nFontSize / static_cast<double>(kGlyphReferenceHeight); }

@@ -70,6 +70,10 @@ public:
     std::string GetEmbeddedCharacters(const std::filesystem::path& folder = CodePointFolder()) const;
     // The font of a field keeps the glyphs of the characters it embeds.
     void GetAltText(std::string& out) const override { out = GetEmbeddedCharacters(); }
+    std::string_view AltTextView(std::string& scratch) const override {
+        GetAltText(scratch);
+        return scratch;
+    }
 
     std::uint8_t m_nCharSet = 0;      // "$cs$"
     int m_bReadOnly = 0;              // "$ro$"

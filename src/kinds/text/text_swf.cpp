@@ -188,8 +188,13 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStarts(laid);
     auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
 
-    out = swf::TextDefinition{};
+    // Blank, with the room of the list of records kept (a text's character is filled again from
+    // the one the last text left).
     out.id = v.id;
+    out.bounds = swf::Rect{};
+    out.matrix = swf::Matrix{};
+    out.advanceBits = 0;
+    out.records.clear();
     out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
 
     // One walk of the text lays out its lines and writes their records: one per line (the first
@@ -474,10 +479,17 @@ namespace {
 
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
                         bool writeDefinitions, swf::OwnCharacter& out) {
-    const swf::OwnCharacter shown = std::move(out);
-    out = swf::OwnCharacter{};
-    const auto* state = dynamic_cast<const CTextByFrame*>(&s);
-    CShapeText* text = state ? state->GetText() : nullptr;
+    // The character shown, if any; a blank one handed in keeps its room for this one.
+    swf::OwnCharacter shown;
+    if (out.id != 0) shown = std::move(out);
+    out.Clear();
+    // A plain text's state and text are known by their kind id (a dynamic cast costs more than
+    // the rest of a short text's placement); a text glyph's the long way.
+    const auto* state =
+        s.Kind() == &kTextKind ? static_cast<const CTextByFrame*>(&s) : dynamic_cast<const CTextByFrame*>(&s);
+    CShapeParent* parent = state ? state->GetShapeParent() : nullptr;
+    CShapeText* text = parent && parent->Kind() == &kTextKind ? static_cast<CShapeText*>(parent)
+                                                              : (state ? state->GetText() : nullptr);
     CShapeFont* font = text && text->GetFont() ? &text->GetFont()->Defined() : nullptr;
     if (!font) return true;  // nothing to draw with: not placed
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -167,24 +168,40 @@ void CFunMovie::MergeDuplicateFonts() {
     parentsDo([&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
-        text.clear();
-        p.GetAltText(text);
+        const std::string_view view = p.AltTextView(text);
         if (font != lastFont) {
             lastFont = font;
             last = &needed[font];
         }
         Needed& n = *last;
         // A byte below 0x80 where a character starts is that character in every code page: the
-        // text is decoded only from its first byte above.
-        std::size_t ascii = 0;
-        for (; ascii < text.size(); ++ascii) {
-            const auto byte = static_cast<unsigned char>(text[ascii]);
-            if (byte >= 0x80) break;
-            n.ascii[byte] = 1;
+        // text is decoded only from its first byte above. (The marks are bytes, which may alias
+        // anything: the text is walked by a local pointer, not reread through the string.)
+        const char* at = view.data();
+        const char* const end = at + view.size();
+        std::uint8_t* const ascii = n.ascii;
+        // Eight bytes at a time while none of them is above 0x7F.
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, 8);
+            if (word & 0x8080808080808080ull) break;
+            ascii[word & 0x7F] = 1;
+            ascii[(word >> 8) & 0x7F] = 1;
+            ascii[(word >> 16) & 0x7F] = 1;
+            ascii[(word >> 24) & 0x7F] = 1;
+            ascii[(word >> 32) & 0x7F] = 1;
+            ascii[(word >> 40) & 0x7F] = 1;
+            ascii[(word >> 48) & 0x7F] = 1;
+            ascii[(word >> 56) & 0x7F] = 1;
         }
-        if (ascii == text.size()) return;
+        for (; at != end; ++at) {
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte >= 0x80) break;
+            ascii[byte] = 1;
+        }
+        if (at == end) return;
         if (n.codes.empty()) n.codes.resize(kGlyphCodes);
-        for (app::CharCode code : app::MbcsToCodes(std::string_view(text).substr(ascii))) {
+        for (app::CharCode code : app::MbcsToCodes(view.substr(static_cast<std::size_t>(at - view.data())))) {
             if (code < 0x80)
                 n.ascii[code] = 1;
             else if (code < kGlyphCodes)

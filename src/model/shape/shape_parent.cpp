@@ -142,20 +142,30 @@ bool AnyOf(const std::vector<std::unique_ptr<CEffect>>& l, bool (CEffect::*test)
 }
 }  // namespace
 
+// (Most shapes have no effect at all: the export asks each of them these several times.)
 bool CShapeParent::HasTransition() const {
-    return AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition);
+    return m_pEffects && AnyOf(Effects(EffectList::Transitions), &CEffect::IsSimpleTransition);
 }
-bool CShapeParent::HasSpinRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate); }
-bool CShapeParent::HasRotate() const { return AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate); }
-bool CShapeParent::HasMotionScript() const { return AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect); }
+bool CShapeParent::HasSpinRotate() const {
+    return m_pEffects && AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsSpinRotate);
+}
+bool CShapeParent::HasRotate() const {
+    return m_pEffects && AnyOf(Effects(EffectList::SpinRotate), &CEffect::IsRotate);
+}
+bool CShapeParent::HasMotionScript() const {
+    return m_pEffects && AnyOf(Effects(EffectList::MotionScripts), &CEffect::IsTextEffect);
+}
 bool CShapeParent::HasMotionScriptOfKind(int generation) const {
+    if (!m_pEffects) return false;
     for (const auto& e : Effects(EffectList::MotionScripts)) {
         if (!e || !e->IsTextEffect()) continue;
         if (generation == -1 || e->GetEngineGeneration() == generation) return 1;
     }
     return 0;
 }
-bool CShapeParent::Has3dEffect() const { return AnyOf(Effects(EffectList::ThreeD), &CEffect::Is3dEffect); }
-bool CShapeParent::HasFilter() const { return AnyOf(Effects(EffectList::Filters), &CEffect::IsFilter); }
+bool CShapeParent::Has3dEffect() const {
+    return m_pEffects && AnyOf(Effects(EffectList::ThreeD), &CEffect::Is3dEffect);
+}
+bool CShapeParent::HasFilter() const { return m_pEffects && AnyOf(Effects(EffectList::Filters), &CEffect::IsFilter); }
 
 }  // namespace glim

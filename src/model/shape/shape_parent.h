@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/memory/object_pool.h"
@@ -50,6 +51,12 @@ public:
     virtual void GetDisplayText(std::string& out) const { out.clear(); }
     virtual void GetText(std::string& out) const { out.clear(); }
     virtual void GetAltText(std::string& out) const { out = m_Name; }
+    // The same text, read where the shape keeps it when it can (`scratch` holds it otherwise):
+    // the export reads every text's characters.
+    virtual std::string_view AltTextView(std::string& scratch) const {
+        GetAltText(scratch);
+        return scratch;
+    }
     virtual void SetText(const std::string& /*label*/, const std::string& /*text*/, CShapeFont* /*font*/, int /*size*/,
                          int = 0, int = 0) {}
 

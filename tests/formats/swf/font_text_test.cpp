@@ -340,10 +340,14 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
     second.x = -50;
     second.y = 300;
     second.glyphs = {{2, 10}};
-    t.records = {r, second};
+    // A record that names no x starts where the one before it stopped, and its own run goes on
+    // from there.
+    TextRecord third;
+    third.glyphs.assign(300, GlyphEntry{1, 10});
+    t.records = {r, second, third};
     const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
     const auto read = Records(tag.body, 2 + 2 + 2 + 2);
-    ASSERT_EQ(read.size(), 4u);
+    ASSERT_EQ(read.size(), 6u);
     EXPECT_EQ(read[0].flags, 0x8F);
     EXPECT_EQ(read[0].count, 255);
     EXPECT_EQ(read[1].flags, 0x81);
@@ -353,6 +357,11 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
     EXPECT_EQ(read[2].count, 90);
     EXPECT_EQ(read[3].flags, 0x83);
     EXPECT_EQ(read[3].x, -50);
+    EXPECT_EQ(read[4].flags, 0x80);
+    EXPECT_EQ(read[4].count, 255);
+    EXPECT_EQ(read[5].flags, 0x81);
+    EXPECT_EQ(read[5].x, -50 + 10 + 2550);
+    EXPECT_EQ(read[5].count, 45);
     EXPECT_EQ(tag.body.at(6), 2);  // GlyphBits from the largest index
 }
 

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "base/text/codepage.h"
+#include "export/swf/own_character.h"
+#include "export/swf/shape_export.h"
 #include "formats/swf/written.h"
 #include "kinds/text/text_swf.h"
+#include "model/registry/kind_registry.h"
 
 #include "box_font.h"
 
@@ -211,7 +214,9 @@ TEST(TextExport, ALineOfPrintableTextLeavesOutWhatTheFontLacksAndTakesEveryExten
 
 // An export keeps one layout per font for all its texts, and each character's scaled metrics in
 // it by size and spacing: texts of other sizes and spacings in between change nothing.
-TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
+// An export fills one definition after another: each as a new one would be, whatever the last
+// left in it.
+TEST(TextExport, TextsSharingTheFontsLayoutsOrADefinitionGetWhatEachGetsAlone) {
     BoxFont f;
     struct Case {
         const char* text;
@@ -219,6 +224,7 @@ TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
     } cases[] = {{"AB", 51, 0}, {"AB", 10, 5},   {"A B\r\nB", 51, 0}, {"BA-", 10, 0},
                  {"AB", 10, 5}, {"B A", 51, 20}, {"AB", 51, 0},       {"-A", 200, -3}};
     swf::TextFontLayouts shared;
+    swf::TextDefinition again;
     for (const Case& c : cases) {
         auto t = f.Text(c.text, c.size, c.spacing);
         TextExportValues alone;
@@ -232,8 +238,57 @@ TEST(TextExport, TextsSharingTheFontsLayoutsGetWhatEachGetsAlone) {
         EXPECT_EQ(a, b);
         EXPECT_EQ(std::tie(boxA.xMin, boxA.xMax, boxA.yMin, boxA.yMax),
                   std::tie(boxB.xMin, boxB.xMax, boxB.yMin, boxB.yMax));
+        ASSERT_TRUE(TextDefinitionOf(*t, together, again));
+        EXPECT_EQ(again, a);
     }
     EXPECT_EQ(shared.size(), 1u);
+}
+
+// The body hands the text kind the character of a text gone from the display, cleared, to fill
+// for the next: what the kind writes and gives back is what it gives for a new one.
+TEST(TextExport, ACharacterClearedAfterAnotherTextGetsWhatANewOneGets) {
+    BoxFont f;
+    KindEntry entry;
+    AddTextSwf(entry);
+    auto write = [&](CShapeText& text, swf::OwnCharacter& c) {
+        CTextByFrame state(&text, 0, 0, 1);
+        state.SetPosition({100, 200});
+        f.font->m_nSwfId = -1;
+        return swf::test::Written([&](swf::SwfWriter& w) {
+            EXPECT_TRUE(entry.writeSwfCharacter(w, state, swf::ShapeStateExport{}, true, c));
+        });
+    };
+    auto before = f.Text("A B\r\nBA", 10, 5);
+    auto after = f.Text("B");
+    swf::OwnCharacter reused;
+    write(*before, reused);
+    ASSERT_EQ(reused.definition.records.size(), 2u);
+    // What other kinds fill in too.
+    reused.shadowId = 3;
+    reused.shadowMatrix = swf::Matrix::Translate(swf::Twips(5), swf::Twips(6));
+    reused.name = "clip";
+    reused.loadName = "movie.swf";
+    reused.scrollBarId = 7;
+    reused.scrollBarAt = swf::TwipsPoint{swf::Twips(8), swf::Twips(9)};
+    reused.kept = true;
+    auto expectSame = [](const swf::OwnCharacter& a, const swf::OwnCharacter& b) {
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.shadowId, b.shadowId);
+        EXPECT_EQ(a.matrix, b.matrix);
+        EXPECT_EQ(a.shadowMatrix, b.shadowMatrix);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.loadName, b.loadName);
+        EXPECT_EQ(a.scrollBarId, b.scrollBarId);
+        EXPECT_TRUE(a.scrollBarAt == b.scrollBarAt);
+        EXPECT_EQ(a.kept, b.kept);
+        EXPECT_EQ(a.definition, b.definition);
+    };
+    reused.Clear();
+    expectSame(reused, swf::OwnCharacter{});
+    const auto bytes = write(*after, reused);
+    swf::OwnCharacter fresh;
+    EXPECT_EQ(bytes, write(*after, fresh));
+    expectSame(reused, fresh);
 }
 
 }  // namespace
