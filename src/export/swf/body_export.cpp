@@ -377,7 +377,7 @@ bool AllMasks(const ShapeByFrame& s, int nesting) {
 }
 
 void CollectShown(const ShapeByFrame& s, ShownState at, FrameStates& out, int nesting) {
-    if (s.m_pMaskPartner) out.ownTweens = false;
+    if (s.MaskPartner()) out.ownTweens = false;
     const auto* members = s.Members();
     if (!members) {
         at.state = &s;

@@ -118,7 +118,7 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
             raw->Build();
         }
     };
-    if (ShapeByFrame* maskState = state.m_pMaskPartner) {
+    if (ShapeByFrame* maskState = state.MaskPartner()) {
         addMaskTween(maskState);
         if (args.keyFrame)
             for (ShapeByFrame* grouped : GroupedMasks(*args.keyFrame, *maskState)) addMaskTween(grouped);

@@ -1,6 +1,7 @@
 #pragma once
 // The masks that mask as one: the members of a group made a mask are each a mask of their own,
-// linked one by one, and the shapes below the group show wherever any of them covers them.
+// linked one by one, and the shapes below the group show wherever any of them covers them. And
+// whether a frame's links can change at all.
 
 #include <vector>
 
@@ -13,5 +14,9 @@ class ShapeByFrame;
 // every other member of the frame's state that holds it (nested groups included) whose shape is a
 // mask; none for a mask that is no member.
 std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask);
+
+// Whether making a frame's mask links again may change any: false while no shape parent of the
+// process is a mask and no state is linked to one (there is then none to make and none to clear).
+bool MaskLinksMayChange();
 
 }  // namespace glim

@@ -76,7 +76,7 @@ public:
             return;
         }
         const ShapeByFrame* start = t.GetStartState();
-        if (const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr) FillGrid(*mask, a);
+        if (const ShapeByFrame* mask = start ? start->MaskPartner() : nullptr) FillGrid(*mask, a);
         DrawShapeStep(t, m_nStep, a);
         if (parent && parent->IsMask()) m_pGridMask = nullptr;
     }
