@@ -235,7 +235,7 @@ TEST_F(MaskedView, EachEditThatChangesTheMasksIsShownMasked) {
 TEST_F(MaskedView, AnOpenedDocumentShowsItsMasks) {
     const ShapeByFrame* square = StateOf("Square");
     ASSERT_NE(square, nullptr);
-    EXPECT_EQ(square->m_pMaskPartner, StateOf("Mask"));
+    EXPECT_EQ(square->MaskPartner(), StateOf("Mask"));
     ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
     const QImage image = Shown();
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), FromColorRef(test::kSquareColours[0])));

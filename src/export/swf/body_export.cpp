@@ -392,7 +392,7 @@ bool AllMasks(const ShapeByFrame& s, int nesting) {
 }
 
 void CollectShown(const ShapeByFrame& s, ShownState at, FrameStates& out, int nesting) {
-    if (s.m_pMaskPartner) out.ownTweens = false;
+    if (s.MaskPartner()) out.ownTweens = false;
     const auto* members = s.Members();
     if (!members) {
         at.state = &s;
@@ -914,7 +914,7 @@ void LiftMaskBands(std::span<StateSlot> slots, size_t lowest) {
     for (StateSlot& m : members)
         if (m.kind && band < reaches.size()) m.bandHolder = ++band;
     for (StateSlot& s : slots) {
-        const ShapeByFrame* mask = s.masked ? s.state->m_pMaskPartner : nullptr;
+        const ShapeByFrame* mask = s.masked ? s.state->MaskPartner() : nullptr;
         if (!mask ||
             std::none_of(members.begin(), members.end(), [mask](const StateSlot& m) { return m.state == mask; }))
             continue;

@@ -47,7 +47,7 @@ void DrawTaperedLine(NSidedByFrame& s, const draw::StateDrawArgs& a) {
     ShapeWVByFrame line;
     line.SetShapeParent(s.GetShapeParent());
     line.SetGroupParent(s.GetGroupParent());
-    line.m_pMaskPartner = s.m_pMaskPartner;
+    line.SetMaskPartner(s.MaskPartner());
     line.m_Position = s.m_Position;
     line.m_Pivot = s.m_Pivot;
     line.m_nEffectFrame = s.m_nEffectFrame;

@@ -49,7 +49,7 @@ void DrawSymbolStepState(const CTweenShape& t, int step, const draw::StepDrawArg
     std::unique_ptr<ShapeByFrame> state = t.MakeStateAt(step);
     if (!state) return;
     // The step is masked as its start state is, by the mask the grid holds as the step shows it.
-    if (const ShapeByFrame* start = t.GetStartState()) state->m_pMaskPartner = start->m_pMaskPartner;
+    if (const ShapeByFrame* start = t.GetStartState()) state->SetMaskPartner(start->MaskPartner());
     draw::StateDrawArgs sa = draw::StepStateArgs(a);
     sa.maskPass = maskPass;
     // The tween has already faded the step by the shape's transitions.

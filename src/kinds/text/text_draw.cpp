@@ -55,7 +55,7 @@ public:
           m_body(g.GetBodyColor()),
           m_border(g.GetBorderWidth()),
           m_filled(g.m_bFilled),
-          m_mask(g.m_pMaskPartner),
+          m_mask(g.MaskPartner()),
           m_underMask(g.IsUnderMask()) {
         g.SetBorderWidth(0);
         g.SetFillOn();
@@ -65,7 +65,7 @@ public:
         m_g.SetBodyColor(m_body);
         m_g.SetBorderWidth(m_border);
         m_g.m_bFilled = m_filled;
-        m_g.m_pMaskPartner = m_mask;
+        m_g.SetMaskPartner(m_mask);
         m_g.SetMasked(m_underMask);
         m_g.SetBodyTrans(0);
     }
@@ -181,7 +181,7 @@ void DrawStaticText(ShapeByFrame& state, const draw::StateDrawArgs& a) {
             }
             g.SetBodyColor(s->GetBodyColor());
             g.m_Position = position;
-            g.m_pMaskPartner = s->m_pMaskPartner;
+            g.SetMaskPartner(s->MaskPartner());
             g.SetMasked(s->IsMasked());
             ga.fillTransOverride = trans;
             draw::DrawVertexShape(g, ga);

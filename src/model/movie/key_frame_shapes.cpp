@@ -6,6 +6,7 @@
 
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -263,7 +264,9 @@ bool HoldsFrame(const CFunMovie& movie, const CKeyFrame* frame) {
 
 void CKeyFrame::RelinkShapes(MovieContext& doc, int ignored, int skip) {
     (void)ignored;
-    if (skip) return;
+    // No kind makes links of its own in Relink: the mask links are the only ones, and while no
+    // shape is a mask and no state is linked there are none to make or clear.
+    if (skip || !MaskLinksMayChange()) return;
     // The mask links are made afresh from the frame as it stands, so none outlives the state it
     // points to. A frame of another movie than the current one is left unmasked: the mask's reach
     // is measured over the current movie's key frames.

@@ -1,6 +1,8 @@
 // Mask links of a key frame: which states a mask shape masks in that frame. They are made again,
 // for every state of the frame, whenever the frame's links are (CKeyFrame::RelinkShapes): when the
-// frame's shapes, levels or masks change and before its tweens are built.
+// frame's shapes, levels or masks change and before its tweens are built. While no shape of the
+// process is a mask and no state is linked to one, making them again changes nothing and is left
+// out: an edit of a large frame without masks does not walk its shapes for them.
 
 #include "model/movie/mask_links.h"
 
@@ -14,12 +16,14 @@
 
 namespace glim {
 
-void ShapeByFrame::ClearMask() { m_pMaskPartner = nullptr; }
+bool MaskLinksMayChange() { return CShapeParent::AnyIsMask() || ShapeByFrame::AnyIsMasked(); }
+
+void ShapeByFrame::ClearMask() { SetMaskPartner(nullptr); }
 
 void ShapeByFrame::LinkToMask(ShapeByFrame& mask, int maskLevel, int lowestLevel) {
     const int level = GetLevel();
     if (level >= maskLevel || level < lowestLevel) return;
-    m_pMaskPartner = &mask;
+    SetMaskPartner(&mask);
     if (CShapeParent* p = GetShapeParent()) {
         p->SetMask(0);
         p->SetMdValue(-1);

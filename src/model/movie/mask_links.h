@@ -1,6 +1,7 @@
 #pragma once
 // The masks that mask as one: the members of a group made a mask are each a mask of their own,
-// linked one by one, and the shapes below the group show wherever any of them covers them.
+// linked one by one, and the shapes below the group show wherever any of them covers them. And
+// whether a frame's links can change at all.
 
 #include <vector>
 
@@ -19,5 +20,9 @@ bool MaskReaches(const ShapeByFrame& mask, const ShapeByFrame& state);
 // depths of their own each mask the shapes within their own depth.
 std::vector<ShapeByFrame*> GroupedMasks(const CKeyFrame& frame, const ShapeByFrame& mask,
                                         const ShapeByFrame* masked = nullptr);
+
+// Whether making a frame's mask links again may change any: false while no shape parent of the
+// process is a mask and no state is linked to one (there is then none to make and none to clear).
+bool MaskLinksMayChange();
 
 }  // namespace glim

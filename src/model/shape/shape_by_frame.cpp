@@ -1,5 +1,6 @@
 #include "model/shape/shape_by_frame.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "model/shape/change_stamp.h"
@@ -12,7 +13,15 @@ namespace glim {
 
 ShapeByFrame::ShapeByFrame() = default;
 
+namespace {
+
+// The states alive that are linked to a mask.
+std::atomic<long> g_linked{0};
+
+}  // namespace
+
 ShapeByFrame::~ShapeByFrame() {
+    SetMaskPartner(nullptr);
     if (m_pShapeParent) m_pShapeParent->Release();
     m_pShapeParent = nullptr;
     m_nValid = 0;
@@ -26,6 +35,13 @@ CShapeParent* ShapeByFrame::SetShapeParent(CShapeParent* parent) {
     m_pShapeParent = parent;
     return parent;
 }
+
+void ShapeByFrame::SetMaskPartner(ShapeByFrame* mask) {
+    if ((mask != nullptr) != (m_pMaskPartner != nullptr)) g_linked.fetch_add(mask ? 1 : -1, std::memory_order_relaxed);
+    m_pMaskPartner = mask;
+}
+
+bool ShapeByFrame::AnyIsMasked() { return g_linked.load(std::memory_order_relaxed) != 0; }
 
 int ShapeByFrame::GetLevel() const { return m_pShapeParent ? m_pShapeParent->m_nLevel : -1; }
 
@@ -236,7 +252,7 @@ void ShapeByFrame::SetBtFlag(int flag) {
     if (!m_pShapeParent) return;
     m_pShapeParent->m_bButton = flag ? 1 : 0;
     if (flag) {
-        m_pShapeParent->m_bIsMask = 0;
+        m_pShapeParent->SetMask(0);
         m_pShapeParent->m_nMaskDepth = -1;
     }
 }

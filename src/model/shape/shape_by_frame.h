@@ -237,6 +237,13 @@ public:
     bool IsShown() const { return IsEnabled(); }
     void SetShown(int flag) { SetEnabled(flag); }
     bool IsMasked() const { return m_pMaskPartner != nullptr; }
+    // The mask state the state is linked to; null when it is not masked.
+    ShapeByFrame* MaskPartner() const { return m_pMaskPartner; }
+    // Every link goes through here (a drawing that lends a state's link to a glyph too), so that
+    // the process knows whether any state is linked: a relink with no mask left has links to
+    // clear only then.
+    void SetMaskPartner(ShapeByFrame* mask);
+    static bool AnyIsMasked();
 
     // ---- mask links (made when a key frame's links are: CKeyFrame::RelinkShapes) ----
     // Forgets the mask link (a group its members' too).
@@ -316,7 +323,8 @@ public:
 
     // ---- view ----
     // Before the key frame is drawn, and the links to other states made again
-    // (reset first for every state, then relinked) before its tweens are built.
+    // (reset first for every state, then relinked) before its tweens are built. A key frame
+    // relinks only while a mask link may change (MaskLinksMayChange).
     virtual void Prepare(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
     virtual void RelinkReset() {}
     virtual void Relink(MovieContext& /*doc*/, CKeyFrame& /*keyFrame*/) {}
@@ -382,7 +390,6 @@ public:
     // what is rarely set is held apart.
     // Tree item (the structure tree's record of the state): its label, held apart while set.
     std::unique_ptr<std::string> m_pTreeLabel;
-    ShapeByFrame* m_pMaskPartner = nullptr;
     int m_nTreeState = 0;  // set for group states
 
     int m_bFilled = 1;            // "$fc$"
@@ -414,6 +421,9 @@ protected:
     void SetOwnSelected(int flag);
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
+
+private:
+    ShapeByFrame* m_pMaskPartner = nullptr;  // written through SetMaskPartner only
 };
 
 // ==== The score ====

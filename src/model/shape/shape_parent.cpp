@@ -1,6 +1,7 @@
 #include "model/shape/shape_parent.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <utility>
 
@@ -10,12 +11,19 @@
 #include "model/tween/motion_path.h"
 
 namespace glim {
+namespace {
+
+// The shape parents alive that are masks.
+std::atomic<long> g_masks{0};
+
+}  // namespace
 
 CShapeParent::CShapeParent() = default;
 
 CShapeParent::CShapeParent(const std::string& name) : m_Name(name) {}
 
 CShapeParent::~CShapeParent() {
+    SetMask(0);
     ClearAllEffects();
     m_pMotionPath.reset();
     m_nValid = 0;
@@ -27,7 +35,7 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
     target->m_bButton = m_bButton;
     target->m_bSelectedAll = m_bSelectedAll;
     if (target->m_Name.empty()) target->m_Name = m_Name;
-    target->m_bIsMask = m_bIsMask;
+    target->SetMask(m_bIsMask);
     target->m_nMaskDepth = m_nMaskDepth;
     target->m_bSmoothMotion = m_bSmoothMotion;
     target->m_bShadow = m_bShadow;
@@ -42,6 +50,15 @@ void CShapeParent::CopyTo(CShapeParent* target) const {
         }
     }
 }
+
+void CShapeParent::SetMask(int flag) {
+    const int mask = flag ? 1 : 0;
+    if (mask == m_bIsMask) return;
+    m_bIsMask = mask;
+    g_masks.fetch_add(mask ? 1 : -1, std::memory_order_relaxed);
+}
+
+bool CShapeParent::AnyIsMask() { return g_masks.load(std::memory_order_relaxed) != 0; }
 
 void CShapeParent::SetShadow(bool on) {
     m_bShadow = on ? 1 : 0;

@@ -72,8 +72,10 @@ public:
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }
     bool IsMask() const { return m_bIsMask != 0; }
-    void SetMask(int flag) { m_bIsMask = flag ? 1 : 0; }
-    virtual void SetIsMask(int flag) { m_bIsMask = flag ? 1 : 0; }
+    void SetMask(int flag);
+    virtual void SetIsMask(int flag) { SetMask(flag); }
+    // Whether a shape parent of the process is a mask now: while none is, no state can be masked.
+    static bool AnyIsMask();
     int GetMdValue() const { return m_nMaskDepth; }
     void SetMdValue(int value) { m_nMaskDepth = value; }
     virtual void SetMaskDepth(int value) { m_nMaskDepth = value; }
@@ -262,7 +264,6 @@ public:
     int m_bClosed = 1;
     int m_bButton = 0;        // "$bt$"
     int m_bSmoothMotion = 0;  // "$nm$"
-    int m_bIsMask = 0;
     std::uint32_t m_nShadowTrans = 192;
     int m_nMaskDepth = -1;  // "$md$"
     int m_nBlendMode = 1;   // "$bm$"
@@ -308,6 +309,9 @@ protected:
     std::unique_ptr<CMotionPath> m_pMotionPath;
 
 private:
+    // Written through SetMask only, which counts the masks of the process.
+    int m_bIsMask = 0;
+
     static std::size_t Slot(EffectList list) { return static_cast<std::size_t>(list); }
     // The list to change; null while the shape has no effects (nothing to take or delete).
     EffectOwnedList* ListIfAny(EffectList list) { return m_pEffects ? &m_pEffects->lists[Slot(list)] : nullptr; }

@@ -47,7 +47,7 @@ void ResetTweenCounters(CFunMovie& movie) {
 // A masked state's masks get their mask tweens before the state's own tweens, once per pass: its
 // mask, and the masks grouped with it that reach it (the other members of a group made a mask).
 void BuildMaskTweens(const KindRegistry& kinds, ShapeByFrame& state, const TweenBuildArgs& args, CFunMovie& movie) {
-    ShapeByFrame* own = state.m_pMaskPartner;
+    ShapeByFrame* own = state.MaskPartner();
     if (!own) return;
     std::vector<ShapeByFrame*> masks;
     if (args.keyFrame) masks = GroupedMasks(*args.keyFrame, *own, &state);

@@ -426,7 +426,7 @@ bool CTweenShape::IsMaskShapeTween() const {
 
 bool CTweenShape::IsMaskedShapeTween() const {
     const ShapeByFrame* ref = GetReferenceState();
-    return ref && ref->m_pMaskPartner ? 1 : 0;
+    return ref && ref->MaskPartner() ? 1 : 0;
 }
 
 // ---- geometry and placement ------------------------------------------------

@@ -126,7 +126,7 @@ void FrameDrawer::DrawWithMask(ShapeByFrame& state, const StateDrawArgs& a) {
         FrameArgs(const FrameArgs&) = delete;
         FrameArgs& operator=(const FrameArgs&) = delete;
     } frameArgs(m_pFrameArgs, a);
-    ShapeByFrame* mask = state.m_pMaskPartner;
+    ShapeByFrame* mask = state.MaskPartner();
     if (mask && mask->GetShapeParent() && mask->GetShapeParent()->IsMaskShown() &&
         !(m_MaskFill && m_MaskFill(*mask, state))) {
         // The grid holds the state's mask with the masks grouped with it that reach the state

@@ -74,7 +74,7 @@ public:
             return;
         }
         const ShapeByFrame* start = t.GetStartState();
-        if (const ShapeByFrame* mask = start ? start->m_pMaskPartner : nullptr) FillGrid(*mask, *start, a);
+        if (const ShapeByFrame* mask = start ? start->MaskPartner() : nullptr) FillGrid(*mask, *start, a);
         DrawShapeStep(t, m_nStep, a);
         if (parent && parent->IsMask()) m_GridMasks.clear();
     }

@@ -852,7 +852,7 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForLibraryHintsMasksScrollBarsSwfsAn
     const CComponentByFrame playerState(&player), otherPlayerState(&otherPlayer);
     ShapeByFrame& square = *Frame().GetShape(0);
     ShapeByFrame& masked = *Frame().GetShape(1);
-    masked.m_pMaskPartner = &square;
+    masked.SetMaskPartner(&square);
     const std::optional<std::string> none;
     struct Case {
         const char* name;
@@ -900,7 +900,7 @@ TEST_F(PropertiesPanelTest, TheReaderAnswersForLibraryHintsMasksScrollBarsSwfsAn
     const PropertyState maskedState = props.GatherState();
     EXPECT_EQ(maskedState.m_bMaskAllowed, 0);
     EXPECT_EQ(maskedState.m_bDropShadowAllowed, 0);
-    masked.m_pMaskPartner = nullptr;
+    masked.SetMaskPartner(nullptr);
     SelectNone();
     auto clip = std::make_unique<CShapeSprite>("mc");
     clip->CreateNestedMovie(doc.get());

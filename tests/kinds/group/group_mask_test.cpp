@@ -118,9 +118,9 @@ TEST(GroupMask, EveryMemberOfAMaskedGroupIsLinkedAndShowsOnlyInsideTheMask) {
         MaskedDoc m(c);
         CKeyFrame* kf = m.doc.M().GetKeyFrame(0);
         kf->RelinkShapes(m.doc, 1, 0);
-        for (ShapeByFrame* leaf : m.leaves) EXPECT_EQ(leaf->m_pMaskPartner, m.mask);
+        for (ShapeByFrame* leaf : m.leaves) EXPECT_EQ(leaf->MaskPartner(), m.mask);
         // A group is masked through its members only.
-        EXPECT_EQ(kf->GetShape(0)->m_pMaskPartner, c.under == Under::Shape ? m.mask : nullptr);
+        EXPECT_EQ(kf->GetShape(0)->MaskPartner(), c.under == Under::Shape ? m.mask : nullptr);
 
         Canvas cv;
         draw::KeyFrameDrawArgs args;
@@ -136,7 +136,7 @@ TEST(GroupMask, EveryMemberOfAMaskedGroupIsLinkedAndShowsOnlyInsideTheMask) {
         // Relinking forgets the links of the members too once the mask is no mask any more.
         m.mask->GetShapeParent()->SetMask(0);
         kf->RelinkShapes(m.doc, 1, 0);
-        for (ShapeByFrame* leaf : m.leaves) EXPECT_EQ(leaf->m_pMaskPartner, nullptr);
+        for (ShapeByFrame* leaf : m.leaves) EXPECT_EQ(leaf->MaskPartner(), nullptr);
     }
 }
 
@@ -146,8 +146,8 @@ TEST(GroupMask, TheDepthCountsMembersFromTheTop) {
     MaskedDoc m(kCases[1]);
     m.mask->GetShapeParent()->SetMdValue(1);
     m.doc.M().GetKeyFrame(0)->RelinkShapes(m.doc, 1, 0);
-    EXPECT_EQ(m.leaves[0]->m_pMaskPartner, nullptr);
-    EXPECT_EQ(m.leaves[1]->m_pMaskPartner, m.mask);
+    EXPECT_EQ(m.leaves[0]->MaskPartner(), nullptr);
+    EXPECT_EQ(m.leaves[1]->MaskPartner(), m.mask);
 }
 
 // ---- playing ----

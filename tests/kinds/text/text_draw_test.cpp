@@ -116,7 +116,7 @@ TEST(TextDraw, ShadowScaleAndTransformOfTheState) {
     EXPECT_EQ(g->GetBodyColor(), 0u);
     EXPECT_EQ(g->GetBorderWidth(), 1u);
     EXPECT_EQ(g->Position(), (PointF{0, 0}));
-    EXPECT_EQ(g->m_pMaskPartner, nullptr);
+    EXPECT_EQ(g->MaskPartner(), nullptr);
 
     // The state's own scale x of 2 doubles the letter's width.
     t->SetShadow(false);
@@ -221,8 +221,8 @@ TEST(TextDraw, TextsMaskAndAreMasked) {
         mask.GetShapeParent()->SetMask(1);
         mask.GetShapeParent()->SetShowMask(1);
         masked.GetShapeParent()->SetMask(0);
-        masked.m_pMaskPartner = &mask;
-        mask.m_pMaskPartner = nullptr;
+        masked.SetMaskPartner(&mask);
+        mask.SetMaskPartner(nullptr);
 
         TextCanvas tc;
         AddVertexKinds(tc.kinds);

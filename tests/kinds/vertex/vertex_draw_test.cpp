@@ -172,7 +172,7 @@ TEST(VertexDraw, MaskLimitsTheMaskedShape) {
     mask.parent.SetShowMask(1);
     Shape big({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, 1, 1, 0);
     big.state.SetBodyColor(Rgb(0, 0, 200));
-    big.state.m_pMaskPartner = &mask.state;
+    big.state.SetMaskPartner(&mask.state);
     app::ByteGrid grid;
     grid.Allocate(40, 40);
     RasterCanvas c;

@@ -8,6 +8,7 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/mask_links.h"
 #include "model/movie/movie_context.h"
 
 namespace glim {
@@ -46,10 +47,10 @@ TEST(MaskLinks, DepthTwoLinksTheTwoShapesBelow) {
     f.p1.SetShadow(true);
     ASSERT_EQ(f.frame->GetShapeCount(), 4);
     f.frame->RelinkShapes(f.doc, 1, 0);
-    EXPECT_EQ(f.states[2]->m_pMaskPartner, f.states[3]);
-    EXPECT_EQ(f.states[1]->m_pMaskPartner, f.states[3]);
-    EXPECT_EQ(f.states[0]->m_pMaskPartner, nullptr);
-    EXPECT_EQ(f.states[3]->m_pMaskPartner, nullptr);
+    EXPECT_EQ(f.states[2]->MaskPartner(), f.states[3]);
+    EXPECT_EQ(f.states[1]->MaskPartner(), f.states[3]);
+    EXPECT_EQ(f.states[0]->MaskPartner(), nullptr);
+    EXPECT_EQ(f.states[3]->MaskPartner(), nullptr);
     EXPECT_EQ(f.p1.IsMask(), 0);
     EXPECT_EQ(f.p1.GetMdValue(), -1);
     EXPECT_EQ(f.p1.HasShadow(), 0);
@@ -63,21 +64,57 @@ TEST(MaskLinks, DepthTwoLinksTheTwoShapesBelow) {
 TEST(MaskLinks, RelinkingStartsAfresh) {
     MaskedFrame f;
     f.frame->RelinkShapes(f.doc, 1, 0);
-    ASSERT_EQ(f.states[2]->m_pMaskPartner, f.states[3]);
+    ASSERT_EQ(f.states[2]->MaskPartner(), f.states[3]);
     f.frame->RelinkShapes(f.doc, 1, 1);
-    EXPECT_EQ(f.states[2]->m_pMaskPartner, f.states[3]);
+    EXPECT_EQ(f.states[2]->MaskPartner(), f.states[3]);
     f.mask.SetMask(0);
     f.frame->RelinkShapes(f.doc, 1, 0);
-    for (ShapeByFrame* s : f.states) EXPECT_EQ(s->m_pMaskPartner, nullptr);
+    for (ShapeByFrame* s : f.states) EXPECT_EQ(s->MaskPartner(), nullptr);
 
     f.mask.SetMask(1);
     CFunMovie other;
     f.doc.SetCurrentMovie(nullptr, &other);
     f.frame->RelinkShapes(f.doc, 1, 0);
-    for (ShapeByFrame* s : f.states) EXPECT_EQ(s->m_pMaskPartner, nullptr);
+    for (ShapeByFrame* s : f.states) EXPECT_EQ(s->MaskPartner(), nullptr);
     f.doc.SetCurrentMovie(nullptr, &f.movie);
     f.frame->RelinkShapes(f.doc, 1, 0);
-    EXPECT_EQ(f.states[1]->m_pMaskPartner, f.states[3]);
+    EXPECT_EQ(f.states[1]->MaskPartner(), f.states[3]);
+}
+
+// A relink is left out while no mask can link a state and none is linked: every way a shape
+// becomes a mask or a state gets linked counts, and every way out (unmade, relinked, destroyed)
+// takes it back, so that links are neither left to clear nor left unmade.
+TEST(MaskLinks, ARelinkIsLeftOutOnlyWhileNoMaskAndNoLinkIsLeft) {
+    // Other objects of the process may hold masks: the test asks for what this one adds.
+    const bool before = MaskLinksMayChange();
+    {
+        MaskedFrame f;
+        EXPECT_TRUE(MaskLinksMayChange());
+        f.frame->RelinkShapes(f.doc, 1, 0);
+        f.mask.SetMask(0);
+        EXPECT_TRUE(MaskLinksMayChange()) << "the links made are still to clear";
+        f.frame->RelinkShapes(f.doc, 1, 0);
+        for (ShapeByFrame* s : f.states) EXPECT_EQ(s->MaskPartner(), nullptr);
+        EXPECT_EQ(MaskLinksMayChange(), before);
+
+        // A copy of a mask's shape is a mask, until it is destroyed.
+        {
+            NSidedShape copy{"copy", 1};
+            NSidedShape mask{"mask", 1};
+            mask.SetIsMask(1);
+            mask.CopyTo(&copy);
+            mask.SetIsMask(0);
+            EXPECT_TRUE(copy.IsMask());
+            EXPECT_TRUE(MaskLinksMayChange());
+        }
+        EXPECT_EQ(MaskLinksMayChange(), before);
+
+        // Linked states and a mask destroyed with their frame leave nothing counted.
+        f.mask.SetMask(1);
+        f.frame->RelinkShapes(f.doc, 1, 0);
+        ASSERT_EQ(f.states[1]->MaskPartner(), f.states[3]);
+    }
+    EXPECT_EQ(MaskLinksMayChange(), before);
 }
 
 }  // namespace

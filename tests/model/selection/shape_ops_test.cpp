@@ -432,9 +432,9 @@ TEST_F(ShapeOps, OutlinesMasksAndEffects) {
     EXPECT_EQ(parent.GetMdValue(), -1);
     // A masked shape cannot become a mask.
     NSidedByFrame cover(&parent, 0, 1, 0, 1);
-    two->m_pMaskPartner = &cover;
+    two->SetMaskPartner(&cover);
     EXPECT_EQ(two->MakeMask(), 0);
-    two->m_pMaskPartner = nullptr;
+    two->SetMaskPartner(nullptr);
 
     parent.SetShadow(true);
     int flag = 0;

@@ -193,8 +193,8 @@ TEST(FrameTweens, AMaskGetsItsMaskTweenOnceBeforeTheShapesItMasks) {
     }
     PrepareFrameTweens(m.movie, m.doc, 0);
     const CKeyFrame* kf = m.movie.GetKeyFrame(0);
-    EXPECT_EQ(kf->GetShape(0)->m_pMaskPartner, kf->GetShape(2));
-    EXPECT_EQ(kf->GetShape(1)->m_pMaskPartner, kf->GetShape(2));
+    EXPECT_EQ(kf->GetShape(0)->MaskPartner(), kf->GetShape(2));
+    EXPECT_EQ(kf->GetShape(1)->MaskPartner(), kf->GetShape(2));
     ASSERT_EQ(m.movie.GetBuiltTweenCount(), 4);  // the mask tween, the square, the second shape, the mask's own
     const CTweenShape* first = m.movie.GetTween(0);
     EXPECT_EQ(first->IsMaskTween(), 1);

@@ -88,10 +88,10 @@ bool ReadParentBase(FunReader& in, FunDocContext& doc, CShapeParent& p) {
         if (!in.TagInt("$md$", kCls, md)) return false;
         if (md <= 0) {
             p.m_nMaskDepth = -1;
-            p.m_bIsMask = 0;
+            p.SetMask(0);
         } else {
             p.m_nMaskDepth = md;
-            p.m_bIsMask = 1;
+            p.SetMask(1);
         }
     }
     if (version >= 20) {

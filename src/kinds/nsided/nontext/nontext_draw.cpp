@@ -34,7 +34,7 @@ public:
           m_borderTrans(g.m_nBorderTrans),
           m_thickness(g.m_nBorderThickness),
           m_position(g.m_Position),
-          m_partner(g.m_pMaskPartner) {}
+          m_partner(g.MaskPartner()) {}
     ~LentAttributes() {
         m_g.m_BodyColor = m_body;
         m_g.m_BorderColor = m_border;
@@ -42,7 +42,7 @@ public:
         m_g.m_nBorderTrans = m_borderTrans;
         m_g.m_nBorderThickness = m_thickness;
         m_g.m_Position = m_position;
-        m_g.m_pMaskPartner = m_partner;
+        m_g.SetMaskPartner(m_partner);
         m_g.SetMasked(0);
     }
     LentAttributes(const LentAttributes&) = delete;
@@ -130,7 +130,7 @@ void DrawNonTextInstance(CNonTextByFrame& instance, const StateDrawArgs& a) {
         ga.translationIntoCentre = false;
         ga.noMarks = true;
         for (float& v : ga.effects) v = kUnsetFloat;
-        g->m_pMaskPartner = instance.m_pMaskPartner;
+        g->SetMaskPartner(instance.MaskPartner());
         g->SetMasked(instance.IsMasked() ? 1 : 0);
         // The transitions fade the instance's body and the glyph's border at this frame; values
         // the caller gives stand instead.
