@@ -100,8 +100,8 @@ struct FakeActionEditors final : BoundFake<editor::ActionEditors> {
 
 struct FakeButtonWindows final : BoundFake<editor::ButtonWindows> {
     explicit FakeButtonWindows(editor::MainWindowController& controller)
-        : BoundFake({&controller.Commands().ShapeView().buttonWindows,
-                     &controller.Commands().Actions().buttonWindows}) {}
+        : BoundFake(
+              {&controller.Commands().ShapeView().buttonWindows, &controller.Commands().Actions().buttonWindows}) {}
 
     std::function<void(CShapeParent&)> buttonActions;
     std::function<bool(CShapeParent&)> buttonActionsSounds;
@@ -116,8 +116,7 @@ struct FakeButtonWindows final : BoundFake<editor::ButtonWindows> {
 
 struct FakeClipWindows final : BoundFake<editor::ClipWindows> {
     explicit FakeClipWindows(editor::MainWindowController& controller)
-        : BoundFake({&controller.Commands().ShapeView().clipWindows, &controller.Commands().Actions().clipWindows}) {
-    }
+        : BoundFake({&controller.Commands().ShapeView().clipWindows, &controller.Commands().Actions().clipWindows}) {}
 
     std::function<void(CShapeParent&)> clipActions;
     std::function<bool(CShapeParent&)> clipParameters;
@@ -156,8 +155,7 @@ struct FakeExportWindows final : BoundFake<editor::ExportWindows> {
         return Answer<bool, editor::FlashVersionModel&>(flashVersion, &ExportWindows::FlashVersion, false, model);
     }
     bool ExportSettings(editor::ExportSettingsModel& model) override {
-        return Answer<bool, editor::ExportSettingsModel&>(exportSettings, &ExportWindows::ExportSettings, false,
-                                                          model);
+        return Answer<bool, editor::ExportSettingsModel&>(exportSettings, &ExportWindows::ExportSettings, false, model);
     }
     bool OnionSkinning(editor::OnionSkinValues& values) override {
         return Answer<bool, editor::OnionSkinValues&>(onionSkinning, &ExportWindows::OnionSkinning, false, values);

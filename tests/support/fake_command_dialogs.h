@@ -58,7 +58,8 @@ struct FakeImportDialogs final : BoundDialogs<editor::ImportCommands, editor::Im
     }
     std::optional<editor::FlvImportChoice> FlvFile() override { return flvFile ? flvFile() : std::nullopt; }
     std::optional<VectorImportOptions> VectorOptions(const std::string& path, bool askFolder) override {
-        return vectorOptions ? vectorOptions(path, askFolder) : std::optional<VectorImportOptions>(VectorImportOptions{});
+        return vectorOptions ? vectorOptions(path, askFolder)
+                             : std::optional<VectorImportOptions>(VectorImportOptions{});
     }
     std::optional<int> SvgScope() override { return svgScope ? svgScope() : std::optional<int>(0); }
     bool BackgroundImage(BackgroundImageChoice& choice) override { return backgroundImage && backgroundImage(choice); }

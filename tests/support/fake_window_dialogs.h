@@ -64,8 +64,7 @@ private:
 };
 
 struct FakeSmallValueDialogs final : editor::SmallValueDialogs {
-    explicit FakeSmallValueDialogs(editor::MainWindowController& controller)
-        : m_bound(controller.valueDialogs, this) {}
+    explicit FakeSmallValueDialogs(editor::MainWindowController& controller) : m_bound(controller.valueDialogs, this) {}
 
     std::function<std::optional<editor::ScaleTranslateInput>(const std::string& title)> scaleTranslate;
     std::function<void(PointF shown)> showPointPosition;

@@ -124,9 +124,7 @@ private:
     QWidget* m_owner;
 };
 
-void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) {
-    new SmallValueWindows(c, parent);
-}
+void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) { new SmallValueWindows(c, parent); }
 
 }  // namespace
 
