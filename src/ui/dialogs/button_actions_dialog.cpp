@@ -260,15 +260,10 @@ private:
 };
 
 // Lives as a child of the window it opens the dialog over; the command loses it with the window.
-class ButtonSoundWindow final : public QObject, public editor::ButtonSoundDialogs {
+class ButtonSoundWindow final : public BoundWindows<editor::ButtonSoundDialogs> {
 public:
     ButtonSoundWindow(editor::MainWindowController& frame, QWidget* parent)
-        : QObject(parent), m_frame(frame), m_parent(parent) {
-        Bones().soundDialog = this;
-    }
-    ~ButtonSoundWindow() override {
-        if (Bones().soundDialog == this) Bones().soundDialog = nullptr;
-    }
+        : BoundWindows(parent, {&frame.Commands().Bones().soundDialog}), m_frame(frame), m_parent(parent) {}
 
     void ButtonSound(CShapeParent& button) override {
         ButtonSoundDialog dialog(m_frame, button, OverModal(m_parent));
@@ -277,8 +272,6 @@ public:
     }
 
 private:
-    editor::BonesCommands& Bones() { return m_frame.Commands().Bones(); }
-
     editor::MainWindowController& m_frame;
     QWidget* m_parent;
 };

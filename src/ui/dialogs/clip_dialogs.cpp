@@ -390,15 +390,10 @@ private:
 namespace {
 
 // Lives as a child of the window it asks over; the commands lose it with the window.
-class SymbolPrompts final : public QObject, public editor::SymbolDialogs {
+class SymbolPrompts final : public BoundWindows<editor::SymbolDialogs> {
 public:
     SymbolPrompts(editor::SymbolCommands& symbols, QWidget* window)
-        : QObject(window), m_symbols(symbols), m_window(window) {
-        m_symbols.dialogs = this;
-    }
-    ~SymbolPrompts() override {
-        if (m_symbols.dialogs == this) m_symbols.dialogs = nullptr;
-    }
+        : BoundWindows(window, {&symbols.dialogs}), m_symbols(symbols), m_window(window) {}
 
     std::optional<std::string> AskSymbolDescription(const std::string& offered) override {
         return glim::ui::AskSymbolDescription(offered, m_window);

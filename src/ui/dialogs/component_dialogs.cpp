@@ -33,6 +33,7 @@
 #include "kinds/clip/clip.h"
 #include "kinds/component/scroll_pane.h"
 #include "kinds/component/slide_show.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/multipage_content_dialog.h"
@@ -527,20 +528,15 @@ std::optional<PlayerItemValues> QtComponentEditor::EditPlayerItem(const PlayerIt
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class ComponentWindows final : public QObject, public editor::ComponentDialogs {
+class ComponentWindows final : public BoundWindows<editor::ComponentDialogs> {
 public:
     ComponentWindows(editor::ComponentDialogCommands& commands, std::function<CFunDoc*()> document, HelpOpener help,
                      QWidget* parent)
-        : QObject(parent),
+        : BoundWindows(parent, {&commands.dialogs}),
           m_commands(commands),
           m_document(std::move(document)),
           m_help(std::move(help)),
-          m_parent(parent) {
-        m_commands.dialogs = this;
-    }
-    ~ComponentWindows() override {
-        if (m_commands.dialogs == this) m_commands.dialogs = nullptr;
-    }
+          m_parent(parent) {}
 
     std::optional<ScrollBarSpecs> ScrollBarDetails(const ScrollBarSpecs& start) override {
         ScrollBarDetailsDialog dialog(start, m_parent);

@@ -25,6 +25,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/movie_defaults.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/wizard_buttons.h"
 
 namespace glim::ui {
@@ -222,15 +223,13 @@ void ServerSymptomsWizardDialog::OnNext() {
 namespace {
 
 // Lives as a child of the window it opens its wizards over; the controller loses it with the window.
-class ConfigureWizardWindows final : public QObject, public editor::ConfigureWizards {
+class ConfigureWizardWindows final : public BoundWindows<editor::ConfigureWizards> {
 public:
     ConfigureWizardWindows(editor::MainWindowController& controller, QWidget* owner, std::function<bool()> timelineOpen)
-        : QObject(owner), m_controller(controller), m_owner(owner), m_timelineOpen(std::move(timelineOpen)) {
-        m_controller.configureWizards = this;
-    }
-    ~ConfigureWizardWindows() override {
-        if (m_controller.configureWizards == this) m_controller.configureWizards = nullptr;
-    }
+        : BoundWindows(owner, {&controller.configureWizards}),
+          m_controller(controller),
+          m_owner(owner),
+          m_timelineOpen(std::move(timelineOpen)) {}
 
     void Configure() override {
         ConfigureWizardDialog dialog(m_owner);

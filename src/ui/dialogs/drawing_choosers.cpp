@@ -11,6 +11,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/chooser_dialogs.h"
 #include "ui/dialogs/drawing_option_dialogs.h"
 
@@ -19,15 +20,10 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
-class DrawingChooserDialogs final : public QObject, public editor::DrawingChoosers {
+class DrawingChooserDialogs final : public BoundWindows<editor::DrawingChoosers> {
 public:
     DrawingChooserDialogs(editor::MainWindowController& controller, QWidget* owner)
-        : QObject(owner), m_controller(controller), m_owner(owner) {
-        m_controller.drawingChoosers = this;
-    }
-    ~DrawingChooserDialogs() override {
-        if (m_controller.drawingChoosers == this) m_controller.drawingChoosers = nullptr;
-    }
+        : BoundWindows(owner, {&controller.drawingChoosers}), m_controller(controller), m_owner(owner) {}
 
     bool AddClipArt(editor::AddClipArtModel& model) override {
         AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, m_owner);

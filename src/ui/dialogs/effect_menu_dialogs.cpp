@@ -15,6 +15,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/blend_mode_dialog.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/drop_shadow_dialog.h"
 #include "ui/dialogs/effect3d_dialog.h"
@@ -30,17 +31,14 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class EffectMenuDialogs final : public QObject, public editor::EffectDialogs {
+class EffectMenuDialogs final : public BoundWindows<editor::EffectDialogs> {
 public:
     EffectMenuDialogs(editor::MainWindowController& controller, QWidget* owner,
                       std::function<platform::AppProfile*()> profile)
-        : QObject(owner), m_controller(controller), m_owner(owner), m_profile(std::move(profile)) {
-        m_controller.Commands().Effects().dialogs = this;
-    }
-    ~EffectMenuDialogs() override {
-        editor::EffectDialogs*& bound = m_controller.Commands().Effects().dialogs;
-        if (bound == this) bound = nullptr;
-    }
+        : BoundWindows(owner, {&controller.Commands().Effects().dialogs}),
+          m_controller(controller),
+          m_owner(owner),
+          m_profile(std::move(profile)) {}
 
     std::optional<CannedEffectValues> EffectOptions(CannedEffectKind kind, const std::string& title,
                                                     const CannedEffectValues& start, bool showAddFrames) override {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/help_dialog.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/widgets/clear_of_bars.h"
 
 #include <QCheckBox>
@@ -135,20 +136,15 @@ QString HelpPageOf(const editor::MainWindowController& controller, const std::st
 }
 
 // The help menu's windows over `owner`, whose child it is: the controller loses them with the window.
-class HelpWindowSet final : public QObject, public editor::HelpWindows {
+class HelpWindowSet final : public BoundWindows<editor::HelpWindows> {
 public:
     HelpWindowSet(editor::MainWindowController& controller, QWidget* owner,
                   std::function<platform::AppProfile*()> profile, std::function<void()> focusView)
-        : QObject(owner),
+        : BoundWindows(owner, {&controller.helpWindows}),
           m_controller(controller),
           m_owner(owner),
           m_profile(std::move(profile)),
-          m_focusView(std::move(focusView)) {
-        m_controller.helpWindows = this;
-    }
-    ~HelpWindowSet() override {
-        if (m_controller.helpWindows == this) m_controller.helpWindows = nullptr;
-    }
+          m_focusView(std::move(focusView)) {}
 
     void About() override {
         AboutDialog dialog(m_owner);

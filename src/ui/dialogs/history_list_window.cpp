@@ -1,4 +1,5 @@
 #include "ui/dialogs/history_list_window.h"
+#include "ui/dialogs/bound_windows.h"
 
 #include "editor/controller/history_list_windows.h"
 #include "editor/controller/main_window_controller.h"
@@ -33,15 +34,13 @@ HistoryListWindow::HistoryListWindow(editor::HistoryList& list, QPoint at, QWidg
 namespace {
 
 // Lives as a child of the window the lists drop over; the controller loses it with the window.
-class HistoryListPopups final : public QObject, public editor::HistoryListWindows {
+class HistoryListPopups final : public BoundWindows<editor::HistoryListWindows> {
 public:
     HistoryListPopups(editor::MainWindowController& controller, QWidget* parent, std::function<QWidget*(int)> buttonOf)
-        : QObject(parent), m_controller(controller), m_parent(parent), m_buttonOf(std::move(buttonOf)) {
-        m_controller.historyLists = this;
-    }
-    ~HistoryListPopups() override {
-        if (m_controller.historyLists == this) m_controller.historyLists = nullptr;
-    }
+        : BoundWindows(parent, {&controller.historyLists}),
+          m_controller(controller),
+          m_parent(parent),
+          m_buttonOf(std::move(buttonOf)) {}
 
     void ShowHistoryList(editor::HistoryList& list) override {
         QWidget* button = m_buttonOf ? m_buttonOf(list.ButtonId()) : nullptr;

@@ -25,6 +25,7 @@
 #include "document/media_objects.h"
 #include "editor/controller/import_dialogs.h"
 #include "formats/image/image_decode.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/import_choice_dialog.h"
 #include "ui/widgets/strip_pictures.h"
@@ -476,19 +477,14 @@ bool ImagePreviewFileDialog::HasPreview() const { return !preview->pixmap().isNu
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class ImportWindows final : public QObject, public editor::ImportDialogs {
+class ImportWindows final : public BoundWindows<editor::ImportDialogs> {
 public:
     ImportWindows(editor::ImportCommands& imports, std::function<CFunDoc*()> document, ShowHelp help, QWidget* parent)
-        : QObject(parent),
+        : BoundWindows(parent, {&imports.dialogs}),
           m_imports(imports),
           m_document(std::move(document)),
           m_help(std::move(help)),
-          m_parent(parent) {
-        m_imports.dialogs = this;
-    }
-    ~ImportWindows() override {
-        if (m_imports.dialogs == this) m_imports.dialogs = nullptr;
-    }
+          m_parent(parent) {}
 
     // OK without a kind imports nothing.
     std::optional<int> ChooseImport(bool symbolState) override {

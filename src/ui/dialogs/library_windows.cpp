@@ -12,6 +12,7 @@
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "render/text/installed_fonts.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/text_effects_dialog.h"
 
@@ -36,15 +37,10 @@ int RunPaletteOpener(PaletteDialog& dialog, editor::MainWindowController& contro
 }
 
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
-class LibraryWindows final : public QObject, public editor::LibraryDialogs {
+class LibraryWindows final : public BoundWindows<editor::LibraryDialogs> {
 public:
     LibraryWindows(editor::MainWindowController& controller, QWidget* owner)
-        : QObject(owner), m_controller(controller), m_owner(owner) {
-        m_controller.libraryDialogs = this;
-    }
-    ~LibraryWindows() override {
-        if (m_controller.libraryDialogs == this) m_controller.libraryDialogs = nullptr;
-    }
+        : BoundWindows(owner, {&controller.libraryDialogs}), m_controller(controller), m_owner(owner) {}
 
     int Gallery(editor::GalleryModel& gallery) override {
         GalleryDialog dialog(gallery, m_controller.Document()->Kinds(), m_owner, PageServer());

@@ -21,6 +21,7 @@
 #include "editor/commands/media_player_commands.h"
 #include "editor/controller/media_player_dialogs.h"
 #include "kinds/component/media_player.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/bitmap_lists.h"
@@ -251,24 +252,19 @@ void MediaSkinsDialog::ShowMessage(const std::string& text) { platform::GetHost(
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class MediaPlayerWindows final : public QObject, public editor::MediaPlayerDialogs {
+class MediaPlayerWindows final : public BoundWindows<editor::MediaPlayerDialogs> {
 public:
     MediaPlayerWindows(editor::MediaPlayerCommands& commands, std::function<CFunDoc*()> document, HelpOpener help,
                        std::function<bool()> markOfWeb, platform::AppProfile* profile, QWidget* parent,
                        platform::PageServer* server)
-        : QObject(parent),
+        : BoundWindows(parent, {&commands.dialogs}),
           m_commands(commands),
           m_document(std::move(document)),
           m_help(std::move(help)),
           m_markOfWeb(std::move(markOfWeb)),
           m_profile(profile),
           m_parent(parent),
-          m_server(server) {
-        m_commands.dialogs = this;
-    }
-    ~MediaPlayerWindows() override {
-        if (m_commands.dialogs == this) m_commands.dialogs = nullptr;
-    }
+          m_server(server) {}
 
     std::optional<editor::PlayerColourSet> ChooseColours(const editor::PlayerColourSet& start) override {
         PlayerColorDialog dialog(start, m_parent);

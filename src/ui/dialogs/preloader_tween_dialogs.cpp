@@ -12,6 +12,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/dialogs/tween_settings.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -22,16 +23,13 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class PreloaderTweenWindows final : public QObject, public editor::PreloaderTweenDialogs {
+class PreloaderTweenWindows final : public BoundWindows<editor::PreloaderTweenDialogs> {
 public:
     PreloaderTweenWindows(editor::MainWindowController& controller, QWidget* owner, std::function<void()> focusView)
-        : QObject(owner), m_controller(controller), m_owner(owner), m_focusView(std::move(focusView)) {
-        m_controller.Commands().PublishDialogs().dialogs = this;
-    }
-    ~PreloaderTweenWindows() override {
-        editor::PreloaderTweenDialogs*& bound = m_controller.Commands().PublishDialogs().dialogs;
-        if (bound == this) bound = nullptr;
-    }
+        : BoundWindows(owner, {&controller.Commands().PublishDialogs().dialogs}),
+          m_controller(controller),
+          m_owner(owner),
+          m_focusView(std::move(focusView)) {}
 
     void Preloader(CFunDoc& doc) override {
         editor::PreloaderDialogHost host;

@@ -154,15 +154,10 @@ void TextHtmlSettingsDialog::accept() {
 namespace {
 
 // Lives as a child of the window it opens its chooser over; the command loses it with the window.
-class MorphSourceWindow final : public QObject, public editor::MorphSourceDialogs {
+class MorphSourceWindow final : public BoundWindows<editor::MorphSourceDialogs> {
 public:
     MorphSourceWindow(editor::MorphSourceCommand& morph, QWidget* parent)
-        : QObject(parent), m_morph(morph), m_parent(parent) {
-        m_morph.dialogs = this;
-    }
-    ~MorphSourceWindow() override {
-        if (m_morph.dialogs == this) m_morph.dialogs = nullptr;
-    }
+        : BoundWindows(parent, {&morph.dialogs}), m_morph(morph), m_parent(parent) {}
 
     std::optional<int> ChooseSource(const std::vector<std::string>& lines, int preselected) override {
         SelectMorphSourceDialog dialog(lines, preselected, m_parent);

@@ -19,6 +19,7 @@
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "model/movie/key_frame.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/select_group_dialog.h"
 #include "ui/dialogs/shape_chooser_dialogs.h"
@@ -65,15 +66,10 @@ QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* lab
 }
 
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
-class SmallValueWindows final : public QObject, public editor::SmallValueDialogs {
+class SmallValueWindows final : public BoundWindows<editor::SmallValueDialogs> {
 public:
     SmallValueWindows(editor::MainWindowController& controller, QWidget* owner)
-        : QObject(owner), m_controller(controller), m_owner(owner) {
-        m_controller.valueDialogs = this;
-    }
-    ~SmallValueWindows() override {
-        if (m_controller.valueDialogs == this) m_controller.valueDialogs = nullptr;
-    }
+        : BoundWindows(owner, {&controller.valueDialogs}), m_controller(controller), m_owner(owner) {}
 
     std::optional<editor::ScaleTranslateInput> ScaleTranslate(const std::string& title) override {
         ScaleTranslateDialog dialog(title, m_owner);

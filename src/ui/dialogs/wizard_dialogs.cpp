@@ -16,6 +16,7 @@
 #include "editor/dialogs/effect_wizards.h"
 #include "editor/dialogs/slide_show_build.h"
 #include "effects/effect_tables.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -27,17 +28,14 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the launcher loses it with the window.
-class WizardWindows final : public QObject, public editor::WizardDialogs {
+class WizardWindows final : public BoundWindows<editor::WizardDialogs> {
 public:
     WizardWindows(editor::MainWindowController& controller, QWidget* owner,
                   std::function<platform::AppProfile*()> profile)
-        : QObject(owner), m_controller(controller), m_owner(owner), m_profile(std::move(profile)) {
-        m_controller.Commands().Wizard().dialogs = this;
-    }
-    ~WizardWindows() override {
-        editor::WizardDialogs*& bound = m_controller.Commands().Wizard().dialogs;
-        if (bound == this) bound = nullptr;
-    }
+        : BoundWindows(owner, {&controller.Commands().Wizard().dialogs}),
+          m_controller(controller),
+          m_owner(owner),
+          m_profile(std::move(profile)) {}
 
     std::optional<editor::MovieFrameValues> MovieSettings(const editor::MovieFrameValues& start) override {
         MovieSettingsDialog dialog(static_cast<int>(start.width), static_cast<int>(start.height), start.background,

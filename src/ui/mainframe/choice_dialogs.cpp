@@ -10,6 +10,7 @@
 #include "editor/commands/grid_commands.h"
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/main_window_controller.h"
+#include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/structure/structure_windows.h"
@@ -19,15 +20,10 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
-class ChoiceWindows final : public QObject, public editor::ChoiceDialogs {
+class ChoiceWindows final : public BoundWindows<editor::ChoiceDialogs> {
 public:
     ChoiceWindows(editor::MainWindowController& controller, QWidget* owner)
-        : QObject(owner), m_controller(controller), m_owner(owner) {
-        m_controller.choiceDialogs = this;
-    }
-    ~ChoiceWindows() override {
-        if (m_controller.choiceDialogs == this) m_controller.choiceDialogs = nullptr;
-    }
+        : BoundWindows(owner, {&controller.choiceDialogs}), m_controller(controller), m_owner(owner) {}
 
     std::optional<std::string> AskText(const std::string& caption, const std::string& initial) override {
         return AskName(caption.c_str(), initial, m_owner);

@@ -1,4 +1,5 @@
 #include "ui/preview/play_page_dialogs.h"
+#include "ui/dialogs/bound_windows.h"
 
 #include <QDialog>
 #include <QObject>
@@ -33,15 +34,10 @@ namespace glim::ui {
 namespace {
 
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
-class PlayPageWindows final : public QObject, public editor::PlayPageDialogs {
+class PlayPageWindows final : public BoundWindows<editor::PlayPageDialogs> {
 public:
     PlayPageWindows(editor::MainWindowController& controller, QWidget* owner)
-        : QObject(owner), m_controller(controller), m_owner(owner) {
-        Group().dialogs = this;
-    }
-    ~PlayPageWindows() override {
-        if (Group().dialogs == this) Group().dialogs = nullptr;
-    }
+        : BoundWindows(owner, {&controller.Commands().PlayPages().dialogs}), m_controller(controller), m_owner(owner) {}
 
     // The test page in the program's own browser control.
     void PlayWindow(const std::string& page, int width, int height, const std::string&) override {
