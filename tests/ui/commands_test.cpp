@@ -4,9 +4,11 @@
 #include "base/host/scripted_host.h"
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -216,7 +218,18 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
     answers.QueueAnswer(platform::IDNO);
     frame->OnCommand(editor::cmd::ID_FILE_EXIT);
     EXPECT_EQ(answers.Messages().size(), 2u);
+    // The close is committed and ends on a 500 ms timer; a second close meanwhile asks nothing.
+    EXPECT_TRUE(frame->isVisible());
+    const int closeTimer = shell->Controller()->Commands().Timers().CloseTimer();
+    EXPECT_EQ(answers.TimerInterval(closeTimer), 500u);
+    shell->Document()->SetModifiedFlag(true);
+    frame->close();
+    EXPECT_EQ(answers.Messages().size(), 2u);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_TRUE(answers.FireTimer(closeTimer));
+    QApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(answers.IsTimerRunning(closeTimer));
 }
 
 // File/Exit and the close box end the program once the window has closed: the event loop
@@ -240,6 +253,8 @@ TEST_F(FileCommands, ExitEndsTheEventLoopWithStatusZeroAndTakesThePalettesAlong)
                 frame->close();
             else
                 Trigger(editor::cmd::ID_FILE_EXIT);
+            // The close ends on its timer, which the scripted host runs when told.
+            answers.FireAllTimers();
         });
         // A program that never ends stops here all the same, with another status.
         QTimer watchdog;

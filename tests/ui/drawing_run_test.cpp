@@ -252,6 +252,7 @@ TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePrevi
     answers.QueueAnswer(platform::IDYES);
     answers.QueueFileAnswer(saved);
     Command(editor::cmd::ID_FILE_EXIT);
+    EndCommittedClose();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(Controller().IsMainMovieCurrent()) << "the button's states were left";
     EXPECT_TRUE(fs::exists(saved));

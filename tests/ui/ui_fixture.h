@@ -112,6 +112,11 @@ protected:
     }
 
     editor::MainWindowController& Controller() { return *shell->Controller(); }
+    // A committed close ends on the window's close timer: runs it, then the close it queues.
+    void EndCommittedClose() {
+        answers.FireAllTimers();
+        QApplication::processEvents();
+    }
 
     ui::QtHost host;
     platform::ScriptedHost answers;

@@ -790,6 +790,7 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
     frame->OnCommand(editor::cmd::ID_PLAY_LOOP);
     view->onPicture = nullptr;
     EXPECT_TRUE(stillOpenDuringPlay);
+    EndCommittedClose();
     EXPECT_FALSE(frame->isVisible());
 }
 

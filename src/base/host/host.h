@@ -134,6 +134,10 @@ public:
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 
+    // Lets the window's queued work run (posted events, paints, windows that are closing), but no
+    // user input; a host without a window has none.
+    virtual void ProcessPendingEvents() {}
+
     // The wait cursor over the program's windows while work runs; calls nest.
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}

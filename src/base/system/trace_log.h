@@ -121,6 +121,8 @@ public:
     explicit TraceLog(bool enabled, const std::filesystem::path& file = TraceLogPath());
     void Write(std::string_view message);
     bool IsActive() const { return m_log != nullptr; }
+    // Writes out and closes the file; later lines go nowhere.
+    void Close() { m_log.reset(); }
 
 private:
     std::unique_ptr<Log> m_log;

@@ -418,11 +418,13 @@ public:
     // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
     // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
     // Once committed, `closeWindows` closes the window's panes: the score first, then the Movie
-    // Overview, then every other window and palette.
+    // Overview, then every other window and palette; `finishClose` ends the window itself on the
+    // close timer (at once, after a message, when no timer can be had).
     enum class CloseResult { Deferred, Cancelled, Closed };
     enum class CloseStage { Score, Overview, Others };
     CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
-                               const std::function<void(CloseStage)>& closeWindows = {});
+                               const std::function<void(CloseStage)>& closeWindows = {},
+                               const std::function<void()>& finishClose = {});
     // The last status text written (two blanks, then the read-out).
     const std::string& StatusText() const { return m_strStatus; }
 

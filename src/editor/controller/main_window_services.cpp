@@ -5,6 +5,8 @@
 #include "editor/commands/command_ids.h"
 #include "model/movie/key_frame.h"
 
+#include <utility>
+
 namespace glim::editor {
 
 namespace {
@@ -35,6 +37,7 @@ constexpr KeyRow kKeyMap[] = {
 
 inline constexpr const char* kNoTimer = "Unable to obtain timer";
 inline constexpr const char* kServicesNoTimerCaption = "IDT_TIMER_0";
+inline constexpr const char* kNoCloseTimerCaption = "IDT_TIMER_1";
 
 constexpr int kPointTools[] = {cmd::ID_SELECT_POINTS, cmd::ID_SELECT_POINTS_ALL, cmd::ID_SELECT_POINTS_TO_LAST,
                                cmd::ID_SELECT_POINTS_TO_FIRST};
@@ -48,10 +51,9 @@ bool OneOf(int id, const int (&ids)[N]) {
     return false;
 }
 
-int StartOneShot(unsigned ms, std::function<void()> expired) {
+int StartOneShot(unsigned ms, std::function<void()> expired, const char* caption = kServicesNoTimerCaption) {
     const int id = platform::GetHost().StartTimer(ms, std::move(expired));
-    if (id == 0)
-        platform::GetHost().MessageBox(kNoTimer, kServicesNoTimerCaption, platform::MB_OK | platform::MB_ICONSTOP);
+    if (id == 0) platform::GetHost().MessageBox(kNoTimer, caption, platform::MB_OK | platform::MB_ICONSTOP);
     return id;
 }
 
@@ -76,6 +78,7 @@ bool MapKeyToCommand(KeyMessage message, unsigned key, unsigned lParam) {
 FrameTimers::~FrameTimers() {
     Kill(m_nChooserTimer);
     Kill(m_nPanelTimer);
+    Kill(m_nCloseTimer);
 }
 
 int FrameTimers::StartChooserTimer() {
@@ -90,6 +93,14 @@ int FrameTimers::SchedulePanelRebuild() {
     return m_nPanelTimer;
 }
 
+int FrameTimers::StartCloseTimer(std::function<void()> close) {
+    Kill(m_nCloseTimer);
+    m_close = std::move(close);
+    m_nCloseTimer = StartOneShot(
+        kCloseDelayMs, [this] { CloseExpired(); }, kNoCloseTimerCaption);
+    return m_nCloseTimer;
+}
+
 bool FrameTimers::KillChooserTimer() { return Kill(m_nChooserTimer); }
 bool FrameTimers::KillPanelRebuildTimer() { return Kill(m_nPanelTimer); }
 
@@ -102,6 +113,13 @@ void FrameTimers::PanelRebuildExpired() {
     KillPanelRebuildTimer();
     if (onClosePropertiesPanel) onClosePropertiesPanel();
     platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
+}
+
+void FrameTimers::CloseExpired() {
+    Kill(m_nCloseTimer);
+    // The action may end the window that owns these timers: it runs from a copy.
+    const std::function<void()> close = std::exchange(m_close, {});
+    if (close) close();
 }
 
 void ResetToShapeSelection(ToolState& tools, CKeyFrame& keyFrame, bool& pointsSelected) {

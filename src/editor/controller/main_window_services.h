@@ -1,8 +1,8 @@
 #pragma once
 // Small services of the main window that other code calls: the key map the
 // pane windows consult before their own accelerators, the one-shot timers of
-// the group-member chooser and of the properties panel rebuild, and the return
-// to the shape-selection tool.
+// the group-member chooser, of the properties panel rebuild and of the window's
+// close, and the return to the shape-selection tool.
 
 #include <functional>
 
@@ -22,6 +22,7 @@ enum class KeyMessage { KeyDown, KeyUp };
 bool MapKeyToCommand(KeyMessage message, unsigned key, unsigned lParam);
 
 inline constexpr unsigned kChooserDelayMs = 500;
+inline constexpr unsigned kCloseDelayMs = 500;
 inline constexpr unsigned kPanelRebuildDelayMs = 250;
 
 class FrameTimers {
@@ -44,13 +45,20 @@ public:
     bool KillPanelRebuildTimer();
     int ChooserTimer() const { return m_nChooserTimer; }
     int PanelRebuildTimer() const { return m_nPanelTimer; }
+    // The last step of a committed close: `close` runs once, when the timer ends. 0 when no
+    // timer could be made (the user is told, and the caller closes at once).
+    int StartCloseTimer(std::function<void()> close);
+    int CloseTimer() const { return m_nCloseTimer; }
 
 private:
     void ChooserExpired();
     void PanelRebuildExpired();
+    void CloseExpired();
 
     int m_nChooserTimer = 0;
     int m_nPanelTimer = 0;
+    int m_nCloseTimer = 0;
+    std::function<void()> m_close;
 };
 
 // Drops a point selection and makes Select/Move Shapes (this frame) the tool, unless a shape

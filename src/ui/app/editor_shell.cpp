@@ -13,6 +13,7 @@
 #include "ui/view/fun_view.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace glim::ui {
@@ -129,8 +130,10 @@ bool EditorShell::OnClose(CMainFrame& frame) {
         else
             frame.CloseOtherWindowsAtExit();
     };
-    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows) ==
-           editor::MainWindowController::CloseResult::Closed;
+    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows,
+                                         [window = QPointer<CMainFrame>(&frame)] {
+                                             if (window) window->FinishClose();
+                                         }) == editor::MainWindowController::CloseResult::Closed;
 }
 
 void EditorShell::SaveMainWindowPlacement() {

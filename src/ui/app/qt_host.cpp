@@ -209,6 +209,11 @@ void QtHost::StopTimer(int timerId) {
     m_timers.erase(it);
 }
 
+void QtHost::ProcessPendingEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 std::string QtHost::GetClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 void QtHost::SetClipboardText(const std::string& text) {

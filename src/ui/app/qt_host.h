@@ -38,6 +38,7 @@ public:
     void StopTimer(int timerId) override;
     std::string GetClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    void ProcessPendingEvents() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

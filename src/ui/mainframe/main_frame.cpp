@@ -1239,14 +1239,22 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // While a preview plays the close only stops it; the window closes when the preview is over.
-    if (m_controller.Preview().OnCloseRequested()) {
+    // A committed close ends on its timer; a second request meanwhile changes nothing.
+    if (m_closing == Closing::Committed) {
         event->ignore();
         return;
     }
-    if (m_closeHandler && !m_closeHandler(*this)) {
-        event->ignore();
-        return;
+    if (m_closing == Closing::No) {
+        // While a preview plays the close only stops it; the window closes when the preview is over.
+        if (m_controller.Preview().OnCloseRequested()) {
+            event->ignore();
+            return;
+        }
+        if (m_closeHandler) {
+            event->ignore();
+            if (m_closeHandler(*this) && m_closing == Closing::No) m_closing = Closing::Committed;
+            return;
+        }
     }
     // The close goes ahead: the score and every palette and window of the main window go with it
     // (the palettes refuse a close of their own, which would keep the program from ending), and
@@ -1255,6 +1263,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     CloseOtherWindowsAtExit();
     event->accept();
     QCoreApplication::quit();
+}
+
+void CMainFrame::FinishClose() {
+    // Queued, so that a close ended from inside the close handler comes after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_closing = Closing::Due;
+            close();
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::CloseOverviewAtExit() {

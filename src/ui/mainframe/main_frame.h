@@ -66,9 +66,12 @@ public:
     void OnCommand(int commandId);
     // A command to run after the current one.
     void PostCommand(int commandId) override;
-    // Called when the window is asked to close, before it closes: the application saves its
-    // placement and settings here. Returning false keeps the window open.
+    // Called when the window is asked to close: the application saves its placement and settings
+    // here. Returning false keeps the window open; true commits the close, which ends when
+    // FinishClose is called (the handler's close timer).
     void SetCloseHandler(std::function<bool(CMainFrame&)> handler) { m_closeHandler = std::move(handler); }
+    // Ends a committed close: the window closes and the program ends with it.
+    void FinishClose();
     // The steps of a committed close: the score, the Movie Overview, then every other window and
     // palette of the main window.
     void CloseScoreAtExit() { CloseScore(); }
@@ -226,6 +229,8 @@ private:
     int FullScreenWidth() const;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
+    // Open; closing (committed, the close timer runs); due (the timer ended: the window goes).
+    enum class Closing { No, Committed, Due } m_closing = Closing::No;
     int m_nMenuId = 0;
     // The level menus loaded so far, kept for the next switch to their level.
     std::map<int, std::vector<editor::cmd::MenuNode>> m_levelMenus;

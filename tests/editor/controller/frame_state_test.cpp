@@ -22,6 +22,7 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/palette_tool_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_services.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
@@ -981,6 +982,46 @@ TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
     std::uint32_t grid = 0;
     written.ReadDword(app::kSettingsKey, "nGridSize", grid);
     EXPECT_EQ(grid, 12u);
+}
+
+// A host that cannot make timers.
+class TimerlessCloseHost : public platform::ScriptedHost {
+public:
+    int StartTimer(unsigned, TimerCallback) override { return 0; }
+};
+
+// A committed close hands the window over to a one-shot timer of 500 ms, which ends it once; a
+// cancelled one starts none; without a timer the user is told and the window ends at once.
+TEST_F(FrameState, ACommittedCloseEndsOnItsTimerOnce) {
+    Build(1, 1);
+    app.SetSettingsStore(platform::RegistryStore(m_dir / "registry.txt"));
+    int finished = 0;
+    const auto finish = [&finished] { ++finished; };
+    FrameTimers& timers = controller.Commands().Timers();
+
+    doc->SetModifiedFlag(true);
+    m_host.QueueAnswer(platform::IDCANCEL);
+    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Cancelled);
+    EXPECT_EQ(timers.CloseTimer(), 0);
+    EXPECT_EQ(m_host.RunningTimerCount(), 0u);
+
+    m_host.QueueAnswer(platform::IDNO);
+    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Closed);
+    const int timer = timers.CloseTimer();
+    EXPECT_EQ(m_host.TimerInterval(timer), 500u);
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(m_host.FireTimer(timer));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(m_host.IsTimerRunning(timer)) << "a one-shot timer";
+    EXPECT_EQ(timers.CloseTimer(), 0);
+
+    TimerlessCloseHost none;
+    platform::HostGuard noTimers(none);
+    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Closed);
+    EXPECT_EQ(finished, 2);
+    ASSERT_EQ(none.Messages().size(), 1u);
+    EXPECT_EQ(none.Messages()[0].text, "Unable to obtain timer");
+    EXPECT_EQ(none.Messages()[0].caption, "IDT_TIMER_1");
 }
 
 // With "TraceExit" on, every step of a committed close leaves its line, in order, and the window
