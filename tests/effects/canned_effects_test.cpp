@@ -38,6 +38,13 @@ public:
         *v += 0.5f;
         return 1;
     }
+    // A rotate's two parts, as the frames its shape needs are counted.
+    int ActsAtStart() const override { return IsRotate() ? values.initialOn : 0; }
+    int ActsAtEnd() const override { return IsRotate() ? values.finalOn : 0; }
+    int GetFirstFrameCount() const override { return values.initialFrames; }
+    int GetFinalFrameCount() const override { return values.finalFrames; }
+    void SetRotateFinalFrames(int on) override { values.finalOn = on; }
+    void SetFinalFrameCount(int frames) override { values.finalFrames = frames; }
     CannedEffectKind kind;
     CannedEffectValues values;
 };
@@ -155,6 +162,35 @@ TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie) {
     EXPECT_EQ(AddCannedEffect(unselected.State(0), CannedEffectKind::FadeOut, v, unselected.movie, unselected.doc,
                               CannedScope::Score),
               1);
+}
+
+// A rotate grows the movie for its initial part first; its final part then counts the initial
+// part's frames as used, and not its own.
+TEST(CannedEffects, RotateGrowsForEachPartInTurn) {
+    const struct {
+        int initialOn, initialFrames, finalOn, finalFrames, lastFrame;
+    } rows[] = {
+        {1, 2, 1, 3, 5},  // initial: 3 key frames; final: 1 of them free, 3 more
+        {1, 2, 0, 3, 2},  // the final part off grows nothing
+        {0, 2, 1, 3, 3},  // no initial part: the final part alone
+        {1, 0, 1, 0, 0},  // parts of no frames: the one key frame is enough
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.initialOn << " " << r.initialFrames << " " << r.finalOn << " "
+                                        << r.finalFrames);
+        EffectMovie m(1, 0, 0);
+        CannedEffectValues v;
+        v.addFrames = 1;
+        v.initialOn = r.initialOn;
+        v.initialFrames = r.initialFrames;
+        v.finalOn = r.finalOn;
+        v.finalFrames = r.finalFrames;
+        ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::Rotate, v, m.movie, m.doc), 1);
+        EXPECT_EQ(m.Frames(), Span(0, r.lastFrame));
+        const auto& rotate = static_cast<const KindEffect&>(*m.shape->Effects(EffectList::SpinRotate).at(0));
+        EXPECT_EQ(rotate.values.finalOn, r.finalOn);
+        EXPECT_EQ(rotate.values.finalFrames, r.finalFrames);
+    }
 }
 
 TEST(CannedEffects, BlockingModifyingAndRemoving) {

@@ -8,6 +8,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_length.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -44,19 +45,8 @@ void RefreshAfterFrames() {
 
 void InsertKeyFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count) {
     if (count <= 0) return;
-    DiscardAllOtherStates(movie);
     MarkSelectedParents(movie, current);
-    int k = after;
-    for (int i = 0; i < count && k >= 0; ++i) {
-        CKeyFrame* base = movie.GetKeyFrame(k);
-        std::unique_ptr<CKeyFrame> copy = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
-        if (!copy) break;
-        movie.InsertKeyFrame(std::move(copy), k + 1);
-        ++k;
-    }
-    movie.SetFramesChanged(1);
-    movie.SetTreeChanged(1);
-    doc.SetModifiedFlag(true);
+    InsertKeyFrameCopies(movie, doc, after, count);
     SelectMarked(current);
     RefreshAfterFrames();
 }

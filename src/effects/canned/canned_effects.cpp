@@ -6,6 +6,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
+#include "model/movie/movie_length.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -71,18 +72,8 @@ void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFu
             kf->AddShapeNoUndo(copy, &doc);
         }
     }
-    if (extra > 0 && addFrames) {
-        // The new key frames repeat the frame the shape now ends in, so the shape spans them.
-        const int after = last + fill;
-        for (int k = 0; k < extra; ++k) {
-            CKeyFrame* base = movie.GetKeyFrame(after + k);
-            std::unique_ptr<CKeyFrame> kf = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
-            if (!kf) break;
-            movie.InsertKeyFrame(std::move(kf), after + k + 1);
-        }
-        movie.SetFramesChanged(1);
-        movie.SetTreeChanged(1);
-    }
+    // The new key frames repeat the frame the shape now ends in, so the shape spans them.
+    if (extra > 0 && addFrames) InsertKeyFrameCopies(movie, doc, last + fill, extra);
 }
 
 }  // namespace
@@ -148,12 +139,20 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
     }
     if (kind == CannedEffectKind::Rotate) {
         int used = UsedFrames(parent, false);
-        std::unique_ptr<CEffect> e = family->makeCanned(kind, values);
+        // The final part is stored only once the initial part has grown the movie: the frames
+        // counted for it must not include its own.
+        CannedEffectValues initial = values;
+        initial.finalOn = 0;
+        initial.finalFrames = 0;
+        std::unique_ptr<CEffect> e = family->makeCanned(kind, initial);
         if (!e) return 0;
+        CEffect& rotate = *e;
         parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
         if (values.initialOn) ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
         used = UsedFrames(parent, false);
+        rotate.SetRotateFinalFrames(values.finalOn);
+        rotate.SetFinalFrameCount(values.finalFrames);
         if (values.finalOn) ExtendMovie(state, values.finalFrames, values.addFrames, used, movie, doc);
         return 1;
     }
@@ -344,13 +343,17 @@ int CopyIntoSymbolMovie(ShapeByFrame& symbolState, ShapeByFrame* state, bool who
     CShapeParent* symbol = symbolState.GetShapeParent();
     CFunMovie* target = symbol ? symbol->GetNestedMovie() : nullptr;
     if (!target || (!wholeMovie && !state)) return 0;
-    const bool written =
-        wholeMovie ? WriteTempBuffer(doc, movie, true, false) : WriteShapeTempBuffer(doc, movie, *state);
-    if (!written) return 0;
-
-    // The symbol's movie is current while it reads; the document's own pair comes back after.
+    // The source movie is current while it writes and the symbol's movie while it reads; the
+    // document's own pair comes back after.
     CFunMovieHolder* savedHolder = doc.PeekCurrentMovieHolder();
     CFunMovie* savedMovie = doc.GetCurrentMovie();
+    doc.SetCurrentMovie(savedHolder, &movie);
+    const bool written =
+        wholeMovie ? WriteTempBuffer(doc, movie, true, false) : WriteShapeTempBuffer(doc, movie, *state);
+    if (!written) {
+        doc.SetCurrentMovie(savedHolder, savedMovie);
+        return 0;
+    }
     doc.SetCurrentMovie(symbol->GetHolder(), target);
     const bool read = MergeFromTempBuffer(doc, *target, wholeMovie ? 2 : 1, 0, 0);
     if (read) {

@@ -60,6 +60,22 @@ int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScop
     return added;
 }
 
+int InsertKeyFrameCopies(CFunMovie& movie, MovieContext& doc, int after, int count) {
+    if (count <= 0) return 0;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->DiscardOtherStates();
+    int inserted = 0;
+    for (int k = after; inserted < count && k >= 0; ++k) {
+        CKeyFrame* base = movie.GetKeyFrame(k);
+        std::unique_ptr<CKeyFrame> copy = base ? base->CreateCopyWithCurrentState(doc) : nullptr;
+        if (!copy) break;
+        movie.InsertKeyFrame(std::move(copy), k + 1);
+        ++inserted;
+    }
+    FramesChanged(movie, doc);
+    return inserted;
+}
+
 std::vector<int> ChoosePlacementFrames(const CFunMovie& movie, int c, PlaceChoice choice, int sceneEnd) {
     int nextLabel = movie.GetKeyFrameCount();
     for (int i = c + 1; i < movie.GetKeyFrameCount(); ++i) {

@@ -26,6 +26,11 @@ int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n);
 // frame scope is All Frames, every shape and point of the copies is deselected.
 int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScope);
 
+// Inserts `count` copies of key frame `after` after it, each made from the one before with its
+// current shapes and tween settings. Every key frame's other undo states are discarded first.
+// Marks the tree and frames changed and the document modified. Answers the number inserted.
+int InsertKeyFrameCopies(CFunMovie& movie, MovieContext& doc, int after, int count);
+
 // The key frames a new object goes into.
 enum class PlaceChoice { CurrentFrame, AllFrames, CurrentToLast, ToNextLabel, ToSceneEnd };
 
