@@ -87,23 +87,25 @@ std::optional<std::vector<CFunMovie*>> HoldersFirst(CFunMovie& main) {
 
 constexpr const char* kStateNames[] = {"Up", "Over", "Down"};
 
-// The places below `movie`; `frame` limits the walk to the symbols of one key frame (a button's
-// state), -1 walks them all.
-void PathsIn(CFunMovie& movie, int frame, const CFunMovie& target, const std::string& path, MoviePath& movies,
-             std::vector<std::string>& out) {
+// The places below `movie`, whose own place is `path`; `frame` limits the walk to the symbols of
+// one key frame (a button's state, whose name `state` then follows each instance's name), -1 walks
+// them all.
+void PathsIn(CFunMovie& movie, int frame, const char* state, const CFunMovie& target, const std::string& path,
+             MoviePath& movies, std::vector<std::string>& out) {
     const CKeyFrame* only = frame >= 0 ? movie.GetKeyFrame(frame) : nullptr;
     if (frame >= 0 && !only) return;
     movies.push_back(&movie);
     EachSymbolOf(movie, false, movies, [&](CShapeParent& p, CFunMovie& nested) {
         if (only && !FrameShowsShape(*only, p)) return;
-        const std::string place = path + "/" + p.GetName();
+        std::string place = path + "/" + p.GetName();
+        if (state) place = place + " " + state;
         if (&nested == &target && MovieShowsShape(movie, p)) out.push_back(place);
-        if (!p.Is(KindTrait::Button)) {
-            PathsIn(nested, -1, target, place, movies, out);
-            return;
-        }
-        for (int state = 0; state < 3 && state < nested.GetKeyFrameCount(); ++state)
-            PathsIn(nested, state, target, place + " " + kStateNames[state], movies, out);
+        PathsIn(nested, -1, nullptr, target, place, movies, out);
+        if (!p.Is(KindTrait::Button)) return;
+        // A button is no movie of its own to address: what stands in its states is named from the
+        // movie the button lies in, with the state's name.
+        for (int s = 0; s < 3 && s < nested.GetKeyFrameCount(); ++s)
+            PathsIn(nested, s, kStateNames[s], target, path, movies, out);
     });
     movies.pop_back();
 }
@@ -156,7 +158,7 @@ std::vector<SymbolUse> CollectSymbolUses(CFunMovie& main, const CFunMovie& targe
 std::vector<std::string> CollectSymbolUsePaths(CFunMovie& main, const CFunMovie& target) {
     MoviePath movies;
     std::vector<std::string> out;
-    PathsIn(main, -1, target, kMainMoviePath, movies, out);
+    PathsIn(main, -1, nullptr, target, kMainMoviePath, movies, out);
     return out;
 }
 

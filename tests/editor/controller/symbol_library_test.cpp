@@ -134,8 +134,11 @@ TEST_F(SymbolLibraryTest, ButtonStatesAreWalkedOneByOneForUsagePaths) {
     AddClipFrame(*go);
     CShapeSprite* inner = Instance(*go, *wheel, false);
     PlaceClip(*doc, *go, 1, inner, 0, 0);
+    // The button's movie is walked as any movie; its states' instances are named from the movie
+    // the button lies in, without the button's name.
     EXPECT_EQ(CollectSymbolUsePaths(main, *wheel),
-              (std::vector<std::string>{"Main Movie/" + button->GetName() + " Over/" + inner->GetName()}));
+              (std::vector<std::string>{"Main Movie/" + button->GetName() + "/" + inner->GetName(),
+                                        "Main Movie/" + inner->GetName() + " Over"}));
     const auto all = CountAllSymbolUses(main);
     EXPECT_EQ(all.at(wheel), 1);
     EXPECT_EQ(all.at(go), 1);
