@@ -152,9 +152,9 @@ void CFunDoc::SetUpDocument() {
         CScene* scene = GetScene(GetCurrentSceneIndex());
         range = scene ? scene->GetFrameCount() : GetKeyFrameCount();
     }
+    Frame().OnDocumentLoaded(*this, range);
     m_bJustOpened = false;
     m_bMotionPathNoticeShown = false;
-    Frame().OnDocumentLoaded(*this, range);
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 

@@ -14,6 +14,7 @@
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/controller/symbol_editing.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/palettes/tool_palettes.h"
@@ -132,6 +133,16 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_bBusy = false;
     m_bMouseDrag = false;
     ResetEditState();
+    // The new document is shown with its stage centred.
+    m_nScrollX = 0;
+    m_nScrollY = 0;
+    // A document opened at the Wizards level before any wizard step goes on at the wizard's
+    // editing step.
+    if (doc.m_bJustOpened && m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS && m_pCommands &&
+        m_pCommands->Wizard().step == 0) {
+        m_pCommands->Wizard().step = 1;
+        m_pCommands->Wizard().Execute(cmd::ID_WIZARD_STEP_EDIT);
+    }
     if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     // A document just opened or made never asks about complete copies of a paste.
     m_bClipboardFlag = true;

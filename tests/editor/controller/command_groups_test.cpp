@@ -1522,6 +1522,45 @@ TEST_F(GroupCommandsTest, WizardValuesApplyOnlyWhenConfirmed) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_RUN)) << "no wizard chosen";
 }
 
+// A document just opened at the Wizards level before any wizard step goes on at the wizard's
+// editing step (a Banner asks the getting-started question there); every document opens with
+// its stage centred.
+TEST_F(GroupCommandsTest, ADocumentJustOpenedAtTheWizardsLevelGoesOnAtTheEditStep) {
+    const struct {
+        bool justOpened;
+        int level;
+        int step;  // the wizard's step before and after
+        int after;
+        size_t asked;
+    } rows[] = {
+        {true, cmd::ID_LEVEL_WIZARDS, 0, 2, 1},
+        {false, cmd::ID_LEVEL_WIZARDS, 0, 0, 0},
+        {true, cmd::ID_LEVEL_BASIC, 0, 0, 0},
+        {true, cmd::ID_LEVEL_WIZARDS, 3, 3, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.justOpened << " " << r.level << " " << r.step);
+        Build(1, 1);
+        WizardLauncher& wizard = Groups().Wizard();
+        wizard.wizardsBar = true;
+        wizard.choice = kBannerWizard;
+        wizard.step = r.step;
+        app.m_nSkillLevel = r.level;
+        app.m_bDontAskGuideWizard = 0;
+        controller.ScrollBy(30, 20);
+        ASSERT_NE(controller.ScrollX(), 0);
+        m_host.ClearRecords();
+        m_host.QueueAnswer(platform::IDNO);
+        doc->m_bJustOpened = r.justOpened;
+        doc->SetUpDocument();
+        EXPECT_EQ(wizard.step, r.after);
+        EXPECT_EQ(Texts().size(), r.asked);
+        EXPECT_FALSE(doc->m_bJustOpened);
+        EXPECT_EQ(controller.ScrollX(), 0);
+        EXPECT_EQ(controller.ScrollY(), 0);
+    }
+}
+
 // ---- shape and view commands ----
 
 TEST_F(GroupCommandsTest, HideShapesThenShowShapesShowsEveryHiddenShape) {
