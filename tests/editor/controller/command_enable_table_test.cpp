@@ -97,6 +97,7 @@ const char* const kStates[] = {
     "bones being drawn",
     "playing once",
     "a trace image",
+    "a human skeleton",
 };
 
 class CommandEnableStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
@@ -167,6 +168,10 @@ protected:
             controller.Preview().m_bPlayOnce = 1;
         } else if (state == "a trace image") {
             doc->m_pTraceBitmap = std::make_unique<Bitmap32>();
+        } else if (state == "a human skeleton") {
+            Deselect(0, 1);
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
         }
     }
 };
