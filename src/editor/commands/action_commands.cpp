@@ -51,11 +51,6 @@ bool IsButtonStateShape(const ShapeByFrame& s) {
     return p->Is(KindTrait::Button) || (symbol && symbol->HasButtonStates());
 }
 
-bool IsSymbolInstance(const ShapeByFrame& s) {
-    const CShapeParent* p = s.GetShapeParent();
-    return p && (p->Is(KindTrait::Symbol) || p->Is(KindTrait::SpriteLike) || p->Is(KindTrait::Button));
-}
-
 }  // namespace
 
 bool ActionCommands::Handles(int commandId) const {
@@ -63,25 +58,6 @@ bool ActionCommands::Handles(int commandId) const {
                                cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
                                cmd::ID_IMPORT_SOUND_TIP, cmd::ID_SELECT_WHICH_SHAPE, cmd::ID_RENAME_SHAPE,
                                cmd::ID_TASK_ASSISTANT});
-}
-
-bool ActionCommands::IsEnabledCustom(int commandId) const {
-    const CommandContext c(m_Frame);
-    const CKeyFrame* kf = c.KeyFrame();
-    if (commandId == cmd::ID_CLIP_PARAMETERS) {
-        if (!c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
-        // Every selected shape is a symbol instance.
-        for (int i = 0; i < kf->GetShapeCount(); ++i)
-            if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable() && !IsSymbolInstance(*s))
-                return false;
-        return true;
-    }
-    // Rename: one shape or none selected.
-    if (!kf) return false;
-    int selected = 0;
-    for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected()) ++selected;
-    return selected < 2;
 }
 
 CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {

@@ -32,7 +32,6 @@ public:
     std::function<CShapeParent*()> onEditedButton;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

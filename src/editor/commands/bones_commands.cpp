@@ -56,18 +56,6 @@ bool BonesCommands::Handles(int commandId) const {
                                cmd::ID_CREATE_BONES, cmd::ID_ORIENT_BONES, cmd::ID_BACK_TO_BODY});
 }
 
-bool BonesCommands::IsEnabledCustom(int commandId) const {
-    // Button Sound: every selected shape a symbol instance.
-    const CommandContext c(m_Frame);
-    if (c.Playing() || !c.ShapesSelected()) return false;
-    const CKeyFrame* kf = c.KeyFrame();
-    for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i);
-            s && SelectedForBones(*s) && !dynamic_cast<CShapeSymbol*>(s->GetShapeParent()))
-            return false;
-    return true;
-}
-
 bool BonesCommands::Execute(int commandId) {
     switch (commandId) {
         case cmd::ID_SET_BUTTON_FLAG:

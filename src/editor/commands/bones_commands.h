@@ -41,7 +41,6 @@ public:
     ButtonSoundDialogs* soundDialog = nullptr;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

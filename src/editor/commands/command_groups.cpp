@@ -1,5 +1,6 @@
 #include "editor/commands/command_groups.h"
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_commands.h"
@@ -41,6 +42,7 @@
 #include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/text/text_commands.h"
+#include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -97,6 +99,42 @@ bool CommandContext::AllSelectedAre(KindTrait trait) const {
     return true;
 }
 
+bool CommandContext::SkeletonDrawn() const {
+    const int state = m_Frame.Commands().Bones().buttonState;
+    return state == kBonesDrawStep || state == kBonesOrientStep;
+}
+
+namespace {
+
+// The selected shapes of the key frame, hidden and locked ones counted.
+int MarkedShapeCount(const CKeyFrame& kf) {
+    int count = 0;
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf.GetShape(i); s && s->IsSelected()) ++count;
+    return count;
+}
+
+bool HasSelectedGroup(const CKeyFrame& kf) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i)
+        if (const ShapeByFrame* s = kf.GetShape(i); s && s->IsSelected() && walks::IsKind(*s, KindTrait::Group))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool CommandContext::OneSelectedClip() const {
+    if (SelectedCount() != 1) return false;
+    const CKeyFrame& kf = *KeyFrame();
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        if (!s || !s->IsSelectedAndEditable()) continue;
+        const auto* clip = dynamic_cast<const CShapeSprite*>(s->GetShapeParent());
+        return clip && clip->GetMovieHolder();
+    }
+    return false;
+}
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     using cmd::EnableGuard;
     using cmd::EnableNeed;
@@ -122,6 +160,18 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             break;
         case EnableGuard::ColourIdle:
             if (Playing() || Busy() || m_Frame.m_bColorWndOpen) return false;
+            break;
+        case EnableGuard::Preview:
+            if (Playing() || SymbolState() || SkeletonDrawn()) return false;
+            break;
+        case EnableGuard::PreviewIdle:
+            if (Playing() || Busy() || SymbolState() || SkeletonDrawn()) return false;
+            break;
+        case EnableGuard::Capture:
+            if (m_Frame.PreviewDraws() || SymbolState() || SkeletonDrawn()) return false;
+            break;
+        case EnableGuard::Unstated:
+            if (SymbolState() || m_Frame.IsBonesState()) return false;
             break;
     }
     const CFunMovie* movie = Movie();
@@ -174,6 +224,36 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
                 if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
             }
             return true;
+        case EnableNeed::SelectedSymbols:
+            return AllSelectedAre(KindTrait::Symbol);
+        case EnableNeed::SelectedFields:
+            return AllSelectedAre(KindTrait::TextField);
+        case EnableNeed::OneSelectedClip:
+            return OneSelectedClip();
+        case EnableNeed::SelectedGroup:
+            return KeyFrame() && HasSelectedGroup(*KeyFrame());
+        case EnableNeed::NoneOrOneSelected:
+            return KeyFrame() && MarkedShapeCount(*KeyFrame()) < 2;
+        case EnableNeed::SoleSelection:
+            return ShapesSelected() && movie->GetKeyFrameOrdinal(m_Frame.GetCurrentFrameIndex()) > 0 &&
+                   MarkedShapeCount(*KeyFrame()) == 1;
+        case EnableNeed::CannedTarget:
+        case EnableNeed::GrowEligible:
+        case EnableNeed::ShrinkEligible: {
+            // Fades, spins and rotates exclude nothing: any kind of them stands for the rest.
+            const CannedEffectKind kind = rule.need == EnableNeed::GrowEligible     ? CannedEffectKind::Grow
+                                          : rule.need == EnableNeed::ShrinkEligible ? CannedEffectKind::Shrink
+                                                                                    : CannedEffectKind::FadeIn;
+            return ShapesSelected() && CanAddCannedEffect(*KeyFrame(), kind);
+        }
+        case EnableNeed::TwoShapes:
+            return KeyFrame() && KeyFrame()->GetShapeCount() > 1;
+        case EnableNeed::SharedJoints:
+            return KeyFrame() && KeyFrame()->GetSharedJointCount() > 0;
+        case EnableNeed::Grid:
+            return m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
+        case EnableNeed::TraceImage:
+            return m_Frame.Document() && m_Frame.Document()->m_pTraceBitmap;
         case EnableNeed::Undo:
             return m_Frame.CanUndoNow();
         case EnableNeed::Redo:

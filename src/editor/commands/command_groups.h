@@ -75,6 +75,10 @@ public:
     int SelectedCount() const;
     // Some visible shape of the current key frame is selected, and every one has the trait.
     bool AllSelectedAre(KindTrait trait) const;
+    // One visible shape of the current key frame is selected, a movie clip or button with its movie.
+    bool OneSelectedClip() const;
+    // A skeleton is being drawn or oriented.
+    bool SkeletonDrawn() const;
     // Whether a shared enable rule holds (a custom one never does).
     bool Allows(cmd::EnableRule rule) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/trace_image.h"
 #include "editor/commands/command_ids.h"
 
 namespace glim::editor::cmd {
@@ -715,6 +716,8 @@ constexpr EnableGuard kCustom = EnableGuard::Custom, kAlways = EnableGuard::None
 constexpr EnableGuard kNotPlaying = EnableGuard::NotPlaying, kIdle = EnableGuard::Idle;
 constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGuard::MovieLevel;
 constexpr EnableGuard kNoBones = EnableGuard::NoBones, kColourIdle = EnableGuard::ColourIdle;
+constexpr EnableGuard kPreview = EnableGuard::Preview, kPreviewIdle = EnableGuard::PreviewIdle;
+constexpr EnableGuard kCapture = EnableGuard::Capture, kUnstated = EnableGuard::Unstated;
 constexpr CommandRule kEnableRules[] = {
     {ID_STATUS_BAR, {kAlways, EnableNeed::Nothing}},
     {ID_ZOOM_TIP, {kAlways, EnableNeed::Nothing}},
@@ -939,43 +942,48 @@ constexpr CommandRule kEnableRules[] = {
     {ID_COPY_FRAMES, {kStandard, EnableNeed::UngroupedMarks}},
     {ID_UNDO_HISTORY, {kNotPlaying, EnableNeed::Undo}},
     {ID_REDO_HISTORY, {kNotPlaying, EnableNeed::Redo}},
+    {ID_ADD_FADE_IN, {kStandard, EnableNeed::CannedTarget}},
+    {ID_ADD_FADE_OUT, {kStandard, EnableNeed::CannedTarget}},
+    {ID_ADD_GROW, {kStandard, EnableNeed::GrowEligible}},
+    {ID_ADD_SHRINK, {kStandard, EnableNeed::ShrinkEligible}},
+    {ID_ADD_ZOOM_IN, {kStandard, EnableNeed::GrowEligible}},
+    {ID_ADD_ZOOM_OUT, {kStandard, EnableNeed::ShrinkEligible}},
+    {ID_ADD_SPIN, {kStandard, EnableNeed::CannedTarget}},
+    {ID_ADD_ROTATE, {kStandard, EnableNeed::CannedTarget}},
+    {ID_EDIT_CLIP_FRAMES, {kIdle, EnableNeed::OneSelectedClip}},
+    {ID_MORPH_SOURCE, {kStandard, EnableNeed::SoleSelection}},
+    {ID_PLAY_IN_WEB_BROWSER, {kPreview, EnableNeed::MainMovie}},
+    {ID_PLAY_IN_PLAYER, {kPreview, EnableNeed::MainMovie}},
+    {ID_PLAY_PORTION, {kPreview, EnableNeed::MainMovie}},
+    {ID_EXPORT_SWF_AND_HTML, {kPreview, EnableNeed::MainMovie}},
+    {ID_EXPORT_FRAME_CAPTURES, {kCapture, EnableNeed::MainMovie}},
+    {ID_ADD_TO_WEB_PAGE_EXPERT, {kPreview, EnableNeed::MainMovie}},
+    // The copy-and-paste page works on nested movies too.
+    {ID_ADD_TO_PAGE_COPY_PASTE, {kPreview, EnableNeed::Document}},
+    {ID_INSERT_WEB_INTERFACE, {kUnstated, EnableNeed::Movie}},
+    {ID_MOVIE_SIZE, {kPreview, EnableNeed::MainMovie}},
+    {ID_MOVIE_SPEED, {kPreview, EnableNeed::MainMovie}},
+    {ID_SET_PLAY_DIRECTORY, {kPreview, EnableNeed::MainMovie}},
+    {ID_ADD_TO_PAGE_REWRITE, {kPreviewIdle, EnableNeed::MainMovie}},
+    {ID_EXPORT_TEMPLATE, {kPreview, EnableNeed::MainMovie}},
+    {ID_SNAP_TO_GRID, {kNotPlaying, EnableNeed::Grid}},
+    {ID_EXPORT_AS_SVG, {kNoBones, EnableNeed::OwnMainMovie}},
+    {ID_BACKGROUND_IMAGE, {kIdle, EnableNeed::OwnMainMovie}},
+    {ID_BUTTON_SOUND, {kNotPlaying, EnableNeed::SelectedSymbols}},
+    {ID_CLIP_PARAMETERS, {kStandard, EnableNeed::SelectedSymbols}},
+    {ID_RENAME_SHAPE, {kAlways, EnableNeed::NoneOrOneSelected}},
+    {ID_UNGROUP, {kStandard, EnableNeed::SelectedGroup}},
+    {ID_FIELD_FONT, {kNotPlaying, EnableNeed::SelectedFields}},
+    {ID_SHARE_JOINTS, {kNotPlaying, EnableNeed::TwoShapes}},
+    {ID_UNJOIN_JOINTS, {kNotPlaying, EnableNeed::SharedJoints}},
+    // The trace image commands.
+    {ID_DISPLAY_TRACE_IMAGE, {kStandard, EnableNeed::Document}},
+    {ID_AUTO_TRACE_IMAGE, {kStandard, EnableNeed::Document}},
+    {ID_CLEAR_TRACE_IMAGE, {kStandard, EnableNeed::TraceImage}},
     // Custom: answered by the group's IsEnabledCustom.
-    {ID_ADD_FADE_IN, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_FADE_OUT, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_GROW, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_SHRINK, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_ZOOM_IN, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_ZOOM_OUT, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_SPIN, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_ROTATE, {kCustom, EnableNeed::Nothing}},
-    {ID_EDIT_CLIP_FRAMES, {kCustom, EnableNeed::Nothing}},
-    {ID_MORPH_SOURCE, {kCustom, EnableNeed::Nothing}},
-    {ID_PLAY_IN_WEB_BROWSER, {kCustom, EnableNeed::Nothing}},
-    {ID_PLAY_IN_PLAYER, {kCustom, EnableNeed::Nothing}},
-    {ID_PLAY_PORTION, {kCustom, EnableNeed::Nothing}},
-    {ID_EXPORT_SWF_AND_HTML, {kCustom, EnableNeed::Nothing}},
-    {ID_EXPORT_FRAME_CAPTURES, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_TO_WEB_PAGE_EXPERT, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_TO_PAGE_COPY_PASTE, {kCustom, EnableNeed::Nothing}},
-    {ID_INSERT_WEB_INTERFACE, {kCustom, EnableNeed::Nothing}},
-    {ID_MOVIE_SIZE, {kCustom, EnableNeed::Nothing}},
-    {ID_MOVIE_SPEED, {kCustom, EnableNeed::Nothing}},
-    {ID_SET_PLAY_DIRECTORY, {kCustom, EnableNeed::Nothing}},
-    {ID_ADD_TO_PAGE_REWRITE, {kCustom, EnableNeed::Nothing}},
-    {ID_EXPORT_TEMPLATE, {kCustom, EnableNeed::Nothing}},
     {ID_HIDE_SHAPES, {kCustom, EnableNeed::Nothing}},
-    {ID_SNAP_TO_GRID, {kCustom, EnableNeed::Nothing}},
-    {ID_EXPORT_AS_SVG, {kCustom, EnableNeed::Nothing}},
-    {ID_BACKGROUND_IMAGE, {kCustom, EnableNeed::Nothing}},
     {ID_HELP_INTERACTIVE_TUTORIAL, {kCustom, EnableNeed::Nothing}},
-    {ID_BUTTON_SOUND, {kCustom, EnableNeed::Nothing}},
-    {ID_CLIP_PARAMETERS, {kCustom, EnableNeed::Nothing}},
-    {ID_RENAME_SHAPE, {kCustom, EnableNeed::Nothing}},
     {ID_APPEND_TO_LINE, {kCustom, EnableNeed::Nothing}},
-    {ID_UNGROUP, {kCustom, EnableNeed::Nothing}},
-    {ID_FIELD_FONT, {kCustom, EnableNeed::Nothing}},
-    {ID_SHARE_JOINTS, {kCustom, EnableNeed::Nothing}},
-    {ID_UNJOIN_JOINTS, {kCustom, EnableNeed::Nothing}},
 };
 
 }  // namespace

@@ -82,6 +82,11 @@ enum class EnableGuard : unsigned char {
     MovieLevel,  // not playing, not editing button states, not in bones mode
     NoBones,     // not playing, not in bones mode
     ColourIdle,  // idle, and the colour window is closed
+    // The play and publish commands' guards; "no skeleton drawn" is no skeleton being drawn or oriented.
+    Preview,      // not playing, not editing button states, no skeleton drawn
+    PreviewIdle,  // that, and no long operation runs
+    Capture,      // no preview plays once or loops, not editing button states, no skeleton drawn
+    Unstated,     // not editing button states, not in bones mode (a preview may play)
 };
 enum class EnableNeed : unsigned char {
     Nothing,
@@ -106,6 +111,19 @@ enum class EnableNeed : unsigned char {
     ClipboardShapes,    // shapes to paste
     ClipboardFrames,    // key frames to paste
     UngroupedMarks,     // a key frame, and no marked key frame inside a frame group
+    SelectedSymbols,    // a selected visible shape, every one a symbol instance
+    SelectedFields,     // a selected visible shape, every one a dynamic text
+    OneSelectedClip,    // one selected visible shape, a movie clip or button with its movie
+    SelectedGroup,      // a selected group in the current key frame (hidden or locked counted)
+    NoneOrOneSelected,  // a current key frame with at most one selected shape (hidden or locked counted)
+    SoleSelection,      // a selected visible shape, the only one selected, on a key frame after the first
+    CannedTarget,       // a selected visible shape, or a group's member, that takes an effect of its own
+    GrowEligible,       // that, with no initial grow or zoom in yet
+    ShrinkEligible,     // that, with no final shrink or zoom out yet
+    TwoShapes,          // the current key frame holds two or more shapes
+    SharedJoints,       // the current key frame has shared joints
+    Grid,               // a grid to snap to
+    TraceImage,         // a document with a trace image
     Undo,               // a frame edit or a step of the current key frame to take back
     Redo,               // a step of the current key frame to make again
 };

@@ -183,6 +183,17 @@ bool ForCannedTargets(State& s, Fn&& fn) {
 
 }  // namespace
 
+bool CanAddCannedEffect(const CKeyFrame& kf, CannedEffectKind kind) {
+    for (int i = 0; i < kf.GetShapeCount(); ++i) {
+        const ShapeByFrame* s = kf.GetShape(i);
+        if (s && ForCannedTargets(*s, [kind](const ShapeByFrame& t) {
+                return t.GetShapeParent() && CanTakeAdded(*t.GetShapeParent(), kind);
+            }))
+            return true;
+    }
+    return false;
+}
+
 CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
     CannedEffectValues v;
     v.duration = 2;
@@ -212,22 +223,6 @@ CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
 bool EffectCommands::Handles(int commandId) const {
     return IsDialogCommand(commandId) || FindQuick(commandId) ||
            IsOneOf(commandId, {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW});
-}
-
-bool EffectCommands::IsEnabledCustom(int commandId) const {
-    // The quick adders: quick enable, and some selected shape that can still take the effect.
-    const CommandContext c(m_Frame);
-    const QuickCommand* q = FindQuick(commandId);
-    if (!q || !c.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::Selection})) return false;
-    const CKeyFrame* kf = c.KeyFrame();
-    for (int i = 0; i < kf->GetShapeCount(); ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (s && ForCannedTargets(*s, [q](const ShapeByFrame& t) {
-                return t.GetShapeParent() && CanTakeAdded(*t.GetShapeParent(), q->kind);
-            }))
-            return true;
-    }
-    return false;
 }
 
 std::optional<bool> EffectCommands::IsChecked(int commandId) const {

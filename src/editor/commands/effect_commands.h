@@ -15,6 +15,7 @@
 #include "effects/canned/canned_effects.h"
 
 namespace glim {
+class CKeyFrame;
 class CShapeParent;
 class ShapeByFrame;
 }  // namespace glim
@@ -38,7 +39,6 @@ public:
     bool OpenDialog(int commandId, CShapeParent& shape);
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
@@ -59,6 +59,10 @@ struct ScoreAddCommand {
     int twin;
 };
 std::span<const ScoreAddCommand> ScoreAddCommands();
+
+// Whether a shape of the key frame reaches a target that can take an added effect of the kind:
+// a selected visible shape, or a group's member, without an effect the kind excludes.
+bool CanAddCannedEffect(const CKeyFrame& kf, CannedEffectKind kind);
 
 // The values an added effect of the kind starts from.
 CannedEffectValues DefaultEffectValues(CannedEffectKind kind);

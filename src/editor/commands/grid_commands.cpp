@@ -33,11 +33,6 @@ bool GridCommands::Handles(int commandId) const {
     return commandId == cmd::ID_PREFERENCES || commandId == cmd::ID_SNAP_TO_GRID || GridSizeOfCommand(commandId) >= 0;
 }
 
-bool GridCommands::IsEnabledCustom(int commandId) const {
-    // Snap to Grid: only with a grid to snap to.
-    return !CommandContext(m_Frame).Playing() && m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
-}
-
 std::optional<bool> GridCommands::IsChecked(int commandId) const {
     const app::CFunApp& app = m_Frame.App();
     if (commandId == cmd::ID_SNAP_TO_GRID) return app.m_FrameSettings.m_bSnapToGrid != 0;

@@ -96,14 +96,6 @@ bool ImportCommands::Handles(int commandId) const {
                                cmd::ID_IMPORT_FLV_FILE, cmd::ID_EXPORT_AS_SVG, cmd::ID_BACKGROUND_IMAGE});
 }
 
-bool ImportCommands::IsEnabledCustom(int commandId) const {
-    // Export as SVG and Background Image, by the document's own tests; the export also waits for
-    // bones editing to end.
-    const CFunDoc* doc = m_Frame.Document();
-    if (!doc || !IsDocumentCommandEnabled(*doc, commandId)) return false;
-    return commandId != cmd::ID_EXPORT_AS_SVG || !m_Frame.IsBonesState();
-}
-
 bool ImportCommands::Start(int commandId) {
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy()) return false;

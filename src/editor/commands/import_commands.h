@@ -68,7 +68,6 @@ public:
     std::function<void()> onApplyBasicLevel;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

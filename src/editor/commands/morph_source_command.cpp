@@ -33,16 +33,6 @@ bool CanChangeMorphSource(const ShapeByFrame& s) {
            !p->Is(KindTrait::NonTextSymbol);
 }
 
-// The selections of the key frame, a group's selected members each counted; stops at two.
-int CountSelections(const CKeyFrame& kf) {
-    int count = 0;
-    for (int i = 0; i < kf.GetShapeCount() && count < 2; ++i) {
-        const ShapeByFrame* s = kf.GetShape(i);
-        if (s && s->IsSelected()) ++count;
-    }
-    return count;
-}
-
 CShapeParent* FindTarget(const CKeyFrame& kf) {
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf.GetShape(i);
@@ -121,14 +111,6 @@ std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFr
 }
 
 bool MorphSourceCommand::Handles(int commandId) const { return commandId == cmd::ID_MORPH_SOURCE; }
-
-bool MorphSourceCommand::IsEnabledCustom(int commandId) const {
-    const CommandContext c(m_Frame);
-    const CKeyFrame* kf = c.KeyFrame();
-    if (!c.EditGuard() || !c.ShapesSelected() || !kf || kf->GetShapeCount() < 1) return false;
-    if (c.Movie()->GetKeyFrameOrdinal(m_Frame.GetCurrentFrameIndex()) <= 0) return false;
-    return CountSelections(*kf) == 1;
-}
 
 bool MorphSourceCommand::Execute(int commandId) {
     if (commandId != cmd::ID_MORPH_SOURCE) return false;

@@ -45,7 +45,6 @@ public:
     MorphSourceDialogs* dialogs = nullptr;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

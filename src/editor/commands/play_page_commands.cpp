@@ -1,7 +1,6 @@
 #include "editor/commands/play_page_commands.h"
 
 #include "document/fun_doc.h"
-#include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
@@ -50,10 +49,7 @@ bool FramePlayShell::IsPlayingOnceOrLooping() const {
     return m_Frame.Preview().m_bPlayOnce != 0 || m_Frame.Preview().m_bPlayLoop != 0;
 }
 
-bool FramePlayShell::InBonesMode() const {
-    const int state = m_Frame.Commands().Bones().buttonState;
-    return state == kBonesDrawStep || state == kBonesOrientStep;
-}
+bool FramePlayShell::InBonesMode() const { return CommandContext(m_Frame).SkeletonDrawn(); }
 
 void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
     m_Frame.EndEditsDiscardingFrameUndo(endTracker, endPointMode);
@@ -81,22 +77,6 @@ bool PlayPageCommands::Handles(int commandId) const {
                                cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_ADD_TO_PAGE_COPY_PASTE,
                                cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED,
                                cmd::ID_SET_PLAY_DIRECTORY, cmd::ID_ADD_TO_PAGE_REWRITE, cmd::ID_EXPORT_TEMPLATE});
-}
-
-bool PlayPageCommands::IsEnabledCustom(int commandId) const {
-    const CFunDoc* doc = m_Frame.Document();
-    if (!doc) return false;
-    if (commandId == cmd::ID_INSERT_WEB_INTERFACE)
-        return IsWebInterfaceInsertEnabled(*doc, FrameWebInterfacesShell(m_Frame, *this));
-    FramePlayShell shell(m_Frame, *this);
-    // The copy-and-paste window works on nested movies too.
-    if (commandId == cmd::ID_ADD_TO_PAGE_COPY_PASTE)
-        return !shell.IsPlaying() && !doc->IsMovieFlagSet() && !shell.InBonesMode();
-    if (commandId == cmd::ID_EXPORT_FRAME_CAPTURES) return IsFrameCaptureCommandEnabled(*doc, shell);
-    if (commandId == cmd::ID_ADD_TO_PAGE_REWRITE) return !m_Frame.IsBusy() && IsPreviewCommandEnabled(*doc, shell);
-    if (commandId == cmd::ID_MOVIE_SIZE || commandId == cmd::ID_MOVIE_SPEED || commandId == cmd::ID_SET_PLAY_DIRECTORY)
-        return IsMovieSettingsCommandEnabled(*doc, shell);
-    return IsPreviewCommandEnabled(*doc, shell);
 }
 
 bool PlayPageCommands::Execute(int commandId) {

@@ -35,7 +35,6 @@ public:
     void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

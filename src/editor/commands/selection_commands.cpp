@@ -60,17 +60,6 @@ bool SelectionCommands::Handles(int commandId) const {
                                cmd::ID_UNSELECT_ALL, cmd::ID_SET_CLOSED});
 }
 
-bool SelectionCommands::IsEnabledCustom(int commandId) const {
-    // Ungroup: a selected group.
-    const CommandContext ctx(m_Frame);
-    if (commandId != cmd::ID_UNGROUP || !ctx.Allows({cmd::EnableGuard::Standard, cmd::EnableNeed::FrameShapes}))
-        return false;
-    const CKeyFrame* kf = ctx.KeyFrame();
-    for (int i = 0; i < kf->GetShapeCount(); ++i)
-        if (IsSelectedGroup(kf->GetShape(i))) return true;
-    return false;
-}
-
 std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
     if (commandId == cmd::ID_SET_CLOSED) return lastSegmentClosed;
     return std::nullopt;

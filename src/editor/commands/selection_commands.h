@@ -22,7 +22,6 @@ public:
     bool lastSegmentClosed = true;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

@@ -16,11 +16,6 @@ bool IsTraceImageCommand(int id) {
 
 bool TraceImageCommands::Handles(int commandId) const { return IsTraceImageCommand(commandId); }
 
-bool TraceImageCommands::IsEnabledCustom(int commandId) const {
-    const CFunDoc* doc = m_Frame.Document();
-    return doc && TraceImageCommandState(*doc, commandId).enabled;
-}
-
 std::optional<bool> TraceImageCommands::IsChecked(int commandId) const {
     if (!IsTraceImageCommand(commandId)) return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();

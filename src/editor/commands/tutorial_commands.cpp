@@ -15,7 +15,7 @@ bool TutorialCommands::Handles(int commandId) const {
     return commandId == cmd::ID_HELP_INTERACTIVE_TUTORIAL || commandId == cmd::ID_CLOSE_TUTORIAL;
 }
 
-bool TutorialCommands::IsEnabledCustom(int commandId) const {
+bool TutorialCommands::IsEnabledCustom(int /*commandId*/) const {
     // Open, it closes wherever it is.
     const CommandContext c(m_Frame);
     return !c.Playing() && !c.Busy() && (m_pWizard || TextsHold());

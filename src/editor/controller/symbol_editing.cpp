@@ -98,13 +98,6 @@ bool SymbolEditing::Handles(int commandId) const {
                     cmd::ID_VIEW_PARENT_MOVIE, cmd::ID_REPOSITION_STAGE});
 }
 
-bool SymbolEditing::IsEnabledCustom(int commandId) const {
-    // Edit Clip Frames: the last symbol selected.
-    const CommandContext c(m_Frame);
-    return commandId == cmd::ID_EDIT_CLIP_FRAMES && c.Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::Document}) &&
-           LastSelectedSymbol(false) != nullptr;
-}
-
 std::optional<bool> SymbolEditing::IsChecked(int commandId) const {
     if (commandId != cmd::ID_VIEW_PARENT_MOVIE) return std::nullopt;
     return showParent;

@@ -44,7 +44,6 @@ public:
     bool showParent = false;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

@@ -11,8 +11,11 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/effect_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "effects/canned/canned_effects.h"
+#include "formats/image/bitmap32.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
 
@@ -87,6 +90,14 @@ const char* const kStates[] = {
     "one key frame",
     "a locked shape selected",
     "a text selected",
+    "a movie clip selected",
+    "a group selected",
+    "a grow added",
+    "a grid",
+    "bones being drawn",
+    "playing once",
+    "a trace image",
+    "a human skeleton",
 };
 
 class CommandEnableStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
@@ -138,6 +149,29 @@ protected:
         } else if (state == "a text selected") {
             DeselectAll();
             AddTextField(*doc, 0, true);
+        } else if (state == "a movie clip selected") {
+            Deselect(0, 1);
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+        } else if (state == "a group selected") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
+        } else if (state == "a grow added") {
+            Deselect(0, 1);
+            ASSERT_EQ(AddCannedEffect(*doc->GetKeyFrame(0)->GetShape(0), CannedEffectKind::Grow,
+                                      DefaultEffectValues(CannedEffectKind::Grow), Movie(), *doc),
+                      1);
+        } else if (state == "a grid") {
+            app.m_FrameSettings.m_nGridSize = 10;
+        } else if (state == "bones being drawn") {
+            controller.Commands().Bones().buttonState = kBonesDrawStep;
+        } else if (state == "playing once") {
+            controller.Preview().m_bPlaying = 1;
+            controller.Preview().m_bPlayOnce = 1;
+        } else if (state == "a trace image") {
+            doc->m_pTraceBitmap = std::make_unique<Bitmap32>();
+        } else if (state == "a human skeleton") {
+            Deselect(0, 1);
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HUMAN_SKELETON));
         }
     }
 };
@@ -149,7 +183,9 @@ TEST_P(CommandEnableStateTest, EveryCommandIsEnabledAsTheTableSays) {
     Enter(state);
     const std::vector<int> ids = EnabledIds();
     controller.Preview().m_bPlaying = 0;
+    controller.Preview().m_bPlayOnce = 0;
     controller.m_bBusy = false;
+    controller.Commands().Bones().buttonState = kButtonStateNormal;
     controller.Commands().Bones().bones.active = false;
     const auto& expected = Expected();
     ASSERT_EQ(expected.size(), std::size(kStates));

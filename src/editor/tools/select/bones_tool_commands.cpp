@@ -111,13 +111,6 @@ bool BonesToolCommands::Handles(int commandId) const {
     return IsOneOf(commandId, {cmd::ID_SHARE_JOINTS, cmd::ID_UNJOIN_JOINTS, cmd::ID_HUMAN_SKELETON});
 }
 
-bool BonesToolCommands::IsEnabledCustom(int commandId) const {
-    const CommandContext c(m_Frame);
-    if (c.Playing() || !c.KeyFrame()) return false;
-    if (commandId == cmd::ID_SHARE_JOINTS) return c.KeyFrame()->GetShapeCount() > 1;
-    return c.KeyFrame()->GetSharedJointCount() > 0;
-}
-
 bool BonesToolCommands::Execute(int commandId) {
     if (commandId == cmd::ID_HUMAN_SKELETON) return HumanSkeleton();
     m_Frame.PrepareForCommand(1, 0);

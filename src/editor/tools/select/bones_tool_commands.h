@@ -22,7 +22,6 @@ public:
     // Share Joints needs more than one shape in the current key frame, Unjoin a shared joint
     // there; the skeleton only that nothing plays.
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     bool Execute(int commandId) override;
 
 private:

@@ -44,18 +44,6 @@ bool TextJobCommands::Handles(int commandId) const {
                                cmd::ID_CENTERED_TEXT});
 }
 
-bool TextJobCommands::IsEnabledCustom(int commandId) const {
-    // The field's font: only while every selected shape is a dynamic text.
-    const CommandContext c(m_Frame);
-    if (c.Playing() || !c.ShapesSelected()) return false;
-    const CKeyFrame* kf = c.KeyFrame();
-    for (int i = 0; kf && i < kf->GetShapeCount(); ++i) {
-        ShapeByFrame* s = kf->GetShape(i);
-        if (s && s->IsSelectedAndEditable() && !FieldOf(s)) return false;
-    }
-    return true;
-}
-
 std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_CENTERED_TEXT) return std::nullopt;
     return m_Frame.CurrentTool() == cmd::ID_ADD_TEXT;

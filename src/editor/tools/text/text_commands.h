@@ -14,7 +14,6 @@ public:
     using CommandGroup::CommandGroup;
 
     bool Handles(int commandId) const override;
-    bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 
