@@ -332,9 +332,12 @@ TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(tab->isVisible());
     EXPECT_EQ(window->frameGeometry().right(), tab->frameGeometry().right());
-    // The tab's close box closes the panel.
+    // The tab's close box asks the main window to close the panel, which its close command does.
     window->CollapseButton()->click();
+    m_host.ClearRecords();
     tab->close();
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{editor::cmd::ID_CLOSE_PROPERTIES});
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_PROPERTIES));
     EXPECT_FALSE(Manager().IsShown());
     EXPECT_FALSE(tab->isVisible());
 

@@ -1,7 +1,9 @@
 #include "ui/properties/properties_window.h"
 
 #include "base/app/fun_app.h"
+#include "base/host/host.h"
 #include "base/settings/profile.h"
+#include "editor/commands/command_ids.h"
 #include "editor/properties/properties_manager.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
@@ -147,11 +149,11 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     layout->addWidget(m_pHelp);
 
     // The restore tab stands in the collapsed panel's place: its button brings the panel back,
-    // its close box closes the panel.
+    // its close box asks the main window to close the panel, as the panel's own close box does.
     m_pRestoreTab = new PaneCompanion(parent);
     m_pRestoreTab->setWindowTitle(tr("Properties"));
     m_pRestoreTab->onExpand = [this] { m_Manager.Expand(); };
-    m_pRestoreTab->onClose = [this] { m_Manager.Close(); };
+    m_pRestoreTab->onClose = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_PROPERTIES); };
 
     m_Manager.onPanelBuilt = [this](editor::props::PropertiesPanel& panel) {
         Build(panel);
