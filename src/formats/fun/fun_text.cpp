@@ -2,6 +2,7 @@
 
 #include "base/text/codepage.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -32,6 +33,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 }  // namespace
 
 long long ParseInt64Loose(std::string_view line) {
+    // Most lines are a few digits after an optional minus: up to 18 digits cannot overflow, so they
+    // add up without the clamping of the full loop below. Any other line takes that loop.
+    const size_t start = !line.empty() && line[0] == '-' ? 1 : 0;
+    if (line.size() > start) {
+        const size_t stop = std::min(line.size(), start + 18);
+        long long value = 0;
+        size_t i = start;
+        for (; i < stop; ++i) {
+            const unsigned d = static_cast<unsigned char>(line[i]) - unsigned{'0'};
+            if (d > 9) break;
+            value = value * 10 + static_cast<long long>(d);
+        }
+        if (i > start && (i == line.size() || line[i] < '0' || line[i] > '9')) return start ? -value : value;
+    }
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     bool negative = false;
