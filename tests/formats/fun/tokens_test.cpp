@@ -111,9 +111,9 @@ TEST(ValueForms, RealsReadLikeAtof) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseRealLoose(c.line), c.value) << c.line;
 }
 
-// Short decimals take a quicker path; every one must give the very double a full conversion
-// gives, bit for bit, at the edges of that path too (15 and 16 digits, signs, leading zeros,
-// powers of ten beyond 22).
+// Short decimals and whole numbers take quicker paths; every one must give the very double a full
+// conversion gives, bit for bit, at the edges of those paths too (15 and 16 digits, signs, leading
+// zeros, powers of ten beyond 22).
 TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
     auto full = [](std::string_view s) {
         double v = 0.0;
@@ -126,6 +126,10 @@ TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
                                       "0.1",
                                       "-0.3",
                                       "123456789012345",
+                                      "-123456789012345",
+                                      "000000000000007",
+                                      "-0000000000000007",
+                                      "12a",
                                       "1234567890123456",
                                       "0.000000000000001",
                                       "999999999999999",
