@@ -283,10 +283,11 @@ struct GzReadStream::Impl {
     // The buffers follow the file's size between these bounds: a small document does not pay for
     // buffers made for a large one. The largest stay below the C library's mapping threshold, so
     // they are taken from the heap and its pages used again, and the text a piece holds stays in
-    // the processor's caches while the reader takes it in.
+    // the processor's caches while the reader takes it in. The output is thrice the unpacker's
+    // window: each call copies its last window's worth into the window, a third of it, not all.
     static constexpr size_t kSmallest = size_t(4) << 10;
     static constexpr size_t kInput = size_t(32) << 10;
-    static constexpr size_t kOutput = size_t(32) << 10;
+    static constexpr size_t kOutput = size_t(96) << 10;
 
     int fd = -1;
     bool eof = false;
