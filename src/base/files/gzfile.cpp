@@ -78,7 +78,10 @@ __attribute__((target("pclmul,sse2"))) std::uint32_t FoldCrc32(std::uint32_t crc
 }
 
 bool CanFoldCrc32() {
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+    static const bool can = [] {
+        __builtin_cpu_init();  // for a first call from another file's static initialisation
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+    }();
     return can;
 }
 #endif
@@ -120,6 +123,7 @@ struct GzMemberCheck {
         length = 0;
     }
     void Consumed(const unsigned char* p, size_t n) {
+        if (n == 0) return;
         if (n >= sizeof tail) {
             std::memcpy(tail, p + n - sizeof tail, sizeof tail);
             return;
