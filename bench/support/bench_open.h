@@ -2,8 +2,8 @@
 // A first open, as a user waits for it: the program starts with a fresh heap, reads the file and,
 // sooner or later, closes the document again. The benchmark runs itself again as a child
 // ("--open-once <file>"), which times the open and the close, in wall and in its thread's
-// processor time, and prints both followed by figures of its own; the parent times the whole child process too (header
-// only).
+// processor time, and prints both and its own peak resident set, followed by figures of its own;
+// the parent times the whole child process too (header only).
 
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 
 #include "bench_clock.h"
 #include "bench_document.h"
+#include "bench_memory.h"
 #include "bench_movie.h"
 
 namespace glim::bench {
@@ -34,7 +35,10 @@ inline int OpenOnce(const char* path, const std::function<void()>& start = {},
     const std::string figures = opened ? opened() : std::string();
     doc.reset();
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-    std::printf("%.9f %.9f %s\n", d.count(), ThreadSeconds() - c0, figures.c_str());
+    const double cpu = ThreadSeconds() - c0;
+    // The process's own high-water mark, start to close (the exit adds none). The parent's
+    // ru_maxrss is not it: a spawned child's exec counts the parent's peak as the child's.
+    std::printf("%.9f %.9f %ld %s\n", d.count(), cpu, StatusKb("VmHWM"), figures.c_str());
     return ok ? 0 : 1;
 }
 
@@ -44,7 +48,7 @@ struct ChildOpen {
     double processSeconds = 0;  // the whole child, start to exit
     double userSeconds = 0;     // the whole child's processor time in the program
     double systemSeconds = 0;   // and in the kernel on its behalf
-    double peakRssBytes = 0;    // the whole child's peak resident set
+    double peakRssBytes = 0;    // the whole child's peak resident set, as it reported it
     std::vector<double> figures;
 };
 
@@ -62,7 +66,6 @@ inline bool RunOpenOnce(const std::string& path, ChildOpen& out) {
     };
     out.userSeconds = seconds(usage.ru_utime);
     out.systemSeconds = seconds(usage.ru_stime);
-    out.peakRssBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     close(fds[1]);
     std::string text;
     char buffer[256];
@@ -70,7 +73,9 @@ inline bool RunOpenOnce(const std::string& path, ChildOpen& out) {
     close(fds[0]);
     out.processSeconds = d.count();
     std::istringstream in(text);
-    if (rc != 0 || !(in >> out.openSeconds >> out.openCpuSeconds)) return false;
+    double peakRssKb = 0;
+    if (rc != 0 || !(in >> out.openSeconds >> out.openCpuSeconds >> peakRssKb)) return false;
+    out.peakRssBytes = peakRssKb * 1024.0;
     out.figures.clear();
     for (double v; in >> v;) out.figures.push_back(v);
     return true;

@@ -98,20 +98,24 @@ TEST(CodePage, Utf8Validity) {
     for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
 
     // The same texts checked in pieces, cut at every place (inside sequences too), give the same
-    // answer; the bytes before the first byte above 0x7F are counted across the pieces.
+    // answer; the bytes before the first byte above 0x7F are counted across the pieces. A long
+    // ASCII head puts that byte inside and after the blocks the checker skips whole.
     for (const Case& c : cases) {
-        const std::string text = "head " + c.bytes + " tail";
-        const size_t firstHigh =
-            std::find_if(text.begin(), text.end(), [](char ch) { return ch & 0x80; }) - text.begin();
-        for (size_t cut = 0; cut <= text.size(); ++cut) {
-            for (size_t second = cut; second <= text.size(); second += 3) {
-                Utf8Checker checker;
-                const bool pieces = checker.Check(text.substr(0, cut)) &&
-                                    checker.Check(text.substr(cut, second - cut)) && checker.Check(text.substr(second));
-                EXPECT_EQ(pieces && checker.Complete(), IsValidUtf8(text))
-                    << ::testing::PrintToString(text) << " " << cut;
-                if (pieces) {
-                    EXPECT_EQ(checker.AsciiPrefix(), firstHigh);
+        for (const std::string& head : {std::string("head "), std::string(70, 'h')}) {
+            const std::string text = head + c.bytes + " tail";
+            const size_t firstHigh =
+                std::find_if(text.begin(), text.end(), [](char ch) { return ch & 0x80; }) - text.begin();
+            for (size_t cut = 0; cut <= text.size(); ++cut) {
+                for (size_t second = cut; second <= text.size(); second += 3) {
+                    Utf8Checker checker;
+                    const bool pieces = checker.Check(text.substr(0, cut)) &&
+                                        checker.Check(text.substr(cut, second - cut)) &&
+                                        checker.Check(text.substr(second));
+                    EXPECT_EQ(pieces && checker.Complete(), IsValidUtf8(text))
+                        << ::testing::PrintToString(text) << " " << cut;
+                    if (pieces) {
+                        EXPECT_EQ(checker.AsciiPrefix(), firstHigh);
+                    }
                 }
             }
         }

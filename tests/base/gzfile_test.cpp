@@ -3,6 +3,10 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace glim::platform {
 namespace {
@@ -154,6 +158,97 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
     std::error_code ec;
     EXPECT_FALSE(missing.Open(dir / "missing.fun", ec));
     EXPECT_TRUE(ec);
+}
+
+// The CRC-32 folds long runs of bytes in wide steps and the rest a byte at a time: every length
+// around the steps' edges, at every alignment, and a long run, give zlib's value.
+TEST(GzFile, Crc32IsZlibsAtEveryLengthAndAlignment) {
+    std::string bytes(70000, '\0');
+    std::uint32_t seed = 76;
+    for (char& c : bytes) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t at = 0; at < 16; ++at) {
+        for (size_t n = 0; n < 300; ++n) {
+            const auto expected = static_cast<std::uint32_t>(crc32(0, data + at, static_cast<uInt>(n)));
+            ASSERT_EQ(Crc32(0, data + at, n), expected) << at << " " << n;
+        }
+    }
+    const auto whole = static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(bytes.size())));
+    EXPECT_EQ(Crc32(0, data, bytes.size()), whole);
+    // Carried on from a value: a text in pieces of any size checks as one.
+    std::uint32_t pieces = 0;
+    for (size_t at = 0, n = 1; at < bytes.size(); at += n, n = n * 3 % 997 + 1)
+        pieces = Crc32(pieces, data + at, std::min(n, bytes.size() - at));
+    EXPECT_EQ(pieces, whole);
+}
+
+// Each member's trailer is checked, also where it straddles two reads of the file: a wrong CRC or
+// length is damage with zlib's message, whether the text comes whole or as a stream. A header
+// with a check of its own is read and checked too.
+TEST(GzReadStream, TrailersAndHeaderChecksAreTestedWhereverTheyFall) {
+    TempFolder dir;
+    std::string error;
+    std::uint32_t seed = 7;
+    for (size_t n = 32700; n < 32800; n += 3) {
+        std::string text(n, '\0');
+        for (char& c : text) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+        std::string packed;
+        ASSERT_TRUE(GzipBytes(text, packed, error, 0));
+        std::string badCrc = packed, badLength = packed;
+        badCrc[badCrc.size() - 8] = static_cast<char>(badCrc[badCrc.size() - 8] ^ 1);
+        badLength[badLength.size() - 4] = static_cast<char>(badLength[badLength.size() - 4] ^ 1);
+        struct Case {
+            std::string bytes;
+            const char* message;  // null: read whole
+        } cases[] = {{packed, nullptr},
+                     {badCrc, "incorrect data check"},
+                     {badLength, "incorrect length check"},
+                     {packed + badCrc, "incorrect data check"}};
+        for (const Case& c : cases) {
+            WriteFile(dir / "t.fun", c.bytes);
+            GzReadStream stream;
+            std::error_code ec;
+            ASSERT_TRUE(stream.Open(dir / "t.fun", ec));
+            std::string out;
+            std::string_view piece;
+            while (stream.Next(piece)) out.append(piece);
+            std::string whole;
+            error.clear();
+            const bool read = GunzipBytes(c.bytes, whole, error);
+            if (!c.message) {
+                EXPECT_EQ(stream.GetFailure(), GzReadStream::Failure::None) << n;
+                EXPECT_EQ(out, text) << n;
+                EXPECT_TRUE(read) << n;
+                EXPECT_EQ(whole, text) << n;
+            } else {
+                EXPECT_EQ(stream.GetFailure(), GzReadStream::Failure::Data) << n << " " << c.message;
+                EXPECT_EQ(stream.Error(), c.message) << n;
+                EXPECT_FALSE(read) << n;
+                EXPECT_EQ(error, c.message) << n;
+            }
+        }
+    }
+
+    // The same member with a header check (FHCRC): sound, and with the check wrong.
+    std::string packed;
+    ASSERT_TRUE(GzipBytes(SampleDocument(), packed, error));
+    std::string header = packed.substr(0, 10);
+    header[3] = static_cast<char>(header[3] | 0x02);
+    const auto headerCrc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(header.data()), 10));
+    std::string checked =
+        header + static_cast<char>(headerCrc & 0xFF) + static_cast<char>((headerCrc >> 8) & 0xFF) + packed.substr(10);
+    std::string wrong = checked;
+    wrong[10] = static_cast<char>(wrong[10] ^ 1);
+    std::string whole;
+    EXPECT_TRUE(GunzipBytes(checked, whole, error)) << error;
+    EXPECT_EQ(whole, SampleDocument());
+    EXPECT_FALSE(GunzipBytes(wrong, whole, error));
+    WriteFile(dir / "checked.fun", checked + checked);
+    EXPECT_EQ(StreamedText(dir / "checked.fun"), SampleDocument() + SampleDocument());
+    WriteFile(dir / "wrong.fun", packed + wrong);
+    GzReadStream::Failure failure = GzReadStream::Failure::None;
+    Streamed(dir / "wrong.fun", failure);
+    EXPECT_EQ(failure, GzReadStream::Failure::Data);
 }
 
 TEST(GzWriter, StreamsAndReplacesOnlyWhenClosed) {

@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -28,7 +31,123 @@ int CheckedLevel(int level) { return (level >= 0 && level <= 9) ? level : Z_DEFA
 
 std::string ZMessage(const z_stream& zs, const char* fallback) { return zs.msg ? zs.msg : fallback; }
 
+// ---- the check of each gzip member ----------------------------------------------------------
+// zlib checks a member's CRC-32 a byte at a time; that was a tenth of an open. Where the member's
+// header carries no check of its own (which zlib would only test with the data's), the readers
+// turn zlib's check off and test the CRC-32 and the length here, the CRC folded with carry-less
+// multiplication where the processor has it, with zlib's messages for a mismatch.
+
+#if defined(__x86_64__)
+__attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+__attribute__((target("pclmul,sse2"))) inline __m128i Load(const unsigned char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// The CRC-32 register (not inverted at either end) over n bytes, n a multiple of 16 and at least
+// 64: four lanes of 128 bits folded forward, then folded into one and reduced.
+__attribute__((target("pclmul,sse2"))) std::uint32_t FoldCrc32(std::uint32_t crc, const unsigned char* p, size_t n) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load(p + 16), x3 = Load(p + 32), x4 = Load(p + 48);
+    p += 64;
+    n -= 64;
+    for (; n >= 64; p += 64, n -= 64) {
+        x1 = Fold(x1, k1k2, Load(p));
+        x2 = Fold(x2, k1k2, Load(p + 16));
+        x3 = Fold(x3, k1k2, Load(p + 32));
+        x4 = Fold(x4, k1k2, Load(p + 48));
+    }
+    x1 = Fold(x1, k3k4, x2);
+    x1 = Fold(x1, k3k4, x3);
+    x1 = Fold(x1, k3k4, x4);
+    for (; n >= 16; p += 16, n -= 16) x1 = Fold(x1, k3k4, Load(p));
+    // 128 bits to 64, then to 32 (Barrett reduction).
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), _mm_srli_si128(x1, 4));
+    __m128i x2r = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    x2r = _mm_clmulepi64_si128(_mm_and_si128(x2r, low32), poly, 0x00);
+    x1 = _mm_xor_si128(x1, x2r);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x1, 4)));
+}
+
+bool CanFoldCrc32() {
+    static const bool can = [] {
+        __builtin_cpu_init();  // for a first call from another file's static initialisation
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+    }();
+    return can;
+}
+#endif
+
 }  // namespace
+
+std::uint32_t Crc32(std::uint32_t crc, const unsigned char* p, size_t n) {
+#if defined(__x86_64__)
+    if (n >= 64 && CanFoldCrc32()) {
+        const size_t folded = n & ~size_t(15);
+        crc = ~FoldCrc32(~crc, p, folded);
+        p += folded;
+        n -= folded;
+    }
+#endif
+    for (; n > 0;) {
+        const uInt chunk = n > (1u << 30) ? (1u << 30) : static_cast<uInt>(n);
+        crc = static_cast<std::uint32_t>(crc32(crc, p, chunk));
+        p += chunk;
+        n -= chunk;
+    }
+    return crc;
+}
+
+// One member's check: the data's CRC-32 and length against its trailer, which the last eight
+// bytes the unpacker took in hold once the member ends.
+struct GzMemberCheck {
+    bool ours = false;
+    std::uint32_t crc = 0;
+    std::uint32_t length = 0;
+    unsigned char tail[8] = {};
+
+    // A member starts with `header` (at least its first four bytes where known).
+    void Start(z_stream& zs, std::string_view header) {
+        constexpr unsigned char kHeaderCrc = 0x02;
+        ours = header.size() >= 4 && (static_cast<unsigned char>(header[3]) & kHeaderCrc) == 0;
+        inflateValidate(&zs, ours ? 0 : 1);
+        crc = 0;
+        length = 0;
+    }
+    void Consumed(const unsigned char* p, size_t n) {
+        if (n == 0) return;
+        if (n >= sizeof tail) {
+            std::memcpy(tail, p + n - sizeof tail, sizeof tail);
+            return;
+        }
+        std::memmove(tail, tail + n, sizeof tail - n);
+        std::memcpy(tail + sizeof tail - n, p, n);
+    }
+    void Produced(const void* p, size_t n) {
+        if (!ours) return;
+        crc = Crc32(crc, static_cast<const unsigned char*>(p), n);
+        length += static_cast<std::uint32_t>(n);
+    }
+    // At the member's end: null when it is sound, else zlib's message for the mismatch.
+    const char* Mismatch() const {
+        if (!ours) return nullptr;
+        const auto word = [this](int at) {
+            return static_cast<std::uint32_t>(tail[at]) | (static_cast<std::uint32_t>(tail[at + 1]) << 8) |
+                   (static_cast<std::uint32_t>(tail[at + 2]) << 16) | (static_cast<std::uint32_t>(tail[at + 3]) << 24);
+        };
+        if (word(0) != crc) return "incorrect data check";
+        if (word(4) != length) return "incorrect length check";
+        return nullptr;
+    }
+};
 
 bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int level) {
     z_stream zs{};
@@ -81,6 +200,8 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
         error = "cannot start decompression";
         return false;
     }
+    GzMemberCheck check;
+    check.Start(zs, bytes);
     const Bytef* next = reinterpret_cast<const Bytef*>(bytes.data());
     size_t left = bytes.size();
     char buffer[65536];
@@ -95,12 +216,22 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
         }
         zs.next_out = reinterpret_cast<Bytef*>(buffer);
         zs.avail_out = sizeof buffer;
+        const Bytef* taken = zs.next_in;
         int rc = inflate(&zs, Z_NO_FLUSH);
+        check.Consumed(taken, static_cast<size_t>(zs.next_in - taken));
         size_t produced = sizeof buffer - zs.avail_out;
         if (result.size() + produced > maxBytes) {
             error = "file too large";
             inflateEnd(&zs);
             return false;
+        }
+        check.Produced(buffer, produced);
+        if (rc == Z_STREAM_END) {
+            if (const char* mismatch = check.Mismatch()) {
+                error = mismatch;
+                inflateEnd(&zs);
+                return false;
+            }
         }
         result.append(buffer, produced);
         if (rc == Z_STREAM_END) {
@@ -110,6 +241,7 @@ bool GunzipBytes(std::string_view bytes, std::string& out, std::string& error, s
             if (rest.empty() && left > 0) rest = std::string_view(reinterpret_cast<const char*>(next), left);
             if (!IsGzip(rest)) break;
             inflateReset(&zs);
+            check.Start(zs, rest);
             continue;
         }
         if (rc == Z_BUF_ERROR && zs.avail_in == 0 && left == 0) {
@@ -155,10 +287,11 @@ struct GzReadStream::Impl {
     // The buffers follow the file's size between these bounds: a small document does not pay for
     // buffers made for a large one. The largest stay below the C library's mapping threshold, so
     // they are taken from the heap and its pages used again, and the text a piece holds stays in
-    // the processor's caches while the reader takes it in.
+    // the processor's caches while the reader takes it in. The output is thrice the unpacker's
+    // window: each call copies its last window's worth into the window, a third of it, not all.
     static constexpr size_t kSmallest = size_t(4) << 10;
     static constexpr size_t kInput = size_t(32) << 10;
-    static constexpr size_t kOutput = size_t(32) << 10;
+    static constexpr size_t kOutput = size_t(96) << 10;
 
     int fd = -1;
     bool eof = false;
@@ -173,6 +306,7 @@ struct GzReadStream::Impl {
     std::unique_ptr<unsigned char[]> output;
     size_t headSize = 0;
     unsigned char head[16] = {};
+    GzMemberCheck check;
 
     ~Impl() {
         if (inflating) inflateEnd(&zs);
@@ -255,6 +389,7 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
             return Fail(Failure::Memory, ec.message());
         }
         d.inflating = true;
+        d.check.Start(d.zs, FileStart());
         d.outputSize = std::clamp(std::min(fileSize, Impl::kOutput) * 16, Impl::kSmallest, Impl::kOutput);
         d.output.reset(new unsigned char[d.outputSize]);
     }
@@ -286,18 +421,24 @@ bool GzReadStream::Next(std::string_view& piece) {
         if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return FailRead(ec);
         d.zs.next_out = d.output.get();
         d.zs.avail_out = static_cast<uInt>(d.outputSize);
+        const Bytef* taken = d.zs.next_in;
         const int rc = inflate(&d.zs, Z_NO_FLUSH);
+        d.check.Consumed(taken, static_cast<size_t>(d.zs.next_in - taken));
         const size_t produced = d.outputSize - d.zs.avail_out;
         if (d.total + produced > d.maxBytes) return Fail(Failure::TooLarge, "file too large");
         d.total += produced;
         piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
+        d.check.Produced(d.output.get(), produced);
         if (rc == Z_STREAM_END) {
+            if (const char* mismatch = d.check.Mismatch()) return Fail(Failure::Data, mismatch);
             // Several gzip members in a row form one file; anything else after the end is ignored.
             while (d.zs.avail_in < 2 && !d.eof) {
                 if (!d.Refill(ec)) return FailRead(ec);
             }
-            if (IsGzip(std::string_view(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in))) {
+            const std::string_view rest(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in);
+            if (IsGzip(rest)) {
                 inflateReset(&d.zs);
+                d.check.Start(d.zs, rest);
             } else {
                 d.done = true;
             }

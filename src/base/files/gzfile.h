@@ -16,6 +16,9 @@ class WriteStepProbe;
 // the target atomically.
 bool WriteGzFile(const std::filesystem::path& path, std::string_view bytes, std::string& error, int level = -1);
 
+// The CRC-32 of gzip and zlib's crc32 (start from 0), the same value whatever path computes it.
+std::uint32_t Crc32(std::uint32_t crc, const unsigned char* bytes, size_t size);
+
 // Compresses / inflates in memory (gzip format; Gunzip also takes plain bytes
 // and hands them back unchanged).
 bool GzipBytes(std::string_view bytes, std::string& out, std::string& error, int level = -1);

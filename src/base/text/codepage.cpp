@@ -370,7 +370,13 @@ bool Utf8Checker::Check(std::string_view piece) {
     const auto* begin = p;
     while (p < end) {
         if (m_need == 0) {
-            // Fast path over ASCII, eight bytes at a time.
+            // Fast path over ASCII, 32 bytes at a time, then eight.
+            while (end - p >= 32) {
+                std::uint64_t w[4];
+                std::memcpy(w, p, 32);
+                if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
+                p += 32;
+            }
             while (end - p >= 8) {
                 std::uint64_t w;
                 std::memcpy(&w, p, 8);

@@ -2,6 +2,7 @@
 
 #include "base/text/codepage.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -32,6 +33,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 }  // namespace
 
 long long ParseInt64Loose(std::string_view line) {
+    // Most lines are a few digits after an optional minus: up to 18 digits cannot overflow, so they
+    // add up without the clamping of the full loop below. Any other line takes that loop.
+    const size_t start = !line.empty() && line[0] == '-' ? 1 : 0;
+    if (line.size() > start) {
+        const size_t stop = std::min(line.size(), start + 18);
+        long long value = 0;
+        size_t i = start;
+        for (; i < stop; ++i) {
+            const unsigned d = static_cast<unsigned char>(line[i]) - unsigned{'0'};
+            if (d > 9) break;
+            value = value * 10 + static_cast<long long>(d);
+        }
+        if (i > start && (i == line.size() || line[i] < '0' || line[i] > '9')) return start ? -value : value;
+    }
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     bool negative = false;
@@ -109,6 +124,22 @@ std::optional<double> ShortDecimal(std::string_view s) {
 }  // namespace
 
 double ParseRealLoose(std::string_view line) {
+    // Whole numbers of up to 15 digits after an optional minus, most of a document's reals, are
+    // exact doubles: no search for a fraction or an exponent. Any other line takes the paths below.
+    const size_t start = !line.empty() && line[0] == '-' ? 1 : 0;
+    if (line.size() > start && line.size() - start <= 15) {
+        std::uint64_t digits = 0;
+        size_t i = start;
+        for (; i < line.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(line[i]) - unsigned{'0'};
+            if (d > 9) break;
+            digits = digits * 10 + d;
+        }
+        if (i == line.size()) {
+            const double v = static_cast<double>(digits);
+            return start ? -v : v;
+        }
+    }
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '+') {

@@ -218,9 +218,15 @@ private:
 
     // Looked up once for every record of a document (millions in a large
     // one): hashed, and found by the line itself without making a string of it.
+    // Tags are a few bytes: FNV-1a over them, inline, costs less than the
+    // library's hash made for long keys.
     struct TagHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view tag) const noexcept { return std::hash<std::string_view>{}(tag); }
+        std::size_t operator()(std::string_view tag) const noexcept {
+            std::uint64_t h = 0xcbf29ce484222325ULL;
+            for (const char c : tag) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+            return static_cast<std::size_t>(h);
+        }
     };
     std::unordered_map<std::string, FunTagHandler, TagHash, std::equal_to<>> m_Tags;
     std::vector<KindEntry> m_Entries;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -52,6 +53,53 @@ TEST(ValueForms, IntegersReadLikeAtoi) {
     for (const Case& c : cases) EXPECT_EQ(ParseIntLoose(c.line), c.value) << c.line;
 }
 
+// Short integers take a quicker path; every line must read as the C library's full conversion
+// reads it (clamped to the 64-bit range), at the edges of that path too: 17 to 19 digits, the
+// range's ends, leading zeros, signs and blanks, and a line that ends where the text goes on.
+TEST(ValueForms, IntegersReadAsAFullConversionAtEveryLength) {
+    std::vector<std::string> lines = {"",
+                                      "-",
+                                      "+",
+                                      "-0",
+                                      "7",
+                                      "-7",
+                                      "12abc",
+                                      "-12-3",
+                                      "--5",
+                                      "-+5",
+                                      "+-5",
+                                      " -5",
+                                      "\t+42x",
+                                      "0000000000000000000000001",
+                                      "-0000000000000000000000001",
+                                      "99999999999999999",
+                                      "999999999999999999",
+                                      "-999999999999999999",
+                                      "999999999999999999x",
+                                      "9999999999999999999",
+                                      "1000000000000000000",
+                                      "9223372036854775807",
+                                      "9223372036854775808",
+                                      "-9223372036854775808",
+                                      "-9223372036854775809",
+                                      "123456789012345678901234567890"};
+    std::mt19937_64 random(76);
+    for (int n = 0; n < 20000; ++n) {
+        std::string s = random() % 3 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 21);
+        for (int d = 0; d < digits; ++d) s += static_cast<char>('0' + random() % 10);
+        if (random() % 4 == 0) s += random() % 2 ? "x" : ".5";
+        lines.push_back(s);
+    }
+    for (const std::string& line : lines) {
+        const long long expected = std::strtoll(line.c_str(), nullptr, 10);
+        EXPECT_EQ(docfile::ParseInt64Loose(line), expected) << line;
+        // The line is read to its end and no further, whatever follows it in the text.
+        const std::string text = line + "9";
+        EXPECT_EQ(docfile::ParseInt64Loose(std::string_view(text).substr(0, line.size())), expected) << line;
+    }
+}
+
 TEST(ValueForms, RealsReadLikeAtof) {
     struct Case {
         const char* line;
@@ -63,9 +111,9 @@ TEST(ValueForms, RealsReadLikeAtof) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseRealLoose(c.line), c.value) << c.line;
 }
 
-// Short decimals take a quicker path; every one must give the very double a full conversion
-// gives, bit for bit, at the edges of that path too (15 and 16 digits, signs, leading zeros,
-// powers of ten beyond 22).
+// Short decimals and whole numbers take quicker paths; every one must give the very double a full
+// conversion gives, bit for bit, at the edges of those paths too (15 and 16 digits, signs, leading
+// zeros, powers of ten beyond 22).
 TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
     auto full = [](std::string_view s) {
         double v = 0.0;
@@ -78,6 +126,10 @@ TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
                                       "0.1",
                                       "-0.3",
                                       "123456789012345",
+                                      "-123456789012345",
+                                      "000000000000007",
+                                      "-0000000000000007",
+                                      "12a",
                                       "1234567890123456",
                                       "0.000000000000001",
                                       "999999999999999",
