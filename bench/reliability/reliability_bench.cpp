@@ -205,7 +205,10 @@ void BM_OpenPastBound(benchmark::State& s, const std::function<fs::path()>& make
         char buffer[512];
         for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
         close(fds[0]);
-        peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        // The child's own high-water mark, as it printed it: the spawn's ru_maxrss counts the
+        // parent's peak as the child's.
+        const size_t peak = said.rfind("[peak ");
+        peakMb = peak == std::string::npos ? 0.0 : std::strtod(said.c_str() + peak + 6, nullptr);
         s.SetIterationTime(seconds);
     }
     s.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;
