@@ -65,6 +65,21 @@ protected:
             if (controller.IsCommandEnabled(id)) ids.push_back(id);
         return ids;
     }
+    // The ids enabled now against the recorded row of the state, both ways.
+    void ExpectAsRecorded(const ExpectedState& expected, const std::string& state) {
+        const std::vector<int> ids = EnabledIds();
+        controller.Preview().m_bPlaying = 0;
+        controller.m_bBusy = false;
+        controller.Commands().Bones().bones.active = false;
+        ASSERT_EQ(expected.name, state);
+        std::vector<int> gained, lost;
+        for (int id : ids)
+            if (!std::binary_search(expected.enabled.begin(), expected.enabled.end(), id)) gained.push_back(id);
+        for (int id : expected.enabled)
+            if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
+        EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
+        EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+    }
 };
 
 // The states, in the table's order.
@@ -147,24 +162,69 @@ TEST_P(CommandEnableStateTest, EveryCommandIsEnabledAsTheTableSays) {
     const std::string state = kStates[index];
     Build();
     Enter(state);
-    const std::vector<int> ids = EnabledIds();
-    controller.Preview().m_bPlaying = 0;
-    controller.m_bBusy = false;
-    controller.Commands().Bones().bones.active = false;
-    const auto& expected = Expected();
-    ASSERT_EQ(expected.size(), std::size(kStates));
-    ASSERT_EQ(expected[index].name, state);
-    std::vector<int> gained, lost;
-    for (int id : ids)
-        if (!std::binary_search(expected[index].enabled.begin(), expected[index].enabled.end(), id))
-            gained.push_back(id);
-    for (int id : expected[index].enabled)
-        if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
-    EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
-    EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+    ASSERT_EQ(Expected().size(), std::size(kStates));
+    ExpectAsRecorded(Expected()[index], state);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, static_cast<int>(std::size(kStates))));
+
+// The window's own conditions that the states above leave alone: the zoom, a remembered
+// selection, a second scene, a key frame inside a frame group, single-step playback on a tween,
+// and the top shape alone selected (command_enable_window_states.inc, taken the same way).
+const std::vector<ExpectedState>& ExpectedWindowStates() {
+    static const std::vector<ExpectedState> table = {
+#include "command_enable_window_states.inc"
+    };
+    return table;
+}
+
+const char* const kWindowStates[] = {
+    "zoomed out",
+    "last selection remembered",
+    "the second of two scenes",
+    "the second key frame in a group",
+    "single step on a tween",
+    "the top shape selected",
+};
+
+class CommandEnableWindowStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
+protected:
+    void Enter(const std::string& state) {
+        if (state == "zoomed out") {
+            controller.SetZoom(0.5f);
+        } else if (state == "last selection remembered") {
+            controller.Gesture().lastSelectionSaved = true;
+        } else if (state == "the second of two scenes") {
+            SceneList& scenes = *doc->GetScenes();
+            scenes.GetScene(0)->SetFrameCount(1);
+            auto second = std::make_unique<CScene>("second");
+            second->SetFrameCount(1);
+            scenes.AddScene(std::move(second));
+            scenes.SetCurrentScene(1);
+            controller.GoToKeyFrame(1);
+        } else if (state == "the second key frame in a group") {
+            doc->GetKeyFrame(1)->SetGroup(doc->GetKeyFrame(0));
+        } else if (state == "single step on a tween") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SINGLE_STEP));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_STEP_FORWARD));
+        } else if (state == "the top shape selected") {
+            Deselect(0, 0);
+        }
+    }
+};
+
+TEST_P(CommandEnableWindowStateTest, EveryCommandIsEnabledAsTheTableSays) {
+    const int index = GetParam();
+    const std::string state = kWindowStates[index];
+    Build();
+    Enter(state);
+    ASSERT_EQ(ExpectedWindowStates().size(), std::size(kWindowStates));
+    ExpectAsRecorded(ExpectedWindowStates()[index], state);
+    doc->GetKeyFrame(1)->SetGroup(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CommandEnableWindowStateTest,
+                         ::testing::Range(0, static_cast<int>(std::size(kWindowStates))));
 
 }  // namespace
 }  // namespace glim::test
