@@ -39,14 +39,17 @@
 #include "editor/keyframes/key_frame_services.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
+#include "editor/tools/gesture_state.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/text/text_commands.h"
+#include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/scene.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/tween/movie_stepper.h"
 
 namespace glim::editor {
 
@@ -97,6 +100,18 @@ bool CommandContext::AllSelectedAre(KindTrait trait) const {
     return true;
 }
 
+namespace {
+// Key frames are marked, and none of the marked ones lies inside a frame group.
+bool UngroupedMarks(const CFunMovie* movie) {
+    if (!movie || movie->GetKeyFrameCount() == 0) return false;
+    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+        const CKeyFrame* kf = movie->GetKeyFrame(i);
+        if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     using cmd::EnableGuard;
     using cmd::EnableNeed;
@@ -122,6 +137,10 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             break;
         case EnableGuard::ColourIdle:
             if (Playing() || Busy() || m_Frame.m_bColorWndOpen) return false;
+            break;
+        case EnableGuard::Depth:
+            // Inside a button's states the shapes of its own movie still move.
+            if (Playing() || Busy() || (SymbolState() && Movie() == m_Frame.Document()->GetMainMovie())) return false;
             break;
     }
     const CFunMovie* movie = Movie();
@@ -168,16 +187,63 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::ClipboardFrames:
             return movie && movie->GetParsedKeyFrameCount() > 0;
         case EnableNeed::UngroupedMarks:
-            if (!movie || movie->GetKeyFrameCount() == 0) return false;
-            for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-                const CKeyFrame* kf = movie->GetKeyFrame(i);
-                if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
-            }
-            return true;
+            return UngroupedMarks(movie);
         case EnableNeed::Undo:
             return m_Frame.CanUndoNow();
         case EnableNeed::Redo:
             return m_Frame.CanRedoNow();
+        case EnableNeed::UndoNoImport:
+            return !m_Frame.m_bImportAsShapes && m_Frame.CanUndoNow();
+        case EnableNeed::RedoNoImport:
+            return !m_Frame.m_bImportAsShapes && m_Frame.CanRedoNow();
+        case EnableNeed::ZoomOutRoom:
+            return m_Frame.Zoom() >= 0.6f;
+        case EnableNeed::LastSelection:
+            return m_Frame.Gesture().lastSelectionSaved;
+        case EnableNeed::EarlierTopFrame:
+            return m_Frame.NavFramePos() >= 2;
+        case EnableNeed::LaterTopFrame:
+            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
+        case EnableNeed::SeveralTopFrames:
+            return movie && m_Frame.NavFrameMax() >= 2;
+        case EnableNeed::PreviousKeyFrame:
+        case EnableNeed::NextKeyFrame:
+            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
+        case EnableNeed::SceneStartFree:
+        case EnableNeed::SceneEndFree:
+            return m_Frame.CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);
+        case EnableNeed::CuttableMarks:
+            return UngroupedMarks(movie) && movie->GetKeyFrameCount() > 1;
+        case EnableNeed::TwoMarks: {
+            if (!UngroupedMarks(movie)) return false;
+            int marked = 0;
+            for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
+                if (walks::IsMarked(movie->GetKeyFrame(i)) && walks::IsRealKeyFrame(movie->GetKeyFrame(i))) ++marked;
+            return marked >= 2;
+        }
+        case EnableNeed::ShapesToFile:
+            return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
+        case EnableNeed::ShapeDeletion:
+            return m_Frame.m_nButtonState != 3;
+        case EnableNeed::DeleteKeyTarget: {
+            bool shapes = false, points = false;
+            m_Frame.SelectionNow(shapes, points);
+            return (shapes && m_Frame.m_nButtonState != 3) || points;
+        }
+        case EnableNeed::RaiseSelection:
+        case EnableNeed::LowerSelection:
+        case EnableNeed::RaiseOneStep:
+        case EnableNeed::LowerOneStep:
+            return m_Frame.SelectionCanMove(
+                rule.need == EnableNeed::RaiseSelection || rule.need == EnableNeed::RaiseOneStep,
+                rule.need == EnableNeed::RaiseOneStep || rule.need == EnableNeed::LowerOneStep);
+        case EnableNeed::TweenFrame:
+            return movie && m_Frame.ActiveStepper() &&
+                   m_Frame.ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
+        case EnableNeed::StepAhead:
+            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
+        case EnableNeed::StepBack:
+            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
     }
     return false;
 }

@@ -715,6 +715,7 @@ constexpr EnableGuard kCustom = EnableGuard::Custom, kAlways = EnableGuard::None
 constexpr EnableGuard kNotPlaying = EnableGuard::NotPlaying, kIdle = EnableGuard::Idle;
 constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGuard::MovieLevel;
 constexpr EnableGuard kNoBones = EnableGuard::NoBones, kColourIdle = EnableGuard::ColourIdle;
+constexpr EnableGuard kDepth = EnableGuard::Depth;
 constexpr CommandRule kEnableRules[] = {
     {ID_STATUS_BAR, {kAlways, EnableNeed::Nothing}},
     {ID_ZOOM_TIP, {kAlways, EnableNeed::Nothing}},
@@ -939,6 +940,38 @@ constexpr CommandRule kEnableRules[] = {
     {ID_COPY_FRAMES, {kStandard, EnableNeed::UngroupedMarks}},
     {ID_UNDO_HISTORY, {kNotPlaying, EnableNeed::Undo}},
     {ID_REDO_HISTORY, {kNotPlaying, EnableNeed::Redo}},
+    // The window's own state: the zoom, a remembered selection, the key frames around the
+    // current one, the marked frames, the shapes' depth, single-step playback, the document.
+    {ID_ZOOM_OUT_ON_CLICK, {kNotPlaying, EnableNeed::ZoomOutRoom}},
+    {ID_LAST_SELECTION, {kStandard, EnableNeed::LastSelection}},
+    {ID_FIRST_KEY_FRAME, {kStandard, EnableNeed::EarlierTopFrame}},
+    {ID_LAST_KEY_FRAME, {kStandard, EnableNeed::LaterTopFrame}},
+    {ID_DELETE_FRAME, {kStandard, EnableNeed::SeveralTopFrames}},
+    {ID_PREVIOUS_KEY_FRAME, {kStandard, EnableNeed::PreviousKeyFrame}},
+    {ID_NEXT_KEY_FRAME, {kStandard, EnableNeed::NextKeyFrame}},
+    {ID_MOVE_FRAMES_EARLIER, {kAlways, EnableNeed::SceneStartFree}},
+    {ID_MOVE_FRAMES_LATER, {kAlways, EnableNeed::SceneEndFree}},
+    {ID_CUT_FRAMES, {kStandard, EnableNeed::CuttableMarks}},
+    {ID_REVERSE_FRAMES, {kStandard, EnableNeed::TwoMarks}},
+    {ID_EDIT_UNDO, {kNotPlaying, EnableNeed::UndoNoImport}},
+    {ID_EDIT_REDO, {kNotPlaying, EnableNeed::RedoNoImport}},
+    {ID_PASTE_SHAPES_TO_FILE, {kNotPlaying, EnableNeed::ShapesToFile}},
+    {ID_DELETE_SHAPES, {kNotPlaying, EnableNeed::ShapeDeletion}},
+    {ID_DELETE_KEY, {kNotPlaying, EnableNeed::DeleteKeyTarget}},
+    {ID_BRING_FORWARD_SELECTION, {kDepth, EnableNeed::RaiseSelection}},
+    {ID_BRING_TO_FRONT, {kDepth, EnableNeed::RaiseSelection}},
+    {ID_SEND_BACKWARD_SELECTION, {kDepth, EnableNeed::LowerSelection}},
+    {ID_SEND_TO_BACK, {kDepth, EnableNeed::LowerSelection}},
+    {ID_BRING_FORWARD, {kDepth, EnableNeed::RaiseOneStep}},
+    {ID_SEND_BACKWARD, {kDepth, EnableNeed::LowerOneStep}},
+    {ID_CONVERT_TO_KEY_FRAME, {kAlways, EnableNeed::TweenFrame}},
+    {ID_STEP_FORWARD, {kAlways, EnableNeed::StepAhead}},
+    {ID_STEP_BACKWARD, {kAlways, EnableNeed::StepBack}},
+    {ID_FILE_NEW, {kNotPlaying, EnableNeed::OwnMainMovie}},
+    {ID_FILE_OPEN, {kNotPlaying, EnableNeed::OwnMainMovie}},
+    {ID_FILE_SAVE, {kNotPlaying, EnableNeed::OwnMainMovie}},
+    {ID_FILE_SAVE_AS, {kNotPlaying, EnableNeed::OwnMainMovie}},
+    {ID_EXPORT_AS_SWF, {kNoBones, EnableNeed::OwnMainMovie}},
     // Custom: answered by the group's IsEnabledCustom.
     {ID_ADD_FADE_IN, {kCustom, EnableNeed::Nothing}},
     {ID_ADD_FADE_OUT, {kCustom, EnableNeed::Nothing}},

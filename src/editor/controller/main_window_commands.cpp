@@ -208,9 +208,10 @@ std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId)
     if (IsInsertCommand(commandId))
         return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
                                                 ControllerInsertShell(const_cast<MainWindowController&>(*this)));
+    // Undo and Redo reach here only from the frame stage, which runs the key frame's own step
+    // after its frame edit.
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
-                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_MOVE_FRAMES_EARLIER ||
-                       commandId == cmd::ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
+                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_EDIT_UNDO ||
                        commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
@@ -234,16 +235,9 @@ std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId)
         SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};
         return IsSceneCommandEnabled(target);
     }
-    switch (commandId) {
-        case cmd::ID_CONVERT_TO_KEY_FRAME:
-            return ActiveStepper() && m_pStepper->CanConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState());
-        case cmd::ID_PASTE_SHAPES_TO_FILE:
-            return !IsPlaying() && CanPasteToFile(movie, false, m_bBusy, IsBonesState());
-        case cmd::ID_PASTE_FRAMES_TO_FILE:
-            return RuleAllows(commandId);
-        default:
-            return IsMovieCommandEnabled(*m_pDoc, commandId);
-    }
+    if (commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO)
+        return IsMovieCommandEnabled(*m_pDoc, commandId);
+    return RuleAllows(commandId);
 }
 
 bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
