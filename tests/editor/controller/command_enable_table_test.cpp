@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, sta
 
 // The window's own conditions that the states above leave alone: the zoom, a remembered
 // selection, a second scene, a key frame inside a frame group, single-step playback on a tween,
-// and the top shape alone selected (command_enable_window_states.inc, taken the same way).
+// the top shape alone selected, three selected, and two selected in a button's states
+// (command_enable_window_states.inc, taken the same way).
 const std::vector<ExpectedState>& ExpectedWindowStates() {
     static const std::vector<ExpectedState> table = {
 #include "command_enable_window_states.inc"
@@ -185,6 +186,8 @@ const char* const kWindowStates[] = {
     "the second key frame in a group",
     "single step on a tween",
     "the top shape selected",
+    "three selected",
+    "two selected in a button's states",
 };
 
 class CommandEnableWindowStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
@@ -209,6 +212,17 @@ protected:
             ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_STEP_FORWARD));
         } else if (state == "the top shape selected") {
             Deselect(0, 0);
+        } else if (state == "three selected") {
+            auto c = std::make_unique<NSidedShape>("c", 1);
+            c->AssignNextLevel(Movie());
+            AddSelectedSquare(*doc, 0, c.get(), 100, 10, 20);
+            Movie().AddShapeParent(std::move(c));
+        } else if (state == "two selected in a button's states") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
+            CKeyFrame* kf = controller.CurrentKeyFrame();
+            ASSERT_TRUE(kf && kf->GetShapeCount() == 2);
+            for (int i = 0; i < 2; ++i) kf->GetShape(i)->Select();
         }
     }
 };
