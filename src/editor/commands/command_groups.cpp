@@ -45,6 +45,7 @@
 #include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/scene.h"
 #include "model/shape/kind.h"
@@ -81,6 +82,11 @@ bool CommandContext::PointsSelected() const {
     if (!kf || m_Frame.Commands().tools.editTarget != 1) return false;
     float x = 0.0f, y = 0.0f;
     return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
+}
+
+int CommandContext::CountedSelection() const {
+    const CKeyFrame* kf = KeyFrame();
+    return kf ? frameops::CountSelectedShapes(*kf) : 0;
 }
 
 int CommandContext::SelectedCount() const {
@@ -244,6 +250,17 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
         case EnableNeed::StepBack:
             return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
+        case EnableNeed::TurnTarget:
+            return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
+        case EnableNeed::ShapeSelected:
+            return CountedSelection() >= 1;
+        case EnableNeed::AlignTarget:
+        case EnableNeed::SpaceTarget:
+            return !SymbolState() && CountedSelection() >= (rule.need == EnableNeed::AlignTarget ? 2 : 3);
+        case EnableNeed::SceneMode: {
+            const SceneList* scenes = m_Frame.Document() ? m_Frame.Document()->GetScenes() : nullptr;
+            return movie && scenes && scenes->ScenesActive() && movie->m_bMainMovie && !movie->m_bSymbolMovie;
+        }
     }
     return false;
 }

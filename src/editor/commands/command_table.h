@@ -132,6 +132,11 @@ enum class EnableNeed : unsigned char {
     TweenFrame,         // single-step playback stands on a tween frame that may become a key frame
     StepAhead,          // single-step playback has a frame ahead
     StepBack,           // and one behind
+    TurnTarget,         // a selected shape or selected points (the flips and quarter turns)
+    ShapeSelected,      // a selected shape of the current key frame, group members counted
+    AlignTarget,        // two such selected shapes, outside a button's states
+    SpaceTarget,        // three, outside a button's states
+    SceneMode,          // scenes are on and the current movie is the top movie
 };
 struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;

@@ -95,7 +95,6 @@ class ControllerShell : public SceneShell, public HelpShell {
 public:
     explicit ControllerShell(MainWindowController& frame) : m_Frame(frame) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    bool InBonesMode() const override { return m_Frame.IsBonesState(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
@@ -222,21 +221,12 @@ std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId)
     // The border widths are numbered in ranges: the family's rule stands for them.
     if (IsFillOrBorderCommand(commandId))
         return RuleAllows(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
-    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    if (ShapeCommandUndoName(commandId)) {
-        bool shapesSelected = false, pointsSelected = false;
-        SelectionNow(shapesSelected, pointsSelected);
-        return !IsPlaying() &&
-               IsShapeCommandEnabled(commandId, CurrentKeyFrame(), {m_bBusy, IsSymbolState(), pointsSelected});
-    }
-    if (IsSceneMenuCommand(commandId)) {
-        ControllerShell shell(const_cast<MainWindowController&>(*this));
-        SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};
-        return IsSceneCommandEnabled(target);
-    }
+    // Delete Shapes is enabled by the frame stage; its deletion here still wants a selected
+    // shape while idle.
+    if (commandId == cmd::ID_DELETE_SHAPES)
+        return CommandContext(*this).Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::ShapeSelected});
     if (commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO)
-        return IsMovieCommandEnabled(*m_pDoc, commandId);
+        return m_pDoc && IsMovieCommandEnabled(*m_pDoc, commandId);
     return RuleAllows(commandId);
 }
 
