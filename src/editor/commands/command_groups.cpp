@@ -144,6 +144,9 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableGuard::ColourIdle:
             if (Playing() || Busy() || m_Frame.m_bColorWndOpen) return false;
             break;
+        case EnableGuard::NotBones:
+            if (m_Frame.IsBonesState()) return false;
+            break;
         case EnableGuard::Depth:
             // Inside a button's states the shapes of its own movie still move.
             if (Playing() || Busy() || (SymbolState() && Movie() == m_Frame.Document()->GetMainMovie())) return false;
@@ -257,6 +260,8 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::AlignTarget:
         case EnableNeed::SpaceTarget:
             return !SymbolState() && CountedSelection() >= (rule.need == EnableNeed::AlignTarget ? 2 : 3);
+        case EnableNeed::OwnMovie:
+            return movie && !SymbolState();
         case EnableNeed::SceneMode: {
             const SceneList* scenes = m_Frame.Document() ? m_Frame.Document()->GetScenes() : nullptr;
             return movie && scenes && scenes->ScenesActive() && movie->m_bMainMovie && !movie->m_bSymbolMovie;

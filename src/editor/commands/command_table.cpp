@@ -715,7 +715,7 @@ constexpr EnableGuard kCustom = EnableGuard::Custom, kAlways = EnableGuard::None
 constexpr EnableGuard kNotPlaying = EnableGuard::NotPlaying, kIdle = EnableGuard::Idle;
 constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGuard::MovieLevel;
 constexpr EnableGuard kNoBones = EnableGuard::NoBones, kColourIdle = EnableGuard::ColourIdle;
-constexpr EnableGuard kDepth = EnableGuard::Depth;
+constexpr EnableGuard kDepth = EnableGuard::Depth, kNotBones = EnableGuard::NotBones;
 constexpr CommandRule kEnableRules[] = {
     {ID_STATUS_BAR, {kAlways, EnableNeed::Nothing}},
     {ID_ZOOM_TIP, {kAlways, EnableNeed::Nothing}},
@@ -976,6 +976,13 @@ constexpr CommandRule kEnableRules[] = {
     {ID_RENAME_SCENE, {kNoBones, EnableNeed::SceneMode}},
     {ID_DELETE_SCENE, {kNoBones, EnableNeed::SceneMode}},
     {ID_CHANGE_SCENE, {kNoBones, EnableNeed::SceneMode}},
+    // The inserts: a movie while a preview plays too, the others only outside a button's states.
+    {ID_INSERT_MOVIE, {kNotBones, EnableNeed::Movie}},
+    {ID_INSERT_TEXT_TEMPLATE, {kNotBones, EnableNeed::OwnMovie}},
+    {ID_INSERT_ANIMATED_CLIP_ART, {kNotBones, EnableNeed::OwnMovie}},
+    {ID_INSERT_CLIP_ART, {kNoBones, EnableNeed::OwnMovie}},
+    {ID_INSERT_BUTTON, {kNoBones, EnableNeed::OwnMovie}},
+    {ID_STORY_BOARD, {kNoBones, EnableNeed::OwnMovie}},
     // The shape arrangements (the fill and border changes keep their family's rule).
     {ID_FLIP_HORIZONTALLY, {kNotPlaying, EnableNeed::TurnTarget}},
     {ID_FLIP_VERTICALLY, {kNotPlaying, EnableNeed::TurnTarget}},

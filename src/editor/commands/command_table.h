@@ -83,6 +83,7 @@ enum class EnableGuard : unsigned char {
     NoBones,     // not playing, not in bones mode
     ColourIdle,  // idle, and the colour window is closed
     Depth,       // the depth conditions: not playing, not busy, in button states only inside their movie
+    NotBones,    // not in bones mode (a preview may play)
 };
 enum class EnableNeed : unsigned char {
     Nothing,
@@ -137,6 +138,7 @@ enum class EnableNeed : unsigned char {
     AlignTarget,        // two such selected shapes, outside a button's states
     SpaceTarget,        // three, outside a button's states
     SceneMode,          // scenes are on and the current movie is the top movie
+    OwnMovie,           // a current movie, and no button's states are edited
 };
 struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;

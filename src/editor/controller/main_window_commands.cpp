@@ -204,9 +204,7 @@ bool AskBorderThickness(MainWindowController& frame) {
 }  // namespace
 
 std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId) const {
-    if (IsInsertCommand(commandId))
-        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
-                                                ControllerInsertShell(const_cast<MainWindowController&>(*this)));
+    if (IsInsertCommand(commandId)) return RuleAllows(commandId);
     // Undo and Redo reach here only from the frame stage, which runs the key frame's own step
     // after its frame edit.
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
