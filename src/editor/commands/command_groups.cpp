@@ -260,6 +260,8 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::AlignTarget:
         case EnableNeed::SpaceTarget:
             return !SymbolState() && CountedSelection() >= (rule.need == EnableNeed::AlignTarget ? 2 : 3);
+        case EnableNeed::NoButtonStates:
+            return !SymbolState();
         case EnableNeed::OwnMovie:
             return movie && !SymbolState();
         case EnableNeed::SceneMode: {

@@ -139,6 +139,7 @@ enum class EnableNeed : unsigned char {
     SpaceTarget,        // three, outside a button's states
     SceneMode,          // scenes are on and the current movie is the top movie
     OwnMovie,           // a current movie, and no button's states are edited
+    NoButtonStates,     // no button's states are edited (with or without a document)
 };
 struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;

@@ -116,7 +116,6 @@ public:
         else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
             wizards->AddToWebPage();
     }
-    bool IsButtonMovie() const override { return m_Frame.Document() && m_Frame.Document()->IsMovieFlagSet(); }
 
 private:
     MainWindowController& m_Frame;
@@ -212,10 +211,9 @@ std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId)
                        commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
-    if (IsHelpMenuCommand(commandId)) {
-        ControllerShell shell(const_cast<MainWindowController&>(*this));
-        return IsHelpCommandEnabled(commandId, shell, m_Web);
-    }
+    // The support forum is offered only while the window knows its address.
+    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !IsPlaying() && !m_Web.forum.empty();
+    if (IsHelpMenuCommand(commandId)) return RuleAllows(commandId);
     // The border widths are numbered in ranges: the family's rule stands for them.
     if (IsFillOrBorderCommand(commandId))
         return RuleAllows(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});

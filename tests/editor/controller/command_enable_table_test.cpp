@@ -240,5 +240,14 @@ TEST_P(CommandEnableWindowStateTest, EveryCommandIsEnabledAsTheTableSays) {
 INSTANTIATE_TEST_SUITE_P(States, CommandEnableWindowStateTest,
                          ::testing::Range(0, static_cast<int>(std::size(kWindowStates))));
 
+// The forum's address is the one the window may lack: the other web pages stay offered without it.
+TEST_F(CommandEnableTableTest, TheSupportForumIsOfferedOnlyWithItsAddress) {
+    Build();
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM));
+    controller.m_Web.forum.clear();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_WEBSITE));
+}
+
 }  // namespace
 }  // namespace glim::test
