@@ -27,7 +27,6 @@ inline constexpr const char* kCutShapesAction = "Cut shapes";
 }  // namespace
 
 std::optional<bool> MainWindowController::ClipboardCommandEnabled(int id) const {
-    const bool playing = IsPlaying();
     switch (id) {
         // Copy and Cut Shapes (and Delete Shapes below) stay on with nothing selected: the command
         // itself asks for a shape to be selected first.
@@ -41,25 +40,11 @@ std::optional<bool> MainWindowController::ClipboardCommandEnabled(int id) const 
         case cmd::ID_PASTE_FRAMES:
         case cmd::ID_LOCK_SHAPES:
         case cmd::ID_LOCK_ALL_SHAPES:
-            return RuleAllows(id);
-        // Cutting leaves a key frame; reversing needs two marked.
         case cmd::ID_CUT_FRAMES:
-            return RuleAllows(cmd::ID_COPY_FRAMES) && m_pDoc->GetCurrentMovie()->GetKeyFrameCount() > 1;
-        case cmd::ID_REVERSE_FRAMES: {
-            if (!RuleAllows(cmd::ID_COPY_FRAMES)) return false;
-            const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-            int marked = 0;
-            for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-                if (walks::IsMarked(movie.GetKeyFrame(i)) && walks::IsRealKeyFrame(movie.GetKeyFrame(i))) ++marked;
-            return marked >= 2;
-        }
-        case cmd::ID_DELETE_KEY: {
-            bool shapesSelected = false, pointsSelected = false;
-            SelectionNow(shapesSelected, pointsSelected);
-            return (shapesSelected && !playing && m_nButtonState != 3) || (pointsSelected && !playing);
-        }
+        case cmd::ID_REVERSE_FRAMES:
+        case cmd::ID_DELETE_KEY:
         case cmd::ID_DELETE_SHAPES:
-            return !playing && m_nButtonState != 3;
+            return RuleAllows(id);
         default:
             return std::nullopt;
     }

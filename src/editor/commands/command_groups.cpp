@@ -40,15 +40,19 @@
 #include "editor/keyframes/key_frame_services.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/choosers/chooser_commands.h"
+#include "editor/tools/gesture_state.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/text/text_commands.h"
 #include "kinds/clip/clip.h"
+#include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/scene.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/tween/movie_stepper.h"
 
 namespace glim::editor {
 
@@ -80,6 +84,11 @@ bool CommandContext::PointsSelected() const {
     if (!kf || m_Frame.Commands().tools.editTarget != 1) return false;
     float x = 0.0f, y = 0.0f;
     return frameops::GetSelectedPointPosition(*kf, true, &x, &y) != 0;
+}
+
+int CommandContext::CountedSelection() const {
+    const CKeyFrame* kf = KeyFrame();
+    return kf ? frameops::CountSelectedShapes(*kf) : 0;
 }
 
 int CommandContext::SelectedCount() const {
@@ -135,6 +144,18 @@ bool CommandContext::OneSelectedClip() const {
     return false;
 }
 
+namespace {
+// Key frames are marked, and none of the marked ones lies inside a frame group.
+bool UngroupedMarks(const CFunMovie* movie) {
+    if (!movie || movie->GetKeyFrameCount() == 0) return false;
+    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+        const CKeyFrame* kf = movie->GetKeyFrame(i);
+        if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     using cmd::EnableGuard;
     using cmd::EnableNeed;
@@ -172,6 +193,13 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             break;
         case EnableGuard::Unstated:
             if (SymbolState() || m_Frame.IsBonesState()) return false;
+            break;
+        case EnableGuard::NotBones:
+            if (m_Frame.IsBonesState()) return false;
+            break;
+        case EnableGuard::Depth:
+            // Inside a button's states the shapes of its own movie still move.
+            if (Playing() || Busy() || (SymbolState() && Movie() == m_Frame.Document()->GetMainMovie())) return false;
             break;
     }
     const CFunMovie* movie = Movie();
@@ -218,12 +246,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::ClipboardFrames:
             return movie && movie->GetParsedKeyFrameCount() > 0;
         case EnableNeed::UngroupedMarks:
-            if (!movie || movie->GetKeyFrameCount() == 0) return false;
-            for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-                const CKeyFrame* kf = movie->GetKeyFrame(i);
-                if (walks::IsMarked(kf) && walks::IsRealKeyFrame(kf) && kf->GetGroup()) return false;
-            }
-            return true;
+            return UngroupedMarks(movie);
         case EnableNeed::SelectedSymbols:
             return AllSelectedAre(KindTrait::Symbol);
         case EnableNeed::SelectedFields:
@@ -258,6 +281,73 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.CanUndoNow();
         case EnableNeed::Redo:
             return m_Frame.CanRedoNow();
+        case EnableNeed::UndoNoImport:
+            return !m_Frame.m_bImportAsShapes && m_Frame.CanUndoNow();
+        case EnableNeed::RedoNoImport:
+            return !m_Frame.m_bImportAsShapes && m_Frame.CanRedoNow();
+        case EnableNeed::ZoomOutRoom:
+            return m_Frame.Zoom() >= 0.6f;
+        case EnableNeed::LastSelection:
+            return m_Frame.Gesture().lastSelectionSaved;
+        case EnableNeed::EarlierTopFrame:
+            return m_Frame.NavFramePos() >= 2;
+        case EnableNeed::LaterTopFrame:
+            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
+        case EnableNeed::SeveralTopFrames:
+            return movie && m_Frame.NavFrameMax() >= 2;
+        case EnableNeed::PreviousKeyFrame:
+        case EnableNeed::NextKeyFrame:
+            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
+        case EnableNeed::SceneStartFree:
+        case EnableNeed::SceneEndFree:
+            return m_Frame.CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);
+        case EnableNeed::CuttableMarks:
+            return UngroupedMarks(movie) && movie->GetKeyFrameCount() > 1;
+        case EnableNeed::TwoMarks: {
+            if (!UngroupedMarks(movie)) return false;
+            int marked = 0;
+            for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
+                if (walks::IsMarked(movie->GetKeyFrame(i)) && walks::IsRealKeyFrame(movie->GetKeyFrame(i))) ++marked;
+            return marked >= 2;
+        }
+        case EnableNeed::ShapesToFile:
+            return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
+        case EnableNeed::ShapeDeletion:
+            return m_Frame.m_nButtonState != 3;
+        case EnableNeed::DeleteKeyTarget: {
+            bool shapes = false, points = false;
+            m_Frame.SelectionNow(shapes, points);
+            return (shapes && m_Frame.m_nButtonState != 3) || points;
+        }
+        case EnableNeed::RaiseSelection:
+        case EnableNeed::LowerSelection:
+        case EnableNeed::RaiseOneStep:
+        case EnableNeed::LowerOneStep:
+            return m_Frame.SelectionCanMove(
+                rule.need == EnableNeed::RaiseSelection || rule.need == EnableNeed::RaiseOneStep,
+                rule.need == EnableNeed::RaiseOneStep || rule.need == EnableNeed::LowerOneStep);
+        case EnableNeed::TweenFrame:
+            return movie && m_Frame.ActiveStepper() &&
+                   m_Frame.ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
+        case EnableNeed::StepAhead:
+            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
+        case EnableNeed::StepBack:
+            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
+        case EnableNeed::TurnTarget:
+            return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
+        case EnableNeed::ShapeSelected:
+            return CountedSelection() >= 1;
+        case EnableNeed::AlignTarget:
+        case EnableNeed::SpaceTarget:
+            return !SymbolState() && CountedSelection() >= (rule.need == EnableNeed::AlignTarget ? 2 : 3);
+        case EnableNeed::NoButtonStates:
+            return !SymbolState();
+        case EnableNeed::OwnMovie:
+            return movie && !SymbolState();
+        case EnableNeed::SceneMode: {
+            const SceneList* scenes = m_Frame.Document() ? m_Frame.Document()->GetScenes() : nullptr;
+            return movie && scenes && scenes->ScenesActive() && movie->m_bMainMovie && !movie->m_bSymbolMovie;
+        }
     }
     return false;
 }

@@ -73,6 +73,9 @@ public:
     bool PointsSelected() const;
     // How many visible shapes of the current key frame are selected.
     int SelectedCount() const;
+    // How many shapes of the current key frame are selected, each group member counted, as the
+    // shape arrangements count them.
+    int CountedSelection() const;
     // Some visible shape of the current key frame is selected, and every one has the trait.
     bool AllSelectedAre(KindTrait trait) const;
     // One visible shape of the current key frame is selected, a movie clip or button with its movie.

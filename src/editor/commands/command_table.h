@@ -87,6 +87,8 @@ enum class EnableGuard : unsigned char {
     PreviewIdle,  // that, and no long operation runs
     Capture,      // no preview plays once or loops, not editing button states, no skeleton drawn
     Unstated,     // not editing button states, not in bones mode (a preview may play)
+    Depth,       // the depth conditions: not playing, not busy, in button states only inside their movie
+    NotBones,    // not in bones mode (a preview may play)
 };
 enum class EnableNeed : unsigned char {
     Nothing,
@@ -126,6 +128,36 @@ enum class EnableNeed : unsigned char {
     TraceImage,         // a document with a trace image
     Undo,               // a frame edit or a step of the current key frame to take back
     Redo,               // a step of the current key frame to make again
+    UndoNoImport,       // Undo's need, while no shapes are being imported
+    RedoNoImport,       // Redo's need, likewise
+    ZoomOutRoom,        // the view is zoomed to 0.6 or more
+    LastSelection,      // a selection was saved on leaving a key frame
+    EarlierTopFrame,    // the navigation bar stands after its first top-level key frame
+    LaterTopFrame,      // it stands before its last
+    SeveralTopFrames,   // a current movie of two or more top-level key frames
+    PreviousKeyFrame,   // a key frame before the current one, inside the scene when the top movie is current
+    NextKeyFrame,       // one after it, likewise
+    SceneStartFree,     // the edit guard and the current scene's first key frame unmarked (or none)
+    SceneEndFree,       // the same of its last key frame
+    CuttableMarks,      // UngroupedMarks, and a key frame left after the cut
+    TwoMarks,           // UngroupedMarks, and two or more marked key frames to reverse
+    ShapesToFile,       // cut or copied shapes a file may take
+    ShapeDeletion,      // the window's button state lets shapes be deleted
+    DeleteKeyTarget,    // selected shapes that may be deleted, or selected points
+    RaiseSelection,     // a selection, more than one shape, the top shape not selected
+    LowerSelection,     // the same at the bottom
+    RaiseOneStep,       // RaiseSelection, and one step up carries no mask onto a masked shape
+    LowerOneStep,       // the same one step down
+    TweenFrame,         // single-step playback stands on a tween frame that may become a key frame
+    StepAhead,          // single-step playback has a frame ahead
+    StepBack,           // and one behind
+    TurnTarget,         // a selected shape or selected points (the flips and quarter turns)
+    ShapeSelected,      // a selected shape of the current key frame, group members counted
+    AlignTarget,        // two such selected shapes, outside a button's states
+    SpaceTarget,        // three, outside a button's states
+    SceneMode,          // scenes are on and the current movie is the top movie
+    OwnMovie,           // a current movie, and no button's states are edited
+    NoButtonStates,     // no button's states are edited (with or without a document)
 };
 struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;

@@ -187,21 +187,21 @@ std::optional<bool> MainWindowController::DepthCommandEnabled(int id) const {
         case cmd::ID_SEND_BACKWARD:
         case cmd::ID_SEND_TO_BACK:
         case cmd::ID_BRING_TO_FRONT:
-            break;
+            return RuleAllows(id);
         default:
             return std::nullopt;
     }
+}
+
+bool MainWindowController::SelectionCanMove(bool forward, bool oneStep) const {
     const CKeyFrame* kf = CurrentKeyFrame();
-    const bool nested = m_pDoc && m_pDoc->GetCurrentMovie() != m_pDoc->GetMainMovie();
-    if (!kf || !ShapesSelectedNow() || IsPlaying() || m_bBusy || (IsSymbolState() && !nested)) return false;
+    if (!kf || !ShapesSelectedNow()) return false;
     const int n = kf->GetShapeCount();
     if (n < 2) return false;
-    const bool forward =
-        id == cmd::ID_BRING_FORWARD_SELECTION || id == cmd::ID_BRING_FORWARD || id == cmd::ID_BRING_TO_FRONT;
     // The end the selection moves towards must not already be selected.
     const ShapeByFrame* end = kf->GetShape(forward ? n - 1 : 0);
     if (end && end->IsSelected()) return false;
-    if (id != cmd::ID_BRING_FORWARD && id != cmd::ID_SEND_BACKWARD) return true;
+    if (!oneStep) return true;
     // One step must not carry a mask onto a masked shape, or a masked shape under a mask.
     const auto mask = [&](int i) { return i >= 0 && i < n && IsMaskState(kf->GetShape(i)); };
     const auto masked = [&](int i) { return i >= 0 && i < n && kf->GetShape(i) && kf->GetShape(i)->IsMasked(); };

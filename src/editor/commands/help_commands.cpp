@@ -88,7 +88,8 @@ int OpenUrl(const std::string& url, const std::string& opener) {
 }
 
 bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web, const std::string& opener) {
-    if (!IsHelpCommandEnabled(commandId, shell, web) || shell.IsPlaying()) return false;
+    // Enabled by the window's command table; nothing runs while a preview plays.
+    if (shell.IsPlaying()) return false;
     if (IsWizard(commandId)) {
         shell.RunWizard(commandId);
         return true;
@@ -113,24 +114,6 @@ bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web
         OpenUrl(*address, opener);
     }
     return true;
-}
-
-bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web) {
-    switch (commandId) {
-        case cmd::ID_APP_ABOUT:
-        case cmd::ID_HELP_TOPICS:
-        case cmd::ID_HELP_TIP_OF_THE_DAY:
-        case cmd::ID_HELP_FAQ:
-            return true;
-        case cmd::ID_HELP_SUPPORT_FORUM:
-            return !shell.IsPlaying() && !web.forum.empty();
-        case cmd::ID_FILE_CONFIGURE:
-        case cmd::ID_ADD_TO_WEB_PAGE_WIZARD:
-        case cmd::ID_DIAGNOSE_SERVER_WIZARD:
-            return !shell.IsPlaying() && !shell.IsButtonMovie();
-        default:
-            return AddressOf(commandId, web) != nullptr && !shell.IsPlaying();
-    }
 }
 
 std::string AboutVersionLine(const std::string& productName, const std::string& productVersion) {

@@ -37,8 +37,6 @@ public:
     virtual void ShowHelpTopic(const std::string& /*topic*/) {}
     // Runs the wizard of a command (Configure, Add to Web Page, Diagnose Server Problems).
     virtual void RunWizard(int /*commandId*/) {}
-    // Whether the current movie is a button's movie (the wizards are then greyed).
-    virtual bool IsButtonMovie() const { return false; }
 };
 
 // Opens an address with the opener program (an argument vector, never a
@@ -51,9 +49,10 @@ int OpenUrlQuietly(const std::string& url, const std::string& opener = "xdg-open
 // browser.
 std::string OpenFailureMessage(int exitCode, const std::string& reason = {});
 
+// Runs an enabled help command (the window's command table enables them); false while a preview
+// plays.
 bool ExecuteHelpCommand(int commandId, HelpShell& shell, const WebAddresses& web,
                         const std::string& opener = "xdg-open");
-bool IsHelpCommandEnabled(int commandId, const HelpShell& shell, const WebAddresses& web);
 
 // The About box's version line: the product name, a blank and the version
 // with its commas made points, its blanks removed and its last part dropped

@@ -126,25 +126,9 @@ bool IsInsertCommand(int commandId) {
            commandId == cmd::ID_INSERT_TEXT_TEMPLATE || commandId == cmd::ID_INSERT_ANIMATED_CLIP_ART;
 }
 
-bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell) {
-    if (!doc.GetCurrentMovie() || shell.IsBonesMode()) return false;
-    switch (commandId) {
-        case cmd::ID_INSERT_MOVIE:
-            return true;
-        case cmd::ID_INSERT_TEXT_TEMPLATE:
-        case cmd::ID_INSERT_ANIMATED_CLIP_ART:
-            return !doc.IsMovieFlagSet();
-        case cmd::ID_INSERT_CLIP_ART:
-        case cmd::ID_INSERT_BUTTON:
-        case cmd::ID_STORY_BOARD:
-            return !doc.IsMovieFlagSet() && !shell.IsPlaying();
-        default:
-            return false;
-    }
-}
-
 bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, InsertShell& shell) {
-    if (!IsInsertCommandEnabled(doc, commandId, shell) || shell.IsPlaying()) return false;
+    // Enabled by the window's command table; a movie is not inserted while a preview plays.
+    if (shell.IsPlaying()) return false;
     switch (commandId) {
         case cmd::ID_INSERT_MOVIE:
             return RunInsertMovie(doc, app, shell);

@@ -60,8 +60,8 @@ public:
 };
 
 bool IsInsertCommand(int commandId);
-bool IsInsertCommandEnabled(const CFunDoc& doc, int commandId, const InsertShell& shell);
-// False when the command is disabled, or its dialog was cancelled or inserted nothing.
+// Runs an enabled insert (the window's command table enables them): false while a preview plays,
+// or when its dialog was cancelled or inserted nothing.
 bool ExecuteInsertCommand(CFunDoc& doc, app::CFunApp& app, int commandId, InsertShell& shell);
 
 }  // namespace glim::editor

@@ -37,11 +37,6 @@ bool ClearThenChange(SceneTarget& t, Change change) {
 
 }  // namespace
 
-bool IsSceneCommandEnabled(const SceneTarget& t) {
-    return !t.shell.IsPlaying() && t.scenes.ScenesActive() && t.movie.m_bMainMovie && !t.movie.m_bSymbolMovie &&
-           !t.shell.InBonesMode();
-}
-
 void ShowCurrentScene(SceneTarget& t) {
     const int first = t.scenes.GetCurrentSceneStart();
     const int end = sceneops::CurrentSceneEnd(t.scenes, t.movie.GetKeyFrameCount());

@@ -23,8 +23,6 @@ class SceneShell {
 public:
     virtual ~SceneShell() = default;
     virtual bool IsPlaying() const { return false; }
-    // Bones editing holds the movie: no scene changes meanwhile.
-    virtual bool InBonesMode() const { return false; }
     // Ends edits in progress before a command changes the document.
     virtual void PrepareForCommand() {}
     // The navigation bar shows the key frames first .. first + count - 1, at the first of them.
@@ -41,9 +39,6 @@ struct SceneTarget {
     SceneShell& shell;
 };
 
-// The menu state of the scene commands: scene mode (the top-level movie, not a button's, not in
-// bones mode), no preview playing.
-bool IsSceneCommandEnabled(const SceneTarget& t);
 // Shows the current scene from its first key frame.
 void ShowCurrentScene(SceneTarget& t);
 

@@ -197,28 +197,4 @@ bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context)
     return command.Execute(context.movie, context.doc, context.range) > 0;
 }
 
-bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, const ShapeCommandGuards& guards) {
-    const ShapeCommand* c = Find(commandId);
-    if (!c) return false;
-    // Deleting points asks only for a still movie, also while bones are being made.
-    if (c->op == Op::DeletePoints) return true;
-    const int selected = current ? frameops::CountSelectedShapes(*current) : 0;
-    switch (c->op) {
-        case Op::FlipH:
-        case Op::FlipV:
-        case Op::RotateLeft:
-        case Op::RotateRight:
-            return guards.pointsSelected || selected >= 1;
-        case Op::Align:
-        case Op::SpaceH:
-        case Op::SpaceV:
-        case Op::SpaceBoth:
-            return !guards.symbolState && selected >= c->selectedNeeded;
-        case Op::Center:
-            return !guards.busy && !guards.symbolState && selected >= 1;
-        default:
-            return !guards.busy && selected >= c->selectedNeeded;
-    }
-}
-
 }  // namespace glim::editor

@@ -51,16 +51,4 @@ inline constexpr const char* kEasingUndoName = "Easing";
 // the frames of the scope under one undo step.
 bool ExecuteEasingValueCommand(std::int32_t value, ShapeCommandContext& context);
 
-// The window's state that the shape commands' menu states read besides the key frame.
-struct ShapeCommandGuards {
-    bool busy = false;
-    bool symbolState = false;     // a button's states are edited
-    bool pointsSelected = false;  // the flips and turns work on selected points too
-};
-// Menu state (the preview stopped is the caller's test): the align commands need two selected
-// shapes and spacing three, neither in a button's states; the flips and quarter turns a selected
-// shape or point; Center a selected shape, neither busy nor in a button's states; deleting points
-// nothing more; the others a selected shape and not busy.
-bool IsShapeCommandEnabled(int commandId, const CKeyFrame* current, const ShapeCommandGuards& guards);
-
 }  // namespace glim::editor

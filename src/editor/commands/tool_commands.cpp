@@ -106,15 +106,7 @@ std::optional<bool> MainWindowController::ToolCommandEnabled(int id) const {
                       IsOneOf(id, {cmd::ID_SELECT_POINT_TOOL, cmd::ID_SELECT_JOINT_TOOL, cmd::ID_PICK_COLOUR,
                                    cmd::ID_PICK_GRADIENT, cmd::ID_SELECT_SAME_COLOR, cmd::ID_LAST_SELECTION});
     if (!mine) return std::nullopt;
-    const CommandContext context(*this);
-    switch (id) {
-        case cmd::ID_ZOOM_OUT_ON_CLICK:
-            return !context.Playing() && m_fZoom >= 0.6f;
-        case cmd::ID_LAST_SELECTION:
-            return context.EditGuard() && m_Gesture.lastSelectionSaved;
-        default:
-            return RuleAllows(id);
-    }
+    return RuleAllows(id);
 }
 
 std::optional<bool> MainWindowController::ToolCommandChecked(int id) const {

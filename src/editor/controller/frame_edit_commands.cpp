@@ -80,27 +80,18 @@ bool MainWindowController::CanRedoNow() const {
 }
 
 std::optional<bool> MainWindowController::FrameEditCommandEnabled(int id) const {
-    const bool playing = IsPlaying();
-    const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     if (IsAddFrameCommand(id)) return RuleAllows(id);
     switch (id) {
         case cmd::ID_DELETE_FRAME:
-            return movie && !playing && NavFrameMax() >= 2 && !IsSymbolState() && !m_bBusy;
-        // As their history lists, but not while shapes are being imported.
         case cmd::ID_EDIT_UNDO:
         case cmd::ID_EDIT_REDO:
-            return !m_bImportAsShapes &&
-                   RuleAllows(id == cmd::ID_EDIT_UNDO ? cmd::ID_UNDO_HISTORY : cmd::ID_REDO_HISTORY);
         case cmd::ID_UNDO_HISTORY:
         case cmd::ID_REDO_HISTORY:
         case cmd::ID_FORCE_THIS_FRAME:
         case cmd::ID_FRAMES_RENUMBERED:
-            return RuleAllows(id);
-        // The score and the List of Key Frames offer a swap only while the scene's edge frame
-        // on that side is unmarked.
         case cmd::ID_MOVE_FRAMES_EARLIER:
         case cmd::ID_MOVE_FRAMES_LATER:
-            return movie && CanUseSceneEdgeFrame(id == cmd::ID_MOVE_FRAMES_LATER);
+            return RuleAllows(id);
         default:
             return std::nullopt;
     }

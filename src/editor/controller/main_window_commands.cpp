@@ -95,7 +95,6 @@ class ControllerShell : public SceneShell, public HelpShell {
 public:
     explicit ControllerShell(MainWindowController& frame) : m_Frame(frame) {}
     bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    bool InBonesMode() const override { return m_Frame.IsBonesState(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
@@ -117,7 +116,6 @@ public:
         else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
             wizards->AddToWebPage();
     }
-    bool IsButtonMovie() const override { return m_Frame.Document() && m_Frame.Document()->IsMovieFlagSet(); }
 
 private:
     MainWindowController& m_Frame;
@@ -205,45 +203,27 @@ bool AskBorderThickness(MainWindowController& frame) {
 }  // namespace
 
 std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId) const {
-    if (IsInsertCommand(commandId))
-        return m_pDoc && IsInsertCommandEnabled(*m_pDoc, commandId,
-                                                ControllerInsertShell(const_cast<MainWindowController&>(*this)));
+    if (IsInsertCommand(commandId)) return RuleAllows(commandId);
+    // Undo and Redo reach here only from the frame stage, which runs the key frame's own step
+    // after its frame edit.
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
-                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_MOVE_FRAMES_EARLIER ||
-                       commandId == cmd::ID_MOVE_FRAMES_LATER || commandId == cmd::ID_EDIT_UNDO ||
+                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_EDIT_UNDO ||
                        commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
-    if (IsHelpMenuCommand(commandId)) {
-        ControllerShell shell(const_cast<MainWindowController&>(*this));
-        return IsHelpCommandEnabled(commandId, shell, m_Web);
-    }
+    // The support forum is offered only while the window knows its address.
+    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !IsPlaying() && !m_Web.forum.empty();
+    if (IsHelpMenuCommand(commandId)) return RuleAllows(commandId);
     // The border widths are numbered in ranges: the family's rule stands for them.
     if (IsFillOrBorderCommand(commandId))
         return RuleAllows(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return false;
-    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    if (ShapeCommandUndoName(commandId)) {
-        bool shapesSelected = false, pointsSelected = false;
-        SelectionNow(shapesSelected, pointsSelected);
-        return !IsPlaying() &&
-               IsShapeCommandEnabled(commandId, CurrentKeyFrame(), {m_bBusy, IsSymbolState(), pointsSelected});
-    }
-    if (IsSceneMenuCommand(commandId)) {
-        ControllerShell shell(const_cast<MainWindowController&>(*this));
-        SceneTarget target{*m_pDoc->GetScenes(), movie, *m_pDoc, shell};
-        return IsSceneCommandEnabled(target);
-    }
-    switch (commandId) {
-        case cmd::ID_CONVERT_TO_KEY_FRAME:
-            return ActiveStepper() && m_pStepper->CanConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState());
-        case cmd::ID_PASTE_SHAPES_TO_FILE:
-            return !IsPlaying() && CanPasteToFile(movie, false, m_bBusy, IsBonesState());
-        case cmd::ID_PASTE_FRAMES_TO_FILE:
-            return RuleAllows(commandId);
-        default:
-            return IsMovieCommandEnabled(*m_pDoc, commandId);
-    }
+    // Delete Shapes is enabled by the frame stage; its deletion here still wants a selected
+    // shape while idle.
+    if (commandId == cmd::ID_DELETE_SHAPES)
+        return CommandContext(*this).Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::ShapeSelected});
+    if (commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO)
+        return m_pDoc && IsMovieCommandEnabled(*m_pDoc, commandId);
+    return RuleAllows(commandId);
 }
 
 bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {

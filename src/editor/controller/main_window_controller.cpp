@@ -583,33 +583,29 @@ std::optional<bool> MainWindowController::PreviewStageEnabled(int commandId) con
 }
 
 std::optional<bool> MainWindowController::OwnStageEnabled(int commandId) const {
-    const CommandContext context(*this);
     switch (commandId) {
         case cmd::ID_FILE_EXIT:
         case cmd::ID_ZOOM_NONE:
-            return RuleAllows(commandId);
         case cmd::ID_FIRST_KEY_FRAME:
-            return context.EditGuard() && NavFramePos() >= 2;
         case cmd::ID_LAST_KEY_FRAME:
-            return context.EditGuard() && NavFramePos() < NavFrameMax();
-        // Next and Previous stay inside the current scene (the top-level movie's), and are off in
-        // a button's states.
         case cmd::ID_PREVIOUS_KEY_FRAME:
-        case cmd::ID_NEXT_KEY_FRAME: {
-            if (!context.EditGuard() || !m_pDoc) return false;
-            const bool scenes = IsMainMovieCurrent();
-            if (commandId == cmd::ID_PREVIOUS_KEY_FRAME)
-                return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
-            const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
-            return m_nCurrentFrame < end - 1;
-        }
+        case cmd::ID_NEXT_KEY_FRAME:
         case cmd::ID_STEP_FORWARD:
-            return ActiveStepper() && m_pStepper->CanStepForward();
         case cmd::ID_STEP_BACKWARD:
-            return ActiveStepper() && m_pStepper->CanStepBackward();
+            return RuleAllows(commandId);
         default:
             return std::nullopt;
     }
+}
+
+// Next and Previous stay inside the current scene (the top-level movie's); First and Last go by
+// the navigation bar's top-level key frames instead, which counts no frame inside a group.
+bool MainWindowController::HasKeyFrameBeside(bool next) const {
+    if (!m_pDoc) return false;
+    const bool scenes = IsMainMovieCurrent();
+    if (!next) return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
+    const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
+    return m_nCurrentFrame < end - 1;
 }
 
 std::optional<bool> MainWindowController::GroupedStageEnabled(int commandId) const {
@@ -623,9 +619,7 @@ std::optional<bool> MainWindowController::ToolStageEnabled(int commandId) const 
 
 std::optional<bool> MainWindowController::DocumentStageEnabled(int commandId) const {
     if (!IsDocumentCommand(commandId)) return std::nullopt;
-    // The exports also wait for bones editing to end.
-    if ((commandId == cmd::ID_EXPORT_AS_SWF || commandId == cmd::ID_EXPORT_AS_SVG) && IsBonesState()) return false;
-    return m_pDoc && IsDocumentCommandEnabled(*m_pDoc, commandId);
+    return RuleAllows(commandId);
 }
 
 bool MainWindowController::IsCommandChecked(int commandId) const {

@@ -347,6 +347,13 @@ public:
     // and the last position, both from the document.
     int NavFramePos() const;
     int NavFrameMax() const;
+    // A key frame after (before) the current one: inside the current scene while the top movie
+    // is current, in the whole movie otherwise.
+    bool HasKeyFrameBeside(bool next) const;
+    // The selected shapes of the current key frame can move forward (backward) in depth: more than one
+    // shape, and the top (bottom) one not selected; a single step also carries no mask onto a
+    // masked shape nor a masked shape under a mask.
+    bool SelectionCanMove(bool forward, bool oneStep) const;
     // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
     // navigation bar's range changes by as many, and the scene's frame count with it, so that
     // the scenes after it keep their own frames.

@@ -103,12 +103,7 @@ TEST(HelpCommands, NothingWhilePlayingAndGreyedItems) {
     for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_WEBSITE, cmd::ID_HELP_FAQ, cmd::ID_HELP_TIP_OF_THE_DAY,
                    cmd::ID_FILE_CONFIGURE})
         EXPECT_FALSE(ExecuteHelpCommand(id, shell, web, "/no/opener")) << id;
-    EXPECT_FALSE(IsHelpCommandEnabled(cmd::ID_HELP_WEBSITE, shell, web));
-    EXPECT_TRUE(IsHelpCommandEnabled(cmd::ID_APP_ABOUT, shell, web));
     EXPECT_EQ(shell.abouts, 1);
-    shell.playing = false;
-    web.forum.clear();
-    EXPECT_FALSE(IsHelpCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM, shell, web));
     EXPECT_TRUE(host.Messages().empty());
 }
 

@@ -125,7 +125,6 @@ TEST(SceneCommands, RenameChangeAddAndPlay) {
 
     // Nothing while a preview plays.
     f.shell.playing = true;
-    EXPECT_FALSE(IsSceneCommandEnabled(f.t));
     EXPECT_FALSE(AddScene(f.t, "E", 0));
     EXPECT_FALSE(PasteScenes(f.t));
 }

@@ -288,15 +288,10 @@ TEST(ShapeCommands, InstanceEditsAskOncePerCommand) {
     }
 }
 
-TEST(ShapeCommands, DeleteShapesAndMenuStates) {
+TEST(ShapeCommands, DeleteShapes) {
     CommandFixture f({{{0, 0, 10, 10}, {20, 0, 30, 10}, {40, 0, 50, 10}}});
     CKeyFrame* kf = f.movie.GetKeyFrame(0);
-    EXPECT_TRUE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, {}));
-    EXPECT_FALSE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, {.symbolState = true}));
     kf->GetShape(1)->Deselect();
-    EXPECT_FALSE(IsShapeCommandEnabled(cmd::ID_SPACE_EVENLY_HORIZ, kf, {}));
-    EXPECT_TRUE(IsShapeCommandEnabled(cmd::ID_ALIGN_LEFT, kf, {}));
-    EXPECT_FALSE(IsShapeCommandEnabled(12345, kf, {}));
 
     ASSERT_TRUE(f.Run(cmd::ID_DELETE_SHAPES));
     int left = 0;

@@ -68,6 +68,23 @@ protected:
             if (controller.IsCommandEnabled(id)) ids.push_back(id);
         return ids;
     }
+    // The ids enabled now against the recorded row of the state, both ways.
+    void ExpectAsRecorded(const ExpectedState& expected, const std::string& state) {
+        const std::vector<int> ids = EnabledIds();
+        controller.Preview().m_bPlaying = 0;
+        controller.Preview().m_bPlayOnce = 0;
+        controller.m_bBusy = false;
+        controller.Commands().Bones().buttonState = kButtonStateNormal;
+        controller.Commands().Bones().bones.active = false;
+        ASSERT_EQ(expected.name, state);
+        std::vector<int> gained, lost;
+        for (int id : ids)
+            if (!std::binary_search(expected.enabled.begin(), expected.enabled.end(), id)) gained.push_back(id);
+        for (int id : expected.enabled)
+            if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
+        EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
+        EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+    }
 };
 
 // The states, in the table's order.
@@ -181,26 +198,92 @@ TEST_P(CommandEnableStateTest, EveryCommandIsEnabledAsTheTableSays) {
     const std::string state = kStates[index];
     Build();
     Enter(state);
-    const std::vector<int> ids = EnabledIds();
-    controller.Preview().m_bPlaying = 0;
-    controller.Preview().m_bPlayOnce = 0;
-    controller.m_bBusy = false;
-    controller.Commands().Bones().buttonState = kButtonStateNormal;
-    controller.Commands().Bones().bones.active = false;
-    const auto& expected = Expected();
-    ASSERT_EQ(expected.size(), std::size(kStates));
-    ASSERT_EQ(expected[index].name, state);
-    std::vector<int> gained, lost;
-    for (int id : ids)
-        if (!std::binary_search(expected[index].enabled.begin(), expected[index].enabled.end(), id))
-            gained.push_back(id);
-    for (int id : expected[index].enabled)
-        if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
-    EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
-    EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+    ASSERT_EQ(Expected().size(), std::size(kStates));
+    ExpectAsRecorded(Expected()[index], state);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, static_cast<int>(std::size(kStates))));
+
+// The window's own conditions that the states above leave alone: the zoom, a remembered
+// selection, a second scene, a key frame inside a frame group, single-step playback on a tween,
+// the top shape alone selected, three selected, and two selected in a button's states
+// (command_enable_window_states.inc, taken the same way).
+const std::vector<ExpectedState>& ExpectedWindowStates() {
+    static const std::vector<ExpectedState> table = {
+#include "command_enable_window_states.inc"
+    };
+    return table;
+}
+
+const char* const kWindowStates[] = {
+    "zoomed out",
+    "last selection remembered",
+    "the second of two scenes",
+    "the second key frame in a group",
+    "single step on a tween",
+    "the top shape selected",
+    "three selected",
+    "two selected in a button's states",
+};
+
+class CommandEnableWindowStateTest : public CommandEnableTableTest, public ::testing::WithParamInterface<int> {
+protected:
+    void Enter(const std::string& state) {
+        if (state == "zoomed out") {
+            controller.SetZoom(0.5f);
+        } else if (state == "last selection remembered") {
+            controller.Gesture().lastSelectionSaved = true;
+        } else if (state == "the second of two scenes") {
+            SceneList& scenes = *doc->GetScenes();
+            scenes.GetScene(0)->SetFrameCount(1);
+            auto second = std::make_unique<CScene>("second");
+            second->SetFrameCount(1);
+            scenes.AddScene(std::move(second));
+            scenes.SetCurrentScene(1);
+            controller.GoToKeyFrame(1);
+        } else if (state == "the second key frame in a group") {
+            doc->GetKeyFrame(1)->SetGroup(doc->GetKeyFrame(0));
+        } else if (state == "single step on a tween") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SINGLE_STEP));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_STEP_FORWARD));
+        } else if (state == "the top shape selected") {
+            Deselect(0, 0);
+        } else if (state == "three selected") {
+            auto c = std::make_unique<NSidedShape>("c", 1);
+            c->AssignNextLevel(Movie());
+            AddSelectedSquare(*doc, 0, c.get(), 100, 10, 20);
+            Movie().AddShapeParent(std::move(c));
+        } else if (state == "two selected in a button's states") {
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+            ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
+            CKeyFrame* kf = controller.CurrentKeyFrame();
+            ASSERT_TRUE(kf && kf->GetShapeCount() == 2);
+            for (int i = 0; i < 2; ++i) kf->GetShape(i)->Select();
+        }
+    }
+};
+
+TEST_P(CommandEnableWindowStateTest, EveryCommandIsEnabledAsTheTableSays) {
+    const int index = GetParam();
+    const std::string state = kWindowStates[index];
+    Build();
+    Enter(state);
+    ASSERT_EQ(ExpectedWindowStates().size(), std::size(kWindowStates));
+    ExpectAsRecorded(ExpectedWindowStates()[index], state);
+    doc->GetKeyFrame(1)->SetGroup(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CommandEnableWindowStateTest,
+                         ::testing::Range(0, static_cast<int>(std::size(kWindowStates))));
+
+// The forum's address is the one the window may lack: the other web pages stay offered without it.
+TEST_F(CommandEnableTableTest, TheSupportForumIsOfferedOnlyWithItsAddress) {
+    Build();
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM));
+    controller.m_Web.forum.clear();
+    EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_HELP_SUPPORT_FORUM));
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_HELP_WEBSITE));
+}
 
 }  // namespace
 }  // namespace glim::test
