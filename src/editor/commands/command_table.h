@@ -87,8 +87,8 @@ enum class EnableGuard : unsigned char {
     PreviewIdle,  // that, and no long operation runs
     Capture,      // no preview plays once or loops, not editing button states, no skeleton drawn
     Unstated,     // not editing button states, not in bones mode (a preview may play)
-    Depth,       // the depth conditions: not playing, not busy, in button states only inside their movie
-    NotBones,    // not in bones mode (a preview may play)
+    Depth,        // the depth conditions: not playing, not busy, in button states only inside their movie
+    NotBones,     // not in bones mode (a preview may play)
 };
 enum class EnableNeed : unsigned char {
     Nothing,
