@@ -194,7 +194,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableGuard::Unstated:
             if (SymbolState() || m_Frame.IsBonesState()) return false;
             break;
-        case EnableGuard::NotBones:
+        case EnableGuard::OutsideBones:
             if (m_Frame.IsBonesState()) return false;
             break;
         case EnableGuard::Depth:

@@ -718,7 +718,7 @@ constexpr EnableGuard kStandard = EnableGuard::Standard, kMovieLevel = EnableGua
 constexpr EnableGuard kNoBones = EnableGuard::NoBones, kColourIdle = EnableGuard::ColourIdle;
 constexpr EnableGuard kPreview = EnableGuard::Preview, kPreviewIdle = EnableGuard::PreviewIdle;
 constexpr EnableGuard kCapture = EnableGuard::Capture, kUnstated = EnableGuard::Unstated;
-constexpr EnableGuard kDepth = EnableGuard::Depth, kNotBones = EnableGuard::NotBones;
+constexpr EnableGuard kDepth = EnableGuard::Depth, kOutsideBones = EnableGuard::OutsideBones;
 constexpr CommandRule kEnableRules[] = {
     {ID_STATUS_BAR, {kAlways, EnableNeed::Nothing}},
     {ID_ZOOM_TIP, {kAlways, EnableNeed::Nothing}},
@@ -1018,9 +1018,9 @@ constexpr CommandRule kEnableRules[] = {
     {ID_DELETE_SCENE, {kNoBones, EnableNeed::SceneMode}},
     {ID_CHANGE_SCENE, {kNoBones, EnableNeed::SceneMode}},
     // The inserts: a movie while a preview plays too, the others only outside a button's states.
-    {ID_INSERT_MOVIE, {kNotBones, EnableNeed::Movie}},
-    {ID_INSERT_TEXT_TEMPLATE, {kNotBones, EnableNeed::OwnMovie}},
-    {ID_INSERT_ANIMATED_CLIP_ART, {kNotBones, EnableNeed::OwnMovie}},
+    {ID_INSERT_MOVIE, {kOutsideBones, EnableNeed::Movie}},
+    {ID_INSERT_TEXT_TEMPLATE, {kOutsideBones, EnableNeed::OwnMovie}},
+    {ID_INSERT_ANIMATED_CLIP_ART, {kOutsideBones, EnableNeed::OwnMovie}},
     {ID_INSERT_CLIP_ART, {kNoBones, EnableNeed::OwnMovie}},
     {ID_INSERT_BUTTON, {kNoBones, EnableNeed::OwnMovie}},
     {ID_STORY_BOARD, {kNoBones, EnableNeed::OwnMovie}},

@@ -83,12 +83,12 @@ enum class EnableGuard : unsigned char {
     NoBones,     // not playing, not in bones mode
     ColourIdle,  // idle, and the colour window is closed
     // The play and publish commands' guards; "no skeleton drawn" is no skeleton being drawn or oriented.
-    Preview,      // not playing, not editing button states, no skeleton drawn
-    PreviewIdle,  // that, and no long operation runs
-    Capture,      // no preview plays once or loops, not editing button states, no skeleton drawn
-    Unstated,     // not editing button states, not in bones mode (a preview may play)
-    Depth,        // the depth conditions: not playing, not busy, in button states only inside their movie
-    NotBones,     // not in bones mode (a preview may play)
+    Preview,       // not playing, not editing button states, no skeleton drawn
+    PreviewIdle,   // that, and no long operation runs
+    Capture,       // no preview plays once or loops, not editing button states, no skeleton drawn
+    Unstated,      // not editing button states, not in bones mode (a preview may play)
+    Depth,         // the depth conditions: not playing, not busy, in button states only inside their movie
+    OutsideBones,  // not in bones mode (a preview may play)
 };
 enum class EnableNeed : unsigned char {
     Nothing,
