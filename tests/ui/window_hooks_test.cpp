@@ -239,6 +239,35 @@ TEST_F(WindowHooksTest, NumericTransformApplyRefreshesThePropertiesPanelAfterThe
     EXPECT_TRUE(manager.RefreshPending());
 }
 
+// The Numeric and colour windows each come with a hidden companion whose close box posts the
+// window's close command; it goes with its window.
+TEST_F(WindowHooksTest, TheNumericAndColourWindowsHaveHiddenCompanionsThatGoWithThem) {
+    const auto companions = [this](int command) {
+        std::vector<ui::PaneTitleBar*> found;
+        for (ui::PaneTitleBar* bar : frame->findChildren<ui::PaneTitleBar*>())
+            if (bar->CloseCommand() == command) found.push_back(bar);
+        return found;
+    };
+    const struct {
+        int open, close;
+    } rows[] = {{cmd::ID_NUMERIC, cmd::ID_CLOSE_NUMERIC},
+                {cmd::ID_BACKGROUND_COLOUR_WINDOW, cmd::ID_CLOSE_COLOUR_WINDOW}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.open);
+        ASSERT_TRUE(companions(r.close).empty());
+        frame->OnCommand(r.open);
+        const std::vector<ui::PaneTitleBar*> bars = companions(r.close);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_FALSE(bars[0]->isVisible());
+        answers.ClearRecords();
+        bars[0]->close();
+        EXPECT_EQ(answers.PostedCommands(), std::vector<int>{r.close});
+        frame->OnCommand(r.close);
+        for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(companions(r.close).empty());
+    }
+}
+
 // Movie/Preloader waits while a modal window of the editor is open.
 TEST_F(WindowHooksTest, ThePreloaderDialogDoesNotOpenOverAModalWindow) {
     int opened = 0;

@@ -523,6 +523,7 @@ void CMainFrame::OpenNumericTransform() {
         m_pNumeric = new NumericTransformDialog(m_controller, this);
         m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
         m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
+        AttachCompanion(*m_pNumeric, "Numeric", this);
         // The properties panel reads the transformed values once the view has drawn them.
         connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
             if (!m_pView) return;

@@ -14,6 +14,7 @@
 #include "editor/palettes/tool_palettes.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/structure/structure_windows.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -189,6 +190,7 @@ void ToolColourWindows::ShowColourDialog(std::unique_ptr<editor::colour::ColourD
         window->ShowSamples(doc);
     }
     window->EnableImageEditing(m_Frame);
+    AttachCompanion(*window, "Colour", m_pOwner);
     m_pWindow = window;
     window->show();
 }

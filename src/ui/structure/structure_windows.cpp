@@ -339,6 +339,12 @@ PaneTitleBar::PaneTitleBar(QWidget& window, const char* pane, QWidget* parent)
     hide();
 }
 
+PaneTitleBar* AttachCompanion(QWidget& window, const char* pane, QWidget* mainWindow) {
+    auto* companion = new PaneTitleBar(window, pane, mainWindow);
+    QObject::connect(&window, &QObject::destroyed, companion, &QObject::deleteLater);
+    return companion;
+}
+
 void PaneTitleBar::Collapse() {
     const QRect rect = m_Window.frameGeometry();
     m_Window.hide();

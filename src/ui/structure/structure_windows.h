@@ -135,6 +135,10 @@ private:
     int m_nCloseCommand = 0;
 };
 
+// A hidden companion for a pane window that folds no other way (the Numeric and colour windows):
+// it goes when the window goes.
+PaneTitleBar* AttachCompanion(QWidget& window, const char* pane, QWidget* mainWindow);
+
 // A structure pane's window: its tree beside a column of buttons.
 class StructurePaneWindow : public QWidget {
     Q_OBJECT
