@@ -144,7 +144,10 @@ swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
                       TextExportBounds* bounds) {
     const CShapeFont* font = text.GetFont() ? &text.GetFont()->Defined() : nullptr;
-    if (!font) return false;
+    if (!font) {
+        out.records.clear();
+        return false;
+    }
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
@@ -194,7 +197,6 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     out.bounds = swf::Rect{};
     out.matrix = swf::Matrix{};
     out.advanceBits = 0;
-    out.records.clear();
     out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
 
     // One walk of the text lays out its lines and writes their records: one per line (the first
@@ -330,6 +332,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     rightmost = std::max(rightmost, across);
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
 
+    // Records already in the list (kept from an earlier text) are written over, every field of
+    // them, so that their lists of glyphs keep their room.
     out.records.resize(recordStarts.size());
     const size_t glyphCount = static_cast<size_t>(next - runStart);
     // Every place is below the layout's glyph count, which glyphBits holds.
@@ -343,6 +347,10 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             r.fontId = v.fontId;
             r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
             r.color = swf::RgbaFromColorRef(v.color, v.transparency);
+        } else {
+            r.fontId.reset();
+            r.height = 0;
+            r.color.reset();
         }
         const size_t end = i + 1 < recordStarts.size() ? recordStarts[i + 1].first : glyphCount;
         r.glyphs.assign(runStart + start.first, runStart + end);
@@ -553,6 +561,8 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         out.shadowMatrix = matrixAt(shadowAt);
     }
     out.id = w.NextCharacterId();
+    // The records a character cleared last kept aside are written over.
+    if (out.definition.records.empty()) out.definition.records.swap(out.spareRecords);
     if (!TextDefinitionOf(*text, values, out.definition)) return !w.Failed();
     if (writeDefinitions) {
         out.definition.id = out.id;
