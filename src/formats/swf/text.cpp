@@ -1,6 +1,8 @@
 #include "formats/swf/text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "formats/swf/bit_writer.h"
 #include "formats/swf/tag_codes.h"
@@ -9,8 +11,6 @@ namespace glim::swf {
 
 namespace {
 
-constexpr int kMaxBoxFieldBits = 31;  // the widest RECT and MATRIX field (its width has 5 bits)
-
 // The byte fields of the tag, one call through the writer each.
 struct WriterBytes {
     SwfWriterBase& w;
@@ -18,18 +18,18 @@ struct WriterBytes {
     void U16(uint32_t v) { w.WriteU16(v); }
 };
 
-// The byte fields among the bits gathered in a word: each starts on a byte boundary (the bits
-// before it are closed by Align), a UI16 low byte first.
-struct GatheredBytes {
-    BufferBits::Regs& r;
-    BitWriter& out;
-    void Put(uint64_t bits, int n) { BufferBits::Put(r, out, bits, n); }
-    void U8(uint32_t v) { Put(v & 0xFF, 8); }
-    void U16(uint32_t v) { Put(((v & 0xFF) << 8) | ((v >> 8) & 0xFF), 16); }
-    // Zero bits up to the next byte boundary, as FlushBits leaves a partly used byte. The words
-    // stored hold whole bytes, so the bits still gathered tell where the boundary is.
-    void Align() { Put(0, (8 - (r.count & 7)) & 7); }
+// The byte fields stored straight into room of the file's buffer, a UI16 low byte first.
+struct StoredBytes {
+    uint8_t* p;
+    void U8(uint32_t v) { *p++ = static_cast<uint8_t>(v); }
+    void U16(uint32_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+        p += 2;
+    }
 };
+// The most bytes a record's head and glyph count take.
+constexpr size_t kMaxRecordHeadBytes = 1 + 2 + 4 + 2 + 2 + 2 + 1;
 
 template <class Bytes>
 void WriteRecordHead(Bytes& b, const TextRecord& r, std::optional<int32_t> x, bool withStyle) {
@@ -93,30 +93,17 @@ void WriteBodyByFields(SwfWriterBase& w, const TextDefinition& text, int glyphBi
     b.U8(0);  // EndOfRecordsFlag
 }
 
-// The same body gathered in words straight into the file's buffer, from its id to the end flag:
-// a text is a dozen small fields and a run of glyph entries, each no more than a few bits.
-// `rectBits` and `translateBits` are the field widths of the bounds and of the matrix, which is
-// a translation alone.
-void WriteBodyGathered(BitWriter& out, const TextDefinition& text, int glyphBits, int advanceBits, int rectBits,
-                       int translateBits) {
-    BufferBits bits(out);
-    // The bits' state in locals, so that it stays in registers through the loops.
-    BufferBits::Regs regs = bits.Save();
-    GatheredBytes b{regs, out};
-    b.U16(text.id);
-    const uint64_t rectMask = (uint64_t{1} << rectBits) - 1;
-    b.Put(static_cast<uint64_t>(rectBits), 5);
-    for (const Twips v : {text.bounds.xMin, text.bounds.xMax, text.bounds.yMin, text.bounds.yMax})
-        b.Put(static_cast<uint64_t>(static_cast<int64_t>(v.value)) & rectMask, rectBits);
-    b.Align();
-    // The two zero flags of scale and rotation and the width in one field.
-    const uint64_t translateMask = (uint64_t{1} << translateBits) - 1;
-    b.Put(static_cast<uint64_t>(translateBits), 7);
-    b.Put(static_cast<uint64_t>(static_cast<int64_t>(text.matrix.tx.value)) & translateMask, translateBits);
-    b.Put(static_cast<uint64_t>(static_cast<int64_t>(text.matrix.ty.value)) & translateMask, translateBits);
-    b.Align();
-    b.U8(static_cast<uint32_t>(glyphBits));
-    b.U8(static_cast<uint32_t>(advanceBits));
+// The same body straight into the file's buffer: its head (the id, and the box and the matrix
+// encoded beforehand) and each record's head stored as bytes, the glyph entries gathered in words.
+void WriteBodyStored(BitWriter& out, const TextDefinition& text, int glyphBits, int advanceBits,
+                     std::span<const uint8_t> boxAndMatrix) {
+    StoredBytes head{out.Room(2 + boxAndMatrix.size() + 2)};
+    head.U16(text.id);
+    std::memcpy(head.p, boxAndMatrix.data(), boxAndMatrix.size());
+    head.p += boxAndMatrix.size();
+    head.U8(static_cast<uint32_t>(glyphBits));
+    head.U8(static_cast<uint32_t>(advanceBits));
+    out.Commit(head.p);
     const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
     const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
     std::optional<int32_t> penX;  // where the next glyph goes, once an x offset is known
@@ -127,46 +114,51 @@ void WriteBodyGathered(BitWriter& out, const TextDefinition& text, int glyphBits
         size_t at = 0;
         do {
             const size_t count = std::min(kMaxGlyphsPerRecord, r.glyphs.size() - at);
+            StoredBytes b{out.Room(kMaxRecordHeadBytes)};
             // A continuation names its x, so that every player puts it where the run stopped.
             WriteRecordHead(b, r, at == 0 ? r.x : penX, at == 0);
             b.U8(static_cast<uint32_t>(count));
+            out.Commit(b.p);
             int64_t advances = 0;
             const GlyphEntry* g = r.glyphs.data() + at;
             const GlyphEntry* const end = g + count;
-            // The state in a copy of its own through the entries: the fields above hand theirs
-            // about by reference, which would keep it in memory.
-            BufferBits::Regs entries = regs;
-            if (glyphBits + advanceBits <= 32) {
-                // Both fields of an entry in one go, and two entries in one go where they fit in a
-                // word together (as they mostly do: a font of a few hundred glyphs at a common size).
-                const int width = glyphBits + advanceBits;
-                auto entry = [&](const GlyphEntry& e) {
-                    return ((e.index & glyphMask) << advanceBits) |
-                           (static_cast<uint64_t>(static_cast<int64_t>(e.advance)) & advanceMask);
-                };
-                if (width <= 16)
-                    for (; end - g >= 2; g += 2)
-                        BufferBits::Put(entries, out, (entry(g[0]) << width) | entry(g[1]), 2 * width);
-                for (; g != end; ++g) BufferBits::Put(entries, out, entry(*g), width);
-                if (penX && (at + count < r.glyphs.size() || nextTakesPen))
-                    for (g = r.glyphs.data() + at; g != end; ++g) advances += g->advance;
-            } else {
-                for (; g != end; ++g) {
-                    BufferBits::Put(entries, out, g->index & glyphMask, glyphBits);
-                    BufferBits::Put(entries, out, static_cast<uint64_t>(static_cast<int64_t>(g->advance)) & advanceMask,
-                                    advanceBits);
-                    advances += g->advance;
+            if (count > 0) {
+                BufferBits bits(out);
+                // The bits' state in locals, so that it stays in registers through the loop.
+                BufferBits::Regs regs = bits.Save();
+                if (glyphBits + advanceBits <= 32) {
+                    // Both fields of an entry in one go, and two entries in one go where they fit in
+                    // a word together (as they mostly do: a font of a few hundred glyphs at a common
+                    // size).
+                    const int width = glyphBits + advanceBits;
+                    auto entry = [&](const GlyphEntry& e) {
+                        return ((e.index & glyphMask) << advanceBits) |
+                               (static_cast<uint64_t>(static_cast<int64_t>(e.advance)) & advanceMask);
+                    };
+                    if (width <= 16)
+                        for (; end - g >= 2; g += 2)
+                            BufferBits::Put(regs, out, (entry(g[0]) << width) | entry(g[1]), 2 * width);
+                    for (; g != end; ++g) BufferBits::Put(regs, out, entry(*g), width);
+                    if (penX && (at + count < r.glyphs.size() || nextTakesPen))
+                        for (g = r.glyphs.data() + at; g != end; ++g) advances += g->advance;
+                } else {
+                    for (; g != end; ++g) {
+                        BufferBits::Put(regs, out, g->index & glyphMask, glyphBits);
+                        BufferBits::Put(regs, out,
+                                        static_cast<uint64_t>(static_cast<int64_t>(g->advance)) & advanceMask,
+                                        advanceBits);
+                        advances += g->advance;
+                    }
                 }
+                bits.Restore(regs);
+                bits.Finish();
+                out.FlushBits();
             }
-            regs = entries;
-            b.Align();
             if (penX) *penX = static_cast<int32_t>(*penX + advances);
             at += count;
         } while (at < r.glyphs.size());
     }
-    b.U8(0);  // EndOfRecordsFlag
-    bits.Restore(regs);
-    bits.Finish();
+    out.WriteU8(0);  // EndOfRecordsFlag
 }
 
 }  // namespace
@@ -200,19 +192,17 @@ void WriteDefineText2(SwfWriterBase& w, const TextDefinition& text) {
         w.BeginLongTag(TagCode::DefineText2);
     else
         w.BeginTag(TagCode::DefineText2);
-    const Rect& box = text.bounds;
-    const int rectBits = std::max({SignedBitCount(box.xMin.value), SignedBitCount(box.xMax.value),
-                                   SignedBitCount(box.yMin.value), SignedBitCount(box.yMax.value)});
-    const Matrix& m = text.matrix;
-    const bool translationOnly = m.a == Fixed16::One() && m.d == Fixed16::One() && m.b.raw == 0 && m.c.raw == 0;
-    const int translateBits = std::max(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
+    // The box and the matrix encoded first: one too wide for its fields fails the export, the long
+    // way.
+    uint8_t boxAndMatrix[kMaxRectBytes + kMaxMatrixBytes];
+    const int boxBits = EncodeRect(text.bounds, boxAndMatrix);
+    const size_t boxBytes = static_cast<size_t>(boxBits + 7) / 8;
+    const int matrixBits = boxBits > 0 ? EncodeMatrix(text.matrix, boxAndMatrix + boxBytes) : 0;
     BitWriter* out = w.DirectBits();
-    // A text's own matrix is the identity: any other, or a box or place too wide for its fields
-    // (which fails the export), goes the long way.
-    if (out && out->BitPosition() == 0 && translationOnly && rectBits <= kMaxBoxFieldBits &&
-        translateBits <= kMaxBoxFieldBits) {
+    if (out && out->BitPosition() == 0 && matrixBits > 0) {
         try {
-            WriteBodyGathered(*out, text, glyphBits, advanceBits, rectBits, translateBits);
+            WriteBodyStored(*out, text, glyphBits, advanceBits,
+                            std::span<const uint8_t>(boxAndMatrix, boxBytes + static_cast<size_t>(matrixBits + 7) / 8));
         } catch (const OutputBufferFull&) {
             w.Overflow();
         }

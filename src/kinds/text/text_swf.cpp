@@ -180,6 +180,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
                 const swf::TextFontLayout::Scaled& g = scale(*found);
                 scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom,
                                    static_cast<std::uint32_t>(g.advance ^ (g.advance >> 31))};
+                if (c >= 0x20) scaled.printable[c] = scaled.ascii[c];
             }
         scaled.asciiReady = true;
     }
@@ -253,11 +254,12 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             std::int32_t top = INT32_MIN, bottom = INT32_MAX;
             std::uint32_t ored = 0;
             swf::GlyphEntry* put = next;
+            // A byte that is not a printable ASCII character the file carries ends it: the walk
+            // below takes it (a character the font lacks is skipped there) and comes back.
+            const swf::TextFontLayout::AsciiGlyph* const printable = scaled.printable.data();
             for (; pos < size; ++pos) {
-                const auto byte = static_cast<unsigned char>(data[pos]);
-                if (byte < 0x20 || byte >= 0x80) break;
-                const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
-                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
+                const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
                 top = std::max(top, a.top);
                 bottom = std::min(bottom, a.bottom);
                 ored |= a.magnitude;

@@ -384,9 +384,10 @@ public:
     BitWriter out;
 };
 
-// The file's writer gathers the whole body in words; its bytes are those of the fields one by one,
-// wherever the entries leave the bits: entries two to a word or one, fields past 32 bits together,
-// runs split at 255 glyphs, boxes and places of every width, records without glyphs.
+// The file's writer stores the whole body at once (its head and the records' heads as bytes, the
+// entries gathered in words); its bytes are those of the fields one by one, wherever the entries
+// leave the bits: entries two to a word or one, fields past 32 bits together, runs split at 255
+// glyphs, boxes and matrices of every width, records without glyphs.
 TEST(DefineText2, GatheredBodyIsTheFieldByFieldBody) {
     auto glyphs = [](size_t n, uint32_t index, int32_t advance) {
         std::vector<GlyphEntry> g;
@@ -399,28 +400,38 @@ TEST(DefineText2, GatheredBodyIsTheFieldByFieldBody) {
         const char* what;
         int glyphBits, advanceBits;
         Rect bounds;
-        Twips tx, ty;
+        Matrix matrix;
         std::vector<std::vector<GlyphEntry>> records;
     } cases[] = {
-        {"no records", 0, 0, {}, {}, {}, {}},
-        {"a record without glyphs", 3, 0, {Twips(-1), Twips(1), Twips(0), Twips(0)}, {}, {}, {{}}},
-        {"odd width, odd count", 3, 0, {Twips(-40), Twips(900), Twips(-300), Twips(20)}, {}, {}, {glyphs(7, 5, 301)}},
-        {"sixteen bits an entry", 6, 10, {}, Twips(5), Twips(-7), {glyphs(40, 60, 500), glyphs(1, 3, 12)}},
-        {"past sixteen bits an entry", 7, 0, {}, {}, {}, {glyphs(9, 100, -511)}},
-        {"thirty-two bits", 16, 16, {}, {}, {}, {glyphs(5, 65000, -32000)}},
-        {"past thirty-two bits", 20, 20, {}, {}, {}, {glyphs(6, 1000000, 500000), glyphs(3, 9, 1)}},
+        {"no records", 0, 0, {}, {}, {}},
+        {"a record without glyphs", 3, 0, {Twips(-1), Twips(1), Twips(0), Twips(0)}, {}, {{}}},
+        {"odd width, odd count", 3, 0, {Twips(-40), Twips(900), Twips(-300), Twips(20)}, {}, {glyphs(7, 5, 301)}},
+        {"sixteen bits an entry",
+         6,
+         10,
+         {},
+         Matrix::Translate(Twips(5), Twips(-7)),
+         {glyphs(40, 60, 500), glyphs(1, 3, 12)}},
+        {"past sixteen bits an entry", 7, 0, {}, {}, {glyphs(9, 100, -511)}},
+        {"thirty-two bits", 16, 16, {}, {}, {glyphs(5, 65000, -32000)}},
+        {"past thirty-two bits", 20, 20, {}, {}, {glyphs(6, 1000000, 500000), glyphs(3, 9, 1)}},
         {"widest box and place",
          0,
          0,
          {Twips(-1073741824), Twips(1073741823), Twips(0), Twips(1)},
-         Twips(-1073741824),
-         Twips(77),
+         Matrix::Translate(Twips(-1073741824), Twips(77)),
          {glyphs(3, 2, 40)}},
+        {"scaled and turned",
+         0,
+         0,
+         {},
+         {Fixed16::FromRaw(-3), Fixed16::FromRaw(70000), Fixed16::FromRaw(-1), Fixed16::FromRaw(1 << 29), Twips(9),
+          Twips(0)},
+         {glyphs(2, 1, 20)}},
         {"runs past a record",
          0,
          0,
          {Twips(0), Twips(100), Twips(0), Twips(100)},
-         {},
          {},
          {glyphs(600, 2, 10), glyphs(1, 1, 3), glyphs(256, 4, -9)}},
     };
@@ -429,7 +440,7 @@ TEST(DefineText2, GatheredBodyIsTheFieldByFieldBody) {
         TextDefinition t;
         t.id = 77;
         t.bounds = c.bounds;
-        t.matrix = Matrix::Translate(c.tx, c.ty);
+        t.matrix = c.matrix;
         t.glyphBits = c.glyphBits;
         t.advanceBits = c.advanceBits;
         for (size_t i = 0; i < c.records.size(); ++i) {
