@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -17,6 +18,18 @@ namespace {
 constexpr int kMaxFieldBits = 31;  // UB[5] bit counts of RECT and MATRIX
 
 int WiderOf(int a, int b) { return a > b ? a : b; }
+
+// A record of at most 64 bits, gathered in `bits` (its first bit the highest of its `count`), into
+// a caller's array with room for eight bytes at least, in one store; `count`.
+int StoreWord(uint64_t bits, int count, uint8_t* out) {
+    const uint64_t word = bits << (64 - count);
+    const uint64_t bytes = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+    std::memcpy(out, &bytes, 8);
+    return count;
+}
+
+// The low n bits of v (two's complement for negatives).
+uint64_t Field(int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); }
 
 // Fields of a record gathered in a word and stored four bytes at a time into a caller's array (a
 // box or a matrix is a few bytes).
@@ -110,6 +123,14 @@ int EncodeRect(const Rect& r, uint8_t* out) {
     const int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
                             SignedBitCount(r.yMax.value)});
     if (n > kMaxFieldBits) return 0;
+    // Most boxes (a few hundred pixels across) fit in one word.
+    if (5 + 4 * n <= 64)
+        return StoreWord(
+            (((((static_cast<uint64_t>(n) << n | Field(r.xMin.value, n)) << n) | Field(r.xMax.value, n)) << n |
+              Field(r.yMin.value, n))
+             << n) |
+                Field(r.yMax.value, n),
+            5 + 4 * n, out);
     ArrayBits bits(out);
     bits.Put(n, 5);
     bits.Put(r.xMin.value, n);
@@ -161,10 +182,16 @@ int EncodeMatrix(const Matrix& m, uint8_t* out) {
     const int nRotate = hasRotate ? WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw)) : 0;
     const int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
     if (nScale > kMaxFieldBits || nRotate > kMaxFieldBits || nTranslate > kMaxFieldBits) return 0;
+    if (!hasScale && !hasRotate && 7 + 2 * nTranslate <= 64) {
+        // A translation alone (most placements, and every text definition) in one word: the two
+        // zero flags and the width in one field, then the two offsets.
+        return StoreWord(
+            ((static_cast<uint64_t>(nTranslate) << nTranslate | Field(m.tx.value, nTranslate)) << nTranslate) |
+                Field(m.ty.value, nTranslate),
+            7 + 2 * nTranslate, out);
+    }
     ArrayBits bits(out);
     if (!hasScale && !hasRotate) {
-        // A translation alone (most placements, and every text definition): the two zero flags
-        // and the width in one field.
         bits.Put(nTranslate, 7);
     } else {
         bits.Put(hasScale ? 1 : 0, 1);
@@ -364,7 +391,11 @@ void SwfWriter::PatchU32(size_t pos, uint32_t v) {
     if (Writable() && pos + 4 <= m_Out.Size()) m_Out.PatchU32(pos, v);
 }
 
-void SwfWriter::BeginTag(TagCode code) {
+void SwfWriter::BeginTag(TagCode code) { OpenTagHeader(code, false); }
+
+void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
+
+void SwfWriter::OpenTagHeader(TagCode code, bool longHeader) {
     if (!Writable()) return;
     auto c = static_cast<uint16_t>(code);
     if (c > 0x3FF) {
@@ -379,16 +410,9 @@ void SwfWriter::BeginTag(TagCode code) {
     Guarded([&] {
         const size_t at = m_Out.Size();
         m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
-        m_OpenTags.push_back(OpenTag{at, c});
+        if (longHeader) m_Out.WriteU32(0);  // the length, filled in by EndTag
+        m_OpenTags.push_back(OpenTag{at, c, longHeader});
     });
-}
-
-void SwfWriter::BeginLongTag(TagCode code) {
-    const size_t open = m_OpenTags.size();
-    BeginTag(code);
-    if (m_OpenTags.size() == open) return;  // not begun: the writer failed
-    m_OpenTags.back().longHeader = true;
-    Guarded([&] { m_Out.WriteU32(0); });  // the length, filled in by EndTag
 }
 
 void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {

@@ -201,6 +201,8 @@ class NullSwfWriter : public SwfWriterBase {};
 // The most bytes a RECT and a MATRIX record take (every field present at its widest).
 inline constexpr size_t kMaxRectBytes = 17;
 inline constexpr size_t kMaxMatrixBytes = 26;
+// (A short record is stored eight bytes at once: the room is at least that.)
+static_assert(kMaxRectBytes >= 8 && kMaxMatrixBytes >= 8);
 // A RECT or MATRIX record's bits, most significant first, into `out` (room for kMaxRectBytes or
 // kMaxMatrixBytes; the last byte's unused bits zero): how many bits it takes, or 0 when a field
 // is too wide for it.
@@ -257,6 +259,8 @@ public:
 
 private:
     bool Writable() const { return m_bOpen && !Failed(); }
+    // BeginTag and BeginLongTag: the header with its length to come, the tag on the open list.
+    void OpenTagHeader(TagCode code, bool longHeader);
     // Runs a write into the buffer; a write it cannot hold becomes the overflow.
     template <class Write>
     void Guarded(Write&& write) {

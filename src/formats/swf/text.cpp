@@ -93,6 +93,33 @@ void WriteBodyByFields(SwfWriterBase& w, const TextDefinition& text, int glyphBi
     b.U8(0);  // EndOfRecordsFlag
 }
 
+// The widths of a text's glyph entries, with their masks and scales (2^bits, for BufferBits::
+// PutScaled).
+struct EntryWidths {
+    uint64_t glyphMask, advanceMask;
+    uint64_t advanceScale, entryScale, pairScale;
+    int width;
+};
+
+// Glyph entries of at most 32 bits: both fields of an entry in one go, and two entries in one go
+// where they fit in a word together (as they mostly do: a font of a few hundred glyphs at a common
+// size). A function of its own, so that the loop has the registers to itself; moving up by the
+// scales handed in, it shifts by no count but when it stores a word.
+[[gnu::noinline]] void PutEntries(BufferBits::Regs& state, BitWriter& out, const GlyphEntry* g,
+                                  const GlyphEntry* const end, const EntryWidths& widths) {
+    BufferBits::Regs regs = state;
+    const EntryWidths k = widths;
+    auto entry = [&k](const GlyphEntry& e) {
+        return (e.index & k.glyphMask) * k.advanceScale |
+               (static_cast<uint64_t>(static_cast<int64_t>(e.advance)) & k.advanceMask);
+    };
+    if (k.width <= 16)
+        for (size_t pairs = static_cast<size_t>(end - g) / 2; pairs > 0; --pairs, g += 2)
+            BufferBits::PutScaled(regs, out, entry(g[0]) * k.entryScale | entry(g[1]), 2 * k.width, k.pairScale);
+    for (; g != end; ++g) BufferBits::PutScaled(regs, out, entry(*g), k.width, k.entryScale);
+    state = regs;
+}
+
 // The same body straight into the file's buffer: its head (the id, and the box and the matrix
 // encoded beforehand) and each record's head stored as bytes, the glyph entries gathered in words.
 void WriteBodyStored(BitWriter& out, const TextDefinition& text, int glyphBits, int advanceBits,
@@ -106,6 +133,9 @@ void WriteBodyStored(BitWriter& out, const TextDefinition& text, int glyphBits, 
     out.Commit(head.p);
     const uint64_t glyphMask = (uint64_t{1} << glyphBits) - 1;
     const uint64_t advanceMask = (uint64_t{1} << advanceBits) - 1;
+    EntryWidths widths{glyphMask, advanceMask, uint64_t{1} << advanceBits, 0, 0, glyphBits + advanceBits};
+    if (widths.width <= 32) widths.entryScale = uint64_t{1} << widths.width;
+    if (widths.width <= 16) widths.pairScale = uint64_t{1} << (2 * widths.width);
     std::optional<int32_t> penX;  // where the next glyph goes, once an x offset is known
     for (size_t ri = 0; ri < text.records.size(); ++ri) {
         const TextRecord& r = text.records[ri];
@@ -127,18 +157,7 @@ void WriteBodyStored(BitWriter& out, const TextDefinition& text, int glyphBits, 
                 // The bits' state in locals, so that it stays in registers through the loop.
                 BufferBits::Regs regs = bits.Save();
                 if (glyphBits + advanceBits <= 32) {
-                    // Both fields of an entry in one go, and two entries in one go where they fit in
-                    // a word together (as they mostly do: a font of a few hundred glyphs at a common
-                    // size).
-                    const int width = glyphBits + advanceBits;
-                    auto entry = [&](const GlyphEntry& e) {
-                        return ((e.index & glyphMask) << advanceBits) |
-                               (static_cast<uint64_t>(static_cast<int64_t>(e.advance)) & advanceMask);
-                    };
-                    if (width <= 16)
-                        for (; end - g >= 2; g += 2)
-                            BufferBits::Put(regs, out, (entry(g[0]) << width) | entry(g[1]), 2 * width);
-                    for (; g != end; ++g) BufferBits::Put(regs, out, entry(*g), width);
+                    PutEntries(regs, out, g, end, widths);
                     if (penX && (at + count < r.glyphs.size() || nextTakesPen))
                         for (g = r.glyphs.data() + at; g != end; ++g) advances += g->advance;
                 } else {

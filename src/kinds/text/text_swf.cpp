@@ -526,10 +526,13 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         mx.b = swf::Fixed16::FromDouble(m.b);
         mx.c = swf::Fixed16::FromDouble(m.c);
         mx.d = swf::Fixed16::FromDouble(m.d);
-        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX +
-                swf::Twips(static_cast<int32_t>(std::lround(m.a * offsetX + m.c * offsetY)));
-        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY +
-                swf::Twips(static_cast<int32_t>(std::lround(m.b * offsetX + m.d * offsetY)));
+        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX;
+        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
+        // Most texts neither spin nor turn: nothing to add.
+        if (offsetX != 0 || offsetY != 0) {
+            mx.tx = mx.tx + swf::Twips(static_cast<int32_t>(std::lround(m.a * offsetX + m.c * offsetY)));
+            mx.ty = mx.ty + swf::Twips(static_cast<int32_t>(std::lround(m.b * offsetX + m.d * offsetY)));
+        }
         return mx;
     };
     const PointF shadowAt{state->Position().x + static_cast<float>(text->ShadowOffset().x),
