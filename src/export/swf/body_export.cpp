@@ -416,6 +416,9 @@ void CollectShown(const ShapeByFrame& s, ShownState at, FrameStates& out, int ne
 // from them, whatever the editor last linked.
 FrameStates StatesOf(const CFunMovie& movie, const FrameSources& f) {
     FrameStates out;
+    // Room for a state a shape at least (a group's members take more), asked for once rather than
+    // grown a step at a time.
+    out.shown.reserve(static_cast<size_t>((f.kf ? f.kf->GetShapeCount() : 0) + (f.af ? f.af->GetShapeCount() : 0)));
     for (CKeyFrame* frame : {f.kf, f.af}) {
         if (!frame) continue;
         for (int k = frame->GetShapeCount() - 1; k >= 0; --k)

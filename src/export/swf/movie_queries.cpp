@@ -64,14 +64,21 @@ public:
 
     void Of(const CShapeParent* parent, std::vector<size_t>& out) const {
         out.clear();
-        auto first = std::partition_point(m_Own.begin(), m_Own.end(),
-                                          [&](const Own& o) { return std::less<>{}(o.parent, parent); });
+        // Parents asked in the order they were made mostly come in the order of their addresses:
+        // the entries after the last parent's are looked at first, and searched only when they are
+        // not this parent's.
+        auto first = m_Own.begin() + static_cast<std::ptrdiff_t>(m_next);
+        const bool after = first == m_Own.begin() || std::less<>{}((first - 1)->parent, parent);
+        if (!after || (first != m_Own.end() && std::less<>{}(first->parent, parent)))
+            first = std::partition_point(m_Own.begin(), m_Own.end(),
+                                         [&](const Own& o) { return std::less<>{}(o.parent, parent); });
         auto it = m_Groups.begin();
         for (; first != m_Own.end() && first->parent == parent; ++first) {
             for (; it != m_Groups.end() && *it < first->frame; ++it) out.push_back(*it);
             if (it != m_Groups.end() && *it == first->frame) ++it;
             out.push_back(first->frame);
         }
+        m_next = static_cast<size_t>(first - m_Own.begin());
         out.insert(out.end(), it, m_Groups.end());
     }
 
@@ -82,6 +89,7 @@ private:
     };
     std::vector<Own> m_Own;
     std::vector<size_t> m_Groups;
+    mutable size_t m_next = 0;  // past the last parent's entries
 };
 
 template <class Pred>

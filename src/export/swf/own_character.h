@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "formats/swf/text.h"
 #include "formats/swf/units.h"
@@ -24,9 +25,12 @@ struct OwnCharacter {
     // defined again.
     TextDefinition definition;
     bool kept = false;  // the character shown is kept and only moved
+    // The records of the definition last cleared, with their lists of glyphs' room, for the next
+    // definition to write over: not part of the character (an export defines thousands of texts
+    // one after another, and a list of glyphs freed and asked for again costs more than its walk).
+    std::vector<TextRecord> spareRecords;
 
-    // Blank again, as a new one is, with the room of its definition's list of records kept for
-    // the next definition (an export defines thousands of texts one after another).
+    // Blank again, as a new one is, its definition's records kept aside as the spare ones.
     // (Field by field: a new character to assign from costs more than the rest of a text's walk.)
     void Clear() {
         id = shadowId = scrollBarId = 0;
@@ -38,6 +42,7 @@ struct OwnCharacter {
         definition.bounds = Rect{};
         definition.matrix = Matrix{};
         definition.glyphBits = definition.advanceBits = 0;
+        if (!definition.records.empty()) spareRecords.swap(definition.records);
         definition.records.clear();
         kept = false;
     }

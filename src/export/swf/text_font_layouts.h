@@ -60,7 +60,10 @@ struct TextFontLayout {
     struct ScaledSet {
         std::vector<Scaled> byPlace;  // filled as texts use them
         std::array<AsciiGlyph, 128> ascii{};
-        bool asciiReady = false;  // the ASCII table filled yet
+        // The same entries by any byte for the quick walk of a line: absent for every byte but
+        // the printable ASCII characters the file carries, so that one test ends the quick walk.
+        std::array<AsciiGlyph, 256> printable{};
+        bool asciiReady = false;  // the ASCII tables filled yet
     };
     // The characters at one height and spacing, by their places: filled as texts use them, so
     // that the texts of a movie, which mostly share a few sizes, scale each character once.

@@ -142,6 +142,18 @@ public:
     [[gnu::always_inline]] void Put(uint64_t bits, int n) { Put(m_regs, m_out, bits, n); }
     [[gnu::always_inline]] static void Put(Regs& r, BitWriter& out, uint64_t bits, int n) {
         r.acc = (r.acc << n) | bits;
+        Count(r, out, n);
+    }
+    // Put with 2^n handed in as `scale`: the bits before move up by a multiplication. (A loop of
+    // fields of a few widths known only as it runs, given their scales, shifts by no count: a
+    // shift by a count that is not a constant ties up a register that the count moves into at
+    // every shift.)
+    [[gnu::always_inline]] static void PutScaled(Regs& r, BitWriter& out, uint64_t bits, int n, uint64_t scale) {
+        r.acc = r.acc * scale | bits;
+        Count(r, out, n);
+    }
+    // Counts n bits more gathered; a word of 32 goes to the buffer.
+    [[gnu::always_inline]] static void Count(Regs& r, BitWriter& out, int n) {
         r.count += n;
         if (r.count >= 32) {
             r.count -= 32;

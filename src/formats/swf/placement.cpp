@@ -43,6 +43,32 @@ uint8_t PlaceObject::Flags3() const {
 }
 
 void WritePlaceObject2(SwfWriterBase& w, const PlaceObject& p) {
+    // A placement of fixed fields alone (no colour transform, name or clip actions) is under 63
+    // bytes whatever its matrix: its body is laid out here and goes in one short tag (a movie
+    // places an object at every change of what a depth shows).
+    if (!p.colorTransform && !p.name && !p.clipActions) {
+        uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2 + 2];
+        size_t n = 0;
+        auto u16 = [&](uint16_t v) {
+            body[n++] = static_cast<uint8_t>(v & 0xFF);
+            body[n++] = static_cast<uint8_t>(v >> 8);
+        };
+        body[n++] = p.Flags();
+        u16(p.depth);
+        if (p.characterId) u16(*p.characterId);
+        int matrixBits = 1;
+        if (p.matrix) {
+            matrixBits = EncodeMatrix(*p.matrix, body + n);
+            n += static_cast<size_t>(matrixBits + 7) / 8;
+        }
+        // A matrix too wide for its record fails the export the long way.
+        if (matrixBits > 0) {
+            if (p.ratio) u16(*p.ratio);
+            if (p.clipDepth) u16(*p.clipDepth);
+            w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, n));
+            return;
+        }
+    }
     w.BeginTag(TagCode::PlaceObject2);
     w.WriteU8(p.Flags());
     w.WriteU16(p.depth);

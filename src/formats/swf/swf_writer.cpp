@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "base/host/host.h"
@@ -16,6 +18,47 @@ namespace {
 constexpr int kMaxFieldBits = 31;  // UB[5] bit counts of RECT and MATRIX
 
 int WiderOf(int a, int b) { return a > b ? a : b; }
+
+// A record of at most 64 bits, gathered in `bits` (its first bit the highest of its `count`), into
+// a caller's array with room for eight bytes at least, in one store; `count`.
+int StoreWord(uint64_t bits, int count, uint8_t* out) {
+    const uint64_t word = bits << (64 - count);
+    const uint64_t bytes = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+    std::memcpy(out, &bytes, 8);
+    return count;
+}
+
+// The low n bits of v (two's complement for negatives).
+uint64_t Field(int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); }
+
+// Fields of a record gathered in a word and stored four bytes at a time into a caller's array (a
+// box or a matrix is a few bytes).
+class ArrayBits {
+public:
+    explicit ArrayBits(uint8_t* out) : m_p(out) {}
+    // The low n bits of v (two's complement for negatives), n <= 32.
+    void Put(int64_t v, int n) {
+        m_acc = (m_acc << n) | (static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1));
+        m_count += n;
+        m_total += n;
+        if (m_count >= 32) {
+            m_count -= 32;
+            const auto word = static_cast<uint32_t>(m_acc >> m_count);
+            for (int i = 0; i < 4; ++i) *m_p++ = static_cast<uint8_t>(word >> (24 - 8 * i));
+        }
+    }
+    // Stores what is left, the last byte's low bits zero; the bits put in all.
+    int Finish() {
+        for (; m_count >= 8; m_count -= 8) *m_p++ = static_cast<uint8_t>(m_acc >> (m_count - 8));
+        if (m_count > 0) *m_p = static_cast<uint8_t>(m_acc << (8 - m_count));
+        return m_total;
+    }
+
+private:
+    uint8_t* m_p;
+    uint64_t m_acc = 0;
+    int m_count = 0, m_total = 0;
+};
 
 }  // namespace
 
@@ -76,32 +119,35 @@ uint16_t SwfWriterBase::NextCharacterId() {
     return static_cast<uint16_t>(++m_nCharacterIdCounter);
 }
 
+int EncodeRect(const Rect& r, uint8_t* out) {
+    const int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
+                            SignedBitCount(r.yMax.value)});
+    if (n > kMaxFieldBits) return 0;
+    // Most boxes (a few hundred pixels across) fit in one word.
+    if (5 + 4 * n <= 64)
+        return StoreWord(
+            (((((static_cast<uint64_t>(n) << n | Field(r.xMin.value, n)) << n) | Field(r.xMax.value, n)) << n |
+              Field(r.yMin.value, n))
+             << n) |
+                Field(r.yMax.value, n),
+            5 + 4 * n, out);
+    ArrayBits bits(out);
+    bits.Put(n, 5);
+    bits.Put(r.xMin.value, n);
+    bits.Put(r.xMax.value, n);
+    bits.Put(r.yMin.value, n);
+    bits.Put(r.yMax.value, n);
+    return bits.Finish();
+}
+
 void SwfWriterBase::WriteRect(const Rect& r) {
-    int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
-                      SignedBitCount(r.yMax.value)});
-    if (n > kMaxFieldBits) {
+    uint8_t bytes[kMaxRectBytes];
+    const int bits = EncodeRect(r, bytes);
+    if (bits == 0) {
         Fail("A rectangle of the movie lies outside the range a SWF file can hold.");
         return;
     }
-    if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
-        // Gathered in a word: a rectangle starts every shape and morph definition.
-        const uint64_t mask = (uint64_t{1} << n) - 1;
-        try {
-            BufferBits bits(*out);
-            bits.Put(static_cast<uint64_t>(n), 5);
-            for (const int64_t v : {r.xMin.value, r.xMax.value, r.yMin.value, r.yMax.value})
-                bits.Put(static_cast<uint64_t>(v) & mask, n);
-            bits.Finish();
-        } catch (const OutputBufferFull&) {
-            Overflow();
-        }
-        return;
-    }
-    WriteBits(n, 5);
-    WriteBits(r.xMin.value, n);
-    WriteBits(r.xMax.value, n);
-    WriteBits(r.yMin.value, n);
-    WriteBits(r.yMax.value, n);
+    WriteEncoded(bytes, bits);
 }
 
 void SwfWriterBase::WriteRect24(const Rect& r) {
@@ -128,73 +174,73 @@ void SwfWriterBase::WriteRgba(Rgba c) {
     WriteU8(c.a);
 }
 
+int EncodeMatrix(const Matrix& m, uint8_t* out) {
+    const bool hasScale = m.a != Fixed16::One() || m.d != Fixed16::One();
+    const bool hasRotate = m.b.raw != 0 || m.c.raw != 0;
+    // The widths of the pairs left out are not needed.
+    const int nScale = hasScale ? WiderOf(SignedBitCount(m.a.raw), SignedBitCount(m.d.raw)) : 0;
+    const int nRotate = hasRotate ? WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw)) : 0;
+    const int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
+    if (nScale > kMaxFieldBits || nRotate > kMaxFieldBits || nTranslate > kMaxFieldBits) return 0;
+    if (!hasScale && !hasRotate && 7 + 2 * nTranslate <= 64) {
+        // A translation alone (most placements, and every text definition) in one word: the two
+        // zero flags and the width in one field, then the two offsets.
+        return StoreWord(
+            ((static_cast<uint64_t>(nTranslate) << nTranslate | Field(m.tx.value, nTranslate)) << nTranslate) |
+                Field(m.ty.value, nTranslate),
+            7 + 2 * nTranslate, out);
+    }
+    ArrayBits bits(out);
+    if (!hasScale && !hasRotate) {
+        bits.Put(nTranslate, 7);
+    } else {
+        bits.Put(hasScale ? 1 : 0, 1);
+        if (hasScale) {
+            bits.Put(nScale, 5);
+            bits.Put(m.a.raw, nScale);
+            bits.Put(m.d.raw, nScale);
+        }
+        bits.Put(hasRotate ? 1 : 0, 1);
+        if (hasRotate) {
+            bits.Put(nRotate, 5);
+            bits.Put(m.b.raw, nRotate);
+            bits.Put(m.c.raw, nRotate);
+        }
+        bits.Put(nTranslate, 5);
+    }
+    bits.Put(m.tx.value, nTranslate);
+    bits.Put(m.ty.value, nTranslate);
+    return bits.Finish();
+}
+
 void SwfWriterBase::WriteMatrix(const Matrix& m) {
     FlushBits();
-    bool hasScale = m.a != Fixed16::One() || m.d != Fixed16::One();
-    bool hasRotate = m.b.raw != 0 || m.c.raw != 0;
-    int nScale = WiderOf(SignedBitCount(m.a.raw), SignedBitCount(m.d.raw));
-    int nRotate = WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw));
-    int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
-    if ((hasScale && nScale > kMaxFieldBits) || (hasRotate && nRotate > kMaxFieldBits) || nTranslate > kMaxFieldBits) {
+    uint8_t bytes[kMaxMatrixBytes];
+    const int bits = EncodeMatrix(m, bytes);
+    if (bits == 0) {
         Fail("A transformation of the movie lies outside the range a SWF file can hold.");
         return;
     }
+    WriteEncoded(bytes, bits);
+}
+
+void SwfWriterBase::WriteEncoded(const uint8_t* bytes, int bits) {
+    const size_t whole = static_cast<size_t>(bits) / 8;
+    const int rest = bits % 8;
+    // The last byte's unused bits stay open for the fields that follow, as field writes leave them.
     if (BitWriter* out = DirectBits(); out && out->BitPosition() == 0) {
-        if (!hasScale && !hasRotate) {
-            // A translation alone (most placements, and every text definition): the two zero
-            // flags and the width in one field.
-            const uint64_t mask = (uint64_t{1} << nTranslate) - 1;
-            try {
-                BufferBits bits(*out);
-                bits.Put(static_cast<uint64_t>(nTranslate), 7);
-                bits.Put(static_cast<uint64_t>(m.tx.value) & mask, nTranslate);
-                bits.Put(static_cast<uint64_t>(m.ty.value) & mask, nTranslate);
-                bits.Finish();
-            } catch (const OutputBufferFull&) {
-                Overflow();
-            }
-            return;
-        }
-        // Gathered in a word: every placement and text definition carries a matrix.
-        auto field = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
         try {
-            BufferBits bits(*out);
-            bits.Put(hasScale ? 1 : 0, 1);
-            if (hasScale) {
-                bits.Put(static_cast<uint64_t>(nScale), 5);
-                bits.Put(field(m.a.raw, nScale), nScale);
-                bits.Put(field(m.d.raw, nScale), nScale);
-            }
-            bits.Put(hasRotate ? 1 : 0, 1);
-            if (hasRotate) {
-                bits.Put(static_cast<uint64_t>(nRotate), 5);
-                bits.Put(field(m.b.raw, nRotate), nRotate);
-                bits.Put(field(m.c.raw, nRotate), nRotate);
-            }
-            bits.Put(static_cast<uint64_t>(nTranslate), 5);
-            bits.Put(field(m.tx.value, nTranslate), nTranslate);
-            bits.Put(field(m.ty.value, nTranslate), nTranslate);
-            bits.Finish();
+            const size_t size = whole + (rest > 0 ? 1 : 0);
+            uint8_t* p = out->Room(size);
+            std::memcpy(p, bytes, size);
+            out->Commit(p + size, rest);
         } catch (const OutputBufferFull&) {
             Overflow();
         }
         return;
     }
-    WriteBits(hasScale ? 1 : 0, 1);
-    if (hasScale) {
-        WriteBits(nScale, 5);
-        WriteBits(m.a.raw, nScale);
-        WriteBits(m.d.raw, nScale);
-    }
-    WriteBits(hasRotate ? 1 : 0, 1);
-    if (hasRotate) {
-        WriteBits(nRotate, 5);
-        WriteBits(m.b.raw, nRotate);
-        WriteBits(m.c.raw, nRotate);
-    }
-    WriteBits(nTranslate, 5);
-    WriteBits(m.tx.value, nTranslate);
-    WriteBits(m.ty.value, nTranslate);
+    for (size_t i = 0; i < whole; ++i) WriteBits(bytes[i], 8);
+    if (rest > 0) WriteBits(bytes[whole] >> (8 - rest), rest);
 }
 
 void SwfWriterBase::WriteColorTransform(const ColorTransform& cx) {
@@ -345,7 +391,11 @@ void SwfWriter::PatchU32(size_t pos, uint32_t v) {
     if (Writable() && pos + 4 <= m_Out.Size()) m_Out.PatchU32(pos, v);
 }
 
-void SwfWriter::BeginTag(TagCode code) {
+void SwfWriter::BeginTag(TagCode code) { OpenTagHeader(code, false); }
+
+void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
+
+void SwfWriter::OpenTagHeader(TagCode code, bool longHeader) {
     if (!Writable()) return;
     auto c = static_cast<uint16_t>(code);
     if (c > 0x3FF) {
@@ -360,16 +410,9 @@ void SwfWriter::BeginTag(TagCode code) {
     Guarded([&] {
         const size_t at = m_Out.Size();
         m_Out.WriteU16(static_cast<uint32_t>(c) << 6);
-        m_OpenTags.push_back(OpenTag{at, c});
+        if (longHeader) m_Out.WriteU32(0);  // the length, filled in by EndTag
+        m_OpenTags.push_back(OpenTag{at, c, longHeader});
     });
-}
-
-void SwfWriter::BeginLongTag(TagCode code) {
-    const size_t open = m_OpenTags.size();
-    BeginTag(code);
-    if (m_OpenTags.size() == open) return;  // not begun: the writer failed
-    m_OpenTags.back().longHeader = true;
-    Guarded([&] { m_Out.WriteU32(0); });  // the length, filled in by EndTag
 }
 
 void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {

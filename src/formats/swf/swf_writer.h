@@ -180,6 +180,10 @@ protected:
     bool m_bEndWritten = false;
 
 private:
+    // A record encoded beforehand (EncodeRect, EncodeMatrix): its bits, into the buffer at once
+    // where the writer has one on a byte boundary, field by field otherwise.
+    void WriteEncoded(const uint8_t* bytes, int bits);
+
     int m_nSwfVersion = 0;
     bool m_bFailed = false;
     std::string m_strFailure;
@@ -193,6 +197,17 @@ private:
 
 // The writer of the collecting pass of scripts: accepts everything, writes nothing.
 class NullSwfWriter : public SwfWriterBase {};
+
+// The most bytes a RECT and a MATRIX record take (every field present at its widest).
+inline constexpr size_t kMaxRectBytes = 17;
+inline constexpr size_t kMaxMatrixBytes = 26;
+// (A short record is stored eight bytes at once: the room is at least that.)
+static_assert(kMaxRectBytes >= 8 && kMaxMatrixBytes >= 8);
+// A RECT or MATRIX record's bits, most significant first, into `out` (room for kMaxRectBytes or
+// kMaxMatrixBytes; the last byte's unused bits zero): how many bits it takes, or 0 when a field
+// is too wide for it.
+int EncodeRect(const Rect& r, uint8_t* out);
+int EncodeMatrix(const Matrix& m, uint8_t* out);
 
 // Builds a SWF file in memory (the buffer grows as needed) and writes it at
 // Finish, compressed or not. A failed export leaves no file behind.
@@ -244,6 +259,8 @@ public:
 
 private:
     bool Writable() const { return m_bOpen && !Failed(); }
+    // BeginTag and BeginLongTag: the header with its length to come, the tag on the open list.
+    void OpenTagHeader(TagCode code, bool longHeader);
     // Runs a write into the buffer; a write it cannot hold becomes the overflow.
     template <class Write>
     void Guarded(Write&& write) {

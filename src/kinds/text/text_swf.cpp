@@ -144,7 +144,10 @@ swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
                       TextExportBounds* bounds) {
     const CShapeFont* font = text.GetFont() ? &text.GetFont()->Defined() : nullptr;
-    if (!font) return false;
+    if (!font) {
+        out.records.clear();
+        return false;
+    }
     const int height = text.GetFontSize() * 20;
     const double k = height / static_cast<double>(kGlyphReferenceHeight);
     const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
@@ -177,6 +180,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
                 const swf::TextFontLayout::Scaled& g = scale(*found);
                 scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom,
                                    static_cast<std::uint32_t>(g.advance ^ (g.advance >> 31))};
+                if (c >= 0x20) scaled.printable[c] = scaled.ascii[c];
             }
         scaled.asciiReady = true;
     }
@@ -194,7 +198,6 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     out.bounds = swf::Rect{};
     out.matrix = swf::Matrix{};
     out.advanceBits = 0;
-    out.records.clear();
     out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
 
     // One walk of the text lays out its lines and writes their records: one per line (the first
@@ -251,11 +254,12 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             std::int32_t top = INT32_MIN, bottom = INT32_MAX;
             std::uint32_t ored = 0;
             swf::GlyphEntry* put = next;
+            // A byte that is not a printable ASCII character the file carries ends it: the walk
+            // below takes it (a character the font lacks is skipped there) and comes back.
+            const swf::TextFontLayout::AsciiGlyph* const printable = scaled.printable.data();
             for (; pos < size; ++pos) {
-                const auto byte = static_cast<unsigned char>(data[pos]);
-                if (byte < 0x20 || byte >= 0x80) break;
-                const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
-                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
+                const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
                 top = std::max(top, a.top);
                 bottom = std::min(bottom, a.bottom);
                 ored |= a.magnitude;
@@ -330,6 +334,8 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     rightmost = std::max(rightmost, across);
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
 
+    // Records already in the list (kept from an earlier text) are written over, every field of
+    // them, so that their lists of glyphs keep their room.
     out.records.resize(recordStarts.size());
     const size_t glyphCount = static_cast<size_t>(next - runStart);
     // Every place is below the layout's glyph count, which glyphBits holds.
@@ -343,6 +349,10 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             r.fontId = v.fontId;
             r.height = static_cast<std::uint16_t>(std::clamp(height, 0, 65535));
             r.color = swf::RgbaFromColorRef(v.color, v.transparency);
+        } else {
+            r.fontId.reset();
+            r.height = 0;
+            r.color.reset();
         }
         const size_t end = i + 1 < recordStarts.size() ? recordStarts[i + 1].first : glyphCount;
         r.glyphs.assign(runStart + start.first, runStart + end);
@@ -516,10 +526,13 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         mx.b = swf::Fixed16::FromDouble(m.b);
         mx.c = swf::Fixed16::FromDouble(m.c);
         mx.d = swf::Fixed16::FromDouble(m.d);
-        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX +
-                swf::Twips(static_cast<int32_t>(std::lround(m.a * offsetX + m.c * offsetY)));
-        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY +
-                swf::Twips(static_cast<int32_t>(std::lround(m.b * offsetX + m.d * offsetY)));
+        mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX;
+        mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
+        // Most texts neither spin nor turn: nothing to add.
+        if (offsetX != 0 || offsetY != 0) {
+            mx.tx = mx.tx + swf::Twips(static_cast<int32_t>(std::lround(m.a * offsetX + m.c * offsetY)));
+            mx.ty = mx.ty + swf::Twips(static_cast<int32_t>(std::lround(m.b * offsetX + m.d * offsetY)));
+        }
         return mx;
     };
     const PointF shadowAt{state->Position().x + static_cast<float>(text->ShadowOffset().x),
@@ -553,6 +566,8 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         out.shadowMatrix = matrixAt(shadowAt);
     }
     out.id = w.NextCharacterId();
+    // The records a character cleared last kept aside are written over.
+    if (out.definition.records.empty()) out.definition.records.swap(out.spareRecords);
     if (!TextDefinitionOf(*text, values, out.definition)) return !w.Failed();
     if (writeDefinitions) {
         out.definition.id = out.id;

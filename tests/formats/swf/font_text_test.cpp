@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/swf/bit_writer.h"
 #include "formats/swf/edit_text.h"
 #include "formats/swf/font.h"
 #include "formats/swf/swf_writer.h"
@@ -370,6 +371,98 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
 
 namespace glim::swf {
 namespace {
+
+// A writer without a buffer to hand out: the body of a tag goes field by field through its
+// calls (no tag header), as it does through any writer but the file's.
+class FieldByFieldWriter : public SwfWriterBase {
+public:
+    bool IsNull() const override { return false; }
+    void WriteBits(int64_t value, int nBits) override { out.WriteBits(value, nBits); }
+    void FlushBits() override { out.FlushBits(); }
+    void WriteU8(uint32_t v) override { out.WriteU8(v); }
+    void WriteU16(uint32_t v) override { out.WriteU16(v); }
+    BitWriter out;
+};
+
+// The file's writer stores the whole body at once (its head and the records' heads as bytes, the
+// entries gathered in words); its bytes are those of the fields one by one, wherever the entries
+// leave the bits: entries two to a word or one, fields past 32 bits together, runs split at 255
+// glyphs, boxes and matrices of every width, records without glyphs.
+TEST(DefineText2, GatheredBodyIsTheFieldByFieldBody) {
+    auto glyphs = [](size_t n, uint32_t index, int32_t advance) {
+        std::vector<GlyphEntry> g;
+        for (size_t i = 0; i < n; ++i)
+            g.push_back({static_cast<uint32_t>((index + i * 7) % (index + 1)),
+                         static_cast<int32_t>(advance - static_cast<int32_t>(i % 5) * 3)});
+        return g;
+    };
+    struct Case {
+        const char* what;
+        int glyphBits, advanceBits;
+        Rect bounds;
+        Matrix matrix;
+        std::vector<std::vector<GlyphEntry>> records;
+    } cases[] = {
+        {"no records", 0, 0, {}, {}, {}},
+        {"a record without glyphs", 3, 0, {Twips(-1), Twips(1), Twips(0), Twips(0)}, {}, {{}}},
+        {"odd width, odd count", 3, 0, {Twips(-40), Twips(900), Twips(-300), Twips(20)}, {}, {glyphs(7, 5, 301)}},
+        {"sixteen bits an entry",
+         6,
+         10,
+         {},
+         Matrix::Translate(Twips(5), Twips(-7)),
+         {glyphs(40, 60, 500), glyphs(1, 3, 12)}},
+        {"past sixteen bits an entry", 7, 0, {}, {}, {glyphs(9, 100, -511)}},
+        {"thirty-two bits", 16, 16, {}, {}, {glyphs(5, 65000, -32000)}},
+        {"past thirty-two bits", 20, 20, {}, {}, {glyphs(6, 1000000, 500000), glyphs(3, 9, 1)}},
+        {"widest box and place",
+         0,
+         0,
+         {Twips(-1073741824), Twips(1073741823), Twips(0), Twips(1)},
+         Matrix::Translate(Twips(-1073741824), Twips(77)),
+         {glyphs(3, 2, 40)}},
+        {"scaled and turned",
+         0,
+         0,
+         {},
+         {Fixed16::FromRaw(-3), Fixed16::FromRaw(70000), Fixed16::FromRaw(-1), Fixed16::FromRaw(1 << 29), Twips(9),
+          Twips(0)},
+         {glyphs(2, 1, 20)}},
+        {"runs past a record",
+         0,
+         0,
+         {Twips(0), Twips(100), Twips(0), Twips(100)},
+         {},
+         {glyphs(600, 2, 10), glyphs(1, 1, 3), glyphs(256, 4, -9)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextDefinition t;
+        t.id = 77;
+        t.bounds = c.bounds;
+        t.matrix = c.matrix;
+        t.glyphBits = c.glyphBits;
+        t.advanceBits = c.advanceBits;
+        for (size_t i = 0; i < c.records.size(); ++i) {
+            TextRecord r;
+            if (i == 0) {
+                r.fontId = 3;
+                r.height = 480;
+                r.color = Rgba{1, 2, 3, 4};
+            }
+            // The second record names no x: it starts where the first stopped.
+            if (i != 1) r.x = -40000 + static_cast<int32_t>(i) * 41000;
+            r.y = static_cast<int32_t>(i) * 200;
+            r.glyphs = c.records[i];
+            t.records.push_back(r);
+        }
+        FieldByFieldWriter fields;
+        WriteDefineText2(fields, t);
+        const Bytes byFields(fields.out.Bytes().begin(), fields.out.Bytes().end());
+        const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));
+        EXPECT_EQ(tag.body, byFields);
+    }
+}
 
 TEST(DefineEditText, FlagsLayoutVariableAndTextWithoutLineFeeds) {
     EditTextData f;

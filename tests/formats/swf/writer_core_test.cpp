@@ -219,6 +219,65 @@ TEST(BitCounts, SignedAndUnsigned) {
         EXPECT_EQ(UnsignedBitCount(c.v), c.bits) << c.v;
 }
 
+// Boxes and matrices at every field width, against their fields one by one through the bit writer:
+// in one word up to 64 bits, gathered in more past that (a box of 15-bit fields, a translation of
+// 29-bit ones), byte aligned into the buffer and, after three bits, field by field, the last byte's
+// unused bits left open for the field that follows.
+TEST(Records, BoxesAndMatricesOfEveryWidthMatchTheirFieldsOneByOne) {
+    auto fieldsOf = [](const std::vector<std::pair<int64_t, int>>& fields) {
+        BitWriter out;
+        for (const auto& [value, bits] : fields) out.WriteBits(value, bits);
+        return out;
+    };
+    for (int n = 2; n <= 31; ++n) {
+        SCOPED_TRACE(::testing::Message() << n << " bits");
+        const int32_t low = -(int32_t{1} << (n - 1)), high = static_cast<int32_t>((int64_t{1} << (n - 1)) - 1);
+        const Rect box{Twips(low), Twips(high), Twips(high / 3), Twips(low / 5)};
+        const std::vector<std::pair<int64_t, int>> boxFields = {
+            {n, 5}, {box.xMin.value, n}, {box.xMax.value, n}, {box.yMin.value, n}, {box.yMax.value, n}};
+        const Matrix moved = Matrix::Translate(Twips(high), Twips(low));
+        const std::vector<std::pair<int64_t, int>> movedFields = {
+            {0, 1}, {0, 1}, {n, 5}, {moved.tx.value, n}, {moved.ty.value, n}};
+        Matrix turned = Matrix::Translate(Twips(1), Twips(-2));
+        turned.a = Fixed16::FromRaw(low);
+        turned.d = Fixed16::FromRaw(high);
+        turned.b = Fixed16::FromRaw(high);
+        turned.c = Fixed16::FromRaw(low);
+        const std::vector<std::pair<int64_t, int>> turnedFields = {
+            {1, 1}, {n, 5}, {low, n}, {high, n}, {1, 1}, {n, 5}, {high, n}, {low, n}, {2, 5}, {1, 2}, {-2, 2}};
+        // A matrix closes the byte before it; a box goes on from the bits before it.
+        const struct {
+            const char* what;
+            std::function<void(SwfWriterBase&)> write;
+            std::vector<std::pair<int64_t, int>> fields;
+            bool closes;
+        } records[] = {
+            {"box", [&](SwfWriterBase& w) { w.WriteRect(box); }, boxFields, false},
+            {"translation", [&](SwfWriterBase& w) { w.WriteMatrix(moved); }, movedFields, true},
+            {"scaled and turned", [&](SwfWriterBase& w) { w.WriteMatrix(turned); }, turnedFields, true},
+        };
+        for (const auto& r : records) {
+            SCOPED_TRACE(r.what);
+            SwfWriter w;
+            w.Open(8);
+            r.write(w);
+            BitWriter aligned = fieldsOf(r.fields);
+            EXPECT_EQ(Body(w), Bytes(aligned.Bytes().begin(), aligned.Bytes().end()));
+            SwfWriter after;
+            after.Open(8);
+            after.WriteBits(5, 3);
+            r.write(after);
+            after.WriteBits(6, 3);
+            BitWriter expected;
+            expected.WriteBits(5, 3);
+            if (r.closes) expected.FlushBits();
+            for (const auto& [value, bits] : r.fields) expected.WriteBits(value, bits);
+            expected.WriteBits(6, 3);
+            EXPECT_EQ(Body(after), Bytes(expected.Bytes().begin(), expected.Bytes().end()));
+        }
+    }
+}
+
 TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
     for (size_t n : {62u, 63u, 300u}) {
         SwfWriter w;
