@@ -29,17 +29,21 @@ bool Enter(const CFunMovie& movie, Seen& seen) {
     return true;
 }
 
+thread_local NestedMovieLists* g_lists = nullptr;
+
 void Walk(CFunMovie& movie, const std::function<void(CFunMovie&)>& op, Seen& seen) {
     if (!Enter(movie, seen)) return;
     op(movie);
-    for (CFunMovie* nested : movie.GetNestedMovies())
+    std::vector<CFunMovie*> scratch;
+    for (CFunMovie* nested : NestedMoviesOf(movie, scratch))
         if (nested) Walk(*nested, op, seen);
 }
 
 bool Matches(const CFunMovie& movie, const std::function<bool(const CFunMovie&)>& test, Seen& seen) {
     if (!Enter(movie, seen)) return false;
     if (test(movie)) return true;
-    for (CFunMovie* nested : movie.GetNestedMovies())
+    std::vector<CFunMovie*> scratch;
+    for (CFunMovie* nested : NestedMoviesOf(movie, scratch))
         if (nested && Matches(*nested, test, seen)) return true;
     return false;
 }
@@ -70,6 +74,26 @@ void ClearSpriteIds(CFunMovie* movie) {
 }
 
 }  // namespace
+
+NestedMovieLists::NestedMovieLists() : m_pOuter(g_lists) { g_lists = this; }
+
+NestedMovieLists::~NestedMovieLists() { g_lists = m_pOuter; }
+
+const std::vector<CFunMovie*>& NestedMoviesOf(const CFunMovie& movie, std::vector<CFunMovie*>& scratch) {
+    if (!g_lists) {
+        scratch = movie.GetNestedMovies();
+        return scratch;
+    }
+    // The map's nodes stay put while walks nested in this one list other movies.
+    NestedMovieLists::Listed& listed = g_lists->m_Lists[&movie];
+    const std::size_t parents = movie.m_ShapeParents.size() + movie.m_SymbolGlyphParents.size();
+    if (!listed.known || listed.parents != parents) {
+        listed.known = true;
+        listed.parents = parents;
+        listed.movies = movie.GetNestedMovies();
+    }
+    return listed.movies;
+}
 
 void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op) {
     if (!movie) return;

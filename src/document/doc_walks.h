@@ -4,8 +4,10 @@
 // own, to any depth. A walk applies one operation to every movie of the tree,
 // each movie before the movies nested in it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace glim {
@@ -22,6 +24,31 @@ void WalkMovieTree(CFunMovie* movie, const std::function<void(CFunMovie&)>& op);
 
 // True at the first movie of the tree that passes the test.
 bool AnyMovieMatches(CFunMovie* movie, const std::function<bool(const CFunMovie&)>& test);
+
+// While one lives, the walks above list a movie's nested movies once, when they first enter it,
+// instead of on every walk: for a stretch of work that adds, removes or reorders no shape parent
+// holding a movie (an export after its clean-up, which walks the tree some twenty times). A movie
+// whose count of shape parents has changed is listed afresh. One lives at a time per thread.
+class NestedMovieLists {
+public:
+    NestedMovieLists();
+    ~NestedMovieLists();
+    NestedMovieLists(const NestedMovieLists&) = delete;
+    NestedMovieLists& operator=(const NestedMovieLists&) = delete;
+
+private:
+    friend const std::vector<CFunMovie*>& NestedMoviesOf(const CFunMovie& movie, std::vector<CFunMovie*>& scratch);
+    struct Listed {
+        bool known = false;
+        std::size_t parents = 0;
+        std::vector<CFunMovie*> movies;
+    };
+    std::unordered_map<const CFunMovie*, Listed> m_Lists;
+    NestedMovieLists* m_pOuter;
+};
+
+// The movie's nested movies: the living lists' when there are, else listed into `scratch`.
+const std::vector<CFunMovie*>& NestedMoviesOf(const CFunMovie& movie, std::vector<CFunMovie*>& scratch);
 
 // Turns the shapes that carry the button flag (older documents' buttons, and
 // groups made buttons in the editor) into button symbols, in `movie` and every

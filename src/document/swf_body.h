@@ -36,6 +36,9 @@ struct SwfBodyOptions {
     const EffectClipExport* effectClips = nullptr;
     // The shape the effect dialogs preview in the whole movie (the preview mark).
     const CShapeParent* previewed = nullptr;
+    // The export has looked for Flash 6 components in the main movie's tree already, setting the
+    // settings' flag when it holds one: the body need not look again.
+    bool flash6ComponentsChecked = false;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

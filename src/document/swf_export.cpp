@@ -147,7 +147,8 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
     // The main movie's first frame brings the control library when Flash 6 components need it.
     const bool libraryFrame = &movie == doc.GetMainMovie() && !options.preloaderBody &&
                               (doc.m_Settings.m_bFlash6Components ||
-                               AnyMovieMatches(&movie, [](const CFunMovie& m) { return HasFlash6Component(m); }));
+                               (!options.flash6ComponentsChecked &&
+                                AnyMovieMatches(&movie, [](const CFunMovie& m) { return HasFlash6Component(m); })));
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int i) {
         if (libraryFrame && i == 0 && &kf == movie.GetKeyFrame(0)) {
             std::string message;
@@ -228,6 +229,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // symbol. Only the movies holding one are converted: an export leaves the selection as it is.
     ConvertButtonShapesInMovieTree(*this, GetMainMovieHolder(), main, true);
     if (publish) PrepareShapesForExport(*this);
+    // From here on the export adds or removes no shape parent of the tree's movies.
+    NestedMovieLists nestedLists;
 
     checkpoint("before exportswf.init");
     const int version = GetSwfVersion();
@@ -329,6 +332,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     options.publish = publish;
     options.templateFile = templateFile;
     options.effectClips = &effectClips;
+    options.flash6ComponentsChecked = true;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
     // so an export without a window places them as the editor shows them.
     const PointI stageOffset = GetStageOffset();

@@ -1,6 +1,7 @@
 #include "doc_fixture.h"
 
 #include <map>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "base/system/trace_log.h"
@@ -46,6 +47,59 @@ TEST_F(Walks, EachMovieIsVisitedOnceAndNeverInsideItself) {
     inner.m_LinkageName = "deep";
     EXPECT_TRUE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "deep"; }));
     EXPECT_FALSE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "none"; }));
+}
+
+// A clip shape that counts the times it is asked for its movie.
+class CountedClipShape : public CShapeParent {
+public:
+    CountedClipShape(CFunMovie* movie, int& asked) : m_pMovie(movie), m_Asked(asked) {}
+    CFunMovie* GetNestedMovie() const override {
+        ++m_Asked;
+        return m_pMovie;
+    }
+
+private:
+    CFunMovie* m_pMovie;
+    int& m_Asked;
+};
+
+// While the lists live, walks list each movie's nested movies on first entering it and give the
+// walks they would give without; a movie that gains a shape is listed afresh, and once the lists
+// are gone every walk lists again.
+TEST_F(Walks, NestedMovieListsListEachMovieOnceAndFollowAnAddedShape) {
+    CFunMovie top, clip, inner, late;
+    int asked = 0;
+    auto show = [&](CFunMovie& owner, CFunMovie& shown) {
+        owner.AddShapeParent(std::make_unique<CountedClipShape>(&shown, asked));
+    };
+    show(top, clip);
+    show(top, clip);
+    show(clip, inner);
+    show(inner, clip);  // a loop back to an enclosing movie
+    std::vector<const CFunMovie*> order;
+    auto walk = [&] {
+        order.clear();
+        WalkMovieTree(&top, [&](CFunMovie& m) { order.push_back(&m); });
+        return order;
+    };
+    const std::vector<const CFunMovie*> expected{&top, &clip, &inner};
+    {
+        NestedMovieLists lists;
+        EXPECT_EQ(walk(), expected);
+        const int listing = asked;
+        EXPECT_GT(listing, 0);
+        EXPECT_EQ(walk(), expected);
+        inner.m_LinkageName = "deep";
+        EXPECT_TRUE(AnyMovieMatches(&top, [](const CFunMovie& m) { return m.m_LinkageName == "deep"; }));
+        EXPECT_EQ(asked, listing);
+
+        show(inner, late);
+        EXPECT_EQ(walk(), (std::vector<const CFunMovie*>{&top, &clip, &inner, &late}));
+        EXPECT_GT(asked, listing);
+    }
+    const int before = asked;
+    walk();
+    EXPECT_GT(asked, before);
 }
 
 // Shapes with the button flag become buttons in the main movie and in the movies nested in it;
