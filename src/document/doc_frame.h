@@ -13,6 +13,7 @@ namespace glim {
 
 class CFunDoc;
 class CFunMovie;
+class ShapeByFrame;
 class RasterCanvas;
 
 class DocumentFrame {
@@ -50,6 +51,8 @@ public:
     virtual void OnClipboardCarriedOver() {}
     // A global undo removed key frames.
     virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
+    // A group's member gave its place to another state.
+    virtual void OnMemberReplaced(const ShapeByFrame& /*old*/) {}
     // Paints the workspace and the stage (in the document's background colour, with its
     // background image) into the view's canvas; in a button's states and in a nested movie the
     // whole canvas is stage.

@@ -95,6 +95,7 @@ int CFunDoc::GetCurrentFrameIndex() const { return Frame().GetCurrentFrameIndex(
 int CFunDoc::GetSelectionScope() const { return Frame().GetSelectionScope(); }
 
 void CFunDoc::OnKeyFramesTidied(CFunMovie& movie) { Frame().OnKeyFramesTidied(movie); }
+void CFunDoc::OnMemberReplaced(const ShapeByFrame& old) { Frame().OnMemberReplaced(old); }
 
 void CFunDoc::ShowMessage(const std::string& text) { platform::GetHost().Warning(text); }
 

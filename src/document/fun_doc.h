@@ -284,6 +284,7 @@ public:
     int GetCurrentFrameIndex() const override;
     int GetSelectionScope() const override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
+    void OnMemberReplaced(const ShapeByFrame& old) override;
 
     // ---- the lists of the current movie that records refer to ----
     ShapeDocLists* Lists() override { return &m_Lists; }

@@ -414,7 +414,7 @@ void StretchTemplateFrames(CFunDoc& doc, CFunMovie& movie, int stretch, int fram
                 std::unique_ptr<ShapeByFrame> state = tween->MakeStateAt(k * t);
                 if (!state) continue;
                 CShapeParent* parent = state->GetShapeParent();
-                copy->ReplaceShapeOfParent(parent, std::move(state));
+                copy->ReplaceShapeOfParent(parent, std::move(state), &doc);
             }
             movie.m_AltFrames.insert(movie.m_AltFrames.begin() + (n + k - 1), std::move(copy));
         }

@@ -36,6 +36,14 @@ struct FakeEffectDialogs final : editor::EffectDialogs {
                                                     bool)>
         options;
     std::function<void(int commandId, CShapeParent&)> opened;
+    // OK with the values the dialog starts from, without lengthening the movie.
+    void AcceptWithoutAddedFrames() {
+        options = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+            CannedEffectValues v = start;
+            v.addFrames = 0;
+            return std::optional<CannedEffectValues>(v);
+        };
+    }
 
     std::optional<CannedEffectValues> EffectOptions(CannedEffectKind kind, const std::string& title,
                                                     const CannedEffectValues& start, bool showAddFrames) override {

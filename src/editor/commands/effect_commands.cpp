@@ -16,6 +16,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/state_walk.h"
 
 namespace glim::editor {
 
@@ -178,6 +179,15 @@ bool ForCannedTargets(State& s, Fn&& fn) {
     const ShapeMembers* members = s.Members();
     for (int i = 0, n = members ? members->GetMemberCount() : 0; i < n; ++i)
         if (ShapeByFrame* m = members->GetMember(i); m && ForCannedTargets(static_cast<State&>(*m), fn)) return true;
+    return false;
+}
+
+// A marked group takes a score effect as one shape: the shapes inside it are not reached.
+bool InsideMarkedGroup(const CShapeParent& p) {
+    // The links come from documents: the bound ends a chain that loops.
+    int depth = 0;
+    for (const CShapeParent* g = p.m_pEnclosingGroup; g && depth < kMaxStateNesting; g = g->m_pEnclosingGroup, ++depth)
+        if (g->m_bScoreMark) return true;
     return false;
 }
 
@@ -358,11 +368,15 @@ bool EffectCommands::RunQuick(int commandId) {
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
         if (!s) continue;
+        // A group's drop shadow is never removed with the command: its members' are.
+        if (q->special == Special::DropShadow) {
+            const auto remove = [&](ShapeByFrame& t) { changed += RemoveDropShadow(t, doc); };
+            ForEachStateDeep(*s, remove, true);
+            continue;
+        }
         ForCannedTargets(*s, [&](ShapeByFrame& t) {
             if (q->special == Special::MotionScript)
                 changed += RemoveMotionScript(t, doc);
-            else if (q->special == Special::DropShadow)
-                changed += RemoveDropShadow(t, doc);
             else if (q->op == QuickOp::Add)
                 changed += AddCannedEffect(t, q->kind, values, movie, doc);
             else if (q->op == QuickOp::Modify)
@@ -393,7 +407,8 @@ bool EffectCommands::RunScoreAdd(int scoreCommandId) {
     // when it has none there, its first one.
     std::vector<CShapeParent*> marked;
     for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-        if (CShapeParent* p = movie->GetShapeParent(i); p && p->m_bScoreMark) marked.push_back(p);
+        if (CShapeParent* p = movie->GetShapeParent(i); p && p->m_bScoreMark && !InsideMarkedGroup(*p))
+            marked.push_back(p);
     int changed = 0;
     for (CShapeParent* p : marked) {
         ShapeByFrame* state = c.KeyFrame() ? c.KeyFrame()->FindShapeOfParent(p) : nullptr;

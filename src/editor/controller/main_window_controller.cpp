@@ -208,6 +208,10 @@ void MainWindowController::RunCommand(int commandId) {
 
 void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
+void MainWindowController::OnMemberReplaced(const ShapeByFrame& /*old*/) {
+    if (m_pPaneHost && m_pPaneHost->IsPaneOpen(PaneWindow::ShapeList)) m_pPaneHost->RefreshPane(PaneWindow::ShapeList);
+}
+
 void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
                                                 ColorRef /*canvasColour*/) {
     const ColorRef stageFill = stageColour & 0xFFFFFF;

@@ -126,6 +126,8 @@ public:
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
     void OnClipboardCarriedOver() override;
     void OnKeyFramesTidied(CFunMovie& movie) override;
+    // The List of Shapes keeps its rows between rebuilds: one may stand for the member replaced.
+    void OnMemberReplaced(const ShapeByFrame& old) override;
     // The workspace in the window's scheme colour, the stage in the document's background
     // colour and the document's background image on it.
     void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;

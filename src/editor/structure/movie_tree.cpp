@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "actions/action.h"
 #include "base/settings/program_settings.h"
@@ -616,20 +617,25 @@ void OverviewTreeSync::OnSelChanged(TreeHandle item) {
     MovieContext& doc = m_Shell.Doc();
     CFunMovie* movie = doc.GetCurrentMovie();
 
-    // Every shape of the frame takes the selection of its overview row.
+    // Every shape of the frame takes the selection of its overview row, a group's members before
+    // the group; a state shown in more than one row is selected when one of them is.
     auto takeSelection = [&](CKeyFrame& frame) {
+        std::unordered_map<const ShapeByFrame*, bool> shown;
+        for (TreeHandle r : tree.AllRows())
+            if (CMovieItem* o = tree.GetMovieItem(r); o && o->IsShape() && o->GetShape()) {
+                bool& selected = shown[o->GetShape()];
+                selected = selected || tree.IsItemSelected(r);
+            }
+        const RowMarkOf markOf = [&shown](const ShapeByFrame& s) {
+            const auto it = shown.find(&s);
+            if (it == shown.end()) return RowMark::None;
+            return it->second ? RowMark::Selected : RowMark::Clear;
+        };
         for (int i = 0; i < frame.GetShapeCount(); ++i) {
             ShapeByFrame* s = frame.GetShape(i);
             if (!s) continue;
-            bool selected = false;
-            for (TreeHandle r : tree.AllRows())
-                if (CMovieItem* o = tree.GetMovieItem(r);
-                    o && o->IsShape() && o->GetShape() == s && tree.IsItemSelected(r))
-                    selected = true;
-            if (selected)
-                m_Shell.SelectShape(frame, *s);
-            else
-                s->SetSelected(0);
+            TakeMembersSelection(frame, *s, markOf);
+            TakeRowSelection(frame, *s, markOf(*s) == RowMark::Selected);
         }
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/host/host.h"
+#include "document/fun_doc.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -70,10 +71,38 @@ CTreeItem* PaneTreeSync::SingleSelectedObject() const {
     return object && !object->IsGroup() ? object : nullptr;
 }
 
+void PaneTreeSync::TakeMembersSelection(CKeyFrame& frame, const ShapeByFrame& group, const RowMarkOf& markOf,
+                                        int nesting) {
+    const ShapeMembers* members = group.Members();
+    if (!members || nesting > kMaxStateNesting) return;
+    for (int m = members->GetMemberCount() - 1; m >= 0; --m) {
+        ShapeByFrame* member = members->GetMember(m);
+        if (!member) continue;
+        TakeMembersSelection(frame, *member, markOf, nesting + 1);
+        const RowMark mark = markOf(*member);
+        if (mark == RowMark::Stale)
+            ReportBadShape();
+        else if (mark != RowMark::None)
+            TakeRowSelection(frame, *member, mark == RowMark::Selected);
+    }
+}
+
+void PaneTreeSync::TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, bool selected) {
+    if (selected) {
+        m_Shell.SelectShape(frame, state);
+        return;
+    }
+    state.SetSelected(0);
+    if (CShapeParent* p = state.GetShapeParent()) p->m_bSelectedAll = 0;
+    // A group left out of the selection takes the groups around it out too.
+    if (state.Members()) state.ClearGroupSelection(&frame);
+}
+
 void PaneTreeSync::ReportBadShape() {
     m_Shell.ShowMessage(kBadShapePointer);
     m_Shell.TraceToBugReport(kBadShapeTrace);
-    m_Shell.ShowMessage(kSendBugReport);
+    // The document's own notice that its changes cannot be saved, with the bug report's address.
+    m_Shell.ShowMessage(docmsg::kChangesNotSaved);
 }
 
 // ---- the List of Key Frames
@@ -484,49 +513,31 @@ void ShapeListTreeSync::Refresh() {
         if (ShapeByFrame* s = frame->GetShape(i)) MarkRow(*s, first);
 }
 
+ShapeListTreeSync::RowMark ShapeListTreeSync::MarkOf(const ShapeByFrame& state) const {
+    const ShapeTreeItem* item = ItemOf(state);
+    if (!item) return RowMark::None;
+    if (m_pTree->GetItemObject(item->GetHItem()) != item) return RowMark::Stale;
+    return m_pTree->IsItemSelected(item->GetHItem()) ? RowMark::Selected : RowMark::Clear;
+}
+
 void ShapeListTreeSync::OnSelChanged(TreeHandle /*item*/) {
     CKeyFrame* frame = CurrentFrame();
     if (!m_pTree || !frame) return;
     m_Shell.BeginPaneShapeSelection();
+    const RowMarkOf markOf = [this](const ShapeByFrame& s) { return MarkOf(s); };
     for (int i = 0; i < frame->GetShapeCount(); ++i) {
         ShapeByFrame* s = frame->GetShape(i);
         if (!s) continue;
-        if (const ShapeMembers* members = s->Members())
-            for (int m = members->GetMemberCount() - 1; m >= 0; --m)
-                if (ShapeByFrame* member = members->GetMember(m)) SyncMemberFromRow(*frame, *member, 1);
-        ShapeTreeItem* item = ItemOf(*s);
-        if (!item || m_pTree->GetItemObject(item->GetHItem()) != item) {
+        TakeMembersSelection(*frame, *s, markOf);
+        // Every shape of the key frame has a row of its own.
+        const RowMark mark = MarkOf(*s);
+        if (mark == RowMark::None || mark == RowMark::Stale) {
             ReportBadShape();
             continue;
         }
-        TakeRowSelection(*frame, *s, *item);
+        TakeRowSelection(*frame, *s, mark == RowMark::Selected);
     }
     m_Shell.EndPaneShapeSelection();
-}
-
-void ShapeListTreeSync::SyncMemberFromRow(CKeyFrame& frame, ShapeByFrame& state, int nesting) {
-    if (const ShapeMembers* members = state.Members(); members && nesting < kMaxStateNesting)
-        for (int m = members->GetMemberCount() - 1; m >= 0; --m)
-            if (ShapeByFrame* member = members->GetMember(m)) SyncMemberFromRow(frame, *member, nesting + 1);
-    // A member without a row has nothing to take.
-    ShapeTreeItem* item = ItemOf(state);
-    if (!item) return;
-    if (m_pTree->GetItemObject(item->GetHItem()) != item) {
-        ReportBadShape();
-        return;
-    }
-    TakeRowSelection(frame, state, *item);
-}
-
-void ShapeListTreeSync::TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, const ShapeTreeItem& item) {
-    if (m_pTree->IsItemSelected(item.GetHItem())) {
-        m_Shell.SelectShape(frame, state);
-        return;
-    }
-    state.SetSelected(0);
-    if (CShapeParent* p = state.GetShapeParent()) p->m_bSelectedAll = 0;
-    // A group left out of the selection takes the groups around it out too.
-    if (state.Members()) state.ClearGroupSelection(&frame);
 }
 
 }  // namespace glim::editor::structure

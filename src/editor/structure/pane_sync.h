@@ -6,6 +6,7 @@
 // synchroniser per pane, kept by the main window and found by the pane's command id. The
 // synchroniser owns the item objects of its rows; a rebuild replaces them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,9 +31,6 @@ inline constexpr const char* kBadFramePointer = "Bad frame pointer -- what opera
 inline constexpr const char* kBadScenePointer = "Bad scene pointer -- what operation occurred before select?";
 inline constexpr const char* kBadShapePointer = "Bad shape pointer -- what operation occurred before select?";
 inline constexpr const char* kBadShapeTrace = "Bad shape pointer";
-// 2026: asks for the bug report.
-inline constexpr const char* kSendBugReport =
-    "Something went wrong. Please send the file bugreport.txt to support@glimmerstride.org.";
 inline constexpr const char* kKeyFramesRoot = "Key frames";  // 2287
 inline constexpr const char* kScenesRoot = "Scenes";         // 3186
 inline constexpr const char* kShapesLabel = "Shapes";        // 2289
@@ -102,6 +100,15 @@ protected:
         return ref;
     }
     void ReportBadShape();
+    // What a state's row gives the selection: the state has no row, its row stands for another
+    // object, or the row is selected or not.
+    enum class RowMark { None, Stale, Selected, Clear };
+    using RowMarkOf = std::function<RowMark(const ShapeByFrame&)>;
+    // Takes the selection of a group's members from their rows, the topmost member first and the
+    // members of a nested group before that group; a member without a row has nothing to take.
+    void TakeMembersSelection(CKeyFrame& frame, const ShapeByFrame& group, const RowMarkOf& markOf, int nesting = 1);
+    // What a row's selected bit gives its state: selected, or not selected here nor in all frames.
+    void TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, bool selected);
     // Copies the rows' selected bits into the objects, item k standing for objects[k]; false,
     // after `message`, when a row no longer stands for the object the document holds there.
     bool MirrorSelection(const std::vector<const void*>& objects, const char* message);
@@ -197,10 +204,7 @@ private:
     void IndexItems();
     // Marks the row of a selected state (and of its selected members, opening the group).
     void MarkRow(ShapeByFrame& state, bool& first);
-    // Takes a group member's selection from its row, the members of a group before the group.
-    void SyncMemberFromRow(CKeyFrame& frame, ShapeByFrame& state, int nesting);
-    // What a row's selected bit gives its state: selected, or not selected here nor in all frames.
-    void TakeRowSelection(CKeyFrame& frame, ShapeByFrame& state, const ShapeTreeItem& item);
+    RowMark MarkOf(const ShapeByFrame& state) const;
     ShapeTreeItem* ItemOf(const ShapeByFrame& state) const;
     ShapeTreeItem* RowItem(TreeHandle h) const { return static_cast<ShapeTreeItem*>(m_pTree->GetItemObject(h)); }
 

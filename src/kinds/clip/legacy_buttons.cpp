@@ -186,7 +186,7 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
             if (!a) continue;
             auto state = std::make_unique<CButtonByFrame>(&b);
             state->SetPosition({a->Position().x - ox, a->Position().y - oy});
-            kf->ReplaceShapeOfParent(p, std::move(state));
+            kf->ReplaceShapeOfParent(p, std::move(state), &doc);
         }
         if (const SymbolHolders* held = p->Holders()) {
             CopyDrawing(doc, movie, held->GetOverHolder(), ox, oy, 1, b);

@@ -9,6 +9,7 @@
 #include "kinds/group/group_transform.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
+#include "model/movie/movie_context.h"
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
 
@@ -211,17 +212,20 @@ ShapeByFrame* CShapeGroup::FindStateOfParent(const CShapeParent* parent) {
 }
 
 std::unique_ptr<ShapeByFrame> CShapeGroup::ReplaceMemberByParent(const CShapeParent* parent,
-                                                                 std::unique_ptr<ShapeByFrame>& replacement) {
+                                                                 std::unique_ptr<ShapeByFrame>& replacement,
+                                                                 MovieContext* doc) {
     for (auto& m : m_Members) {
         if (!m) continue;
         if (m->GetShapeParent() == parent) {
             std::unique_ptr<ShapeByFrame> old = std::move(m);
             m = std::move(replacement);
             if (m) Link(*m);
+            // The windows that show the states may hold the old one.
+            if (doc) doc->OnMemberReplaced(*old);
             return old;
         }
         if (auto* inner = dynamic_cast<CShapeGroup*>(m.get()))
-            if (auto old = inner->ReplaceMemberByParent(parent, replacement)) return old;
+            if (auto old = inner->ReplaceMemberByParent(parent, replacement, doc)) return old;
     }
     return nullptr;
 }
@@ -250,16 +254,17 @@ std::vector<std::unique_ptr<ShapeByFrame>> CShapeGroup::CopyMembers() const {
     return out;
 }
 
-bool CShapeGroup::ReplaceMember(std::unique_ptr<ShapeByFrame>& state) {
+bool CShapeGroup::ReplaceMember(std::unique_ptr<ShapeByFrame>& state, MovieContext* doc) {
     if (!state) return false;
     const CShapeParent* parent = state->GetShapeParent();
-    std::unique_ptr<ShapeByFrame> old = ReplaceMemberByParent(parent, state);
+    std::unique_ptr<ShapeByFrame> old = ReplaceMemberByParent(parent, state, doc);
     return old != nullptr;
 }
 
-std::unique_ptr<ShapeByFrame> CShapeGroup::FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape) {
+std::unique_ptr<ShapeByFrame> CShapeGroup::FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape,
+                                                       MovieContext* doc) {
     if (!newShape) return nullptr;
-    return ReplaceMemberByParent(parent, newShape);
+    return ReplaceMemberByParent(parent, newShape, doc);
 }
 
 bool CShapeGroup::TakeGroupMember(CShapeParent* groupParent, std::unique_ptr<ShapeByFrame>& member) {
@@ -293,18 +298,32 @@ bool CShapeGroup::CreateSkeleton(const KindRegistry& kinds) {
 
 // ================================================================ copies
 
-std::unique_ptr<CShapeGroup> CShapeGroup::DuplicateForParent(CShapeParent* parent) const {
+std::unique_ptr<CShapeGroup> CShapeGroup::EmptyCopyFor(CShapeParent* parent, bool withSkeleton) const {
     std::unique_ptr<CShapeGroup> copy = MakeEmptyCopy();
     CopyTo(copy.get());
     copy->SetShapeParent(parent);
     copy->m_Members.clear();
-    if (m_pSkeleton) copy->m_pSkeleton = m_pSkeleton->Clone(*copy);
+    if (withSkeleton && m_pSkeleton) copy->m_pSkeleton = m_pSkeleton->Clone(*copy);
     return copy;
 }
 
+void CShapeGroup::DuplicateMembersInto(CShapeGroup& copy) const {
+    ForMembers([&copy](ShapeByFrame& m) { copy.AddMember(m.Clone()); });
+}
+
+std::unique_ptr<CShapeGroup> CShapeGroup::DuplicateForParent(CShapeParent* parent) const {
+    return EmptyCopyFor(parent, true);
+}
+
 std::unique_ptr<CShapeGroup> CShapeGroup::Duplicate() const {
-    std::unique_ptr<CShapeGroup> copy = DuplicateForParent(m_pShapeParent);
-    ForMembers([&copy](ShapeByFrame& m) { copy->AddMember(m.Clone()); });
+    std::unique_ptr<CShapeGroup> copy = EmptyCopyFor(m_pShapeParent, true);
+    DuplicateMembersInto(*copy);
+    return copy;
+}
+
+std::unique_ptr<CShapeGroup> CTextGroup::Duplicate() const {
+    std::unique_ptr<CShapeGroup> copy = EmptyCopyFor(m_pShapeParent, false);
+    DuplicateMembersInto(*copy);
     return copy;
 }
 

@@ -131,10 +131,11 @@ public:
     // The group itself when its parent is `parent`, else the first member that answers.
     ShapeByFrame* FindStateOfParent(const CShapeParent* parent);
     ShapeByFrame* FindOfParent(const CShapeParent* parent) override { return FindStateOfParent(parent); }
-    // Puts `replacement` in place of the member of `parent` (nested groups too)
-    // and hands the old member back; null when none matched.
+    // Puts `replacement` in place of the member of `parent` (nested groups too), tells `doc`
+    // (when there is one) which member was replaced, and hands the old member back; null when
+    // none matched.
     std::unique_ptr<ShapeByFrame> ReplaceMemberByParent(const CShapeParent* parent,
-                                                        std::unique_ptr<ShapeByFrame>& replacement);
+                                                        std::unique_ptr<ShapeByFrame>& replacement, MovieContext* doc);
     bool HasButtonStates() const;
     // The group's own value, kept for the commands (0 when made).
     int GetGroupValue() const { return m_nGroupValue; }
@@ -149,8 +150,9 @@ public:
     std::vector<std::unique_ptr<ShapeByFrame>> CopyMembers() const;
 
     // ShapeMembers
-    bool ReplaceMember(std::unique_ptr<ShapeByFrame>& state) override;
-    std::unique_ptr<ShapeByFrame> FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape) override;
+    bool ReplaceMember(std::unique_ptr<ShapeByFrame>& state, MovieContext* doc) override;
+    std::unique_ptr<ShapeByFrame> FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape,
+                                              MovieContext* doc) override;
     bool TakeGroupMember(CShapeParent* groupParent, std::unique_ptr<ShapeByFrame>& member) override;
     void RemoveInstancesOfMovie(CFunMovie* movie) override;
 
@@ -166,9 +168,9 @@ public:
 
     // ==== Copies ====
 
-    // Same parent, members duplicated, skeleton copied.
+    // Same parent, members duplicated, skeleton copied (a text group's copy has none).
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    std::unique_ptr<CShapeGroup> Duplicate() const;
+    virtual std::unique_ptr<CShapeGroup> Duplicate() const;
     // Bound to `parent`, no members; the skeleton copied.
     std::unique_ptr<CShapeGroup> DuplicateForParent(CShapeParent* parent) const;
     // A new shape of the movie: the parent copied, each member copied as a new shape by its
@@ -278,6 +280,10 @@ public:
 protected:
     // Copies of this state's class (a text group copies as a text group).
     virtual std::unique_ptr<CShapeGroup> MakeEmptyCopy() const { return std::make_unique<CShapeGroup>(); }
+    // Bound to `parent`, no members; the skeleton copied when `withSkeleton`.
+    std::unique_ptr<CShapeGroup> EmptyCopyFor(CShapeParent* parent, bool withSkeleton) const;
+    // Adds a duplicate of every member to `copy`, in member order.
+    void DuplicateMembersInto(CShapeGroup& copy) const;
 
 private:
     // Sets the links a member of this group carries.
@@ -320,6 +326,8 @@ class CTextGroup : public CShapeGroup {
 public:
     static constexpr const char* kClassName = "CTextGroup";
     CTextGroup() = default;
+    // Same parent and members duplicated; the skeleton is not copied.
+    std::unique_ptr<CShapeGroup> Duplicate() const override;
 
 protected:
     std::unique_ptr<CShapeGroup> MakeEmptyCopy() const override { return std::make_unique<CTextGroup>(); }

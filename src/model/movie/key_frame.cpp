@@ -305,14 +305,14 @@ void CKeyFrame::NotifyShapeRemoved(ShapeByFrame* shape) {
         if (ShapeBones* bones = GetShape(i) ? GetShape(i)->Bones() : nullptr) bones->BonesShapeRemoved(shape);
 }
 
-int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape) {
+int CKeyFrame::ReplaceShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc) {
     if (!shape) return 0;
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s) continue;
         if (s->m_nTreeState) {
             // The group takes the state among its members.
-            if (ShapeMembers* members = s->Members(); members && members->ReplaceMember(shape)) return 1;
+            if (ShapeMembers* members = s->Members(); members && members->ReplaceMember(shape, doc)) return 1;
         } else if (s->GetShapeParent() == shape->GetShapeParent()) {
             std::unique_ptr<ShapeByFrame> old = InsertShape(std::move(shape), i);
             NotifyShapeRemoved(old.get());
@@ -419,8 +419,8 @@ bool CKeyFrame::IsDrawnAbove(CShapeParent* a, CShapeParent* b) const {
     return ia >= 0 && ib >= 0 && ia < ib;
 }
 
-std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* parent,
-                                                              std::unique_ptr<ShapeByFrame> shape) {
+std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* parent, std::unique_ptr<ShapeByFrame> shape,
+                                                              MovieContext* doc) {
     for (int i = 0; i < GetShapeCount(); ++i) {
         ShapeByFrame* s = GetShape(i);
         if (!s) continue;
@@ -431,7 +431,7 @@ std::unique_ptr<ShapeByFrame> CKeyFrame::ReplaceShapeOfParent(CShapeParent* pare
         if (s->m_nTreeState) {
             // The group takes the new state and hands its old member back.
             if (ShapeMembers* members = s->Members())
-                if (std::unique_ptr<ShapeByFrame> old = members->FindInGroup(parent, shape)) return old;
+                if (std::unique_ptr<ShapeByFrame> old = members->FindInGroup(parent, shape, doc)) return old;
         }
     }
     if (!shape) return nullptr;
@@ -782,7 +782,8 @@ std::unique_ptr<ShapeByFrame> CFrameGroup::InsertShape(std::unique_ptr<ShapeByFr
 
 std::unique_ptr<ShapeByFrame> CFrameGroup::RemoveShape(ShapeByFrame*) { return nullptr; }
 
-std::unique_ptr<ShapeByFrame> CFrameGroup::ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) {
+std::unique_ptr<ShapeByFrame> CFrameGroup::ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>,
+                                                                MovieContext*) {
     // A frame group holds no shapes; the offered state is not kept.
     return nullptr;
 }

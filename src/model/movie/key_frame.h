@@ -117,7 +117,8 @@ public:
     virtual std::unique_ptr<ShapeByFrame> InsertShape(std::unique_ptr<ShapeByFrame> shape, int index);
     // Takes the shape out of the list and hands it back; null when absent.
     virtual std::unique_ptr<ShapeByFrame> RemoveShape(ShapeByFrame* shape);
-    virtual int ReplaceShape(std::unique_ptr<ShapeByFrame>& shape);
+    // A group's member given its place is announced through `doc` (when there is one).
+    virtual int ReplaceShape(std::unique_ptr<ShapeByFrame>& shape, MovieContext* doc = nullptr);
     virtual void RemoveInstancesOfMovie(CFunMovie* movie);
     // Empties the list; the shapes go to the caller.
     virtual std::vector<std::unique_ptr<ShapeByFrame>> DetachAllShapes();
@@ -131,9 +132,11 @@ public:
     virtual ShapeByFrame* FindTopmostSelectedShape() const;
     virtual bool IsDrawnBelow(CShapeParent* a, CShapeParent* b) const;
     virtual bool IsDrawnAbove(CShapeParent* a, CShapeParent* b) const;
-    // Returns the old shape of the parent (now the caller's), or null.
+    // Returns the old shape of the parent (now the caller's), or null; a group's member given
+    // its place is announced through `doc` (when there is one).
     virtual std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent* parent,
-                                                               std::unique_ptr<ShapeByFrame> shape);
+                                                               std::unique_ptr<ShapeByFrame> shape,
+                                                               MovieContext* doc = nullptr);
     virtual ShapeTransformRecord& GetSingleShapeTransform(ShapeTransformRecord& r) const;
 
     // --- bounds of shapes (view origin, unit scale); 0 when no shape contributed
@@ -342,13 +345,14 @@ public:
     int InsertShapeAt(std::unique_ptr<ShapeByFrame>&, int, MovieContext*) override { return 1; }
     std::unique_ptr<ShapeByFrame> InsertShape(std::unique_ptr<ShapeByFrame> shape, int) override;
     std::unique_ptr<ShapeByFrame> RemoveShape(ShapeByFrame*) override;
-    int ReplaceShape(std::unique_ptr<ShapeByFrame>&) override { return 0; }
+    int ReplaceShape(std::unique_ptr<ShapeByFrame>&, MovieContext*) override { return 0; }
     std::vector<std::unique_ptr<ShapeByFrame>> DetachAllShapes() override { return {}; }
     int FindShape(const ShapeByFrame*) const override { return -1; }
     ShapeByFrame* FindShapeOfParent(CShapeParent*, int) const override { return nullptr; }
     bool IsDrawnBelow(CShapeParent*, CShapeParent*) const override { return false; }
     bool IsDrawnAbove(CShapeParent*, CShapeParent*) const override { return false; }
-    std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>) override;
+    std::unique_ptr<ShapeByFrame> ReplaceShapeOfParent(CShapeParent*, std::unique_ptr<ShapeByFrame>,
+                                                       MovieContext*) override;
     void DeselectShapes(int) override {}
     int GetSelectionBounds(RectI&, PointI) const override { return 0; }
     int GetSelectionBoundsF(FrameBounds&, PointI) const override { return 0; }

@@ -20,6 +20,7 @@ class CFunDoc;
 class CFunMovie;
 class CFunMovieHolder;
 class SceneList;
+class ShapeByFrame;
 
 // Settings of the header and of the body's setting tags, with the values of a
 // new document.
@@ -142,6 +143,9 @@ public:
     // Called after a global undo removed key frames: the main frame resets its
     // navigation range, goes to a valid frame and rebuilds its panes.
     virtual void OnKeyFramesTidied(CFunMovie& movie) { (void)movie; }
+    // A group's member gave its place to another state (`old` is not deleted yet): the main
+    // frame updates the window that shows the states.
+    virtual void OnMemberReplaced(const ShapeByFrame& old) { (void)old; }
 
     // The notice that a motion path places a shape is shown once per
     // document (a new document clears it).

@@ -164,6 +164,12 @@ namespace selection {
 int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, float* y) {
     int local = 0;
     if (!flag) flag = &local;
+    // A container's points are its members': every member must agree, so that two selected
+    // points anywhere inside it give no single position.
+    if (const ShapeMembers* members = state.Members())
+        return AnyMemberOf(*members, false, [&](ShapeByFrame& m) { return !GetSelectedPointPosition(m, flag, x, y); })
+                   ? 0
+                   : 1;
     const VertexOutline* outline = state.Outline();
     for (int i = 0, n = outline ? outline->GetVertexCount() : 0; i < n; ++i) {
         const CVertexByFrame* v = outline->GetVertex(i);
@@ -179,6 +185,11 @@ int GetSelectedPointPosition(const ShapeByFrame& state, int* flag, float* x, flo
 }
 
 int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
+    // The first member that holds the selected point takes the position.
+    if (const ShapeMembers* members = state.Members())
+        return AnyMemberOf(*members, false, [&](ShapeByFrame& m) { return SetSelectedPointPosition(m, x, y) != 0; })
+                   ? 1
+                   : 0;
     const VertexOutline* outline = state.Outline();
     if (!outline) return 0;
     if (state.IsEditable()) {
@@ -201,6 +212,12 @@ int SetSelectedPointPosition(ShapeByFrame& state, float x, float y) {
 }
 
 int QuerySelectedOrActivePoints(const ShapeByFrame& state, int* flagA, int* flagB) {
+    // A container is asked through its members only: its own flag says nothing of their points.
+    if (const ShapeMembers* members = state.Members())
+        return AnyMemberOf(*members, false,
+                           [&](ShapeByFrame& m) { return QuerySelectedOrActivePoints(m, flagA, flagB) != 0; })
+                   ? 1
+                   : 0;
     if (state.IsSelected()) {
         if (flagA) *flagA = 1;
         return 1;

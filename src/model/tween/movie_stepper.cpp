@@ -99,7 +99,7 @@ int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) {
         CTweenShape* tween = m_Movie.GetTween(i);
         if (!tween || tween->IsMaskTween()) continue;
         std::unique_ptr<ShapeByFrame> shape(tween->MakeStateAt(s));
-        if (shape) inserted->ReplaceShape(shape);
+        if (shape) inserted->ReplaceShape(shape, &m_Doc);
     }
     ++m_nOrdinal;
     Prepare();

@@ -614,11 +614,7 @@ TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
 TEST_F(GroupCommandsTest, CannedEffectsGoToASelectedGroupOrElseToItsSelectedMembers) {
     Build(1);
     FakeEffectDialogs effects(Groups().Effects());
-    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& v, bool) {
-        CannedEffectValues chosen = v;
-        chosen.addFrames = 0;
-        return std::optional<CannedEffectValues>(chosen);
-    };
+    effects.AcceptWithoutAddedFrames();
     // Both squares in one group, which is not selected; only "a" is.
     CFunMovie& movie = *doc->GetCurrentMovie();
     auto owned = std::make_unique<CShapeGroupParent>("g");

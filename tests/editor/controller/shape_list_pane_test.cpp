@@ -10,6 +10,7 @@
 
 #include "actions/action.h"
 #include "base/host/host.h"
+#include "document/fun_doc.h"
 #include "editor/bars/nav_readouts.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
@@ -19,6 +20,7 @@
 #include "editor/dialogs/tween_settings.h"
 #include "editor/score/score_pages.h"
 #include "editor/structure/movie_tree.h"
+#include "editor/structure/pane_sync.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "kinds/group/grouping.h"
@@ -113,6 +115,23 @@ TEST_F(ShapeListPaneTest, AClickOnAMembersRowSelectsThatMember) {
     EXPECT_TRUE(g->IsSelected());
     EXPECT_TRUE(s0->IsSelected());
     EXPECT_TRUE(s1->IsSelected());
+}
+
+// A shape the rows were not rebuilt for: a click reports it and says that the changes cannot be
+// saved, as a failed save does, and leaves that shape's selection alone.
+TEST_F(ShapeListPaneTest, AShapeWithoutARowIsReportedWithTheChangesNotSavedNotice) {
+    auto p = std::make_unique<NSidedShape>("late", 1);
+    NSidedShape* late = p.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(p));
+    AddSelectedSquare(*doc, 0, late, 200, 200, 20);
+    ShapeByFrame* added = ShapeAt(0, 2);
+    ASSERT_EQ(added->GetShapeParent(), late);
+    m_host.ClearRecords();
+    ClickRow("s0");
+    const std::vector<std::string> texts = MessageTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{es::kBadShapePointer, docmsg::kChangesNotSaved}));
+    EXPECT_TRUE(added->IsSelected()) << "the shape without a row keeps its selection";
+    EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
 }
 
 TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {

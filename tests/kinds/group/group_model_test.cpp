@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "group_fixture.h"
+#include "kinds/bones/bones_skeleton.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/movie/movie_context.h"
 #include "model/movie/selection_scopes.h"
 #include "model/selection/edit_settings.h"
 #include "model/selection/point_edit.h"
 #include "model/selection/point_selection.h"
+#include "model/shape/shape_bones.h"
 
 namespace glim {
 namespace {
@@ -54,14 +58,26 @@ TEST(GroupMembers, LinksFollowMembershipAndNesting) {
     EXPECT_EQ(out->FindStateOfParent(b)->GetShapeParent(), b);
     EXPECT_EQ(innerState->FindStateOfParent(a), nullptr);
 
-    // A member inside a nested group is replaced there and handed back.
+    // A member inside a nested group is replaced there, the main frame is told which one, and
+    // it is handed back; a parent no member has replaces nothing and tells nothing.
+    struct Heard : BasicMovieContext {
+        std::vector<const ShapeByFrame*> replaced;
+        void OnMemberReplaced(const ShapeByFrame& old) override { replaced.push_back(&old); }
+    } heard;
+    const ShapeByFrame* before = innerState->GetMember(0);
     std::unique_ptr<ShapeByFrame> replacement = Square(b, 50, 50);
     ShapeByFrame* fresh = replacement.get();
-    std::unique_ptr<ShapeByFrame> old = out->ReplaceMemberByParent(b, replacement);
+    std::unique_ptr<ShapeByFrame> old = out->ReplaceMemberByParent(b, replacement, &heard);
     ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old.get(), before);
     EXPECT_EQ(old->GetShapeParent(), b);
     EXPECT_EQ(innerState->GetMember(0), fresh);
     EXPECT_EQ(fresh->GetGroupParent(), inner);
+    EXPECT_EQ(heard.replaced, std::vector<const ShapeByFrame*>{before});
+    std::unique_ptr<ShapeByFrame> unplaced = Square(doc.AddShape("c"), 0, 0);
+    EXPECT_EQ(out->ReplaceMemberByParent(unplaced->GetShapeParent(), unplaced, &heard), nullptr);
+    EXPECT_NE(unplaced, nullptr);
+    EXPECT_EQ(heard.replaced.size(), 1u);
 
     // Removing a state that is no member changes nothing; a member leaves unlinked.
     auto stranger = Square(a, 0, 0);
@@ -544,6 +560,34 @@ TEST(TextGroups, CopiesOfATextGroupAreTextGroups) {
     EXPECT_NE(dynamic_cast<CTextGroup*>(group.DuplicateForParent(t).get()), nullptr);
     parent.SetHasStates();
     EXPECT_TRUE(group.HasButtonStates());
+}
+
+// A copy of a group carries a copy of its skeleton, except the plain copy of a text group; a
+// copy for a new shape carries one for either.
+TEST(TextGroups, OnlyATextGroupsPlainCopyLeavesTheSkeletonBehind) {
+    test::GroupDoc doc;
+    auto* a = doc.AddShape("a");
+    CShapeGroupParent plainParent("g");
+    CTextGroupParent textParent;
+    CShapeGroup plain(&plainParent);
+    CTextGroup text;
+    text.SetShapeParent(&textParent);
+    struct Case {
+        CShapeGroup* group;
+        bool skeletonInDuplicate;
+    };
+    for (const Case& c : {Case{&plain, true}, Case{&text, false}}) {
+        c.group->AddMember(test::Square(a, 0, 0));
+        c.group->SetSkeleton(std::make_unique<CBonesSkeleton>());
+        const std::unique_ptr<CShapeGroup> dup = c.group->Duplicate();
+        EXPECT_EQ(dup->Kind(), c.group->Kind());
+        EXPECT_EQ(dup->GetMemberCount(), 1);
+        EXPECT_EQ(dup->GetSkeleton() != nullptr, c.skeletonInDuplicate) << c.skeletonInDuplicate;
+        const std::unique_ptr<ShapeByFrame> clone = c.group->Clone();
+        const ShapeBones* bones = clone->Bones();
+        EXPECT_EQ(bones && bones->GetSkeleton(), c.skeletonInDuplicate) << c.skeletonInDuplicate;
+        EXPECT_NE(c.group->DuplicateForParent(&plainParent)->GetSkeleton(), nullptr) << c.skeletonInDuplicate;
+    }
 }
 
 }  // namespace

@@ -430,12 +430,13 @@ public:
     ShapeMembers* Members() override { return this; }
     int GetMemberCount() const override { return member ? 1 : 0; }
     ShapeByFrame* GetMember(int i) const override { return i == 0 ? member.get() : nullptr; }
-    bool ReplaceMember(std::unique_ptr<ShapeByFrame>& state) override {
+    bool ReplaceMember(std::unique_ptr<ShapeByFrame>& state, MovieContext*) override {
         if (!member || !state || state->GetShapeParent() != member->GetShapeParent()) return false;
         member = std::move(state);
         return true;
     }
-    std::unique_ptr<ShapeByFrame> FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape) override {
+    std::unique_ptr<ShapeByFrame> FindInGroup(CShapeParent* parent, std::unique_ptr<ShapeByFrame>& newShape,
+                                              MovieContext*) override {
         if (!member || member->GetShapeParent() != parent) return nullptr;
         std::unique_ptr<ShapeByFrame> old = std::move(member);
         member = std::move(newShape);

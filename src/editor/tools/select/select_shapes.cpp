@@ -13,6 +13,7 @@
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/shape_symbol.h"
+#include "model/shape/state_walk.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -74,15 +75,21 @@ void SelectShapeInScope(MainWindowController& o, ShapeByFrame& target) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     target.Select();
     CShapeParent* parent = target.GetShapeParent();
-    if (!movie || !parent) return;
-    const int current = o.GetCurrentFrameIndex();
-    const int first = scope == 2 ? 0 : current;
-    const int last = scope == 2 ? current : movie->GetKeyFrameCount() - 1;
-    for (int i = first; i <= last; ++i) {
-        CKeyFrame* kf = movie->GetKeyFrame(i);
-        for (int k = 0; kf && k < kf->GetShapeCount(); ++k)
-            if (ShapeByFrame* s = kf->GetShape(k); s && s->GetShapeParent() == parent) s->Select();
+    if (movie && parent) {
+        const int current = o.GetCurrentFrameIndex();
+        const int first = scope == 2 ? 0 : current;
+        const int last = scope == 2 ? current : movie->GetKeyFrameCount() - 1;
+        // Only the shape's own state in each frame: a group's members there stay as they are.
+        for (int i = first; i <= last; ++i) {
+            CKeyFrame* kf = movie->GetKeyFrame(i);
+            for (int k = 0; kf && k < kf->GetShapeCount(); ++k)
+                if (ShapeByFrame* s = kf->GetShape(k); s && s->GetShapeParent() == parent) s->SetSelected(1);
+        }
     }
+    // The range replaces a selection in all frames, the members' included.
+    ForEachStateDeep(target, [](ShapeByFrame& s) {
+        if (CShapeParent* p = s.GetShapeParent()) p->m_bSelectedAll = 0;
+    });
 }
 
 void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {

@@ -32,7 +32,7 @@ bool ShowsParent(const CKeyFrame& kf, CShapeParent* parent) { return kf.FindShap
 // Every state of `parent` in `kf`, at the top or in a group, gives its place
 // to an instance; what it hands back (the old state, or the instance when
 // the place was refused) goes.
-void ReplaceInFrame(CKeyFrame& kf, CShapeParent* parent, CShapeNonText* symbol) {
+void ReplaceInFrame(CKeyFrame& kf, CShapeParent* parent, CShapeNonText* symbol, MovieContext* doc) {
     for (int i = kf.GetShapeCount() - 1; i >= 0; --i) {
         ShapeByFrame* T = kf.GetShape(i);
         if (!T) continue;
@@ -42,7 +42,7 @@ void ReplaceInFrame(CKeyFrame& kf, CShapeParent* parent, CShapeNonText* symbol) 
             const ShapeByFrame* inner = T->FindOfParent(parent);
             if (!inner || inner == T) continue;
             std::unique_ptr<ShapeByFrame> instance = InstanceFor(symbol, *inner);
-            members->FindInGroup(parent, instance).reset();
+            members->FindInGroup(parent, instance, doc).reset();
         }
     }
 }
@@ -70,7 +70,7 @@ int ConvertMembers(ShapeByFrame& group, CFunMovie& movie, CKeyFrame& current, co
         made->Select();
         CShapeParent* newParent = made->GetShapeParent();
         // The member goes only once the instance holds its place.
-        std::unique_ptr<ShapeByFrame> old = members->FindInGroup(oldParent, made);
+        std::unique_ptr<ShapeByFrame> old = members->FindInGroup(oldParent, made, movie.GetDocument());
         if (!old) continue;
         movie.MoveShapeToDepth(oldParent, newParent);
         old.reset();
@@ -174,7 +174,8 @@ std::unique_ptr<ShapeByFrame> ConvertNSidedToSymbol(NSidedByFrame& S, CFunMovie&
         }
         if (answer == platform::IDYES) {
             for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-                if (CKeyFrame* kf = movie.GetKeyFrame(k); kf && kf != &current) ReplaceInFrame(*kf, P, symbolRaw);
+                if (CKeyFrame* kf = movie.GetKeyFrame(k); kf && kf != &current)
+                    ReplaceInFrame(*kf, P, symbolRaw, movie.GetDocument());
         }
     }
     return instance;
