@@ -62,6 +62,10 @@ inline constexpr const char* kOpenNotFun =
     "under File.";
 inline constexpr const char* kCouldNotCreate = "Could not create the file";
 inline constexpr const char* kChangesNotSaved =
+    "Changes cannot be saved.\n\n"
+    "Please send the file bugreport.txt to support@glimmerstride.org so that the problem can be fixed.";
+// A save whose text could not be written: the same, and the file on disk is still the old one.
+inline constexpr const char* kSaveTextFailed =
     "Changes cannot be saved. The file on disk was left as it was before this save.\n\n"
     "Please send the file bugreport.txt to support@glimmerstride.org so that the problem can be fixed.";
 inline constexpr const char* kSaveProblem =

@@ -168,7 +168,7 @@ TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ReadBytes(path), before);
     ASSERT_FALSE(m_host.Messages().empty());
-    EXPECT_EQ(m_host.Messages().back().text, docmsg::kChangesNotSaved);
+    EXPECT_EQ(m_host.Messages().back().text, docmsg::kSaveTextFailed);
     doc->GetScene(0)->m_nValid = 1;
 
     // A target that cannot be replaced (a folder stands under its name).
