@@ -49,6 +49,9 @@ public:
     // File/New has kept the user's copy for the new movie: the window's selection scopes go back
     // to this frame, and a paste of the copy asks nothing about complete copies.
     virtual void OnClipboardCarriedOver() {}
+    // File/New hides the window's panes while the movie is replaced and reopens them after.
+    virtual void HidePaneWindows() {}
+    virtual void ReopenPaneWindows() {}
     // A global undo removed key frames.
     virtual void OnKeyFramesTidied(CFunMovie& /*movie*/) {}
     // A group's member gave its place to another state.

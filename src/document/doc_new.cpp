@@ -101,6 +101,7 @@ bool CFunDoc::OnNewDocument() {
         RecordUserAction("New Document");
         if (Frame().IsBusy()) return false;
         Frame().EndEditsDiscardingFrameUndo(true, true);
+        Frame().HidePaneWindows();
         if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0)
             carried = WriteClipboardBuffer(*this, *movie, "", false);
         Frame().OnClipboardCarriedOver();
@@ -124,6 +125,7 @@ bool CFunDoc::OnNewDocument() {
     if (!m_bFirstDocument) {
         SetUpDocument();
         if (carried && GetCurrentMovie()) MergeFromTempBuffer(*this, *GetCurrentMovie(), carried, 0, 0);
+        Frame().ReopenPaneWindows();
     }
     m_bFirstDocument = false;
     return true;

@@ -125,6 +125,8 @@ public:
     int GetSelectionScope() const override { return m_nFrameScope; }
     void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
     void OnClipboardCarriedOver() override;
+    void HidePaneWindows() override { m_Preview.HidePaneWindows(); }
+    void ReopenPaneWindows() override { m_Preview.RestorePaneWindows(); }
     void OnKeyFramesTidied(CFunMovie& movie) override;
     // The List of Shapes keeps its rows between rebuilds: one may stand for the member replaced.
     void OnMemberReplaced(const ShapeByFrame& old) override;

@@ -603,6 +603,30 @@ TEST_F(FrameState, CopiedShapesAndFramesSurviveFileNew) {
     }
 }
 
+// File > New hides the panes while the movie is replaced and opens them again on the new one.
+TEST_F(FrameState, FileNewHidesThePanesAndReopensThem) {
+    Build(2, 1);
+    bool open = true;
+    std::vector<std::string> events;
+    MainWindowController::PaneSeam seam;
+    seam.isOpen = [&open] { return open; };
+    seam.close = [&] {
+        open = false;
+        events.push_back("close");
+    };
+    seam.openCommand = cmd::ID_VIEW_SCENE_LIST;
+    seam.open = [&] {
+        open = true;
+        events.push_back("open with " + std::to_string(doc->GetKeyFrameCount()) + " key frames");
+    };
+    controller.SetPaneSeam(PaneWindow::SceneList, std::move(seam));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+    EXPECT_EQ(events, (std::vector<std::string>{"close", "open with 1 key frames"}));
+    EXPECT_TRUE(open);
+    controller.SetPaneSeam(PaneWindow::SceneList, {});
+    controller.SetDocument(nullptr);
+}
+
 TEST_F(FrameState, FileNewPutsTheSelectionScopeBackToThisFrameOnThePalettes) {
     Build(3, 2);
     std::vector<int> shown;
