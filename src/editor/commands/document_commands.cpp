@@ -1,15 +1,12 @@
 #include "editor/commands/document_commands.h"
 
 #include "document/doc_commands.h"
-#include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "document/vector_import.h"
-#include "model/movie/fun_movie.h"
 
 namespace glim::editor {
 
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
-    if (!IsDocumentCommandEnabled(doc, commandId)) return false;
     switch (commandId) {
         case cmd::ID_FILE_NEW:
             return FileNew(doc);
@@ -41,16 +38,6 @@ bool IsDocumentCommand(int commandId) {
         default:
             return false;
     }
-}
-
-bool IsDocumentCommandEnabled(const CFunDoc& doc, int commandId) {
-    if (!IsDocumentCommand(commandId)) return false;
-    const CFunMovie* current = doc.GetCurrentMovie();
-    const bool mainMovie =
-        !doc.Frame().IsPlaying() && current && current == doc.GetMainMovie() && !doc.IsMovieFlagSet();
-    // The background image waits for both of the window's busy states to end.
-    if (commandId == cmd::ID_BACKGROUND_IMAGE) return mainMovie && !doc.Frame().IsBusy();
-    return mainMovie;
 }
 
 }  // namespace glim::editor

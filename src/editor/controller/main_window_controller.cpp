@@ -133,9 +133,6 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     m_bBusy = false;
     m_bMouseDrag = false;
     ResetEditState();
-    // The new document is shown with its stage centred.
-    m_nScrollX = 0;
-    m_nScrollY = 0;
     // A document opened at the Wizards level before any wizard step goes on at the wizard's
     // editing step.
     if (doc.m_bJustOpened && m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS && m_pCommands &&
@@ -379,7 +376,10 @@ void MainWindowController::ResetEditState() {
     m_bHideSelection = false;
     m_bShapesHidden = false;
     m_bFrameChanged = true;
+    // The new document is shown unzoomed, its stage centred.
     m_fZoom = 1.0f;
+    m_nScrollX = 0;
+    m_nScrollY = 0;
     m_Tools.cursor = 0;
     m_fReadoutAnchorX = 0.0f;
     m_fReadoutAnchorY = 0.0f;

@@ -32,11 +32,6 @@ void SelectMarked(CKeyFrame* current) {
         if (ShapeByFrame* s = current->GetShape(i)) s->SelectIfParentMarked();
 }
 
-void DiscardAllOtherStates(CFunMovie& movie) {
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->DiscardOtherStates();
-}
-
 void RefreshAfterFrames() {
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_OVERVIEW | platform::REFRESH_VIEW);
 }
@@ -83,7 +78,7 @@ int CopyShapesIntoFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current
 }
 
 void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {
-    DiscardAllOtherStates(movie);
+    DiscardOtherKeyFrameStates(movie);
     const int last = movie.GetKeyFrameCount() - 1;
     if (last < 0) return;
     std::unique_ptr<CKeyFrame> copy = movie.GetKeyFrame(last)->CreateCopyWithCurrentState(doc);

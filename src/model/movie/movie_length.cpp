@@ -60,10 +60,14 @@ int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScop
     return added;
 }
 
-int InsertKeyFrameCopies(CFunMovie& movie, MovieContext& doc, int after, int count) {
-    if (count <= 0) return 0;
+void DiscardOtherKeyFrameStates(CFunMovie& movie) {
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->DiscardOtherStates();
+}
+
+int InsertKeyFrameCopies(CFunMovie& movie, MovieContext& doc, int after, int count) {
+    if (count <= 0) return 0;
+    DiscardOtherKeyFrameStates(movie);
     int inserted = 0;
     for (int k = after; inserted < count && k >= 0; ++k) {
         CKeyFrame* base = movie.GetKeyFrame(k);

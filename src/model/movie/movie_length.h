@@ -26,6 +26,8 @@ int AddBlankFrames(CFunMovie& movie, MovieContext& doc, int n);
 // frame scope is All Frames, every shape and point of the copies is deselected.
 int DuplicateLastFrame(CFunMovie& movie, MovieContext& doc, int n, int frameScope);
 
+// Discards every key frame's other undo states (key frames are about to move).
+void DiscardOtherKeyFrameStates(CFunMovie& movie);
 // Inserts `count` copies of key frame `after` after it, each made from the one before with its
 // current shapes and tween settings. Every key frame's other undo states are discarded first.
 // Marks the tree and frames changed and the document modified. Answers the number inserted.

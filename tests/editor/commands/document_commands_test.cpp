@@ -30,20 +30,5 @@ TEST_F(Commands, SaveUsesTheDocumentsNameAndSaveAsAsks) {
     EXPECT_EQ(doc->GetPathName(), Path("named.fun"));
 }
 
-TEST_F(Commands, DisabledWhileANestedMovieIsCurrent) {
-    auto doc = NewDoc();
-    EXPECT_TRUE(editor::IsDocumentCommandEnabled(*doc, editor::cmd::ID_EXPORT_AS_SWF));
-    CFunMovieHolder holder(MakeMovie());
-    holder.AddRef();
-    {
-        CurrentSceneGuard guard(*doc);
-        guard.SelectScene(&holder);
-        EXPECT_FALSE(editor::IsDocumentCommandEnabled(*doc, editor::cmd::ID_EXPORT_AS_SWF));
-        EXPECT_FALSE(editor::ExecuteDocumentCommand(*doc, editor::cmd::ID_FILE_NEW));
-    }
-    EXPECT_FALSE(editor::IsDocumentCommandEnabled(*doc, 12345));
-    holder.Release();
-}
-
 }  // namespace
 }  // namespace glim::test

@@ -28,6 +28,21 @@ protected:
     ExportDialogCommands& Dialogs() { return controller.Commands().ExportDialogs(); }
 };
 
+// The document's own commands are refused while a nested movie is current.
+TEST_F(ExportDialogCommandsTest, DocumentCommandsAreRefusedWhileANestedMovieIsCurrent) {
+    EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EXPORT_AS_SWF));
+    CFunMovieHolder holder(MakeMovie());
+    holder.AddRef();
+    {
+        CurrentSceneGuard guard(*doc);
+        guard.SelectScene(&holder);
+        EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EXPORT_AS_SWF));
+        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+    }
+    EXPECT_FALSE(controller.IsCommandEnabled(12345));
+    holder.Release();
+}
+
 TEST_F(ExportDialogCommandsTest, EnableRules) {
     struct Row {
         const char* state;
