@@ -3,18 +3,34 @@
 // export (File > Export Movie > As SWF), timed against zlib level 9 compressing its output, each
 // pair in the same iteration: the counter x_zlib9 gives the ratio of their times, x_zlib9_cpu
 // that of their processor times. `beforeEach`, when given, runs before each export.
+//
+// The file goes to a folder in memory (/dev/shm) when the machine has one, so that x_zlib9
+// compares the export's work with zlib's: zlib's side writes nothing. The same export written to
+// the disk's temporary folder is timed as well (x_zlib9_disk): it adds the flush that makes the
+// written file durable, which waits on the device and grows with the file, not with the export.
+//
+// EditorAgainstFormatLayer times the user's export (compressed, to a file) against the export
+// library's own path on the same movie: the writer, the movie's body and compression into memory,
+// without the document's preparations (x_format_layer, target: at most 1.1).
 
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/files/folders.h"
+#include "document/swf_media.h"
+#include "export/swf/body_export.h"
+#include "export/swf/media_export.h"
 #include "formats/swf/swf_writer.h"
 
 #include "../support/bench_clock.h"
@@ -22,11 +38,40 @@
 
 namespace glim::bench {
 
+// A private folder in memory, removed at exit; empty when the machine has none.
+inline const std::filesystem::path& MemoryFolder() {
+    struct Folder {
+        Folder() {
+            std::error_code ec;
+            if (!std::filesystem::is_directory("/dev/shm", ec) || ::access("/dev/shm", W_OK) != 0) return;
+            std::string name = "/dev/shm/glimmerstride-bench-XXXXXX";
+            if (::mkdtemp(name.data())) path = name;
+        }
+        ~Folder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+        std::filesystem::path path;
+    };
+    static Folder folder;
+    return folder.path;
+}
+
+// Where the timed export writes its file: in memory when possible, else the disk's temp folder.
+inline std::string TimedExportPath(const char* name) {
+    const std::filesystem::path& memory = MemoryFolder();
+    return ((memory.empty() ? platform::PrivateTempFolder() : memory) / name).string();
+}
+
+inline double SecondsSince(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std::function<void()>& beforeEach = {}) {
     using Clock = std::chrono::steady_clock;
-    auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
-    const std::string path = (platform::PrivateTempFolder() / "export_bench.swf").string();
-    double exportSeconds = 0, zlibSeconds = 0, exportCpu = 0, zlibCpu = 0, firstCpu = -1, lastCpu = 0;
+    const std::string path = TimedExportPath("export_bench.swf");
+    const std::string diskPath = (platform::PrivateTempFolder() / "export_bench_disk.swf").string();
+    double exportSeconds = 0, diskSeconds = 0, zlibSeconds = 0, exportCpu = 0, zlibCpu = 0, firstCpu = -1, lastCpu = 0;
     size_t size = 0;
     for (auto _ : state) {
         if (beforeEach) beforeEach();
@@ -34,7 +79,7 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
         auto t0 = Clock::now();
         double c0 = ThreadSeconds();
         const bool written = doc.Export(path);
-        const double e = seconds(t0);
+        const double e = SecondsSince(t0);
         const double ec = ThreadSeconds() - c0;
         std::ifstream in(path, std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -52,18 +97,89 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
         t0 = Clock::now();
         c0 = ThreadSeconds();
         auto compressed = swf::CompressSwf(bytes, error);
-        zlibSeconds += seconds(t0);
+        zlibSeconds += SecondsSince(t0);
         zlibCpu += ThreadSeconds() - c0;
         benchmark::DoNotOptimize(compressed);
+        // The same export once more, its file on the disk.
+        if (beforeEach) beforeEach();
+        t0 = Clock::now();
+        if (!doc.Export(diskPath)) {
+            state.SkipWithError("the export to the disk failed");
+            return;
+        }
+        diskSeconds += SecondsSince(t0);
     }
     state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["in_memory_folder"] = MemoryFolder().empty() ? 0 : 1;
     state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
+    state.counters["x_zlib9_disk"] = diskSeconds / zlibSeconds;
     // The same ratio in processor time (the export's own thread, system time included: the file
     // it writes), which the machine's load disturbs less; and the first export's and the last's.
     state.counters["x_zlib9_cpu"] = exportCpu / zlibCpu;
     state.counters["first_cpu_ms"] = firstCpu * 1e3;
     state.counters["last_cpu_ms"] = lastCpu * 1e3;
     state.counters["zlib_cpu_ms"] = zlibCpu * 1e3 / static_cast<double>(state.iterations());
+}
+
+// The export library's path: the writer's header and background, the main movie's body (with
+// the movie's media when it has any) and the end, compressed into memory.
+inline std::optional<std::vector<uint8_t>> ExportThroughFormatLayer(Document& doc) {
+    swf::SwfWriter w;
+    if (!w.Open(doc.GetSwfVersion())) return std::nullopt;
+    w.SetCompress(true);
+    w.WriteHeader(static_cast<int>(doc.m_Settings.m_nMovieWidth), static_cast<int>(doc.m_Settings.m_nMovieHeight),
+                  swf::Fixed8::FromWhole(static_cast<int>(doc.m_Settings.m_nFrameRate)));
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(doc.m_Settings.m_clrBackground));
+    w.SetCharacterIdCounter(0);
+    swf::MediaExport media(MediaExportSettingsOf(doc), MediaExportHostOf(doc));
+    swf::BodyExportOptions options;
+    const PointI stage = doc.GetStageOffset();
+    options.stageOffsetX = swf::Twips::FromWholePixels(stage.x);
+    options.stageOffsetY = swf::Twips::FromWholePixels(stage.y);
+    options.media = &media;
+    if (!swf::ExportSwfBody(w, doc.MainMovie(), options, doc.Kinds())) return std::nullopt;
+    w.WriteEnd();
+    return w.FinishToBytes();
+}
+
+// The user's export (compressed, to a file in memory) against the format layer's, alternated in
+// each iteration; `beforeEach` runs before each of them.
+inline void EditorAgainstFormatLayer(benchmark::State& state, Document& doc,
+                                     const std::function<void()>& beforeEach = {}) {
+    using Clock = std::chrono::steady_clock;
+    const std::string path = TimedExportPath("editor_path.swf");
+    double editorSeconds = 0, formatSeconds = 0, editorCpu = 0, formatCpu = 0;
+    size_t editorSize = 0, formatSize = 0;
+    for (auto _ : state) {
+        if (beforeEach) beforeEach();
+        doc.m_Settings.m_bCompress = true;
+        auto t0 = Clock::now();
+        double c0 = ThreadSeconds();
+        if (!doc.Export(path)) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+        const double e = SecondsSince(t0);
+        editorSeconds += e;
+        editorCpu += ThreadSeconds() - c0;
+        state.SetIterationTime(e);
+        editorSize = static_cast<size_t>(std::filesystem::file_size(path));
+        if (beforeEach) beforeEach();
+        t0 = Clock::now();
+        c0 = ThreadSeconds();
+        const auto bytes = ExportThroughFormatLayer(doc);
+        formatSeconds += SecondsSince(t0);
+        formatCpu += ThreadSeconds() - c0;
+        if (!bytes) {
+            state.SkipWithError("the format layer's export failed");
+            return;
+        }
+        formatSize = bytes->size();
+    }
+    state.counters["editor_file_MB"] = static_cast<double>(editorSize) / 1e6;
+    state.counters["format_layer_MB"] = static_cast<double>(formatSize) / 1e6;
+    state.counters["x_format_layer"] = editorSeconds / formatSeconds;
+    state.counters["x_format_layer_cpu"] = editorCpu / formatCpu;
 }
 
 // The text movie's compressed export written to `path` (to compare two builds' output).

@@ -136,6 +136,15 @@ void BM_ExportMediaUncompressed(benchmark::State& state) {
     bench::ExportAgainstZlib(state, m.doc, [&] { ClearMediaIds(m.movie); });
 }
 
+// The user's compressed export against the export library's, for the movie and the movie with
+// media.
+void BM_EditorPathShapes(benchmark::State& state) { bench::EditorAgainstFormatLayer(state, Movie().doc); }
+
+void BM_EditorPathMedia(benchmark::State& state) {
+    GeneratedMediaMovie& m = MediaMovie();
+    bench::EditorAgainstFormatLayer(state, m.doc, [&] { ClearMediaIds(m.movie); });
+}
+
 // The whole export as a user runs it: the movie compressed and written to a file.
 void BM_ExportMovie(benchmark::State& state) {
     GeneratedMovie& m = Movie();
@@ -174,6 +183,8 @@ BENCHMARK(BM_ExportUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->
 BENCHMARK(BM_ExportMediaUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ExportMovie)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EditorPathShapes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_EditorPathMedia)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 

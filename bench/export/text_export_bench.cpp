@@ -73,7 +73,16 @@ void BM_ExportTextUncompressed(benchmark::State& state) {
     });
 }
 
+// The user's compressed export against the export library's.
+void BM_EditorPathText(benchmark::State& state) {
+    TextMovie& m = Movie();
+    bench::EditorAgainstFormatLayer(state, m.doc, [&] {
+        for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;
+    });
+}
+
 BENCHMARK(BM_ExportTextUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_EditorPathText)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 
