@@ -71,7 +71,8 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
     using Clock = std::chrono::steady_clock;
     const std::string path = TimedExportPath("export_bench.swf");
     const std::string diskPath = (platform::PrivateTempFolder() / "export_bench_disk.swf").string();
-    double exportSeconds = 0, diskSeconds = 0, zlibSeconds = 0, exportCpu = 0, zlibCpu = 0, firstCpu = -1, lastCpu = 0;
+    double exportSeconds = 0, diskSeconds = 0, zlibSeconds = 0, exportCpu = 0, zlibCpu = 0;
+    double firstSeconds = -1, firstCpu = -1, lastCpu = 0;
     size_t size = 0;
     for (auto _ : state) {
         if (beforeEach) beforeEach();
@@ -90,7 +91,10 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
         state.SetIterationTime(e);
         exportSeconds += e;
         exportCpu += ec;
-        if (firstCpu < 0) firstCpu = ec;
+        if (firstCpu < 0) {
+            firstCpu = ec;
+            firstSeconds = e;
+        }
         lastCpu = ec;
         size = bytes.size();
         std::string error;
@@ -112,6 +116,9 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
     state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
     state.counters["in_memory_folder"] = MemoryFolder().empty() ? 0 : 1;
     state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
+    state.counters["x_zlib9_target"] = 0.5;
+    // The process's first export, which a user meets, against zlib's mean.
+    state.counters["x_zlib9_first"] = firstSeconds * static_cast<double>(state.iterations()) / zlibSeconds;
     state.counters["x_zlib9_disk"] = diskSeconds / zlibSeconds;
     // The same ratio in processor time (the export's own thread, system time included: the file
     // it writes), which the machine's load disturbs less; and the first export's and the last's.
@@ -179,6 +186,7 @@ inline void EditorAgainstFormatLayer(benchmark::State& state, Document& doc,
     state.counters["editor_file_MB"] = static_cast<double>(editorSize) / 1e6;
     state.counters["format_layer_MB"] = static_cast<double>(formatSize) / 1e6;
     state.counters["x_format_layer"] = editorSeconds / formatSeconds;
+    state.counters["x_format_layer_target"] = 1.1;
     state.counters["x_format_layer_cpu"] = editorCpu / formatCpu;
 }
 
