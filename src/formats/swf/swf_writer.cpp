@@ -335,10 +335,6 @@ void SwfWriterBase::WriteEmptySprite(uint16_t id) {
 
 // ---------------------------------------------------------------- SwfWriter
 
-namespace {
-constexpr size_t kStartRoom = size_t{1} << 20;
-}  // namespace
-
 bool SwfWriter::Open(int version) {
     m_Out.Clear();
     m_OpenTags.clear();
@@ -350,10 +346,6 @@ bool SwfWriter::Open(int version) {
     }
     m_bOpen = true;
     Guarded([&] {
-        // Room for a movie of some hundred kilobytes from the start: a buffer grown to it by
-        // doubling copies what it holds at every step (a later export takes the buffer kept from
-        // the last one instead).
-        m_Out.Reserve(kStartRoom);
         m_Out.WriteU8('F');
         m_Out.WriteU8('W');
         m_Out.WriteU8('S');
