@@ -195,13 +195,17 @@ void ForEachProbedAction(const CFunMovie& movie, const std::function<void(const 
             for (int k = 0; k < p->GetActionCount(); ++k) each(p->GetAction(k));
 }
 
-bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document) {
+bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document,
+                       const std::function<void(const Action&)>& visited) {
     QuietScriptDocument quiet(document);
     ActionEmitContext ctx;
     ctx.scriptDocument = &quiet;
     ctx.movie = &movie;
     swf::ActionBuilder out(5);
-    ForEachProbedAction(movie, [&](const Action& a) { EmitSwf(a, out, ctx); });
+    ForEachProbedAction(movie, [&](const Action& a) {
+        EmitSwf(a, out, ctx);
+        if (visited) visited(a);
+    });
     return !out.Failed();
 }
 

@@ -66,7 +66,9 @@ void ForEachProbedAction(const CFunMovie& movie, const std::function<void(const 
 // Compiles every frame action of the movie's key frames (those inside a frame
 // group excepted) and every action of its shapes into a scratch builder, for
 // what the compiler tells `document` (the scripts that need player 6 or 7).
-// Nothing is shown; false when the scratch output failed.
-bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document);
+// Nothing is shown; false when the scratch output failed. `visited`, when given, is handed each
+// action after it is compiled.
+bool ProbeMovieActions(const CFunMovie& movie, script::AsScriptDocument* document,
+                       const std::function<void(const Action&)>& visited = {});
 
 }  // namespace glim

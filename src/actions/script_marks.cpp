@@ -100,12 +100,12 @@ ScriptMarks ScriptMarksMemo::Probe(const CFunMovie& movie, script::AsScriptDocum
     if (entry.compiled && StillHolds(entry, movie, document)) return entry.marks;
     RecordingScriptDocument recording(document);
     entry.codePage = platform::ActiveCodePage();
-    ProbeMovieActions(movie, &recording);
+    // The actions compared next time are kept as they are compiled, in the same walk.
+    entry.actions.clear();
+    ProbeMovieActions(movie, &recording, [&](const Action& a) { entry.actions.push_back(a); });
     const ScriptMarks marks{recording.UsesFlash6Script(), recording.UsesFlash7Script()};
     entry.marks = marks;
     entry.answers = recording.TakeAnswers();
-    entry.actions.clear();
-    ForEachProbedAction(movie, [&](const Action& a) { entry.actions.push_back(a); });
     entry.compiled = true;
     // An included file is read afresh each time: a movie whose scripts include one is compiled
     // each time.

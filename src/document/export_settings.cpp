@@ -72,35 +72,57 @@ void ProbeScripts(CFunDoc& doc, const DocumentMovies& movies, bool CFunDoc::*sto
     doc.m_ScriptMarks.Sweep();
 }
 
-// The tests of the player 6 check after its ActionScript test.
-bool RequiresFlash6Besides(CFunDoc& doc, const DocumentMovies& movies) {
-    if (movies.Any([](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 6) != 0; }))
-        return Found(doc, versionreason::kFlash6MotionScript);
-    // A text field that draws with a font of the movie embeds its outlines.
-    if (movies.Any([](const CFunMovie& m) {
-            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
-                return p && p->Is(KindTrait::TextField) && p->GetFont() != nullptr;
-            });
-        }))
-        return Found(doc, versionreason::kEmbeddedFont);
-    if (movies.Any([](const CFunMovie& m) { return HasFlash6Component(m); })) {
+// What the checks look for in the movies' shapes, all found in one walk of them (a movie of
+// thousands of shapes is asked at every export).
+struct ShapeFeatures {
+    bool motionScript8 = false;
+    bool flash8Shape = false;  // a filter, or a blend mode other than normal
+    bool motionScript6 = false;
+    bool embeddedFont = false;  // a text field that draws with a font of the movie embeds its outlines
+    bool flash6Component = false;
+    bool flv = false;
+};
+
+ShapeFeatures FeaturesOf(const DocumentMovies& movies) {
+    ShapeFeatures f;
+    movies.Any([&f](const CFunMovie& m) {
+        for (const auto& p : m.m_ShapeParents) {
+            if (!p) continue;
+            // Most shapes have no effect lists and are no component: the kind and the lists are
+            // looked at before anything is asked.
+            const KindId kind = p->Kind();
+            if (!p->Effects(EffectList::MotionScripts).empty()) {
+                f.motionScript8 = f.motionScript8 || p->HasMotionScriptOfKind(8);
+                f.motionScript6 = f.motionScript6 || p->HasMotionScriptOfKind(6);
+            }
+            f.flash8Shape =
+                f.flash8Shape || p->GetBlendMode() > 1 || (!p->Effects(EffectList::Filters).empty() && p->HasFilter());
+            f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
+            f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
+            f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);
+        }
+        return false;
+    });
+    return f;
+}
+
+// The tests of the player 6 check after its ActionScript test, in their order.
+bool RequiresFlash6Besides(CFunDoc& doc, const ShapeFeatures& features) {
+    if (features.motionScript6) return Found(doc, versionreason::kFlash6MotionScript);
+    if (features.embeddedFont) return Found(doc, versionreason::kEmbeddedFont);
+    if (features.flash6Component) {
         // Such a component needs the control library in the movie.
         doc.m_Settings.m_bFlash6Components = true;
         return Found(doc, versionreason::kFlash6Component);
     }
     // Video streams play from player 6 on.
-    if (movies.Any([](const CFunMovie& m) {
-            return std::any_of(m.m_ShapeParents.begin(), m.m_ShapeParents.end(), [](const auto& p) {
-                return p && (p->Is(KindTrait::Flv) || p->Is(KindTrait::FlvSprite));
-            });
-        }))
-        return Found(doc, versionreason::kFlvObject);
+    if (features.flv) return Found(doc, versionreason::kFlvObject);
     return false;
 }
 
 int ClampQuality(int q) { return std::clamp(q, 0, 100); }
 
-bool Flash8(CFunDoc& doc, const DocumentMovies& movies) {
+bool Flash8(CFunDoc& doc, const ShapeFeatures& features) {
     bool found = false;
     // A component movie that an instance uses: the list holds one reference, each instance another.
     for (int i = 0; i < doc.GetMovieClipCount() && !found; ++i) {
@@ -110,10 +132,8 @@ bool Flash8(CFunDoc& doc, const DocumentMovies& movies) {
             found = Found(doc, versionreason::kFlash8Component);
         }
     }
-    if (!found && movies.Any([](const CFunMovie& m) { return swf::HasMotionScriptOfKind(m, 8) != 0; }))
-        found = Found(doc, versionreason::kFlash8MotionScript);
-    if (!found && movies.Any([](const CFunMovie& m) { return swf::HasFlash8Feature(m) != 0; }))
-        found = Found(doc, versionreason::kFlash8Shape);
+    if (!found && features.motionScript8) found = Found(doc, versionreason::kFlash8MotionScript);
+    if (!found && features.flash8Shape) found = Found(doc, versionreason::kFlash8Shape);
     if (found && doc.m_Settings.m_nFlashVersion >= 1 && doc.m_Settings.m_nFlashVersion <= 7)
         doc.m_Settings.m_nFlashVersion = -2;
     return found;
@@ -121,7 +141,7 @@ bool Flash8(CFunDoc& doc, const DocumentMovies& movies) {
 
 }  // namespace
 
-bool RequiresFlash8(CFunDoc& doc) { return Flash8(doc, DocumentMovies(doc)); }
+bool RequiresFlash8(CFunDoc& doc) { return Flash8(doc, FeaturesOf(DocumentMovies(doc))); }
 
 bool RequiresFlash7(CFunDoc& doc) {
     // The compiler marks the document while it compiles a script that needs player 7.
@@ -133,13 +153,15 @@ bool RequiresFlash6(CFunDoc& doc) {
     const DocumentMovies movies(doc);
     ProbeScripts(doc, movies, &CFunDoc::m_bFlash6ActionScript);
     if (doc.m_bFlash6ActionScript) return Found(doc, versionreason::kFlash6ActionScript);
-    return RequiresFlash6Besides(doc, movies);
+    return RequiresFlash6Besides(doc, FeaturesOf(movies));
 }
 
 int MinimumSwfVersion(CFunDoc& doc) {
     doc.m_strVersionReason.clear();
     const DocumentMovies movies(doc);
-    if (Flash8(doc, movies)) return 8;
+    // Compiling the scripts changes no shape: the shapes' features hold for every check.
+    const ShapeFeatures features = FeaturesOf(movies);
+    if (Flash8(doc, features)) return 8;
     // RequiresFlash7, then RequiresFlash6, with one walk of the scripts for both.
     ProbeScripts(doc, movies, &CFunDoc::m_bFlash7ActionScript);
     if (doc.m_bFlash7ActionScript) {
@@ -150,7 +172,7 @@ int MinimumSwfVersion(CFunDoc& doc) {
         Found(doc, versionreason::kFlash6ActionScript);
         return 6;
     }
-    return RequiresFlash6Besides(doc, movies) ? 6 : 5;
+    return RequiresFlash6Besides(doc, features) ? 6 : 5;
 }
 
 int ResolveSwfVersion(int chosen, int minimum) {

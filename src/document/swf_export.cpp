@@ -236,6 +236,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     const int version = GetSwfVersion();
     // The writer has shown why it cannot start.
     if (!w.Open(version)) return fail(false);
+    // Room for a movie of some hundred kilobytes from the start: a buffer grown to it by doubling
+    // copies what it holds at every step (a later export takes the buffer the last one kept).
+    w.ReserveRoom(size_t{1} << 20);
     if (publish && toTargetFile) WarnWebLinksWithLocalSecurity(version);
     w.SetCompress(m_Settings.m_bCompress);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "doc_fixture.h"
 #include "swf_parse.h"
 
@@ -291,6 +293,50 @@ TEST_F(SwfExport, ATextFieldWithAFontNeedsPlayerSix) {
     movie.AddShapeFont(std::move(font));
     EXPECT_EQ(MinimumSwfVersion(*doc), 6);
     EXPECT_EQ(doc->m_strVersionReason, versionreason::kEmbeddedFont);
+}
+
+// The shapes of the document's movies are looked at once for every rule: with several features
+// in different movies the first rule in the rules' order gives the version and its reason, and
+// each one taken away lets the next answer.
+TEST_F(SwfExport, SeveralVersionFeaturesAnswerInTheRulesOrder) {
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    CFunMovie& clip = *doc->AddMovieClip(MakeMovie()).Movie();
+    // A push button (a Flash 6 component) in the main movie, a text field with a font and a
+    // shape in a blend mode in the clip.
+    auto button = std::make_unique<CShapePushButton>("btn1");
+    movie.AddShapeParent(std::move(button));
+    auto field = std::make_unique<CTextField>();
+    CTextField* rawField = field.get();
+    clip.AddShapeParent(std::move(field));
+    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0);
+    rawField->SetFont(font.get());
+    clip.AddShapeFont(std::move(font));
+    auto blended = std::make_unique<CTextField>();
+    CTextField* rawBlended = blended.get();
+    clip.AddShapeParent(std::move(blended));
+    rawBlended->SetBlendMode(3);
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        int version;
+        const char* reason;
+    };
+    const Step steps[] = {
+        {"all three", [] {}, 8, versionreason::kFlash8Shape},
+        {"no blend mode", [&] { rawBlended->SetBlendMode(0); }, 6, versionreason::kEmbeddedFont},
+        {"no font", [&] { rawField->SetFont(nullptr); }, 6, versionreason::kFlash6Component},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        doc->m_Settings.m_bFlash6Components = false;
+        EXPECT_EQ(MinimumSwfVersion(*doc), step.version);
+        EXPECT_EQ(doc->m_strVersionReason, step.reason);
+    }
+    // Only the component's answer asks for the control library.
+    EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
 }
 
 TEST_F(SwfExport, AFlash6ComponentIsSetUpByAFrameScript) {

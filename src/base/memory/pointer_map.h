@@ -32,13 +32,19 @@ public:
     // The value of a key, added as `value` when the key is new; whether it was added.
     std::pair<Value*, bool> try_emplace(const Key* key, Value value) {
         assert(key);
-        if (Value* found = find(key)) return {found, false};
+        // Room first, so that one walk from the key's home finds it or the free slot it goes to.
         if ((m_used + 1) * 8 > m_slots.size() * 7) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
-        Slot& s = FreeSlot(key);
-        s.key = key;
-        s.value = std::move(value);
-        ++m_used;
-        return {&s.value, true};
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            Slot& s = m_slots[i];
+            if (s.key == key) return {&s.value, false};
+            if (!s.key) {
+                s.key = key;
+                s.value = std::move(value);
+                ++m_used;
+                return {&s.value, true};
+            }
+        }
     }
     // The key's value, default-made when the key is new.
     Value& operator[](const Key* key) { return *try_emplace(key, Value{}).first; }

@@ -265,11 +265,27 @@ void Remove(SwfWriterBase& w, const OnDisplay& shown) {
     if (shown.scrollBar) WriteRemoveObject2(w, static_cast<uint16_t>(shown.depth + 1));
 }
 
-// The kind entry that exports the shape's states; null when its kind is not exported.
-const KindEntry* ExportingKind(const KindRegistry& kinds, const CShapeParent* p) {
-    const KindEntry* entry = p ? kinds.Find(p->Kind()) : nullptr;
-    return entry && (entry->defineSwf || entry->writeSwfCharacter) ? entry : nullptr;
-}
+// The kind entry that exports the shape's states; null when its kind is not exported. The last
+// kind's answer is kept: the states of a frame mostly come in runs of one kind.
+class ExportingKinds {
+public:
+    explicit ExportingKinds(const KindRegistry& kinds) : m_kinds(kinds) {}
+    const KindEntry* Of(const CShapeParent* p) {
+        if (!p) return nullptr;
+        const KindId kind = p->Kind();
+        if (kind != m_lastKind) {
+            const KindEntry* entry = m_kinds.Find(kind);
+            m_lastKind = kind;
+            m_last = entry && (entry->defineSwf || entry->writeSwfCharacter) ? entry : nullptr;
+        }
+        return m_last;
+    }
+
+private:
+    const KindRegistry& m_kinds;
+    KindId m_lastKind = nullptr;
+    const KindEntry* m_last = nullptr;
+};
 
 int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
     if (const MovieContext* doc = movie.GetDocument()) return kf.GetTweenCountFor(*doc);
@@ -623,7 +639,7 @@ bool PlaceOwnCharacter(SwfWriterBase& w, const KindEntry& kind, const ShapeByFra
         v.id = c.id;
         v.matrix = AboutMiddle(fx, c.matrix, bounds, how.originX, how.originY);
         placedMatrix = v.matrix;
-        v.name = c.name;
+        if (!c.name.empty()) v.name = c.name;
         // A fading text carries its fade in a colour transform, which a replaced one keeps
         // until it is given another; a named object keeps the name it was placed under.
         v.A = fx.alphaAdd;
@@ -939,10 +955,16 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         movie.SortShapeParentsByLevel();
     }
     // The centres symbols turn about, for their tweens. The key frames' answer is the one kept
-    // when both lists are exported.
+    // when both lists are exported. Only the tweens this body builds read them: a movie without
+    // any needs none.
     const bool altOnly = movie.m_AltShow.alone;
-    if (altOnly || movie.m_AltShow.merged) ComputeRotationCentres(movie, true);
-    if (!altOnly) ComputeRotationCentres(movie, false);
+    const auto tweens = [&movie](const OwnedList<CKeyFrame>& frames) {
+        return std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return f && TweenCount(movie, *f) > 0; });
+    };
+    if (tweens(movie.m_KeyFrames) || tweens(movie.m_AltFrames)) {
+        if (altOnly || movie.m_AltShow.merged) ComputeRotationCentres(movie, true);
+        if (!altOnly) ComputeRotationCentres(movie, false);
+    }
     // They hold for the frames as exported only.
     const ForgetRotationCentresAtEnd forgetCentres{movie};
     // A shape with a motion path is laid on it before anything of it is written (the control pass
@@ -1002,6 +1024,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     std::unordered_map<const ShapeByFrame*, size_t> slotOf;
     const FrameWalk walk(movie);
     const int n = walk.Count();
+    ExportingKinds exporting(kinds);
     // Each key frame's place among the top-level ones, counted once rather than at every frame.
     const std::vector<int> ordinals = movie.KeyFrameOrdinals();
     // Likewise the key frames that show each shape with transitions or spins.
@@ -1046,7 +1069,7 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             slot.top = states[j].top;
             slot.parent = slot.state->GetShapeParent();
             slot.masked = slot.state->IsMasked();
-            slot.kind = ExportingKind(kinds, slot.parent);
+            slot.kind = exporting.Of(slot.parent);
             slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
                         (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
             if (!slot.kind && !slot.clip) continue;

@@ -172,7 +172,8 @@ bool MediaExport::ShapeResources(SwfWriterBase& w, const CShapeParent& parent, b
             if (writeDefinitions && !DefineBitmapOnce(w, *bitmap, id)) return false;
         }
     }
-    for (CSwfSound* s : {parent.GetSound1(), parent.GetSound2(), parent.GetSound3()}) {
+    CSwfSound* const sounds[] = {parent.GetSound1(), parent.GetSound2(), parent.GetSound3()};
+    for (CSwfSound* s : sounds) {
         if (!s || (DefineAll(nested) && s->m_nCharacterId >= 0)) continue;
         const uint16_t id = w.NextCharacterId();
         if (writeDefinitions && !DefineSoundOnce(w, *s, id)) return false;

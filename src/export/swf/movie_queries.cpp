@@ -160,11 +160,13 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
     for (const auto& pp : movie.m_ShapeParents) {
         if (!pp) continue;
         CShapeParent& P = *pp;
-        if (!P.Is(KindTrait::Symbol) || P.Is(KindTrait::Button) || P.GetNuFlag()) {
+        const KindId kind = P.Kind();
+        if (!kind->Has(KindTrait::Symbol) || kind->Has(KindTrait::Button) || P.GetNuFlag()) {
             P.m_bRotCentreSet = 0;
             continue;
         }
-        const double s = P.Is(KindTrait::Text) ? P.GetFontSize() / 51.0 : 1.0;
+        // The scale is asked for once a pair of frames turns the shape (most shapes have none).
+        double s = 0;
         bool failed = false, found = false, havePrevious = false;
         double pv = 0, py = 0, pz = 0, pw = 0;
         // Only frames next to each other that both hold the parent make a pair.
@@ -192,6 +194,7 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
             if (std::fabs(b1 - b2) < 0.05 || std::fabs(c1 - c2) < 0.05 || std::fabs(a1 - a2) < 0.05 ||
                 std::fabs(d1 - d2) < 0.05)
                 continue;  // this pair does not rotate
+            if (s == 0) s = kind->Has(KindTrait::Text) ? P.GetFontSize() / 51.0 : 1.0;
             double A1 = a1 * s, A2 = a2 * s, D1 = d1 * s, D2 = d2 * s, B1 = b1 * s, B2 = b2 * s, C1 = c1 * s,
                    C2 = c2 * s;
             double dx = E->Position().x - L.Position().x, dy = E->Position().y - L.Position().y;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "formats/swf/text.h"
+
 namespace glim {
 class CShapeFont;
 }
@@ -50,12 +52,29 @@ struct TextFontLayout {
         std::int32_t advance = 0, top = 0, bottom = 0;
         bool ready = false;  // worked out yet
     };
-    // An ASCII character at one height and spacing, all a text's walk needs of it in one entry.
+    // An ASCII character at one height and spacing, all a text's walk needs of it in one entry:
+    // the glyph entry the text takes whole, its place (kAbsent: the file carries no glyph for it)
+    // and advance. Entries of 32 bytes are found by a shift.
     struct AsciiGlyph {
         static constexpr std::uint32_t kAbsent = UINT32_MAX;
-        std::uint32_t place = kAbsent;  // kAbsent: the file carries no glyph for it
-        std::int32_t advance = 0, top = 0, bottom = 0;
+        GlyphEntry entry{kAbsent, 0};
+        std::int32_t top = 0, bottom = 0;
         std::uint32_t magnitude = 0;  // the advance's bits as a signed field takes them (~advance when negative)
+        std::uint32_t unused = 0;
+        // For the printable characters of a ranked set (ScaledSet::ranked): the ranks of its top
+        // and bottom among those of the set's printable characters and the width of its
+        // magnitude, a bit each (GlyphRanks).
+        std::uint64_t ranks = 0;
+    };
+    static_assert(sizeof(AsciiGlyph) == 32);
+    // The ranks a line's quick walk or-s together, one word for its characters' highest top,
+    // lowest bottom and widest advance: a bit for each top by rank (the lowest first), one for
+    // each bottom likewise, one for each bit count of a magnitude (0 to 19).
+    struct GlyphRanks {
+        static constexpr int kTops = 22, kBottoms = 22, kWidths = 20;
+        static constexpr int kBottomShift = kTops, kWidthShift = kTops + kBottoms;
+        std::array<std::int32_t, kTops> topOfRank{};
+        std::array<std::int32_t, kBottoms> bottomOfRank{};
     };
     struct ScaledSet {
         std::vector<Scaled> byPlace;  // filled as texts use them
@@ -64,6 +83,10 @@ struct TextFontLayout {
         // the printable ASCII characters the file carries, so that one test ends the quick walk.
         std::array<AsciiGlyph, 256> printable{};
         bool asciiReady = false;  // the ASCII tables filled yet
+        // Whether the printable characters have their ranks: they have few enough different tops,
+        // bottoms and widths for GlyphRanks.
+        bool ranked = false;
+        GlyphRanks ranks;
     };
     // The characters at one height and spacing, by their places: filled as texts use them, so
     // that the texts of a movie, which mostly share a few sizes, scale each character once.

@@ -141,8 +141,7 @@ void BitWriter::PatchU16(size_t pos, uint16_t v) {
 
 void BitWriter::PatchU32(size_t pos, uint32_t v) {
     assert(pos + 4 <= m_nSize);
-    uint8_t* p = m_pData.get() + pos;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    StoreU32(m_pData.get() + pos, v);
 }
 
 void BitWriter::InsertZeros(size_t pos, size_t n) {

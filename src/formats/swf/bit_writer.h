@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,29 @@ inline int SignedBitCount(int64_t value) {
     // its complement does.
     const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(~value) : static_cast<uint64_t>(value);
     return UnsignedBitCount(magnitude) + 1;
+}
+
+// A UI32 low byte first, in one store.
+inline void StoreU32(uint8_t* p, uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+// n bytes copied by a few loads and stores, without a call: for the short records a movie writes
+// by the thousand (a placement's body is a dozen bytes).
+inline void CopyFewBytes(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 8) {
+        // Words from the start; the last one ends at the end, over the one before it.
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
 }
 
 // Thrown by a BitWriter whose write would carry it past its limit (SetLimit). It is a bad_alloc,
@@ -51,8 +75,7 @@ public:
     }
     void WriteU32(uint32_t v) {
         FlushBits();
-        uint8_t* p = Extend(4);
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+        StoreU32(Extend(4), v);
     }
     void WriteBytes(std::span<const uint8_t> bytes);
 
@@ -134,8 +157,9 @@ public:
         uint8_t* end = nullptr;  // the end of the buffer's room
     };
 
-    explicit BufferBits(BitWriter& out) : m_out(out) {
-        m_regs.p = out.Room(kChunk);
+    // `room`: the bytes the bits to come take at most, when known (at least a chunk is asked for).
+    explicit BufferBits(BitWriter& out, size_t room = 0) : m_out(out) {
+        m_regs.p = out.Room(std::max(room, kChunk));
         m_regs.end = out.RoomEnd();
     }
     // The low n bits of `bits` (n <= 32; the bits above them are zero).
@@ -152,21 +176,32 @@ public:
         r.acc = r.acc * scale | bits;
         Count(r, out, n);
     }
+    // PutScaled for bits that the room asked for when the BufferBits was made holds: the end of
+    // the room is never tested.
+    [[gnu::always_inline]] static void PutScaledInRoom(Regs& r, uint64_t bits, int n, uint64_t scale) {
+        r.acc = r.acc * scale | bits;
+        r.count += n;
+        if (r.count >= 32) Store(r);
+    }
     // Counts n bits more gathered; a word of 32 goes to the buffer.
     [[gnu::always_inline]] static void Count(Regs& r, BitWriter& out, int n) {
         r.count += n;
         if (r.count >= 32) {
-            r.count -= 32;
-            const uint32_t word = static_cast<uint32_t>(r.acc >> r.count);
-            // Most significant byte first, in one store.
-            const uint32_t bytes = std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
-            std::memcpy(r.p, &bytes, 4);
-            r.p += 4;
+            Store(r);
             if (r.end - r.p < 4) [[unlikely]] {
                 r.p = out.MoreRoom(r.p, kChunk);
                 r.end = out.RoomEnd();
             }
         }
+    }
+    // The word of the 32 bits gathered first goes to the buffer.
+    [[gnu::always_inline]] static void Store(Regs& r) {
+        r.count -= 32;
+        const uint32_t word = static_cast<uint32_t>(r.acc >> r.count);
+        // Most significant byte first, in one store.
+        const uint32_t bytes = std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
+        std::memcpy(r.p, &bytes, 4);
+        r.p += 4;
     }
     Regs Save() const { return m_regs; }
     void Restore(const Regs& r) { m_regs = r; }

@@ -29,6 +29,28 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
     WritePlaceObject3(w, p3);
 }
 
+// A new object with its matrix (the placement of most shapes and texts as they come), laid out
+// straight: the bytes WritePlaceObject2 writes for it. False, with nothing written, for a matrix
+// too wide for its record (the long way fails the export).
+bool WriteNewWithMatrix(SwfWriterBase& w, const PlacementValues& v) {
+    const std::optional<uint16_t> clipDepth = ClipDepthOf(v.depth, v.clip);
+    uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2];
+    body[0] = static_cast<uint8_t>(kPlaceHasCharacter | kPlaceHasMatrix | (clipDepth ? kPlaceHasClipDepth : 0));
+    body[1] = static_cast<uint8_t>(v.depth);
+    body[2] = static_cast<uint8_t>(v.depth >> 8);
+    body[3] = static_cast<uint8_t>(v.id);
+    body[4] = static_cast<uint8_t>(v.id >> 8);
+    const int bits = EncodeMatrix(v.matrix, body + 5);
+    if (bits == 0) return false;
+    size_t size = 5 + static_cast<size_t>(bits + 7) / 8;
+    if (clipDepth) {
+        body[size++] = static_cast<uint8_t>(*clipDepth);
+        body[size++] = static_cast<uint8_t>(*clipDepth >> 8);
+    }
+    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
+    return true;
+}
+
 // The tag for a mode, from the values given; shared by the object, its shadow
 // and its scroll bar, which differ only in which modes they write.
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
@@ -37,6 +59,7 @@ void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
         WriteRatioMove(w, v.depth, v.clip, v.ratio);
         return;
     }
+    if (mode == PlaceMode::NewWithMatrix && !extras && WriteNewWithMatrix(w, v)) return;
     const bool hasColor = !v.colourUnchanged;
     PlaceObject p;
     p.depth = v.depth;

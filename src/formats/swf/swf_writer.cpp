@@ -174,22 +174,18 @@ void SwfWriterBase::WriteRgba(Rgba c) {
     WriteU8(c.a);
 }
 
-int EncodeMatrix(const Matrix& m, uint8_t* out) {
+namespace {
+
+// EncodeMatrix for any matrix, the long way (a function of its own, so that a translation's short
+// way saves no registers for it).
+[[gnu::noinline]] int EncodeAnyMatrix(const Matrix& m, uint8_t* out) {
     const bool hasScale = m.a != Fixed16::One() || m.d != Fixed16::One();
     const bool hasRotate = m.b.raw != 0 || m.c.raw != 0;
+    const int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
     // The widths of the pairs left out are not needed.
     const int nScale = hasScale ? WiderOf(SignedBitCount(m.a.raw), SignedBitCount(m.d.raw)) : 0;
     const int nRotate = hasRotate ? WiderOf(SignedBitCount(m.b.raw), SignedBitCount(m.c.raw)) : 0;
-    const int nTranslate = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
     if (nScale > kMaxFieldBits || nRotate > kMaxFieldBits || nTranslate > kMaxFieldBits) return 0;
-    if (!hasScale && !hasRotate && 7 + 2 * nTranslate <= 64) {
-        // A translation alone (most placements, and every text definition) in one word: the two
-        // zero flags and the width in one field, then the two offsets.
-        return StoreWord(
-            ((static_cast<uint64_t>(nTranslate) << nTranslate | Field(m.tx.value, nTranslate)) << nTranslate) |
-                Field(m.ty.value, nTranslate),
-            7 + 2 * nTranslate, out);
-    }
     ArrayBits bits(out);
     if (!hasScale && !hasRotate) {
         bits.Put(nTranslate, 7);
@@ -211,6 +207,20 @@ int EncodeMatrix(const Matrix& m, uint8_t* out) {
     bits.Put(m.tx.value, nTranslate);
     bits.Put(m.ty.value, nTranslate);
     return bits.Finish();
+}
+
+}  // namespace
+
+int EncodeMatrix(const Matrix& m, uint8_t* out) {
+    if (m.a == Fixed16::One() && m.d == Fixed16::One() && m.b.raw == 0 && m.c.raw == 0) {
+        const int n = WiderOf(SignedBitCount(m.tx.value), SignedBitCount(m.ty.value));
+        // A translation alone (most placements, and every text definition) in one word: the two
+        // zero flags and the width in one field, then the two offsets.
+        if (n <= 28)
+            return StoreWord(((static_cast<uint64_t>(n) << n | Field(m.tx.value, n)) << n) | Field(m.ty.value, n),
+                             7 + 2 * n, out);
+    }
+    return EncodeAnyMatrix(m, out);
 }
 
 void SwfWriterBase::WriteMatrix(const Matrix& m) {
@@ -427,8 +437,13 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
         m_bEndWritten = code == TagCode::End;
     }
     Guarded([&] {
-        m_Out.WriteU16(static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(body.size()));
-        m_Out.WriteBytes(body);
+        const size_t size = body.size();
+        uint8_t* p = m_Out.Room(2 + size);
+        const uint32_t header = static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(size);
+        p[0] = static_cast<uint8_t>(header);
+        p[1] = static_cast<uint8_t>(header >> 8);
+        CopyFewBytes(p + 2, body.data(), size);
+        m_Out.Commit(p + 2 + size);
     });
 }
 

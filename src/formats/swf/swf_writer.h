@@ -251,6 +251,11 @@ public:
     // The most bytes the buffer may hold, header included (kMaxSwfFileLength unless set lower);
     // kept across exports.
     void SetBufferLimit(size_t bytes) { m_Out.SetLimit(std::min(bytes, kMaxSwfFileLength)); }
+    // Room for `bytes` of output in all (never past the limit), asked for once the writer is open:
+    // a movie that fits is not copied as its buffer grows. Only a hint.
+    void ReserveRoom(size_t bytes) {
+        if (Writable()) Guarded([&] { m_Out.Reserve(bytes); });
+    }
     size_t BufferLimit() const { return m_Out.Limit(); }
     bool IsOpen() const { return m_bOpen; }
 

@@ -104,9 +104,10 @@ struct EntryWidths {
 // Glyph entries of at most 32 bits: both fields of an entry in one go, and two entries in one go
 // where they fit in a word together (as they mostly do: a font of a few hundred glyphs at a common
 // size). A function of its own, so that the loop has the registers to itself; moving up by the
-// scales handed in, it shifts by no count but when it stores a word.
-[[gnu::noinline]] void PutEntries(BufferBits::Regs& state, BitWriter& out, const GlyphEntry* g,
-                                  const GlyphEntry* const end, const EntryWidths& widths) {
+// scales handed in, it shifts by no count but when it stores a word. The bits' room holds them
+// all (BufferBits made with room for the record's entries).
+[[gnu::noinline]] void PutEntries(BufferBits::Regs& state, const GlyphEntry* g, const GlyphEntry* const end,
+                                  const EntryWidths& widths) {
     BufferBits::Regs regs = state;
     const EntryWidths k = widths;
     auto entry = [&k](const GlyphEntry& e) {
@@ -115,8 +116,8 @@ struct EntryWidths {
     };
     if (k.width <= 16)
         for (size_t pairs = static_cast<size_t>(end - g) / 2; pairs > 0; --pairs, g += 2)
-            BufferBits::PutScaled(regs, out, entry(g[0]) * k.entryScale | entry(g[1]), 2 * k.width, k.pairScale);
-    for (; g != end; ++g) BufferBits::PutScaled(regs, out, entry(*g), k.width, k.entryScale);
+            BufferBits::PutScaledInRoom(regs, entry(g[0]) * k.entryScale | entry(g[1]), 2 * k.width, k.pairScale);
+    for (; g != end; ++g) BufferBits::PutScaledInRoom(regs, entry(*g), k.width, k.entryScale);
     state = regs;
 }
 
@@ -153,11 +154,12 @@ void WriteBodyStored(BitWriter& out, const TextDefinition& text, int glyphBits, 
             const GlyphEntry* g = r.glyphs.data() + at;
             const GlyphEntry* const end = g + count;
             if (count > 0) {
-                BufferBits bits(out);
+                // Room for the record's entries at once (a few bytes more for the last word's).
+                BufferBits bits(out, count * static_cast<size_t>(glyphBits + advanceBits) / 8 + 8);
                 // The bits' state in locals, so that it stays in registers through the loop.
                 BufferBits::Regs regs = bits.Save();
                 if (glyphBits + advanceBits <= 32) {
-                    PutEntries(regs, out, g, end, widths);
+                    PutEntries(regs, g, end, widths);
                     if (penX && (at + count < r.glyphs.size() || nextTakesPen))
                         for (g = r.glyphs.data() + at; g != end; ++g) advances += g->advance;
                 } else {

@@ -20,9 +20,9 @@ inline constexpr int32_t SaturatedInt32(int64_t v) {
 // Truncation toward zero, saturated as above; NaN gives INT32_MAX. Within the range the
 // conversion itself truncates toward zero (no call to trunc on every coordinate).
 inline int32_t TruncSaturated(double v) {
-    if (std::isnan(v) || v >= 2147483647.0) return INT32_MAX;
-    if (v <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(v);
+    // Inside the range first: one pair of tests for the values every coordinate has.
+    if (v > -2147483649.0 && v < 2147483647.0) return static_cast<int32_t>(v);
+    return std::isnan(v) || v > 0 ? INT32_MAX : INT32_MIN;
 }
 
 // A length or coordinate in model pixels (floating point, as the model keeps it).

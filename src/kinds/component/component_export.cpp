@@ -14,15 +14,17 @@
 
 namespace glim {
 
+bool IsFlash6Component(const CShapeParent& shape) {
+    // Every component kind carries the trait: the cast is left for those (a movie of many shapes
+    // asks this at every export).
+    if (!shape.Is(KindTrait::Component)) return false;
+    const auto* c = dynamic_cast<const CShapeComponent*>(&shape);
+    return c && !c->IsConverted();
+}
+
 bool HasFlash6Component(const CFunMovie& movie) {
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-        // Every component kind carries the trait: the cast is left for those (a movie of many
-        // shapes asks this at every export).
-        const CShapeParent* p = movie.GetShapeParent(i);
-        if (!p || !p->Is(KindTrait::Component)) continue;
-        const auto* c = dynamic_cast<const CShapeComponent*>(p);
-        if (c && !c->IsConverted()) return true;
-    }
+    for (const auto& p : movie.m_ShapeParents)
+        if (p && IsFlash6Component(*p)) return true;
     return false;
 }
 

@@ -11,6 +11,7 @@
 namespace glim {
 
 class CFunMovie;
+class CShapeParent;
 struct ActionEmitContext;
 namespace swf {
 class SwfWriterBase;
@@ -19,6 +20,8 @@ class SwfWriterBase;
 // Whether a shape of the movie is a component in its Flash 6 version (which
 // needs player 6 and the Flash 6 control library).
 bool HasFlash6Component(const CFunMovie& movie);
+// Whether the shape is one.
+bool IsFlash6Component(const CShapeParent& shape);
 
 // The frame script of key frame k: "myStyle = new VStyleFormat();" and the
 // placement script of each Flash 6 component state that key frame `k - 1`

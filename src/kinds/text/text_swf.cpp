@@ -1,6 +1,7 @@
 #include "kinds/text/text_swf.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -139,6 +140,39 @@ swf::TextFontLayout TextLayoutOf(const CShapeFont& font, int version) {
     return layout;
 }
 
+// Gives the printable characters of the set their ranks (GlyphRanks), when they have few enough
+// different tops, bottoms and advance widths.
+void RankPrintable(swf::TextFontLayout::ScaledSet& scaled) {
+    using Ranks = swf::TextFontLayout::GlyphRanks;
+    scaled.ranked = false;
+    std::vector<std::int32_t> tops, bottoms;
+    for (const swf::TextFontLayout::AsciiGlyph& a : scaled.printable) {
+        if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
+        if (swf::UnsignedBitCount(a.magnitude) >= Ranks::kWidths) return;
+        tops.push_back(a.top);
+        bottoms.push_back(a.bottom);
+    }
+    auto distinct = [](std::vector<std::int32_t>& values) {
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+    };
+    distinct(tops);
+    distinct(bottoms);
+    if (tops.size() > Ranks::kTops || bottoms.size() > Ranks::kBottoms) return;
+    std::copy(tops.begin(), tops.end(), scaled.ranks.topOfRank.begin());
+    std::copy(bottoms.begin(), bottoms.end(), scaled.ranks.bottomOfRank.begin());
+    auto rankOf = [](const std::vector<std::int32_t>& values, std::int32_t v) {
+        return static_cast<int>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+    };
+    for (swf::TextFontLayout::AsciiGlyph& a : scaled.printable) {
+        if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;
+        a.ranks = std::uint64_t{1} << rankOf(tops, a.top) |
+                  std::uint64_t{1} << (Ranks::kBottomShift + rankOf(bottoms, a.bottom)) |
+                  std::uint64_t{1} << (Ranks::kWidthShift + swf::UnsignedBitCount(a.magnitude));
+    }
+    scaled.ranked = true;
+}
+
 }  // namespace
 
 bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
@@ -178,10 +212,13 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         for (std::uint16_t c = 0; c < scaled.ascii.size(); ++c)
             if (const swf::TextGlyphLayout* found = layout->Find(c)) {
                 const swf::TextFontLayout::Scaled& g = scale(*found);
-                scaled.ascii[c] = {found->place, g.advance, g.top, g.bottom,
+                scaled.ascii[c] = {{found->place, g.advance},
+                                   g.top,
+                                   g.bottom,
                                    static_cast<std::uint32_t>(g.advance ^ (g.advance >> 31))};
                 if (c >= 0x20) scaled.printable[c] = scaled.ascii[c];
             }
+        RankPrintable(scaled);
         scaled.asciiReady = true;
     }
 
@@ -205,7 +242,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // The box across goes by the advances from where each line starts: the margin takes what a
     // letter reaches past its advance.
     int minY = INT_MAX, maxY = -INT_MAX;
-    std::uint32_t magnitudes = 0;  // of the advances written, or-ed (for their field width)
+    std::uint32_t magnitudes = 0;  // of the advances written, or-ed: its bit count is their field width
     long long leftmost = 0, rightmost = 0;
     size_t line = 0;
     int lineY = 0;
@@ -257,14 +294,41 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             // A byte that is not a printable ASCII character the file carries ends it: the walk
             // below takes it (a character the font lacks is skipped there) and comes back.
             const swf::TextFontLayout::AsciiGlyph* const printable = scaled.printable.data();
-            for (; pos < size; ++pos) {
-                const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
-                if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
-                top = std::max(top, a.top);
-                bottom = std::min(bottom, a.bottom);
-                ored |= a.magnitude;
-                *put++ = {a.place, a.advance};
-                moved += a.advance;
+            if (scaled.ranked) {
+                // The extremes by their ranks, or-ed in one word: the highest top's bit is the
+                // highest of the tops', the lowest bottom's the lowest of the bottoms'.
+                using Ranks = swf::TextFontLayout::GlyphRanks;
+                std::uint64_t seen = 0;
+                // Two characters a round: the loop's end test and count come once for both.
+#pragma GCC unroll 2
+                for (; pos < size; ++pos) {
+                    const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+                    if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
+                    seen |= a.ranks;
+                    *put++ = a.entry;
+                    moved += a.entry.advance;
+                }
+                if (seen != 0) {
+                    const std::uint64_t tops = seen & ((std::uint64_t{1} << Ranks::kTops) - 1);
+                    top = scaled.ranks.topOfRank[static_cast<size_t>(std::bit_width(tops) - 1)];
+                    bottom =
+                        scaled.ranks.bottomOfRank[static_cast<size_t>(std::countr_zero(seen >> Ranks::kBottomShift))];
+                    // A magnitude as wide as the widest: the same field width.
+                    const int width = std::bit_width(seen >> Ranks::kWidthShift) - 1;
+                    ored = width > 0 ? std::uint32_t{1} << (width - 1) : 0;
+                }
+            } else {
+                // The extremes themselves (the same walk, two characters a round).
+#pragma GCC unroll 2
+                for (; pos < size; ++pos) {
+                    const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+                    if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
+                    top = std::max(top, a.top);
+                    bottom = std::min(bottom, a.bottom);
+                    ored |= a.magnitude;
+                    *put++ = a.entry;
+                    moved += a.entry.advance;
+                }
             }
             if (put != next) {
                 minY = std::min(minY, lineY - top);
@@ -291,9 +355,9 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
                 }
             }
             const swf::TextFontLayout::AsciiGlyph& a = scaled.ascii[byte];
-            if (a.place == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;  // a character the font lacks
-            place = a.place;
-            advance = a.advance;
+            if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) continue;  // a character the font lacks
+            place = a.entry.index;
+            advance = a.entry.advance;
             top = a.top;
             bottom = a.bottom;
             space = byte == ' ';
@@ -520,12 +584,16 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         offsetY = TruncTextSwf(values.offsetY * k);
     }
     const AffineF m = state->InstanceTransform();
+    // Most texts are neither scaled nor turned: their terms are known without converting them.
+    const bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
     auto matrixAt = [&](PointF at) {
         swf::Matrix mx;
-        mx.a = swf::Fixed16::FromDouble(m.a);
-        mx.b = swf::Fixed16::FromDouble(m.b);
-        mx.c = swf::Fixed16::FromDouble(m.c);
-        mx.d = swf::Fixed16::FromDouble(m.d);
+        if (!plain) {
+            mx.a = swf::Fixed16::FromDouble(m.a);
+            mx.b = swf::Fixed16::FromDouble(m.b);
+            mx.c = swf::Fixed16::FromDouble(m.c);
+            mx.d = swf::Fixed16::FromDouble(m.d);
+        }
         mx.tx = swf::Twips::FromPixels(swf::Pixels(at.x)) - how.originX;
         mx.ty = swf::Twips::FromPixels(swf::Pixels(at.y)) - how.originY;
         // Most texts neither spin nor turn: nothing to add.

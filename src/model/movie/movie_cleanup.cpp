@@ -2,6 +2,7 @@
 // duplicate sounds, fonts and bitmaps, and keeping the shape levels in order.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -180,19 +181,22 @@ void CFunMovie::MergeDuplicateFonts() {
         const char* at = view.data();
         const char* const end = at + view.size();
         std::uint8_t* const ascii = n.ascii;
-        // Eight bytes at a time while none of them is above 0x7F.
+        // Eight bytes at a time while none of them is above 0x7F; each byte, known to be below
+        // 0x80, is read again as it is (a load is all it takes, where taking it out of the word
+        // takes a shift and a mask).
         for (; end - at >= 8; at += 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, at, 8);
             if (word & 0x8080808080808080ull) break;
-            ascii[word & 0x7F] = 1;
-            ascii[(word >> 8) & 0x7F] = 1;
-            ascii[(word >> 16) & 0x7F] = 1;
-            ascii[(word >> 24) & 0x7F] = 1;
-            ascii[(word >> 32) & 0x7F] = 1;
-            ascii[(word >> 40) & 0x7F] = 1;
-            ascii[(word >> 48) & 0x7F] = 1;
-            ascii[(word >> 56) & 0x7F] = 1;
+            const auto* const bytes = reinterpret_cast<const unsigned char*>(at);
+            ascii[bytes[0]] = 1;
+            ascii[bytes[1]] = 1;
+            ascii[bytes[2]] = 1;
+            ascii[bytes[3]] = 1;
+            ascii[bytes[4]] = 1;
+            ascii[bytes[5]] = 1;
+            ascii[bytes[6]] = 1;
+            ascii[bytes[7]] = 1;
         }
         for (; at != end; ++at) {
             const auto byte = static_cast<unsigned char>(*at);
@@ -265,21 +269,26 @@ enum class LevelCheck { Empty, AllZero, Refused, Ordered };
 
 LevelCheck OrderByLevel(const OwnedList<CShapeParent>& list, std::vector<CShapeParent*>& ordered) {
     ordered.clear();
-    int highest = -1;
+    // Every export asks, and the list is mostly in order already: one walk finds the highest
+    // level, a negative one, and whether the levels rise (and rise at every step).
+    int highest = -1, last = INT_MIN;
+    bool negative = false, rising = true, repeated = false;
     for (auto& p : list) {
         if (!p) continue;
+        const int level = p->GetLevel();
         ordered.push_back(p.get());
-        highest = std::max(highest, p->GetLevel());
+        highest = std::max(highest, level);
+        negative = negative || level < 0;
+        rising = rising && last <= level;
+        repeated = repeated || last == level;
+        last = level;
     }
     if (ordered.empty()) return LevelCheck::Empty;
     if (highest == 0) return LevelCheck::AllZero;
-    for (CShapeParent* p : ordered) {
-        if (p->GetLevel() < 0) return LevelCheck::Refused;
-    }
+    if (negative) return LevelCheck::Refused;
+    if (rising) return repeated ? LevelCheck::Refused : LevelCheck::Ordered;
     const auto byLevel = [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); };
-    // Every export asks, and the list is mostly in order already.
-    if (!std::is_sorted(ordered.begin(), ordered.end(), byLevel))
-        std::stable_sort(ordered.begin(), ordered.end(), byLevel);
+    std::stable_sort(ordered.begin(), ordered.end(), byLevel);
     for (std::size_t i = 1; i < ordered.size(); ++i) {
         if (ordered[i]->GetLevel() == ordered[i - 1]->GetLevel()) return LevelCheck::Refused;
     }

@@ -303,7 +303,8 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
 
 // A tag written whole, or begun with its long header in place (for a body of 63 bytes or more),
 // must give the bytes of the same tag opened, filled and closed: at the top level, inside an open
-// sprite, after a partly used byte, and past the short form's room.
+// sprite, after a partly used byte, past the short form's room, and for every body a short tag
+// holds (copied a few bytes at a time, by sizes).
 TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
     enum class Form { Whole, LongAtOnce };
     struct Case {
@@ -313,7 +314,7 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
         bool pendingBits;
         Form form;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"empty", 0, false, false, Form::Whole},
         {"seven bytes", 7, false, false, Form::Whole},
         {"62 bytes", 62, false, false, Form::Whole},
@@ -325,6 +326,7 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
         {"long at once inside a sprite", 100, true, false, Form::LongAtOnce},
         {"long at once after bits", 70, false, true, Form::LongAtOnce},
     };
+    for (size_t size = 0; size < 63; ++size) cases.push_back({"short body", size, false, false, Form::Whole});
     for (const Case& c : cases) {
         Bytes body(c.size);
         for (size_t i = 0; i < c.size; ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
@@ -357,8 +359,8 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
             return bytes ? *bytes : Bytes{};
         };
         const Bytes expected = write(true);
-        ASSERT_FALSE(expected.empty()) << c.name;
-        EXPECT_EQ(write(false), expected) << c.name;
+        ASSERT_FALSE(expected.empty()) << c.name << ", " << c.size << " bytes";
+        EXPECT_EQ(write(false), expected) << c.name << ", " << c.size << " bytes";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/swf/place_reader.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
+#include "support/turning_symbol.h"
 
 namespace glim {
 namespace {
@@ -156,6 +157,32 @@ TEST(NonTextSymbolExport, ATweenMovesTheInstanceAndAStillOneWritesNothing) {
         EXPECT_FALSE(p.colorTransform) << "the colour stays as first placed";
     }
     EXPECT_EQ(lastX, 100 * 20);
+}
+
+// An instance turned an eighth more at each key frame about a point that stays put: the body finds
+// that point for the tween, whose in-between frames turn the instance about it (rather than step
+// its matrix's entries); the point is forgotten once the body is written.
+TEST(NonTextSymbolExport, ATweenTurnsAnInstanceAboutThePointItTurnsAboutFromKeyFrameToKeyFrame) {
+    SharedGlyphMovie m;
+    for (const int tweens : {3, 3, 0}) m.Frame(tweens);
+    const PointF stage{200, 150};  // where the square's middle (20, 20) stays
+    CShapeNonText* wheel = test::AddTurningSymbol(m.context, m.movie, stage);
+    ASSERT_NE(wheel, nullptr);
+    const auto frames = m.Export();
+    ASSERT_EQ(frames.size(), 9u);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE(f);
+        const auto placed = PlacementsOf(frames[f]);
+        ASSERT_EQ(placed.size(), 1u);
+        ASSERT_TRUE(placed[0].matrix);
+        const swf::Matrix& mx = *placed[0].matrix;
+        // Turned, never shrunk (as a step of each of the matrix's entries would), with the
+        // square's middle, 400 twips from its corner each way, where it stays.
+        EXPECT_NEAR(mx.a.ToDouble() * mx.a.ToDouble() + mx.b.ToDouble() * mx.b.ToDouble(), 1.0, 1e-3);
+        EXPECT_NEAR(mx.a.ToDouble() * 400 + mx.c.ToDouble() * 400 + mx.tx.value, stage.x * 20, 4.0);
+        EXPECT_NEAR(mx.b.ToDouble() * 400 + mx.d.ToDouble() * 400 + mx.ty.value, stage.y * 20, 4.0);
+    }
+    EXPECT_EQ(wheel->m_bRotCentreSet, 0);
 }
 
 TEST(NonTextSymbolExport, EachInstanceGetsItsOwnShadowBelowIt) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -210,6 +213,53 @@ TEST(TextExport, ALineOfPrintableTextLeavesOutWhatTheFontLacksAndTakesEveryExten
     EXPECT_EQ(box.yMax, letter.yMax);
     EXPECT_NE(letter.yMin, letter.yMax);
     EXPECT_EQ(box.xMax, 240 + 700 + 500 + 200 + 700);
+}
+
+// Past a line's first letter the quick walk takes the line's highest top, lowest bottom and widest
+// advance from every letter: through ranks of the font's letters where they have few different
+// extents, from the extents themselves where they have more than the ranks hold.
+TEST(TextExport, TheQuickWalkFindsALinesExtremesHoweverManyExtentsTheLettersHave) {
+    for (const int different : {3, 40}) {
+        SCOPED_TRACE(different);
+        BoxFont f;
+        // Forty letters from 'C' on: letter i reaches from -(i % different) up to
+        // 10 + 2 (i % different), with an advance of 1 + i (twenty times as many twips at size 51).
+        struct Letter {
+            int top, bottom, advance;
+        };
+        std::vector<Letter> letters;
+        for (int i = 0; i < 40; ++i) {
+            const char c = static_cast<char>('C' + i);
+            f.Add(*f.font, c, 10, static_cast<float>(1 + i));
+            CCharGlyph* g = FindCharGlyph(*f.font, static_cast<unsigned char>(c));
+            g->m_fMinY = -static_cast<float>(i % different);
+            g->m_fMaxY = 10.0f + 2.0f * static_cast<float>(i % different);
+            // Scaled as every extent is: + 0.5, toward zero.
+            letters.push_back(
+                {20 * (10 + 2 * (i % different)), static_cast<int>(-20.0 * (i % different) + 0.5), 20 * (1 + i)});
+        }
+        for (const char* text : {"CDE", "EDC", "jCD", "CjD", "DCHIJKLMNOPQ", "EjjE", "Cj"}) {
+            SCOPED_TRACE(text);
+            int top = INT_MIN, bottom = INT_MAX, widest = 0, x = 0;
+            for (const char* c = text; *c; ++c) {
+                const Letter& l = letters[static_cast<size_t>(*c - 'C')];
+                top = std::max(top, l.top);
+                bottom = std::min(bottom, l.bottom);
+                widest = std::max(widest, l.advance);
+                x += l.advance;
+            }
+            swf::TextFontLayouts layouts;
+            TextExportValues v;
+            v.layouts = &layouts;
+            swf::TextDefinition d;
+            TextExportBounds box;
+            ASSERT_TRUE(TextDefinitionOf(*f.Text(text), v, d, &box));
+            EXPECT_EQ(box.yMin, -top);
+            EXPECT_EQ(box.yMax, -bottom);
+            EXPECT_EQ(box.xMax, x);
+            EXPECT_EQ(d.advanceBits, std::bit_width(static_cast<unsigned>(widest)) + 1);
+        }
+    }
 }
 
 // An export keeps one layout per font for all its texts, and each character's scaled metrics in
