@@ -92,9 +92,11 @@ TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
 // The components document is read again for every new and opened document, and each time what
 // its file holds now counts: a changed, damaged, missing or moved file is seen at once.
 TEST_F(NewDocument, ComponentsFollowTheFileAsItChanges) {
-    std::string packed = ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun");
-    std::string text, error;
-    ASSERT_TRUE(platform::GunzipBytes(packed, text, error)) << error;
+    // The program's own file is unpacked; the document reads packed too.
+    std::string text, packed, error;
+    ASSERT_TRUE(platform::GunzipBytes(ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun"), text, error))
+        << error;
+    ASSERT_TRUE(platform::GzipBytes(text, packed, error)) << error;
     std::string renamed = text;
     for (size_t at = 0; (at = renamed.find("VQ8_Button", at)) != std::string::npos; at += 10) renamed[at + 9] = 'x';
     ASSERT_NE(renamed, text);

@@ -1,5 +1,5 @@
-// Writes the components document "vq8.fun" into the given folder: one library clip per Flash 8
-// component, named by its linkage name. Each clip's first key frame shows the control as the
+// Writes the components document "vq8.fun" into the given folder, unpacked: one library clip per
+// Flash 8 component, named by its linkage name. Each clip's first key frame shows the control as the
 // editor draws it (its face in its default size) and holds the init script that defines the
 // control classes ("vcomponents.as", "vq8_controls.as" of the same folder) and registers the
 // clip's class.
@@ -16,6 +16,7 @@
 #include "actions/action.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "formats/fun/doc_io.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -124,5 +125,18 @@ int main(int argc, char** argv) {
     // Saving keeps the previous file beside it, which the program folder does not want.
     std::error_code ec;
     fs::remove(folder / "~backup.fun", ec);
+    // The program reads this document for every new and opened document. Its scripts, the same
+    // controls in every clip, barely pack: unpacking them cost more than the rest of reading the
+    // document, so the file keeps its text unpacked (a document reads the same either way).
+    std::string text;
+    if (LoadDocumentText(target.string(), text) != DocLoadError::None) {
+        std::fprintf(stderr, "gen_vq8: can't read back %s\n", target.c_str());
+        return 1;
+    }
+    std::ofstream plain(target, std::ios::binary | std::ios::trunc);
+    if (!(plain << text) || !plain.flush()) {
+        std::fprintf(stderr, "gen_vq8: can't write %s\n", target.c_str());
+        return 1;
+    }
     return 0;
 }

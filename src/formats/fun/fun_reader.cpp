@@ -14,20 +14,30 @@ namespace glim {
 
 namespace {
 
-// The first line feed of the bytes: eight at a time (a document's lines are a few bytes long, so
-// this is cheaper than a library search for each), then the library's search for a long line.
+// The first line feed of the bytes: four words at a time (a document's lines are a few bytes long,
+// so this is cheaper than a library search for each), then the library's search for a long line.
 const char* FindLineFeed(const char* p, std::size_t n) {
-    const char* end = p + n;
+    std::size_t at = 0;
+    if (detail::LineFeedInWords(p, n, 32, at)) return p + at;
+    return static_cast<const char*>(std::memchr(p + at, '\n', n - at));
+}
+
+// The first carriage return or line feed of the bytes, eight at a time; `end` when there is none.
+const char* FindLineBreak(const char* p, const char* end) {
     // The first byte of a word is its lowest on little-endian machines only.
-    for (int words = 0; std::endian::native == std::endian::little && words < 4 && end - p >= 8; ++words, p += 8) {
+    for (; std::endian::native == std::endian::little && end - p >= 8; p += 8) {
         std::uint64_t w;
         std::memcpy(&w, p, 8);
-        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
-        // The lowest byte of x that is zero, found exactly (bytes after it may show falsely).
-        const std::uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
-        if (zero) return p + (std::countr_zero(zero) >> 3);
+        const std::uint64_t lf = w ^ 0x0A0A0A0A0A0A0A0AULL, cr = w ^ 0x0D0D0D0D0D0D0D0DULL;
+        // The lowest zero byte of each is found exactly (bytes after it may show falsely), so the
+        // lowest of both is too.
+        const std::uint64_t hit = ((lf - 0x0101010101010101ULL) & ~lf & 0x8080808080808080ULL) |
+                                  ((cr - 0x0101010101010101ULL) & ~cr & 0x8080808080808080ULL);
+        if (hit) return p + (std::countr_zero(hit) >> 3);
     }
-    return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    for (; p < end; ++p)
+        if (*p == '\r' || *p == '\n') return p;
+    return end;
 }
 
 std::string TextLimitText(const char* what) {
@@ -166,8 +176,8 @@ FunReader::TextEnd FunReader::FinishText() {
     }
 }
 
-bool FunReader::NextLineSearched(std::string_view& line) {
-    std::size_t from = m_pos;  // where the search for the line end goes on
+bool FunReader::NextLineSearched(std::string_view& line, std::size_t scanned) {
+    std::size_t from = m_pos + scanned;  // where the search for the line end goes on
     const void* nl = nullptr;
     for (;;) {
         if (from < m_text.size()) nl = FindLineFeed(m_text.data() + from, m_text.size() - from);
@@ -217,6 +227,23 @@ bool FunReader::HasLinesLeft(std::size_t n) const {
     const std::size_t read = static_cast<std::size_t>(m_lineNumber);
     for (;;) {
         const char* text = m_text.data();
+        // Line feeds are counted a word at a time (a count is mostly of a few short lines); the
+        // word that holds the last one asked for, and the last bytes held, take the search below:
+        // a last line without a line feed is counted there.
+        while (std::endian::native == std::endian::little && m_scanLine - read < n && m_scanPos + 8 < m_text.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, text + m_scanPos, 8);
+            const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+            // The top bit of each byte of x that is zero: of each line feed, exactly.
+            constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            const std::uint64_t tops = ~(((x & kLow7) + kLow7) | x | kLow7);
+            // Their number: the bits moved to the bottom of each byte, summed into the top byte
+            // (a multiplication rather than a call where the processor's count is not assumed).
+            const auto feeds = static_cast<std::size_t>(((tops >> 7) * 0x0101010101010101ULL) >> 56);
+            if (m_scanLine - read + feeds >= n) break;
+            m_scanLine += feeds;
+            m_scanPos += 8;
+        }
         while (m_scanLine - read < n && m_scanPos < m_text.size()) {
             const void* nl = std::memchr(text + m_scanPos, '\n', m_text.size() - m_scanPos);
             if (!nl && m_state == State::Reading) break;  // the line goes on in text still to come
@@ -242,12 +269,68 @@ bool FunReader::SkipLines(int n) {
     return true;
 }
 
-bool FunReader::Expect(const FunTag& tag, std::string_view className) {
+inline bool FunReader::TakeTag(const FunTag& tag, std::string_view className) {
     std::string_view line;
     NextLine(line);
-    if (tag.Matches(line)) return true;
+    if (tag.Matches(line)) [[likely]]
+        return true;
     return Expected(tag.Shown(), className);
 }
+
+bool FunReader::Expect(const FunTag& tag, std::string_view className) { return TakeTag(tag, className); }
+
+// The tag line is known before it is read: it is compared where it lies, and only the value line
+// is searched for its end, among the first words after the tag line.
+[[gnu::always_inline]] inline bool FunReader::TakeShortPair(const FunTag& tag, std::string_view& value) {
+    const std::size_t n = tag.tag.size();
+    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    // Room for the tag, its line end and a first word of the value line.
+    if (held < n + 10) return false;
+    const char* base = m_text.data() + m_pos;
+    if (!tag.Matches(std::string_view(base, n))) return false;
+    std::size_t from = n + 1;  // the value line
+    if (base[n] == '\r') {
+        if (base[n + 1] != '\n') return false;
+        ++from;
+    } else if (base[n] != '\n') {
+        return false;
+    }
+    const char* line = base + from;
+    std::size_t len = 0;
+    if (!detail::LineFeedInWords(line, held - from, 24, len)) return false;
+    m_pos += from + len + 1;
+    if (len > 0 && line[len - 1] == '\r') --len;
+    m_lineNumber += 2;
+    const std::string_view read(line, len);
+    m_line = read;
+    value = read;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool FunReader::TakeTagValue(const FunTag& tag, std::string_view className,
+                                                           std::string_view& value) {
+    if (TakeShortPair(tag, value)) [[likely]]
+        return true;
+    if (!TakeTag(tag, className)) return false;
+    NextLine(value);
+    return true;
+}
+
+namespace {
+
+// Written as %u, read as a signed integer: values above INT_MAX come back through the 64-bit
+// reading so that they survive a round trip.
+unsigned UIntOf(std::string_view line) {
+    const long long v = docfile::ParseInt64Loose(line);
+    return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+}
+
+double RealOf(std::string_view line) {
+    const double v = docfile::ParseRealLoose(line);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
 
 int FunReader::ReadInt() {
     std::string_view line;
@@ -258,10 +341,7 @@ int FunReader::ReadInt() {
 unsigned FunReader::ReadUInt() {
     std::string_view line;
     NextLine(line);
-    // Written as %u, read as a signed integer: values above INT_MAX come back
-    // through the 64-bit reading so that they survive a round trip.
-    long long v = docfile::ParseInt64Loose(line);
-    return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+    return UIntOf(line);
 }
 
 std::uint32_t FunReader::ReadColor() { return ReadUInt(); }
@@ -269,8 +349,7 @@ std::uint32_t FunReader::ReadColor() { return ReadUInt(); }
 double FunReader::ReadReal() {
     std::string_view line;
     NextLine(line);
-    double v = docfile::ParseRealLoose(line);
-    return std::isfinite(v) ? v : 0.0;
+    return RealOf(line);
 }
 
 std::string FunReader::ReadString() {
@@ -279,26 +358,36 @@ std::string FunReader::ReadString() {
     return std::string(line);
 }
 
-bool FunReader::ReadFlag(const FunTag& tag, std::string_view className, bool& value) {
-    int v = ReadInt();
+inline bool FunReader::FlagOf(std::string_view line, const FunTag& tag, std::string_view className, bool& value) {
+    const int v = docfile::ParseIntLoose(line);
     if (v != 0 && v != 1) return BadValue(tag.Shown(), className);
     value = v == 1;
+    return true;
+}
+
+bool FunReader::ReadFlag(const FunTag& tag, std::string_view className, bool& value) {
+    std::string_view line;
+    NextLine(line);
+    return FlagOf(line, tag, className, value);
+}
+
+inline bool FunReader::IntInOf(std::string_view line, const FunTag& tag, std::string_view className, int lo, int hi,
+                               int& value) {
+    const long long v = docfile::ParseInt64Loose(line);
+    if (v < lo || v > hi) return BadValue(tag.Shown(), className);
+    value = static_cast<int>(v);
     return true;
 }
 
 bool FunReader::ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value) {
     std::string_view line;
     NextLine(line);
-    long long v = docfile::ParseInt64Loose(line);
-    if (v < lo || v > hi) return BadValue(tag.Shown(), className);
-    value = static_cast<int>(v);
-    return true;
+    return IntInOf(line, tag, className, lo, hi, value);
 }
 
-bool FunReader::ReadIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone) {
-    std::string_view line;
-    NextLine(line);
-    long long v = docfile::ParseInt64Loose(line);
+inline bool FunReader::IndexOf(std::string_view line, const FunTag& tag, std::string_view className, int size,
+                               int& value, bool allowNone) {
+    const long long v = docfile::ParseInt64Loose(line);
     if (v == -1 && allowNone) {
         value = -1;
         return true;
@@ -308,10 +397,15 @@ bool FunReader::ReadIndex(const FunTag& tag, std::string_view className, int siz
     return true;
 }
 
-bool FunReader::ReadCount(const FunTag& tag, std::string_view className, int& value, int max, bool allowNegative) {
+bool FunReader::ReadIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone) {
     std::string_view line;
     NextLine(line);
-    long long v = docfile::ParseInt64Loose(line);
+    return IndexOf(line, tag, className, size, value, allowNone);
+}
+
+inline bool FunReader::CountOf(std::string_view line, const FunTag& tag, std::string_view className, int& value,
+                               int max, bool allowNegative) {
+    const long long v = docfile::ParseInt64Loose(line);
     if (v < 0) {
         if (!allowNegative) return BadValue(tag.Shown(), className);
         value = 0;
@@ -324,6 +418,12 @@ bool FunReader::ReadCount(const FunTag& tag, std::string_view className, int& va
     return true;
 }
 
+bool FunReader::ReadCount(const FunTag& tag, std::string_view className, int& value, int max, bool allowNegative) {
+    std::string_view line;
+    NextLine(line);
+    return CountOf(line, tag, className, value, max, allowNegative);
+}
+
 bool FunReader::ReadFiniteReal(const FunTag& tag, std::string_view className, double& value) {
     std::string_view line;
     NextLine(line);
@@ -334,33 +434,33 @@ bool FunReader::ReadFiniteReal(const FunTag& tag, std::string_view className, do
 }
 
 bool FunReader::TagInt(const FunTag& tag, std::string_view className, int& value) {
-    if (!Expect(tag, className)) return false;
-    value = ReadInt();
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = docfile::ParseIntLoose(line);
     return true;
 }
 
 bool FunReader::TagUInt(const FunTag& tag, std::string_view className, unsigned& value) {
-    if (!Expect(tag, className)) return false;
-    value = ReadUInt();
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = UIntOf(line);
     return true;
 }
 
 bool FunReader::TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value) {
-    if (!Expect(tag, className)) return false;
-    value = ReadColor();
-    return true;
+    return TagUInt(tag, className, value);
 }
 
 bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& value) {
-    if (!Expect(tag, className)) return false;
-    value = ReadReal();
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = RealOf(line);
     return true;
 }
 
 bool FunReader::TagFloat(const FunTag& tag, std::string_view className, float& value, double limit) {
-    if (!Expect(tag, className)) return false;
     std::string_view line;
-    NextLine(line);
+    if (!TakeTagValue(tag, className, line)) return false;
     const double v = docfile::ParseRealLoose(line);
     // "nan" and "inf" are no place; a double beyond what a float holds has no float value at all,
     // and one near the float's end may still round up to infinity.
@@ -372,13 +472,15 @@ bool FunReader::TagFloat(const FunTag& tag, std::string_view className, float& v
 }
 
 bool FunReader::TagString(const FunTag& tag, std::string_view className, std::string& value) {
-    if (!Expect(tag, className)) return false;
-    value = ReadString();
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = std::string(line);
     return true;
 }
 
 bool FunReader::TagFlag(const FunTag& tag, std::string_view className, bool& value) {
-    return Expect(tag, className) && ReadFlag(tag, className, value);
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && FlagOf(line, tag, className, value);
 }
 
 bool FunReader::TagFlag(const FunTag& tag, std::string_view className, int& value) {
@@ -389,22 +491,58 @@ bool FunReader::TagFlag(const FunTag& tag, std::string_view className, int& valu
 }
 
 bool FunReader::TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value) {
-    return Expect(tag, className) && ReadIntIn(tag, className, lo, hi, value);
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && IntInOf(line, tag, className, lo, hi, value);
 }
 
 bool FunReader::TagIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone) {
-    return Expect(tag, className) && ReadIndex(tag, className, size, value, allowNone);
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && IndexOf(line, tag, className, size, value, allowNone);
 }
 
 bool FunReader::TagCount(const FunTag& tag, std::string_view className, int& value, int max, bool allowNegative) {
-    return Expect(tag, className) && ReadCount(tag, className, value, max, allowNegative);
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && CountOf(line, tag, className, value, max, allowNegative);
+}
+
+void FunReader::TakeJoinedLines(std::string_view endTag, std::string& text, bool& first) {
+    if (m_pos >= m_text.size()) return;
+    const char* const begin = m_text.data() + m_pos;
+    const char* const end = m_text.data() + m_text.size();
+    const std::size_t joinerSize = first ? 0 : 2;
+    const char* next = begin;  // the line after the run
+    const char* last = begin;  // the run's last line
+    const char* lastEnd = begin;
+    int lines = 0;
+    for (;;) {
+        const char* brk = FindLineBreak(next, end);
+        if (end - brk < 2 || brk[0] != '\r' || brk[1] != '\n') break;
+        const std::string_view line(next, static_cast<std::size_t>(brk - next));
+        if (line == endTag) break;
+        if (line.size() > endTag.size() && line.back() == ' ' && FunWriter::IsEndTagLine(line, endTag)) break;
+        // A text that outgrows the limit is refused line by line below.
+        if (text.size() + joinerSize + static_cast<std::size_t>(brk - begin) > kMaxTextBytes) break;
+        last = next;
+        lastEnd = brk;
+        next = brk + 2;
+        ++lines;
+    }
+    if (lines == 0) return;
+    if (!first) text.append("\r\n");
+    text.append(begin, lastEnd);
+    first = false;
+    m_pos += static_cast<std::size_t>(next - begin);
+    m_lineNumber += lines;
+    m_line = std::string_view(last, static_cast<std::size_t>(lastEnd - last));
 }
 
 std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view joiner) {
     std::string text;
     std::string_view line;
     bool first = true;
-    while (NextLine(line)) {
+    for (;;) {
+        if (joiner == "\r\n") TakeJoinedLines(endTag, text, first);
+        if (!NextLine(line)) break;
         if (line == endTag) break;
         if (!first) text.append(joiner);
         first = false;

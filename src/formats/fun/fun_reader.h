@@ -25,6 +25,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/text/codepage.h"
@@ -54,17 +55,53 @@ struct FunTag {
     std::string_view shown;
 
     constexpr std::string_view Shown() const { return shown.empty() ? tag : shown; }
-    constexpr bool Matches(std::string_view line) const { return Same(line, tag) || (!alt.empty() && Same(line, alt)); }
+    [[gnu::always_inline]] constexpr bool Matches(std::string_view line) const {
+        return Same(line, tag) || (!alt.empty() && Same(line, alt));
+    }
 
 private:
-    // Tags are a few bytes long: compared in place, without a call per line.
-    static constexpr bool Same(std::string_view a, std::string_view b) {
+    // Tags are a few bytes long: compared in place, without a call per line, a tag of 2 to 8 bytes
+    // as two words that overlap (its first and last bytes), not a byte at a time.
+    [[gnu::always_inline]] static constexpr bool Same(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
+        const std::size_t n = a.size();
+        if (!std::is_constant_evaluated() && n >= 2 && n <= 8) {
+            if (n >= 4) return Word<std::uint32_t>(a, b, 0) && Word<std::uint32_t>(a, b, n - 4);
+            return Word<std::uint16_t>(a, b, 0) && Word<std::uint16_t>(a, b, n - 2);
+        }
+        for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
         return true;
     }
+    template <class W>
+    [[gnu::always_inline]] static bool Word(std::string_view a, std::string_view b, std::size_t at) {
+        W x, y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        return x == y;
+    }
 };
+
+namespace detail {
+// Looks for the first line feed among the whole words of the first `limit` of `held` bytes at p:
+// true with `at` its offset, else false with `at` the bytes looked at (none of them a line feed).
+[[gnu::always_inline]] inline bool LineFeedInWords(const char* p, std::size_t held, std::size_t limit,
+                                                   std::size_t& at) {
+    // The first byte of a word is its lowest on little-endian machines only.
+    for (at = 0; std::endian::native == std::endian::little && at < limit && at + 8 <= held; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, 8);
+        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+        // The lowest byte of x that is zero, found exactly (bytes after it may show falsely).
+        const std::uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+        if (zero) {
+            at += static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace detail
 
 class FunReader {
 public:
@@ -183,8 +220,27 @@ private:
     std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
     // Drops the lines read from the front of the text held.
     void DropReadLines();
-    // NextLine for a line not found in the first words held: the search on, refilling.
-    bool NextLineSearched(std::string_view& line);
+    // NextLine for a line not found in the first words held (`scanned` bytes from the line's start,
+    // which hold no line feed): the search on, refilling.
+    bool NextLineSearched(std::string_view& line, std::size_t scanned);
+    // Expect, inlined into the reads of a tag and its value.
+    bool TakeTag(const FunTag& tag, std::string_view className);
+    // The tag line (as Expect) and the value line after it, of a Tag... read.
+    bool TakeTagValue(const FunTag& tag, std::string_view className, std::string_view& value);
+    // Both lines at once, when the tag matches and both lie whole in the first words held, each
+    // ended by a line feed: most pairs of a document. Otherwise false, and nothing is read.
+    bool TakeShortPair(const FunTag& tag, std::string_view& value);
+    // ReadTextBlock's lines that are held whole and lie in the text as they are joined (each ended
+    // by a carriage return and a line feed, with no other carriage return): taken as they lie, a
+    // run of them in one append, up to the first line that is not such a line.
+    void TakeJoinedLines(std::string_view endTag, std::string& text, bool& first);
+    // The checked reads of a value line once it is read (ReadFlag and the rest).
+    bool FlagOf(std::string_view line, const FunTag& tag, std::string_view className, bool& value);
+    bool IntInOf(std::string_view line, const FunTag& tag, std::string_view className, int lo, int hi, int& value);
+    bool IndexOf(std::string_view line, const FunTag& tag, std::string_view className, int size, int& value,
+                 bool allowNone);
+    bool CountOf(std::string_view line, const FunTag& tag, std::string_view className, int& value, int max,
+                 bool allowNegative);
 
     FunDocContext& m_doc;
     std::string m_sourceName;
@@ -213,24 +269,15 @@ private:
 inline bool FunReader::NextLine(std::string_view& line) {
     const char* base = m_text.data() + m_pos;
     const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
-    // The first byte of a word is its lowest on little-endian machines only.
-    for (std::size_t at = 0; std::endian::native == std::endian::little && at < 32 && at + 8 <= held; at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, base + at, 8);
-        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
-        // The lowest byte of x that is zero, found exactly (bytes after it may show falsely).
-        const std::uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
-        if (!zero) continue;
-        std::size_t len = at + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
-        m_pos += len + 1;
-        if (len > 0 && base[len - 1] == '\r') --len;
-        const std::string_view read(base, len);
-        m_line = read;
-        line = read;
-        ++m_lineNumber;
-        return true;
-    }
-    return NextLineSearched(line);
+    std::size_t len = 0;
+    if (!detail::LineFeedInWords(base, held, 32, len)) return NextLineSearched(line, len);
+    m_pos += len + 1;
+    if (len > 0 && base[len - 1] == '\r') --len;
+    const std::string_view read(base, len);
+    m_line = read;
+    line = read;
+    ++m_lineNumber;
+    return true;
 }
 
 }  // namespace glim

@@ -32,7 +32,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 }  // namespace
 
-long long ParseInt64Loose(std::string_view line) {
+long long detail::ParseInt64LooseLine(std::string_view line) {
     // Most lines are a few digits after an optional minus: up to 18 digits cannot overflow, so they
     // add up without the clamping of the full loop below. Any other line takes that loop.
     const size_t start = !line.empty() && line[0] == '-' ? 1 : 0;
@@ -70,13 +70,6 @@ long long ParseInt64Loose(std::string_view line) {
     return value;
 }
 
-int ParseIntLoose(std::string_view line) {
-    long long v = ParseInt64Loose(line);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 namespace {
 
 // A line that is only [-]digits[.digits][e[+-]digits] with at most 15 digits before the exponent
@@ -86,60 +79,51 @@ namespace {
 std::optional<double> ShortDecimal(std::string_view s) {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (negative) ++i;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto digit = [&p, end](unsigned& d) {
+        return p < end && (d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'}) <= 9;
+    };
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
     std::uint64_t digits = 0;
-    int count = 0, fraction = 0;
-    const size_t intStart = i;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
-        digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
-    if (i == intStart) return std::nullopt;
-    if (i < s.size() && s[i] == '.') {
-        const size_t fracStart = ++i;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
-            digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
-        fraction = static_cast<int>(i - fracStart);
+    unsigned d = 0;
+    const char* const intStart = p;
+    for (; digit(d); ++p) digits = digits * 10 + d;
+    if (p == intStart) return std::nullopt;
+    std::ptrdiff_t count = p - intStart;
+    int fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const fracStart = ++p;
+        for (; digit(d); ++p) digits = digits * 10 + d;
+        fraction = static_cast<int>(p - fracStart);
         if (fraction == 0) return std::nullopt;
+        count += fraction;
     }
     int exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        const bool down = i < s.size() && s[i] == '-';
-        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-        const size_t expStart = i;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && i - expStart < 3; ++i)
-            exponent = exponent * 10 + (s[i] - '0');
-        if (i == expStart) return std::nullopt;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool down = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        const char* const expStart = p;
+        for (; p - expStart < 3 && digit(d); ++p) exponent = exponent * 10 + static_cast<int>(d);
+        if (p == expStart) return std::nullopt;
         if (down) exponent = -exponent;
     }
-    if (i != s.size() || count > 15) return std::nullopt;
+    if (p != end || count > 15) return std::nullopt;
     const int power = exponent - fraction;
     if (power < -22 || power > 22) return std::nullopt;
-    const double d = static_cast<double>(digits);
-    const double v = power < 0 ? d / kTens[-power] : d * kTens[power];
+    const double v =
+        power < 0 ? static_cast<double>(digits) / kTens[-power] : static_cast<double>(digits) * kTens[power];
     return negative ? -v : v;
 }
 
 }  // namespace
 
-double ParseRealLoose(std::string_view line) {
-    // Whole numbers of up to 15 digits after an optional minus, most of a document's reals, are
-    // exact doubles: no search for a fraction or an exponent. Any other line takes the paths below.
-    const size_t start = !line.empty() && line[0] == '-' ? 1 : 0;
-    if (line.size() > start && line.size() - start <= 15) {
-        std::uint64_t digits = 0;
-        size_t i = start;
-        for (; i < line.size(); ++i) {
-            const unsigned d = static_cast<unsigned char>(line[i]) - unsigned{'0'};
-            if (d > 9) break;
-            digits = digits * 10 + d;
-        }
-        if (i == line.size()) {
-            const double v = static_cast<double>(digits);
-            return start ? -v : v;
-        }
-    }
+double detail::ParseRealLooseLine(std::string_view line) {
+    // Most reals of a document are short decimals (whole numbers among them): no blanks to skip,
+    // no plus sign. Any other line takes the paths below.
+    if (const std::optional<double> shortValue = ShortDecimal(line)) return *shortValue;
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '+') {
@@ -147,7 +131,9 @@ double ParseRealLoose(std::string_view line) {
         if (i + 1 < line.size() && line[i + 1] == '-') return 0.0;
         ++i;
     }
-    if (const std::optional<double> shortValue = ShortDecimal(line.substr(i))) return *shortValue;
+    if (i > 0) {
+        if (const std::optional<double> shortValue = ShortDecimal(line.substr(i))) return *shortValue;
+    }
     double value = 0.0;
     auto r = std::from_chars(line.data() + i, line.data() + line.size(), value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

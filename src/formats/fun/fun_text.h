@@ -2,6 +2,7 @@
 // Value forms of the document text: numbers formatted and parsed in the "C"
 // locale whatever locale the user interface sets, and the text encodings.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,13 +17,48 @@ std::string FormatReal(double value);
 inline constexpr std::size_t kRealTextSize = 32;
 std::string_view FormatReal(double value, char (&buf)[kRealTextSize]);
 
+namespace detail {
+// Most numbers of a document are a line of one to three digits after an optional minus ("0", "1",
+// "-1", "192"): read here, without a call. False for any other line.
+inline bool ShortWhole(std::string_view line, bool& negative, unsigned& value) {
+    negative = !line.empty() && line[0] == '-';
+    const std::size_t from = negative ? 1 : 0;
+    if (line.size() <= from || line.size() - from > 3) return false;
+    unsigned v = 0;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(line[i])) - unsigned{'0'};
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    value = v;
+    return true;
+}
+long long ParseInt64LooseLine(std::string_view line);
+double ParseRealLooseLine(std::string_view line);
+}  // namespace detail
+
 // The leading decimal number of a line, like atoi: leading blanks and a sign
 // allowed, the rest ignored, no digits gives 0. Values beyond the int range
 // are clamped to it (atoi's behaviour there is undefined).
-int ParseIntLoose(std::string_view line);
-long long ParseInt64Loose(std::string_view line);
+inline long long ParseInt64Loose(std::string_view line) {
+    bool negative = false;
+    unsigned v = 0;
+    if (detail::ShortWhole(line, negative, v)) return negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return detail::ParseInt64LooseLine(line);
+}
+inline int ParseIntLoose(std::string_view line) {
+    const long long v = ParseInt64Loose(line);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
 // Like atof: leading blanks, the longest number prefix, else 0.
-double ParseRealLoose(std::string_view line);
+inline double ParseRealLoose(std::string_view line) {
+    bool negative = false;
+    unsigned v = 0;
+    if (detail::ShortWhole(line, negative, v)) return negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return detail::ParseRealLooseLine(line);
+}
 // A whole line that is exactly one integer (blanks around allowed); nullopt
 // when the line is anything else or out of the int range.
 std::optional<int> ParseIntStrict(std::string_view line);

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_doc_context.h"
@@ -108,7 +109,7 @@ void WriteBitmapFillMatrix(const NSidedByFrame& s, FunWriter& out) {
 bool ReadBitmapFillMatrix(FunReader& in, NSidedByFrame& s) {
     if (in.FileVersion() <= 17) return true;
     struct {
-        const char* tag;
+        std::string_view tag;
         float* field;
         double limit;
     } fields[] = {{"$bsx$", &s.m_BitmapFill.a, FLT_MAX},         {"$bsy$", &s.m_BitmapFill.d, FLT_MAX},

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,144 @@ TEST(StreamedText, ABrokenSourceEndsTheTextWithoutMessagesOfTheReader) {
     // The rest of the text was kept for the reading that goes on.
     EXPECT_EQ(ok.ReadInt(), 1);
     EXPECT_EQ(ok.ReadString(), "$b$");
+}
+
+// The readers each tag and value pair, each counted line or each block of lines the quick way,
+// where it is held as the writer writes it; every reading must be the one of line after line, wherever the
+// pieces of the text end. `read` reads one way from the reader and says what it read.
+template <class Read>
+void ExpectLineByLine(const std::string& text, const Read& read) {
+    for (size_t size : {size_t(1), size_t(3), size_t(8), size_t(13), size_t(4096), size_t(0)}) {
+        test::RecordingDoc quickDoc, plainDoc;
+        PieceSource quickSource(text, size), plainSource(text, size);
+        std::unique_ptr<FunReader> quick =
+            size ? std::make_unique<FunReader>(quickSource, quickDoc) : std::make_unique<FunReader>(text, quickDoc);
+        std::unique_ptr<FunReader> plain =
+            size ? std::make_unique<FunReader>(plainSource, plainDoc) : std::make_unique<FunReader>(text, plainDoc);
+        ASSERT_TRUE(quick->Expect("$a$", "T") && plain->Expect("$a$", "T")) << text;
+        EXPECT_EQ(read(*quick, true), read(*plain, false)) << text << " in pieces of " << size;
+        EXPECT_EQ(quick->LineNumber(), plain->LineNumber()) << text << " in pieces of " << size;
+        EXPECT_EQ(quick->Line(), plain->Line()) << text << " in pieces of " << size;
+        EXPECT_EQ(AllLines(*quick), AllLines(*plain)) << text << " in pieces of " << size;
+        EXPECT_EQ(quickDoc.messages, plainDoc.messages) << text << " in pieces of " << size;
+    }
+}
+
+TEST(QuickReads, ATagAndItsValueReadAsTheirLinesDo) {
+    const FunTag tag{"$x$", "$xpoint$", "$xpoint$"};
+    const std::string tags[] = {"$x$", "$xpoint$", "$y$", "$x$ ", "", "x", "$x", "$xp$", "$x$\r\r", "$x$\r1"};
+    const std::string values[] = {"0",
+                                  "-1",
+                                  "312",
+                                  "-4.37114e-07",
+                                  "",
+                                  "abc",
+                                  "1\r2",
+                                  "nan",
+                                  "1e40",
+                                  "7\r\r",
+                                  "123456789012345678901234567890",
+                                  std::string(300, '9')};
+    for (const std::string& t : tags) {
+        for (const std::string& v : values) {
+            for (const char* end : {"\n", "\r\n"}) {
+                // The pair in the middle of a text, at its very end (with and without a line end),
+                // and before a long line.
+                for (const std::string& after :
+                     {std::string("$z$\n"), std::string(), std::string(end), std::string(40, 'w') + "\n"}) {
+                    const std::string pair = t + end + v + (after.empty() || after == end ? "" : end);
+                    const std::string text = "$a$\n" + pair + (after == end ? end : after);
+                    for (int kind = 0; kind < 5; ++kind) {
+                        ExpectLineByLine(text, [&](FunReader& in, bool quick) {
+                            int n = 5;
+                            bool flag = false;
+                            std::string s;
+                            bool ok = false;
+                            switch (kind) {
+                                case 0:
+                                    ok = quick ? in.TagInt(tag, "T", n)
+                                               : in.Expect(tag, "T") && ((n = in.ReadInt()), true);
+                                    break;
+                                case 1:
+                                    ok = quick ? in.TagString(tag, "T", s)
+                                               : in.Expect(tag, "T") && ((s = in.ReadString()), true);
+                                    break;
+                                case 2:
+                                    ok = quick ? in.TagFlag(tag, "T", flag)
+                                               : in.Expect(tag, "T") && in.ReadFlag(tag, "T", flag);
+                                    break;
+                                case 3:
+                                    ok = quick ? in.TagIndex(tag, "T", 400, n)
+                                               : in.Expect(tag, "T") && in.ReadIndex(tag, "T", 400, n);
+                                    break;
+                                default:
+                                    ok = quick ? in.TagCount(tag, "T", n)
+                                               : in.Expect(tag, "T") && in.ReadCount(tag, "T", n);
+                                    break;
+                            }
+                            return std::to_string(ok) + " " + std::to_string(n) + " " + std::to_string(flag) + " " + s;
+                        });
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(QuickReads, CountsSeeTheLinesThatAreLeft) {
+    std::mt19937 random(76);
+    for (int round = 0; round < 60; ++round) {
+        // Lines of 0 to 20 bytes, ended by LF or CR LF; the last one maybe without a line end.
+        std::string text = "$a$\n";
+        const int lines = static_cast<int>(random() % 40);
+        for (int i = 0; i < lines; ++i) {
+            const bool ended = i + 1 < lines || random() % 2;
+            // A last line without a line end holds at least a byte: else it is no line.
+            text += std::string(random() % 21 + (ended ? 0 : 1), static_cast<char>('a' + i % 26));
+            if (ended) text += random() % 2 ? "\n" : "\r\n";
+        }
+        ExpectLineByLine(text, [&](FunReader& in, bool quick) {
+            // Every line read, every count asked before it: from 0 to past the lines left.
+            std::string seen;
+            for (int read = 0; read <= lines; ++read) {
+                const int left = lines - read;
+                for (int n : {0, 1, 2, 7, 8, 9, 16, 17, left - 1, left, left + 1}) {
+                    if (n < 0) continue;
+                    const bool has = in.HasLinesLeft(static_cast<size_t>(n));
+                    if (quick) EXPECT_EQ(has, n <= left) << text << " " << read << " " << n;
+                    seen += has ? '1' : '0';
+                }
+                std::string_view line;
+                in.NextLine(line);
+            }
+            return seen;
+        });
+    }
+}
+
+TEST(QuickReads, ATextBlockReadsAsItsLinesJoined) {
+    // The quick block joins its lines with CR LF; line by line, joined with LF and the joins made
+    // CR LF after, must give the same text.
+    const std::string blocks[] = {
+        "a\r\nb\r\n$e$\r\n",
+        "\r\n\r\n$e$\r\nafter\r\n",
+        "one\r\ntwo\nthree\r\n$e$\n",
+        "in\rside\r\nx\r\r\ny\r\n$e$\r\n",
+        "$e$ \r\n$e$  \r\n$e$x\r\n $e$\r\n$e$\r\n",
+        "no end tag\r\nat all\r\n",
+        "no end tag\r\nnor line end",
+        "cut\r",
+        std::string(100, 'l') + "\r\n" + std::string(7, 's') + "\r\n" + std::string(300, 'm') + "\r\n$e$\r\n",
+        "$e$\r\n",
+    };
+    for (const std::string& block : blocks) {
+        ExpectLineByLine("$a$\r\n" + block, [](FunReader& in, bool quick) {
+            if (quick) return in.ReadTextBlock("$e$");
+            std::string text = in.ReadTextBlock("$e$", "\n"), joined;
+            for (char c : text) joined += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            return joined;
+        });
+    }
 }
 
 class StreamedDocument : public ::testing::Test {

@@ -26,13 +26,6 @@ std::string OneLineName(const std::string& name) {
     return s;
 }
 
-bool ReadFlagInt(FunReader& in, const FunTag& tag, const char* cls, int& field) {
-    bool v = false;
-    if (!in.Expect(tag, cls) || !in.ReadFlag(tag, cls, v)) return false;
-    field = v ? 1 : 0;
-    return true;
-}
-
 }  // namespace
 
 namespace fun {
@@ -81,9 +74,9 @@ bool ReadParentBase(FunReader& in, FunDocContext& doc, CShapeParent& p) {
         if (!in.TagInt(FunTag("$l$", "$level$", "$level$"), kCls, level)) return false;
         p.m_nLevel = level + doc.m_Base.m_nBaseShapeParents;
     }
-    if (version >= 11 && !ReadFlagInt(in, "$bt$", kCls, p.m_bButton)) return false;
+    if (version >= 11 && !in.TagFlag("$bt$", kCls, p.m_bButton)) return false;
     if (version >= 19) {
-        if (!ReadFlagInt(in, "$nm$", kCls, p.m_bSmoothMotion)) return false;
+        if (!in.TagFlag("$nm$", kCls, p.m_bSmoothMotion)) return false;
         int md = 0;
         if (!in.TagInt("$md$", kCls, md)) return false;
         if (md <= 0) {
@@ -200,7 +193,7 @@ bool ReadStateBase(FunReader& in, FunDocContext& doc, ShapeByFrame& s) {
     if (!in.TagFloat(FunTag("$x$", "$xtranslate$", "$xtranslate$"), kCls, s.m_Position.x, kMaxCoordinate)) return false;
     if (!in.TagFloat(FunTag("$y$", "$ytranslate$", "$ytranslate$"), kCls, s.m_Position.y, kMaxCoordinate)) return false;
     if (!in.TagColor(FunTag("$bc$", "$bodycolor$", "$bodycolor$"), kCls, s.m_BodyColor)) return false;
-    if (!ReadFlagInt(in, FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, s.m_bFilled)) return false;
+    if (!in.TagFlag(FunTag("$fc$", "$fillcolor$", "$fillcolor$"), kCls, s.m_bFilled)) return false;
     unsigned u = 0;
     if (!in.TagUInt(FunTag("$ot$", "$borderthickness$", "$borderthickness$"), kCls, u)) return false;
     s.m_nBorderThickness = u;
