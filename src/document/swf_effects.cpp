@@ -122,7 +122,11 @@ EffectClipWriting EffectClipExport::WritingFor(swf::SwfWriterBase& w, CFunDoc& d
 bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie) {
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
-    const EffectClipWriting writing = WritingFor(w, doc, scripts);
+    EffectClipWriting writing = WritingFor(w, doc, scripts);
+    // The letters' texts share their fonts' layouts, as the body's texts do: the fonts do not
+    // change while the clips are written.
+    swf::TextFontLayouts textFonts;
+    writing.how.textFonts = &textFonts;
     // The clips of the document's list exported for their linkage names first, then the movie
     // and every clip's movie inside it: each shape's clip is named by its place in its own movie.
     bool ok = true;
@@ -165,7 +169,10 @@ bool EffectClipExport::WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFun
                                                      const ShapeByFrame& state) {
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
-    return WriteMotionScriptClipsOf(w, P, state, folders, WritingFor(w, doc, scripts));
+    EffectClipWriting writing = WritingFor(w, doc, scripts);
+    swf::TextFontLayouts textFonts;
+    writing.how.textFonts = &textFonts;
+    return WriteMotionScriptClipsOf(w, P, state, folders, writing);
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,
