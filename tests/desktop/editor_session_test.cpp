@@ -362,12 +362,14 @@ TEST_F(EditorSessionTest, APaletteButtonLightsUnderThePointerAndArmsItsToolWhenC
     EXPECT_EQ(ChangedPixels(session.Settle(), before, right + 6, top, right + 60, bottom), 0);
 }
 
-// File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its
-// Tools palette is on screen.
 TEST_F(EditorSessionTest, AnOpenMenuShowsTheLightIconColumnAndTheFramedHighlight) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
     ASSERT_NO_FATAL_FAILURE(Start(session, path));
+    // The document has painted before the menu key goes: a key sent while the window is still
+    // starting can be lost.
+    const Grab painted = session.GrabUntil([](const Grab& g) { return !FindPixels(g, IsRed).Empty(); });
+    ASSERT_FALSE(FindPixels(painted, IsRed).Empty()) << "the square never showed";
     // Opened from the keyboard, the pull-down lights its first item: a dark blue frame.
     ASSERT_TRUE(session.Keys({"alt+f"}));
     const auto isFrame = [](std::uint32_t c) { return c == 0x000080; };
@@ -610,6 +612,8 @@ TEST_F(EditorSessionTest, AnAddedButtonStandsWhereItWasDrawnAndPlays) {
     EXPECT_TRUE(playsButton(playing)) << "the Play window does not show the button";
 }
 
+// File/Exit, chosen from the menu with the keyboard, ends the program with status 0 while its
+// Tools palette is on screen.
 TEST_F(EditorSessionTest, FileExitEndsTheProgramWithStatusZero) {
     const std::string path = SquareDocument();
     DesktopSession session(fs::path(Path("home")));
