@@ -115,6 +115,10 @@ EffectClipWriting EffectClipExport::WritingFor(swf::SwfWriterBase& w, CFunDoc& d
     writing.kinds = &doc.Kinds();
     writing.scripts = &scripts;
     writing.how.version = w.Version();
+    // The letters' texts share their fonts' layouts, as the body's texts do: the fonts do not
+    // change while one call writes its clips, and each call starts afresh.
+    m_TextFonts.clear();
+    writing.how.textFonts = &m_TextFonts;
     writing.random = &m_Random;
     return writing;
 }
@@ -122,11 +126,7 @@ EffectClipWriting EffectClipExport::WritingFor(swf::SwfWriterBase& w, CFunDoc& d
 bool EffectClipExport::WriteClips(swf::SwfWriterBase& w, CFunDoc& doc, CFunMovie& movie) {
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
-    EffectClipWriting writing = WritingFor(w, doc, scripts);
-    // The letters' texts share their fonts' layouts, as the body's texts do: the fonts do not
-    // change while the clips are written.
-    swf::TextFontLayouts textFonts;
-    writing.how.textFonts = &textFonts;
+    const EffectClipWriting writing = WritingFor(w, doc, scripts);
     // The clips of the document's list exported for their linkage names first, then the movie
     // and every clip's movie inside it: each shape's clip is named by its place in its own movie.
     bool ok = true;
@@ -169,10 +169,7 @@ bool EffectClipExport::WriteMotionScriptClipsOfShape(swf::SwfWriterBase& w, CFun
                                                      const ShapeByFrame& state) {
     const EngineFolders folders{platform::ProgramDataFolder(), std::filesystem::current_path()};
     DocumentScriptContext scripts(doc);
-    EffectClipWriting writing = WritingFor(w, doc, scripts);
-    swf::TextFontLayouts textFonts;
-    writing.how.textFonts = &textFonts;
-    return WriteMotionScriptClipsOf(w, P, state, folders, writing);
+    return WriteMotionScriptClipsOf(w, P, state, folders, WritingFor(w, doc, scripts));
 }
 
 bool EffectClipExport::WriteClipsOf(swf::SwfWriterBase& w, CFunMovie& movie, const EngineFolders& folders,

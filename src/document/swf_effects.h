@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "export/swf/effect_stand_in.h"
+#include "export/swf/text_font_layouts.h"
 #include "geom/point.h"
 
 namespace glim {
@@ -74,6 +75,7 @@ private:
     };
     std::unordered_map<const CShapeParent*, Written> m_Clips;
     std::mt19937 m_Random;
+    swf::TextFontLayouts m_TextFonts;  // of the call writing clips now (WritingFor)
     int m_MovieWidth = 550, m_MovieHeight = 400;
     // Moves a 3D effect's bounds into stage coordinates while a nested movie is edited in place.
     PointF m_EdgeShift;
