@@ -96,8 +96,7 @@ std::uint32_t TiffOwnColour(std::uint32_t abgr) {
 
 }  // namespace
 
-bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error,
-                PictureAlpha* detail) {
+bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
     out = Bitmap32{};
     if (detail) *detail = PictureAlpha{};
     TiffInput in{data, size, 0, {}};

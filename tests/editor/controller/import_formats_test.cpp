@@ -101,5 +101,63 @@ TEST_F(ImportFormats, ADamagedPictureSaysSoAndKeepsTheDocument) {
     }
 }
 
+// Drawings land as the metafile import places its pictures: within the 600 x 400 box at the
+// stage's top-left corner, as selected shapes in one undo step.
+TEST_F(ImportFormats, EpsAndDxfDrawingsBecomeShapesOnTheStage) {
+    struct Row {
+        const char* sample;
+        int shapes;    // at least
+        RectI bounds;  // of all the shapes, relative to the stage
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {{"formats/eps/shapes.eps", 4, {0, 0, 300, 150}, {}},
+                        {"formats/eps/large.eps", 1, {50, 0, 550, 400}, {}},
+                        {"formats/dxf/shapes.dxf", 13, {0, 0, 200, 100}, {"2 uncoded functions were encountered."}},
+                        {"formats/dxf/large.dxf", 1, {0, 50, 600, 350}, {}}};
+    const PointI stage = doc->GetStageOffset();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sample);
+        const std::string name = std::string(r.sample).substr(std::string(r.sample).rfind('/') + 1);
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_VECTOR, Copy(r.sample, name)));
+        EXPECT_EQ(MessageTexts(), r.messages);
+        ASSERT_GE(Frame().GetShapeCount(), r.shapes);
+        RectI all = Frame().GetShape(0)->Bounds();
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) {
+            const ShapeByFrame* s = Frame().GetShape(i);
+            EXPECT_TRUE(s->IsSelected());
+            if (dynamic_cast<const NSidedShape*>(s->GetShapeParent()) == nullptr) continue;  // texts
+            const RectI b = s->Bounds();
+            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                   std::max(all.bottom, b.bottom)};
+        }
+        // Outlines reach half their width past the path.
+        EXPECT_NEAR(all.left - stage.x, r.bounds.left, 2);
+        EXPECT_NEAR(all.top - stage.y, r.bounds.top, 2);
+        EXPECT_NEAR(all.right - stage.x, r.bounds.right, 2);
+        EXPECT_NEAR(all.bottom - stage.y, r.bounds.bottom, 2);
+        EXPECT_TRUE(doc->IsModified());
+        // One Undo takes the whole drawing back.
+        Frame().Undo(1, *doc);
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        doc->SetModifiedFlag(false);
+        m_host.ClearRecords();
+    }
+}
+
+TEST_F(ImportFormats, ADamagedDrawingSaysSoAndKeepsTheDocument) {
+    for (const char* sample : {"formats/eps/shapes.eps", "formats/dxf/shapes.dxf"}) {
+        SCOPED_TRACE(sample);
+        const std::string bytes = ReadBytes(DataFolder() + "/" + sample);
+        const std::string name = std::string("cut") + (std::string(sample).back() == 's' ? ".eps" : ".dxf");
+        const std::string path = Copy(sample, name, bytes.size() / 3);
+        EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kDamagedPictureMessage});
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        EXPECT_FALSE(Frame().CanUndo());
+        EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

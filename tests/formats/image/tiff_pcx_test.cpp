@@ -48,10 +48,10 @@ int LargestDifference(const Bitmap32& a, const Bitmap32& b) {
 }
 
 struct Sample {
-    const char* file;       // under render/fuzz
+    const char* file;  // under render/fuzz
     ImageKind kind;
-    int tolerance;          // CMYK is turned into RGB by a formula that may round otherwise
-    int bitCount;           // what the kept detail says of the file's pixels
+    int tolerance;  // CMYK is turned into RGB by a formula that may round otherwise
+    int bitCount;   // what the kept detail says of the file's pixels
 };
 
 const Sample kSamples[] = {
@@ -201,10 +201,18 @@ TEST(TiffPcxDecode, DamagedAndOversizedFilesAreRefused) {
 TEST(TiffPcxDecode, AHugeTiffIsRefusedByItsHeader) {
     Bytes b = {'I', 'I', 42, 0, 8, 0, 0, 0};
     const auto entry = [&b](unsigned tag, unsigned type, std::uint32_t value) {
-        const std::uint8_t e[12] = {static_cast<std::uint8_t>(tag), static_cast<std::uint8_t>(tag >> 8),
-                                    static_cast<std::uint8_t>(type), 0, 1, 0, 0, 0,
-                                    static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                    static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+        const std::uint8_t e[12] = {static_cast<std::uint8_t>(tag),
+                                    static_cast<std::uint8_t>(tag >> 8),
+                                    static_cast<std::uint8_t>(type),
+                                    0,
+                                    1,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<std::uint8_t>(value),
+                                    static_cast<std::uint8_t>(value >> 8),
+                                    static_cast<std::uint8_t>(value >> 16),
+                                    static_cast<std::uint8_t>(value >> 24)};
         b.insert(b.end(), e, e + 12);
     };
     b.push_back(6);
