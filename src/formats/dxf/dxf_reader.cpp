@@ -172,7 +172,8 @@ bool AddSpline(VectorShape& shape, SplineParts s, ArcStart start) {
         if (s.fit.size() < 2) return false;
         for (size_t i = 0; i < s.fit.size(); ++i)
             if (i > 0 || start == ArcStart::LineTo || shape.vertices.empty())
-                shape.AddLine(s.fit[i].x, s.fit[i].y, i == 0 && start == ArcStart::NewContour && !shape.vertices.empty());
+                shape.AddLine(s.fit[i].x, s.fit[i].y,
+                              i == 0 && start == ArcStart::NewContour && !shape.vertices.empty());
         return true;
     }
     const size_t knotCount = static_cast<size_t>(n + s.degree + 1);
@@ -241,9 +242,7 @@ void DropClosingStart(VectorShape& shape) {
         shape.vertices.erase(shape.vertices.begin());
 }
 
-VectorShape Outline(bool closed, ColorRef colour) {
-    return emf::MetafileShape(closed, 0xFFFFFF, 1, colour, false);
-}
+VectorShape Outline(bool closed, ColorRef colour) { return emf::MetafileShape(closed, 0xFFFFFF, 1, colour, false); }
 
 class DxfCollector : public DL_CreationAdapter {
 public:
@@ -355,9 +354,10 @@ public:
     void addAttribute(const DL_AttributeData& d) override { addText(d); }
     void addMTextChunk(const std::string& text) override { m_mtext += text; }
     void addMText(const DL_MTextData& d) override {
-        if (!Begin()) return;
-        const std::vector<std::string> lines = ParagraphLines(m_mtext + d.text);
+        const std::string whole = m_mtext + d.text;
         m_mtext.clear();
+        if (!Begin()) return;
+        const std::vector<std::string> lines = ParagraphLines(whole);
         // The attachment point is at the top, middle or bottom of the paragraph (rows of three).
         const double h = d.height, block = h + (static_cast<double>(lines.size()) - 1) * h * kLineSpacing;
         const int row = (std::clamp(d.attachmentPoint, 1, 9) - 1) / 3;
@@ -499,8 +499,8 @@ private:
         }
     }
 
-    void Expand(const std::vector<Entry>& entries, const AffineD& m, double sizeScale, ColorRef blockColour,
-                int depth, std::vector<VectorItem>& out, std::vector<double>& sizes, bool& tooMany);
+    void Expand(const std::vector<Entry>& entries, const AffineD& m, double sizeScale, ColorRef blockColour, int depth,
+                std::vector<VectorItem>& out, std::vector<double>& sizes, bool& tooMany);
 
     DxfReadResult& m_out;
     std::map<std::string, ColorRef> m_layers;

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 // Run by Ghostscript before the drawing, in the drawing's user dictionary, so that the drawing's
 // own procedures find these painting operators in place of the real ones.
-constexpr const char* kPrologue = R"PS(% Hands the painting of the drawing back as lines of text: "F e r g b" (a fill, even-odd or not)
+constexpr const char* kPrologue =
+    R"PS(% Hands the painting of the drawing back as lines of text: "F e r g b" (a fill, even-odd or not)
 % or "S w r g b" (a stroke of that width), then the path in the default space ("m x y", "l x y",
 % "c x1 y1 x2 y2 x3 y3", "h") and "E"; "U what" for a painting that is not handed back.
 /glim_d 16 dict def
@@ -352,8 +353,8 @@ EpsReadResult ReadEpsFile(const std::string& path, const EpsReadOptions& options
         return refuse(emf::kEmfOpenFailedMessage, "cannot write to " + scratch.Path().string());
     // The drawing is data: a file of our own naming, read under -dSAFER, after our prologue. SAFER
     // still lets a file write into Ghostscript's temporary folder: that is the import's own.
-    const std::vector<std::string> argv = {
-        options.program, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dNODISPLAY", prologue.string(), drawing.string()};
+    const std::vector<std::string> argv = {options.program, "-q",          "-dSAFER",         "-dBATCH",
+                                           "-dNOPAUSE",     "-dNODISPLAY", prologue.string(), drawing.string()};
     const std::string folder = scratch.Path().string();
     const std::vector<std::string> environment = {"TMPDIR=" + folder, "TEMP=" + folder, "TMP=" + folder};
     int exitCode = -1;
@@ -371,8 +372,8 @@ EpsReadResult ReadEpsFile(const std::string& path, const EpsReadOptions& options
     }
     // A PostScript error (or a file that ends in the middle of something) stops the run.
     if (exitCode != 0)
-        return refuse(emf::kDamagedFileMessage, options.program + " stopped on " + path + " with " +
-                                                    std::to_string(exitCode));
+        return refuse(emf::kDamagedFileMessage,
+                      options.program + " stopped on " + path + " with " + std::to_string(exitCode));
     std::ifstream in(painted, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     bool tooMany = false;

@@ -12,8 +12,8 @@
 
 #include "formats/dxf/dxf_reader.h"
 #include "formats/emf/emf_playback.h"
-#include "formats/item_bounds.h"
 #include "formats/emf/emf_records.h"
+#include "formats/item_bounds.h"
 
 namespace glim::formats::dxf {
 namespace {

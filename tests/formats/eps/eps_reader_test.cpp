@@ -14,9 +14,9 @@
 
 #include "base/files/folders.h"
 #include "formats/emf/emf_playback.h"
-#include "formats/item_bounds.h"
 #include "formats/emf/emf_records.h"
 #include "formats/eps/eps_reader.h"
+#include "formats/item_bounds.h"
 
 namespace glim::formats::eps {
 namespace {
@@ -125,7 +125,8 @@ TEST(EpsReader, RefusedFilesGiveOnlyTheirMessage) {
         {"no PostScript", Scratch("png.eps", "\x89PNG\r\n\x1a\n"), {}, emf::kEmfWrongFormatMessage},
         {"missing", ::testing::TempDir() + "none.eps", {}, emf::kEmfOpenFailedMessage},
         {"writes a file",
-         Scratch("writer.eps", "%!PS-Adobe-3.0 EPSF-3.0\n(" + written + ") (w) file (x) writestring\n"), {},
+         Scratch("writer.eps", "%!PS-Adobe-3.0 EPSF-3.0\n(" + written + ") (w) file (x) writestring\n"),
+         {},
          emf::kDamagedFileMessage},
         {"never ends", Scratch("loop.eps", "%!PS-Adobe-3.0 EPSF-3.0\n{} loop\n"), quick,
          "Function or format not supported."},
@@ -141,8 +142,9 @@ TEST(EpsReader, RefusedFilesGiveOnlyTheirMessage) {
     }
     EXPECT_FALSE(fs::exists(written));
 
-    const std::string odd = Scratch("a; touch pwned $(id).eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"
-                                                               "0 0 10 10 rectfill\n");
+    const std::string odd = Scratch("a; touch pwned $(id).eps",
+                                    "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"
+                                    "0 0 10 10 rectfill\n");
     const EpsReadResult r = ReadEpsFile(odd);
     EXPECT_TRUE(r.ok) << r.diagnostic;
     EXPECT_EQ(r.items.size(), 1u);
