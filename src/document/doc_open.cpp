@@ -388,8 +388,8 @@ bool CFunDoc::ReadBackgroundImage(Bitmap32& picture, bool& outOfMemory) {
         full = MakeFullPath(moved);
     }
     // The picture is decoded by its content; a file that is not a picture we
-    // can read (TIFF and PCX among them) is refused like a missing one, but
-    // with a message, since the file is there.
+    // can read is refused like a missing one, but with a message, since the
+    // file is there.
     std::string error;
     if (!DecodeImageFile(full, picture, &error)) {
         // A picture that did not fit in memory is still the document's.

@@ -16,7 +16,9 @@
 #include "document/doc_frame.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
+#include "formats/dxf/dxf_reader.h"
 #include "formats/emf/emf_playback.h"
+#include "formats/eps/eps_reader.h"
 #include "formats/svg/svg_path_writer.h"
 #include "formats/svg/svg_reader.h"
 #include "formats/wmf/wmf_reader.h"
@@ -258,6 +260,7 @@ bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
 }
 
 bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options) {
+    if (HasFileExtension(path, "dxf") || HasFileExtension(path, "eps")) return ImportDrawing(doc, movie, path);
     return RunVectorImport(doc, movie, kImportEmfAction, [&](CKeyFrame& kf, VectorShapeBatch& batch) {
         const formats::emf::EmfReadResult read = formats::emf::ReadEmfFile(path);
         if (!read.ok) {
@@ -317,6 +320,35 @@ bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
         for (const VectorItem& item : result.items) AddVectorItem(batch, item, 0, 0);
         ShowVectorMessages(result.messages);
         return result.result == 0;
+    });
+}
+
+bool ImportDrawing(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
+    std::vector<VectorItem> items;
+    std::vector<std::string> messages;
+    if (HasFileExtension(path, "eps")) {
+        formats::eps::EpsReadResult read = formats::eps::ReadEpsFile(path);
+        // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
+        if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
+        items = std::move(read.items);
+        messages = std::move(read.messages);
+    } else {
+        formats::dxf::DxfReadResult read = formats::dxf::ReadDxfFile(path);
+        items = std::move(read.items);
+        messages = std::move(read.messages);
+    }
+    // A file that gives nothing leaves the document as it was: no undo state, no change.
+    if (items.empty()) {
+        ShowVectorMessages(messages);
+        return false;
+    }
+    return RunVectorImport(doc, movie, kImportEmfAction, [&](CKeyFrame&, VectorShapeBatch& batch) {
+        // The items are placed as on the stage.
+        const PointI stage = doc.GetStageOffset();
+        for (const VectorItem& item : items)
+            AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
+        ShowVectorMessages(messages);
+        return true;
     });
 }
 

@@ -34,10 +34,14 @@ struct VectorImportOptions {
 // SVG: user units are stage pixels, so (0, 0) lands on the stage's top-left corner, where the
 // SVG export writes it. False when the file could not be read or an element failed.
 bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path);
-// EMF (and the eps and dxf names the command hands it): pictures inside are written as
+// EMF (and the eps and dxf names the command hands it, read by ImportDrawing): pictures inside are written as
 // "<folder>/<name>_Img<n>.bmp" and become bitmap fills. False when nothing was drawn.
 bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options = {});
 bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options = {});
+// The drawings the metafile import takes besides EMF (EPS and DXF), placed as it places a metafile picture:
+// fitted into the stage box. Nothing changes when the file cannot be read (its message is shown);
+// false when it gave no shapes.
+bool ImportDrawing(CFunDoc& doc, CFunMovie& movie, const std::string& path);
 
 // Adds the items to the movie's current key frame as new selected shapes, each (dx, dy) further
 // on; no undo state is recorded. Answers the number of shapes made.

@@ -85,6 +85,25 @@ TEST_F(Background, FilesThatAreNoPictureAreRefusedWithAMessage) {
     }
 }
 
+// Pictures made by ImageMagick (tools/tiffpcx/make-samples) serve as background pictures too.
+TEST_F(Background, TiffAndPcxPicturesAreBackgroundPictures) {
+    auto doc = NewDoc();
+    doc->m_strDocFolder = m_dir.string() + "/";
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    const std::string samples = std::string(data ? data : GLIM_SOURCE_DIR "/tests/data") + "/render/fuzz/";
+    for (const char* name : {"tiff/pages.tif", "pcx/palette.pcx"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name).substr(std::string(name).find('/') + 1);
+        WriteBytes(m_dir / file, ReadBytes(samples + name));
+        doc->m_Settings.m_strBackgroundImage = file;
+        ASSERT_TRUE(doc->LoadBackgroundImage());
+        EXPECT_TRUE(doc->m_bHasBackgroundImage);
+        EXPECT_EQ(doc->m_nBackgroundWidth, 20);
+        EXPECT_EQ(doc->m_nBackgroundHeight, 12);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Background, DrawnOpaqueAtItsPositionForEveryZoom) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";

@@ -1,8 +1,12 @@
 #include "base/system/process.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -79,6 +83,61 @@ int RunProcess(const std::vector<std::string>& argv, std::string& error, std::st
     if (n > 0) output.assign(buffer, static_cast<size_t>(n));
     std::fclose(file);
     return code;
+}
+
+RunOutcome RunProcessWithin(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                            std::chrono::milliseconds limit, const std::string& outputPath, long long maxOutput,
+                            int& exitCode, std::string& error) {
+    exitCode = -1;
+    if (argv.empty() || argv[0].empty()) {
+        error = "no program given";
+        return RunOutcome::NotStarted;
+    }
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> kept;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const bool replaced = std::any_of(environment.begin(), environment.end(),
+                                          [&name](const std::string& n) { return n.rfind(name, 0) == 0; });
+        if (!replaced) kept.push_back(entry);
+    }
+    kept.insert(kept.end(), environment.begin(), environment.end());
+    std::vector<char*> env;
+    for (std::string& entry : kept) env.push_back(entry.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        error = "cannot start " + argv[0] + ": " + std::strerror(rc);
+        return RunOutcome::NotStarted;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            exitCode = ExitCodeOf(status);
+            return RunOutcome::Ended;
+        }
+        if (r < 0 && errno != EINTR) return RunOutcome::Ended;
+        struct stat written {};
+        const bool tooMuch = ::stat(outputPath.c_str(), &written) == 0 && written.st_size > maxOutput;
+        if (tooMuch || std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            WaitProcess(pid);
+            return tooMuch ? RunOutcome::TooMuchOutput : RunOutcome::TimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 ProcessWatcher::~ProcessWatcher() { Stop(); }

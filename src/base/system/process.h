@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,18 @@ int RunProcess(const std::vector<std::string>& argv, std::string& error);
 // output goes through a file, not a pipe, so a program it starts in the background and leaves
 // running never keeps the wait from ending.
 int RunProcess(const std::vector<std::string>& argv, std::string& error, std::string& output);
+
+// What RunProcessWithin found.
+enum class RunOutcome { Ended, NotStarted, TimedOut, TooMuchOutput };
+
+// Runs the program with no input, its standard output written to the file `outputPath` (created,
+// or emptied) and its error output dropped, in this process's environment with the "NAME=value"
+// entries of `environment` in place of those of the same names. It is ended (SIGKILL) when it runs
+// longer than `limit` or writes more than `maxOutput` bytes. `exitCode` is set when it ended by
+// itself; `error` says why it could not be started.
+RunOutcome RunProcessWithin(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                            std::chrono::milliseconds limit, const std::string& outputPath, long long maxOutput,
+                            int& exitCode, std::string& error);
 
 // Watches one started process on a thread of its own and calls back (on that
 // thread) with its exit code when it ends. Stop() or the destructor ends the

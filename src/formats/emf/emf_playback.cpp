@@ -438,35 +438,7 @@ void EmfPlayer::RemoveInvisibleShapes() {
 }
 
 void EmfPlayer::FitToStage() {
-    if (m_shapes.empty() || m_out.rasterRecords != 0) return;
-    OutlineBounds all;
-    GetOutlineBounds(m_shapes[0], all);
-    for (const VectorShape& s : m_shapes) {
-        OutlineBounds b;
-        if (!GetOutlineBounds(s, b)) continue;
-        all.left = std::min(all.left, b.left);
-        all.top = std::min(all.top, b.top);
-        all.right = std::max(all.right, b.right);
-        all.bottom = std::max(all.bottom, b.bottom);
-    }
-    const int left = TruncToInt(std::floor(all.left)), top = TruncToInt(std::floor(all.top));
-    const int right = TruncToInt(std::ceil(all.right)), bottom = TruncToInt(std::ceil(all.bottom));
-    if (right <= 600 && bottom <= 400) return;
-    // The picture is brought into the 600 x 400 box about (300, 200): made smaller when it is
-    // wider or taller than the box, and centred there.
-    const double width = static_cast<double>(right) - left, height = static_cast<double>(bottom) - top;
-    float scale = 1.0f;
-    if (width > 600) scale = std::min(scale, static_cast<float>(600.0 / width));
-    if (height > 400) scale = std::min(scale, static_cast<float>(400.0 / height));
-    const int cx = TruncToInt((static_cast<double>(left) + right) / 2.0 + 0.5);
-    const int cy = TruncToInt((static_cast<double>(top) + bottom) / 2.0 + 0.5);
-    for (VectorShape& s : m_shapes) {
-        ScaleAbout(s, scale, static_cast<float>(cx), static_cast<float>(cy));
-        MoveBy(s, static_cast<float>(300.0 - cx), static_cast<float>(200.0 - cy));
-        const int width0 = s.borderWidth;
-        s.borderWidth = TruncToInt(width0 * scale + 0.5);
-        if (s.borderWidth == 0 && width0 > 0) s.borderWidth = 1;
-    }
+    if (m_out.rasterRecords == 0) FitIntoStageBox(m_shapes);
 }
 
 void EmfPlayer::Finish() {

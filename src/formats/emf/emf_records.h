@@ -133,6 +133,9 @@ inline constexpr const char* kEmfOpenFailedMessage =
     "unrecognized file formats are encountered.";
 inline constexpr const char* kEmfWrongFormatMessage =
     "Unexpected file format encountered; the header does not correspond to the expected file type.";
+inline constexpr const char* kDamagedFileMessage =
+    "File is damaged. An identifiable header was encountered but the actual data does not match the expected file "
+    "structure for the format associated with that header.";
 inline constexpr const char* kDamagedRecordsMessage = "Some damaged records of the file were skipped.";
 
 struct EmfReadResult {

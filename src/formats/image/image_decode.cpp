@@ -467,6 +467,14 @@ ImageKind SniffImageKind(const std::uint8_t* data, std::size_t size) {
     if (size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0))
         return ImageKind::Gif;
     if (size >= 2 && data[0] == 'B' && data[1] == 'M') return ImageKind::Bmp;
+    // Byte order, then 42 (or 43 for the large form).
+    if (size >= 4 && ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) && data[3] == 0) ||
+                      (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43))))
+        return ImageKind::Tiff;
+    // PCX has no signature: its maker byte, a known version, coding and bit depth.
+    if (size >= 128 && data[0] == 0x0A && (data[1] <= 5 && data[1] != 1) && data[2] <= 1 &&
+        (data[3] == 1 || data[3] == 2 || data[3] == 4 || data[3] == 8))
+        return ImageKind::Pcx;
     return ImageKind::Unknown;
 }
 
@@ -511,6 +519,10 @@ bool DecodePictureBytes(const std::string& path, const std::vector<std::uint8_t>
         case ImageKind::Png:
             if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
             return ReadPngPicture(path, out, detail, error);
+        case ImageKind::Tiff:
+            return DecodeTiff(data, size, out, error, &detail);
+        case ImageKind::Pcx:
+            return DecodePcx(data, size, out, error, &detail);
         case ImageKind::Unknown:
             break;
     }
@@ -535,6 +547,10 @@ bool DecodeImageFile(const std::string& path, Bitmap32& out, std::string* error)
         case ImageKind::Png:
             if (!PngSizeFits(bytes)) return Fail(error, "PNG: image size not supported");
             return ReadPng(path, out, error);
+        case ImageKind::Tiff:
+            return DecodeTiff(data, size, out, error);
+        case ImageKind::Pcx:
+            return DecodePcx(data, size, out, error);
         case ImageKind::Unknown:
             break;
     }

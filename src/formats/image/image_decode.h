@@ -1,5 +1,5 @@
 #pragma once
-// Decoding picture files (JPEG, PNG, GIF, BMP) into 32-bit pictures. The kind
+// Decoding picture files (JPEG, PNG, GIF, BMP, TIFF, PCX) into 32-bit pictures. The kind
 // is taken from the file's first bytes, not from its name. Every size, count
 // and offset read from a file is checked against the file: a damaged or
 // hostile file is refused with a message, never read past its end.
@@ -24,7 +24,7 @@ struct ImageLimits {
     }
 };
 
-enum class ImageKind { Unknown, Bmp, Jpeg, Png, Gif };
+enum class ImageKind { Unknown, Bmp, Jpeg, Png, Gif, Tiff, Pcx };
 
 // The kind the first bytes of a file announce.
 ImageKind SniffImageKind(const std::uint8_t* data, std::size_t size);
@@ -64,6 +64,11 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
                PictureAlpha* detail = nullptr);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr);
 bool DecodeGif(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr,
+               PictureAlpha* detail = nullptr);
+// TIFF: the first page of the file.
+bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr,
+                PictureAlpha* detail = nullptr);
+bool DecodePcx(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error = nullptr,
                PictureAlpha* detail = nullptr);
 
 }  // namespace glim

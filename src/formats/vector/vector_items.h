@@ -9,6 +9,7 @@
 // shape a label, a depth and a place in the key frame, selects it, and marks its parent as
 // imported.
 
+#include "geom/affine.h"
 #include "geom/geom_types.h"
 
 #include <string>
@@ -81,6 +82,25 @@ void ScaleAbout(VectorShape& shape, float factor, float x0, float y0);
 void MoveBy(VectorShape& shape, float dx, float dy);
 // Mirrors every anchor and control point about the horizontal line at y0.
 void FlipVertical(VectorShape& shape, float y0);
+
+// The arc of the ellipse c + a cos t + b sin t from parameter t0 to t1 (either way round) as curve
+// vertices of at most 45 degrees each, whose control points lie where the tangents at their ends
+// meet. `start` says how the arc's first point joins the shape: as a new contour (a restart
+// vertex, or the first vertex), as a line from the last vertex, or not at all (the shape already
+// ends there).
+enum class ArcStart { NewContour, LineTo, Joined };
+void AddEllipticArc(VectorShape& shape, PointD c, PointD a, PointD b, double t0, double t1, ArcStart start);
+
+// Every anchor and control point of a shape, or a text's position, through the transform; a text's
+// size follows the transform's vertical scale.
+void TransformItem(VectorItem& item, const AffineD& m);
+
+// A metafile picture on the stage: when its bounds reach past 600 on the right or 400 at the
+// bottom, it is made smaller to fit a 600 x 400 box (never larger) and centred on (300, 200);
+// outline widths and text sizes shrink with it (a width above 0 stays at least 1). Texts count in
+// the bounds by their positions.
+void FitIntoStageBox(std::vector<VectorShape>& shapes);
+void FitIntoStageBox(std::vector<VectorItem>& items);
 
 // Brings every coordinate of the items within the range the model accepts (kMaxCoordinate
 // either way of the origin); what is not a number becomes 0. Readers call it on what they give.

@@ -34,7 +34,7 @@ bool HasExtension(const std::string& path, const char* ext) {
 int FailureCode(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return 5;
-    std::uint8_t head[16] = {};
+    std::uint8_t head[128] = {};  // a PCX is known by its whole header
     file.read(reinterpret_cast<char*>(head), sizeof head);
     const auto got = static_cast<std::size_t>(file.gcount());
     return SniffImageKind(head, got) == ImageKind::Unknown ? 2 : 3;

@@ -1,5 +1,6 @@
-// The picture decoders under fuzzing, one entry per kind (JPEG, PNG, GIF, BMP, Targa). Built with
-// -DGLIM_FUZZER_BUILD and -DGLIM_FUZZ_KIND=<Jpeg, Png, Gif, Bmp or Targa> (scripts/fuzz) that kind's
+// The picture decoders under fuzzing, one entry per kind (JPEG, PNG, GIF, BMP, TIFF, PCX, Targa).
+// Built with -DGLIM_FUZZER_BUILD and -DGLIM_FUZZ_KIND=<Jpeg, Png, Gif, Bmp, Tiff, Pcx or Targa>
+// (scripts/fuzz) that kind's
 // entry becomes the libFuzzer entry; in the test program a smoke run feeds every entry the
 // saved pictures of tests/data/render/fuzz/<kind> and damaged copies of them.
 
@@ -36,9 +37,18 @@ bool CheckedDetail(bool ok, const Bitmap32& picture, const PictureAlpha& detail)
     return true;
 }
 
+// The decoders that keep a picture's transparency when asked: decoded with it and without.
+using DetailDecoder = bool (*)(const uint8_t*, size_t, Bitmap32&, std::string*, PictureAlpha*);
+bool DecodeBothWays(DetailDecoder decode, const uint8_t* data, size_t size) {
+    PictureAlpha detail;
+    Bitmap32 kept, picture;
+    CheckedDetail(decode(data, size, kept, nullptr, &detail), kept, detail);
+    return Checked(decode(data, size, picture, nullptr, nullptr), picture);
+}
+
 }  // namespace
 
-enum class PictureKind { Jpeg, Png, Gif, Bmp, Targa };
+enum class PictureKind { Jpeg, Png, Gif, Bmp, Tiff, Pcx, Targa };
 
 // Decodes the bytes as the program reads a picture of that kind; true when it was accepted.
 bool DecodePicture(PictureKind kind, const uint8_t* data, size_t size) {
@@ -46,18 +56,14 @@ bool DecodePicture(PictureKind kind, const uint8_t* data, size_t size) {
     switch (kind) {
         case PictureKind::Jpeg:
             return Checked(DecodeJpeg(data, size, picture), picture);
-        case PictureKind::Gif: {
-            PictureAlpha detail;
-            Bitmap32 kept;
-            CheckedDetail(DecodeGif(data, size, kept, nullptr, &detail), kept, detail);
-            return Checked(DecodeGif(data, size, picture), picture);
-        }
-        case PictureKind::Bmp: {
-            PictureAlpha detail;
-            Bitmap32 kept;
-            CheckedDetail(DecodeBmp(data, size, kept, nullptr, &detail), kept, detail);
-            return Checked(DecodeBmp(data, size, picture), picture);
-        }
+        case PictureKind::Gif:
+            return DecodeBothWays(DecodeGif, data, size);
+        case PictureKind::Bmp:
+            return DecodeBothWays(DecodeBmp, data, size);
+        case PictureKind::Tiff:
+            return DecodeBothWays(DecodeTiff, data, size);
+        case PictureKind::Pcx:
+            return DecodeBothWays(DecodePcx, data, size);
         case PictureKind::Png: {
             // Only what the file's first bytes announce as PNG reaches the PNG reader.
             if (SniffImageKind(data, size) != ImageKind::Png) return false;
@@ -114,6 +120,8 @@ TEST(PictureFuzz, SmokeRunFindsNoCrash) {
                               {"png", PictureKind::Png, FuzzPicture<PictureKind::Png>},
                               {"gif", PictureKind::Gif, FuzzPicture<PictureKind::Gif>},
                               {"bmp", PictureKind::Bmp, FuzzPicture<PictureKind::Bmp>},
+                              {"tiff", PictureKind::Tiff, FuzzPicture<PictureKind::Tiff>},
+                              {"pcx", PictureKind::Pcx, FuzzPicture<PictureKind::Pcx>},
                               {"targa", PictureKind::Targa, FuzzPicture<PictureKind::Targa>}};
     for (const Target& t : targets) {
         const std::vector<std::string> seeds = test::FuzzSeeds(std::string("render/fuzz/") + t.kind);

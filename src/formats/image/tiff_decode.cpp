@@ -1,0 +1,155 @@
+// TIFF pictures through libtiff: its RGBA reader takes strips and tiles, 1 to 16 bits a sample,
+// palette, grey, RGB with or without alpha, CMYK and YCbCr alike; only the file's first page is
+// read. The file is read from memory, the library's messages are kept for the refusal instead of
+// being printed, and no single allocation of the library may pass the picture size limit.
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "formats/image/image_decode.h"
+
+namespace glim {
+
+namespace {
+
+struct TiffInput {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos = 0;
+    std::string message;  // the library's first complaint
+};
+
+tmsize_t TiffRead(thandle_t handle, void* buffer, tmsize_t length) {
+    auto* in = static_cast<TiffInput*>(handle);
+    if (length <= 0 || in->pos >= in->size) return 0;
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(length), in->size - in->pos);
+    std::memcpy(buffer, in->data + in->pos, n);
+    in->pos += n;
+    return static_cast<tmsize_t>(n);
+}
+
+tmsize_t TiffWrite(thandle_t, void*, tmsize_t) { return 0; }
+
+toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
+    auto* in = static_cast<TiffInput*>(handle);
+    std::uint64_t base = 0;
+    if (whence == SEEK_CUR) base = in->pos;
+    if (whence == SEEK_END) base = in->size;
+    const std::uint64_t to = base + offset;
+    if (to < base) return static_cast<toff_t>(-1);
+    // Past the end is allowed, as for a file: reads there give nothing.
+    in->pos = static_cast<std::size_t>(std::min<std::uint64_t>(to, in->size));
+    return to;
+}
+
+int TiffClose(thandle_t) { return 0; }
+toff_t TiffSize(thandle_t handle) { return static_cast<TiffInput*>(handle)->size; }
+int TiffMap(thandle_t, void**, toff_t*) { return 0; }
+void TiffUnmap(thandle_t, void*, toff_t) {}
+
+int TiffError(TIFF*, void* user, const char*, const char* format, va_list args) {
+    auto* in = static_cast<TiffInput*>(user);
+    if (in->message.empty()) {
+        char text[256];
+        std::vsnprintf(text, sizeof text, format, args);
+        in->message = text;
+    }
+    return 1;
+}
+
+int TiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+    TIFF* tif = nullptr;
+    TIFFOpenOptions* options = nullptr;
+    ~TiffCloser() {
+        if (tif) TIFFClose(tif);
+        if (options) TIFFOpenOptionsFree(options);
+    }
+};
+
+bool FailTiff(std::string* error, const std::string& text) {
+    if (error) *error = text == kImageOutOfMemory ? text : "TIFF: " + text;
+    return false;
+}
+
+// The library's pixels are premultiplied by their alpha.
+std::uint32_t TiffOverWhite(std::uint32_t abgr) {
+    const std::uint32_t a = TIFFGetA(abgr), back = 255 - a;
+    return (std::min(255u, TIFFGetR(abgr) + back) << 16) | (std::min(255u, TIFFGetG(abgr) + back) << 8) |
+           std::min(255u, TIFFGetB(abgr) + back);
+}
+
+// A pixel's own colour; one wholly transparent has none left in the premultiplied form and is
+// white, as the pictures laid over white show it.
+std::uint32_t TiffOwnColour(std::uint32_t abgr) {
+    const std::uint32_t a = TIFFGetA(abgr);
+    if (a == 0) return 0xFFFFFF;
+    const auto own = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+    return (own(TIFFGetR(abgr)) << 16) | (own(TIFFGetG(abgr)) << 8) | own(TIFFGetB(abgr));
+}
+
+}  // namespace
+
+bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
+    out = Bitmap32{};
+    if (detail) *detail = PictureAlpha{};
+    TiffInput in{data, size, 0, {}};
+    TiffCloser closer;
+    closer.options = TIFFOpenOptionsAlloc();
+    if (!closer.options) return FailTiff(error, kImageOutOfMemory);
+    TIFFOpenOptionsSetErrorHandlerExtR(closer.options, TiffError, &in);
+    TIFFOpenOptionsSetWarningHandlerExtR(closer.options, TiffWarning, &in);
+    // A strip or a table may be as large as the largest picture's pixels, no larger.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(closer.options, static_cast<tmsize_t>(ImageLimits::kMaxPixels * 4));
+    closer.tif = TIFFClientOpenExt("picture", "rm", &in, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMap,
+                                   TiffUnmap, closer.options);
+    TIFF* tif = closer.tif;
+    if (!tif) return FailTiff(error, in.message.empty() ? "not a TIFF file" : in.message);
+    std::uint32_t width = 0, height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    if (!ImageLimits::Fits(width, height)) return FailTiff(error, "image size not supported");
+    char why[1024] = {};
+    if (!TIFFRGBAImageOK(tif, why)) return FailTiff(error, why);
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageBegin(&image, tif, 1, why)) return FailTiff(error, why);
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    try {
+        out.Create(static_cast<int>(width), static_cast<int>(height));
+    } catch (const std::bad_alloc&) {
+        TIFFRGBAImageEnd(&image);
+        out = Bitmap32{};
+        return FailTiff(error, kImageOutOfMemory);
+    }
+    const bool hasAlpha = image.alpha != 0;
+    const int got = TIFFRGBAImageGet(&image, out.pixels.data(), width, height);
+    TIFFRGBAImageEnd(&image);
+    if (!got) {
+        out = Bitmap32{};
+        return FailTiff(error, in.message.empty() ? "file is damaged" : in.message);
+    }
+    if (detail) {
+        try {
+            detail->alpha.resize(out.pixels.size());
+        } catch (const std::bad_alloc&) {
+            out = Bitmap32{};
+            return FailTiff(error, kImageOutOfMemory);
+        }
+        detail->bitCount = hasAlpha ? 32 : 24;
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+            detail->alpha[i] = static_cast<std::uint8_t>(TIFFGetA(out.pixels[i]));
+            out.pixels[i] = TiffOwnColour(out.pixels[i]);
+        }
+        return true;
+    }
+    for (std::uint32_t& p : out.pixels) p = TiffOverWhite(p);
+    return true;
+}
+
+}  // namespace glim

@@ -1,0 +1,163 @@
+// TIFF and PCX pictures, EPS and DXF drawings made by other programs, brought in by the File menu's
+// import commands as a user does: each lands in the current key frame as its file shows it, and a
+// damaged one says so and leaves the document as it was.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/commands/command_ids.h"
+#include "editor/controller/controller_doc.h"
+#include "formats/image/image_file.h"
+#include "kinds/media/media_bitmap.h"
+#include "kinds/nsided/nsided.h"
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+
+std::string DataFolder() {
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    return std::string(data ? data : GLIM_SOURCE_DIR "/tests/data");
+}
+
+inline constexpr const char* kDamagedPictureMessage =
+    "File is damaged. An identifiable header was encountered but the actual data does not match the expected file "
+    "structure for the format associated with that header.";
+
+class ImportFormats : public ControllerDocTest {
+protected:
+    // Runs a File menu import with the file as the prompt's answer; its result.
+    bool Import(int command, const std::string& path) {
+        m_host.QueueFileAnswer(path);
+        return controller.ExecuteCommand(command);
+    }
+    CKeyFrame& Frame() { return *doc->GetCurrentMovie()->GetCurrentKeyFrame(); }
+    // A copy of a sample in the test's folder, its bytes from `from` on cut off (none: whole).
+    std::string Copy(const std::string& sample, const std::string& name, size_t keep = std::string::npos) {
+        std::string bytes = ReadBytes(DataFolder() + "/" + sample);
+        EXPECT_FALSE(bytes.empty()) << sample;
+        if (keep != std::string::npos) bytes.resize(std::min(keep, bytes.size()));
+        const std::string path = Path(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+};
+
+TEST_F(ImportFormats, TiffAndPcxPicturesBecomePictureShapesOfTheirPixels) {
+    struct Row {
+        const char* sample;
+        const char* reference;
+    };
+    const Row rows[] = {{"render/fuzz/tiff/tiles_zip.tif", "formats/image/tiles_zip_tif.png"},
+                        {"render/fuzz/tiff/cmyk.tif", "formats/image/cmyk_tif.png"},
+                        {"render/fuzz/pcx/palette.pcx", "formats/image/palette_pcx.png"},
+                        {"render/fuzz/pcx/truecolor.pcx", "formats/image/truecolor_pcx.png"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sample);
+        const std::string name = std::string(r.sample).substr(std::string(r.sample).rfind('/') + 1);
+        const int before = Frame().GetShapeCount();
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_IMAGE, Copy(r.sample, name)));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        const ShapeByFrame* shape = Frame().GetShape(before);
+        const auto* parent = dynamic_cast<const NSidedShape*>(shape->GetShapeParent());
+        ASSERT_NE(parent, nullptr);
+        const auto* bitmap = dynamic_cast<const CDavBitmap*>(parent->GetShapeBitmap());
+        ASSERT_NE(bitmap, nullptr);
+        Bitmap32 expected;
+        ASSERT_TRUE(ReadPng(DataFolder() + "/" + r.reference, expected));
+        ASSERT_EQ(bitmap->GetWidth(), expected.width);
+        ASSERT_EQ(bitmap->GetHeight(), expected.height);
+        const std::uint32_t* pixels = bitmap->GetPixels();
+        ASSERT_NE(pixels, nullptr);
+        int most = 0;
+        for (size_t i = 0; i < expected.pixels.size(); ++i)
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(static_cast<int>((pixels[i] >> shift) & 0xFF) -
+                                               static_cast<int>((expected.pixels[i] >> shift) & 0xFF)));
+        EXPECT_LE(most, 2);
+        const RectI box = shape->Bounds();
+        EXPECT_EQ(box.right - box.left, expected.width);
+        EXPECT_EQ(box.bottom - box.top, expected.height);
+        m_host.ClearRecords();
+    }
+}
+
+TEST_F(ImportFormats, ADamagedPictureSaysSoAndKeepsTheDocument) {
+    for (const char* sample : {"render/fuzz/tiff/strips_lzw.tif", "render/fuzz/pcx/truecolor.pcx"}) {
+        SCOPED_TRACE(sample);
+        const std::string name = std::string("cut") + (std::string(sample).back() == 'f' ? ".tif" : ".pcx");
+        const std::string path = Copy(sample, name, 200);
+        const int bitmaps = doc->GetCurrentMovie()->GetShapeBitmapCount();
+        EXPECT_FALSE(Import(cmd::ID_IMPORT_IMAGE, path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kDamagedPictureMessage});
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        EXPECT_EQ(doc->GetCurrentMovie()->GetShapeBitmapCount(), bitmaps);
+        EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+}
+
+// Drawings land as the metafile import places its pictures: within the 600 x 400 box at the
+// stage's top-left corner, as selected shapes in one undo step.
+TEST_F(ImportFormats, EpsAndDxfDrawingsBecomeShapesOnTheStage) {
+    struct Row {
+        const char* sample;
+        int shapes;    // at least
+        RectI bounds;  // of all the shapes, relative to the stage
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {{"formats/eps/shapes.eps", 4, {0, 0, 300, 150}, {}},
+                        {"formats/eps/large.eps", 1, {50, 0, 550, 400}, {}},
+                        {"formats/dxf/shapes.dxf", 13, {0, 0, 200, 100}, {"2 uncoded functions were encountered."}},
+                        {"formats/dxf/large.dxf", 1, {0, 50, 600, 350}, {}}};
+    const PointI stage = doc->GetStageOffset();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sample);
+        const std::string name = std::string(r.sample).substr(std::string(r.sample).rfind('/') + 1);
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_VECTOR, Copy(r.sample, name)));
+        EXPECT_EQ(MessageTexts(), r.messages);
+        ASSERT_GE(Frame().GetShapeCount(), r.shapes);
+        RectI all = Frame().GetShape(0)->Bounds();
+        for (int i = 0; i < Frame().GetShapeCount(); ++i) {
+            const ShapeByFrame* s = Frame().GetShape(i);
+            EXPECT_TRUE(s->IsSelected());
+            if (dynamic_cast<const NSidedShape*>(s->GetShapeParent()) == nullptr) continue;  // texts
+            const RectI b = s->Bounds();
+            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                   std::max(all.bottom, b.bottom)};
+        }
+        // Outlines reach half their width past the path.
+        EXPECT_NEAR(all.left - stage.x, r.bounds.left, 2);
+        EXPECT_NEAR(all.top - stage.y, r.bounds.top, 2);
+        EXPECT_NEAR(all.right - stage.x, r.bounds.right, 2);
+        EXPECT_NEAR(all.bottom - stage.y, r.bounds.bottom, 2);
+        EXPECT_TRUE(doc->IsModified());
+        // One Undo takes the whole drawing back.
+        Frame().Undo(1, *doc);
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        doc->SetModifiedFlag(false);
+        m_host.ClearRecords();
+    }
+}
+
+TEST_F(ImportFormats, ADamagedDrawingSaysSoAndKeepsTheDocument) {
+    for (const char* sample : {"formats/eps/shapes.eps", "formats/dxf/shapes.dxf"}) {
+        SCOPED_TRACE(sample);
+        const std::string bytes = ReadBytes(DataFolder() + "/" + sample);
+        const std::string name = std::string("cut") + (std::string(sample).back() == 's' ? ".eps" : ".dxf");
+        const std::string path = Copy(sample, name, bytes.size() / 3);
+        EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{kDamagedPictureMessage});
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        EXPECT_FALSE(Frame().CanUndo());
+        EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,163 @@
+// DXF drawings written by ezdxf (tests/data/formats/dxf/make-samples) read into items where their
+// entities are, upright and in their colours; what cannot be drawn is counted once.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "formats/dxf/dxf_reader.h"
+#include "formats/emf/emf_playback.h"
+#include "formats/emf/emf_records.h"
+#include "formats/item_bounds.h"
+
+namespace glim::formats::dxf {
+namespace {
+
+using test::BoundsOf;
+using test::ExpectBounds;
+
+std::string Sample(const std::string& name) {
+    const char* data = std::getenv("GLIM_TEST_DATA");
+    std::ifstream f(std::string(data ? data : GLIM_SOURCE_DIR "/tests/data") + "/formats/dxf/" + name,
+                    std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The frame is 200 x 100 drawing units with its corner at the origin: a point (x, y) of the
+// drawing lands at (x, 100 - y).
+TEST(DxfReader, EachEntityLandsWhereTheDrawingHasIt) {
+    const std::string bytes = Sample("shapes.dxf");
+    ASSERT_FALSE(bytes.empty());
+    const DxfReadResult r = ReadDxf(bytes);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.messages, std::vector<std::string>{"2 " + std::string(emf::kUncodedMessage)})
+        << "the point and the dimension";
+    struct Expected {
+        const char* what;
+        float left, top, right, bottom;
+        bool closed, filled;
+        ColorRef colour;  // the outline's, or the fill's when filled
+    };
+    const Expected shapes[] = {
+        {"frame", 0, 0, 200, 100, true, false, MakeRgb(0, 255, 0)},
+        {"line", 10, 60, 60, 90, false, false, MakeRgb(255, 0, 0)},
+        {"circle", 80, 30, 120, 70, true, false, MakeRgb(0, 0, 255)},
+        {"arc", 150, 30, 170, 50, false, false, MakeRgb(0x12, 0x34, 0x56)},
+        {"slot", 10, 20, 50, 40, true, false, 0},
+        {"ellipse", 70, 0, 130, 30, true, false, 0},
+    };
+    ASSERT_GE(r.items.size(), 9u);
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        const Expected& e = shapes[i];
+        SCOPED_TRACE(e.what);
+        const auto* s = std::get_if<VectorShape>(&r.items[i]);
+        ASSERT_NE(s, nullptr);
+        const OutlineBounds b = BoundsOf(r.items[i]);
+        ExpectBounds(b, e.left, e.top, e.right, e.bottom, 0.05);
+        EXPECT_EQ(s->closed, e.closed);
+        EXPECT_EQ(s->filled, e.filled);
+        EXPECT_EQ(e.filled ? s->fillColor : s->borderColor, e.colour);
+        EXPECT_EQ(s->borderWidth, 1);
+    }
+    // The spline starts and ends at its end control points and stays within their hull.
+    const OutlineBounds spline = BoundsOf(r.items[6]);
+    const auto& sv = std::get<VectorShape>(r.items[6]).vertices;
+    EXPECT_NEAR(sv.front().x, 120, 0.01);
+    EXPECT_NEAR(sv.front().y, 90, 0.01);
+    EXPECT_NEAR(sv.back().x, 150, 0.01);
+    EXPECT_NEAR(sv.back().y, 80, 0.01);
+    EXPECT_GE(spline.top, 70 - 0.01);
+    EXPECT_LE(spline.bottom, 100 + 0.01);
+    // The solid hatch is a filled shape of its colour and no outline.
+    const auto& hatch = std::get<VectorShape>(r.items[7]);
+    EXPECT_TRUE(hatch.filled);
+    EXPECT_EQ(hatch.fillColor, MakeRgb(0, 255, 255));
+    EXPECT_EQ(hatch.borderWidth, 0);
+    const OutlineBounds hb = BoundsOf(r.items[7]);
+    ExpectBounds(hb, 160, 5, 190, 20, 0.01);
+
+    // Texts stay texts: their baseline's start, a size for their capitals' height.
+    const auto* plan = std::get_if<VectorText>(&r.items[8]);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->text, "Plan");
+    EXPECT_FLOAT_EQ(plan->x, 10);
+    EXPECT_FLOAT_EQ(plan->y, 98);
+    EXPECT_EQ(plan->fontSize, 7);
+    ASSERT_GE(r.items.size(), 11u);
+    const auto* first = std::get_if<VectorText>(&r.items[9]);
+    const auto* second = std::get_if<VectorText>(&r.items[10]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->text, "Two");
+    EXPECT_EQ(second->text, "lines");
+    EXPECT_FLOAT_EQ(first->y, 6) << "one height under the paragraph's top";
+    EXPECT_GT(second->y, first->y);
+
+    // The block, inserted twice as large and turned a quarter: its line goes up from (180, 10),
+    // in the insert's colour.
+    ASSERT_EQ(r.items.size(), 13u);
+    const OutlineBounds line = BoundsOf(r.items[11]);
+    EXPECT_NEAR(line.left, 180, 0.01);
+    EXPECT_NEAR(line.right, 180, 0.01);
+    EXPECT_NEAR(line.top, 70, 0.01);
+    EXPECT_NEAR(line.bottom, 90, 0.01);
+    const OutlineBounds ring = BoundsOf(r.items[12]);
+    EXPECT_NEAR(ring.left, 176, 0.01);
+    EXPECT_NEAR(ring.bottom, 94, 0.01);
+}
+
+TEST(DxfReader, ADrawingLargerThanTheStageBoxIsFittedIntoIt) {
+    const DxfReadResult r = ReadDxf(Sample("large.dxf"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.items.size(), 1u);
+    const OutlineBounds b = BoundsOf(r.items[0]);
+    ExpectBounds(b, 0, 50, 600, 350, 0.01);
+}
+
+// Under a locale whose decimal separator is the comma (as a user's may be), the numbers of the
+// file are read as the file writes them.
+TEST(DxfReader, NumbersIgnoreTheProcessLocale) {
+    const std::string bytes = Sample("shapes.dxf");
+    const DxfReadResult before = ReadDxf(bytes);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if ((comma = std::setlocale(LC_ALL, name))) break;
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma";
+    const DxfReadResult after = ReadDxf(bytes);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(after.items.size(), before.items.size());
+    const OutlineBounds a = BoundsOf(after.items[3]), b = BoundsOf(before.items[3]);
+    EXPECT_FLOAT_EQ(a.left, b.left);
+    EXPECT_FLOAT_EQ(a.bottom, b.bottom);
+}
+
+TEST(DxfReader, AFileThatIsNoDrawingOrEndsEarlyGivesOnlyItsMessage) {
+    const std::string bytes = Sample("shapes.dxf");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut in the middle", bytes.substr(0, bytes.size() / 2), emf::kDamagedFileMessage},
+        {"no end mark", bytes.substr(0, bytes.rfind("EOF")), emf::kDamagedFileMessage},
+        {"a picture", "\x89PNG\r\n\x1a\n....", emf::kEmfWrongFormatMessage},
+        {"empty", "", emf::kEmfWrongFormatMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DxfReadResult r = ReadDxf(c.bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.items.empty());
+        EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(ReadDxfFile("/nonexistent/plan.dxf").messages, std::vector<std::string>{emf::kEmfOpenFailedMessage});
+}
+
+}  // namespace
+}  // namespace glim::formats::dxf
