@@ -240,12 +240,40 @@ std::string ActionConverter::VariablePath(const std::string& name) {
 
 std::string ActionConverter::Operand(const std::string& text) { return text.empty() ? "undefined" : text; }
 
+std::string ActionConverter::FallThroughCondition(const std::string& value) {
+    // An If branches when its value is true, so what follows it runs when the value is false. A
+    // Not in front of the branch (the usual if) is taken off; without one the value is negated.
+    if (!value.empty() && value.front() == '!') return Operand(Unparen(value.substr(1)));
+    const std::string text = Unparen(Operand(value));
+    if (text == "true") return "false";
+    if (text == "false") return "true";
+    return "!(" + text + ")";
+}
+
+std::string ActionConverter::ScriptDepth(const std::string& depth) {
+    // CloneSprite takes the depth the copy gets; duplicateMovieClip adds the offset of script
+    // depths to the one it is given.
+    constexpr int kScriptDepths = 16384;
+    const std::string text = Unparen(Operand(depth));
+    const bool literal =
+        !text.empty() &&
+        (std::isdigit(static_cast<unsigned char>(text.front())) ||
+         (text.front() == '-' && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1]))));
+    if (const auto value = platform::ParseDouble(text); literal && value) return DoubleText(*value - kScriptDepths);
+    // n + 16384, as compilers write a script depth.
+    for (const std::string_view added : {" + 16384", " + Number(16384)"})
+        if (text.size() > added.size() && text.ends_with(added)) return text.substr(0, text.size() - added.size());
+    const std::string offset = " - " + platform::FormatInt(kScriptDepths);
+    return VariablePath(text) == text ? text + offset : "(" + text + ")" + offset;
+}
+
 std::vector<std::string> ActionConverter::TakeLosses() { return std::exchange(m_Losses, {}); }
 
-void ActionConverter::Lost(uint8_t code) {
-    const std::string line = "Missing script action " + HexCode(code);
+void ActionConverter::AddLoss(const std::string& line) {
     if (std::find(m_Losses.begin(), m_Losses.end(), line) == m_Losses.end()) m_Losses.push_back(line);
 }
+
+void ActionConverter::Lost(uint8_t code) { AddLoss("Missing script action " + HexCode(code)); }
 
 std::string ActionConverter::TakeScript() {
     std::string out = std::move(m_strScript);
@@ -256,6 +284,7 @@ std::string ActionConverter::TakeScript() {
 void ActionConverter::ClearScript() {
     m_strScript.clear();
     m_strLastLine.clear();
+    m_strChainTarget.clear();
 }
 
 void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
@@ -341,14 +370,16 @@ std::string ActionConverter::RegisterText(uint8_t r) {
     Register& reg = m_Registers[r];
     if (reg.text == kEnumeratedKey) return reg.text;
     if (!m_RegisterNames.empty()) return m_RegisterNames.back()[r];
-    if (reg.pending) {
-        // The assignment is written where its value is used; later reads see the variable.
+    if (reg.pending && reg.step) {
+        // y = x++: the step is the value read; later reads see the variable.
         reg.pending = false;
         --m_nPendingRegisters;
-        std::string text = std::move(reg.text);
-        reg.text = std::move(reg.target);
-        return text;
+        reg.text = reg.target;
+        return reg.lhs.empty() ? reg.value : "(" + reg.lhs + " = " + reg.value + ")";
     }
+    // An assignment is a statement of its own, written before the read: inside an expression
+    // ((a = f).prototype) it would not compile, and a second read would assign again.
+    if (reg.pending) WriteRegisterAssignment(reg);
     return reg.text.empty() ? "undefined" : reg.text;
 }
 
@@ -370,8 +401,8 @@ void ActionConverter::StoreRegister(uint8_t r) {
     }
 }
 
-bool ActionConverter::AssignThroughRegister(const std::string& value, const std::string& target,
-                                            const std::string& expression) {
+bool ActionConverter::AssignThroughRegister(const std::string& value, const std::string& target, const std::string& lhs,
+                                            const std::string& assigned) {
     if (m_nStoredRegister < 0) return false;
     Register& reg = m_Registers[static_cast<size_t>(m_nStoredRegister)];
     const bool chained = m_nLastCode == kActionStoreRegister && reg.text == value;
@@ -379,25 +410,52 @@ bool ActionConverter::AssignThroughRegister(const std::string& value, const std:
     const bool postfix = (m_nLastCode == kActionIncrement || m_nLastCode == kActionDecrement) &&
                          m_nPrevCode == kActionStoreRegister && reg.text == target;
     if (!chained && !postfix) return false;
-    reg.text = expression;
-    reg.statement = Unparen(expression);
+    reg.lhs = lhs;
+    reg.value = assigned;
     reg.target = target;
+    reg.step = postfix;
     if (!reg.pending) ++m_nPendingRegisters;
     reg.pending = true;
     m_nStoredRegister = -1;
     return true;
 }
 
+void ActionConverter::WriteRegisterAssignment(Register& reg) {
+    reg.pending = false;
+    --m_nPendingRegisters;
+    reg.text = reg.target;
+    if (!reg.lhs.empty()) {
+        EmitAssignment(reg.lhs, reg.value, !reg.step);
+        return;
+    }
+    EmitLine(Unparen(reg.value));
+    // ++x written alone: y = x right after is y = ++x.
+    if (!reg.step) {
+        m_strChainTarget = reg.target;
+        m_nChainEnd = m_strScript.size();
+    }
+}
+
 void ActionConverter::FlushRegisters() {
     for (Register& reg : m_Registers) {
         if (m_nPendingRegisters == 0) return;
-        if (!reg.pending) continue;
-        reg.pending = false;
-        --m_nPendingRegisters;
-        std::string statement = std::move(reg.statement);
-        reg.text = std::move(reg.target);
-        EmitLine(statement);
+        if (reg.pending) WriteRegisterAssignment(reg);
     }
+}
+
+void ActionConverter::EmitAssignment(const std::string& lhs, const std::string& value, bool chained) {
+    const bool joins = !m_strChainTarget.empty() && value == m_strChainTarget && m_nPendingRegisters == 0 &&
+                       m_nChainEnd == m_strScript.size() && m_nLastLinePos <= m_strScript.size() &&
+                       m_strScript.compare(m_nLastLinePos, std::string::npos, m_strLastLine + ";") == 0;
+    if (joins) {
+        m_strScript.resize(m_nLastLinePos);
+        m_strLastLine = lhs + " = " + m_strLastLine;
+        m_strScript += m_strLastLine + ";";
+    } else {
+        EmitLine(lhs + " = " + value);
+    }
+    m_strChainTarget = chained ? lhs : std::string();
+    m_nChainEnd = m_strScript.size();
 }
 
 // ---------------------------------------------------------------- compound actions
@@ -1053,9 +1111,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             if (raw == access + "++" || raw == access + "--") {
                 const std::string prefix =
                     m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
-                if (!AssignThroughRegister(raw, access, prefix)) EmitLine(raw);
-            } else if (!AssignThroughRegister(raw, access, "(" + access + " = " + value + ")")) {
-                EmitLine(access + " = " + value);
+                if (!AssignThroughRegister(raw, access, "", prefix)) EmitLine(raw);
+            } else if (!AssignThroughRegister(raw, access, access, value)) {
+                EmitAssignment(access, value);
             }
             break;
         }
@@ -1097,8 +1155,10 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             break;
         case kActionPop: {
             const std::string b = Pop();
-            // A for-in's leftover marker writes nothing.
-            if (b != kEnumerated) EmitLine(b);
+            // A for-in's leftover marker writes nothing, nor does a name kept in a register: the
+            // register's reads read it.
+            if (b == kEnumerated || (m_nLastCode == kActionStoreRegister && !b.empty() && VariablePath(b) == b)) break;
+            EmitLine(b);
             break;
         }
         case kActionSetVariable: {
@@ -1124,9 +1184,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 // Prefix steps come before the register keeps the value.
                 const std::string prefix =
                     m_nLastCode == kActionStoreRegister ? value.substr(value.size() - 2) + path : value;
-                if (!AssignThroughRegister(value, path, prefix)) EmitLine(value);
-            } else if (!AssignThroughRegister(value, path, "(" + path + " = " + Unparen(Operand(value)) + ")")) {
-                EmitLine(path + " = " + Unparen(Operand(value)));
+                if (!AssignThroughRegister(value, path, "", prefix)) EmitLine(value);
+            } else if (!AssignThroughRegister(value, path, path, Unparen(Operand(value)))) {
+                EmitAssignment(path, Unparen(Operand(value)));
             }
             break;
         }
@@ -1142,7 +1202,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case 0x24: {  // CloneSprite
             const std::string depth = Pop(), target = Pop(), source = Pop();
             EmitLine("duplicateMovieClip(" + Operand(Unparen(source)) + ", " + Operand(Unparen(target)) + ", " +
-                     Operand(Unparen(depth)) + ")");
+                     ScriptDepth(depth) + ")");
             break;
         }
         case 0x25:
@@ -1222,15 +1282,16 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionIf: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
             if (offset < 0 && ConvertDoWhile(offset)) break;
-            std::string condition = Pop();
-            // An if statement compiles to Not and a branch over its body.
-            if (!condition.empty() && condition.front() == '!') condition.erase(0, 1);
-            condition = Operand(Unparen(std::move(condition)));
+            const std::string value = Pop();
             FlushRegisters();
-            if (ConvertConditional(condition, offset)) break;
+            if (offset == 0) {
+                // A branch to the next record: only the value was worked out.
+                if (!value.empty()) EmitLine(Unparen(value));
+                break;
+            }
             const long long textPos = static_cast<long long>(m_strScript.size()) +
                                       std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
-            if (condition == kEnumerated + " == null" && offset > 0) {
+            if (Unparen(value) == kEnumerated + " == null" && offset > 0) {
                 // The end test of an enumeration: the loop is a for-in, whose variable
                 // the first assignment of the name names.
                 EmitLine("for (" + kForInVariable + " in " + m_strEnumObject + ") {", false);
@@ -1239,15 +1300,11 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 if (!m_Blocks.empty()) m_Blocks.back().isForIn = true;
                 break;
             }
+            const std::string condition = FallThroughCondition(value);
+            if (ConvertConditional(condition, offset)) break;
             EmitLine("if (" + condition + ") {", false);
             m_nIndent += 3;
-            if (offset != 0) {
-                OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
-            } else {
-                EmitLine("continue");
-                m_nIndent -= 3;
-                EmitLine("}", false);
-            }
+            OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
             break;
         }
         case kActionJump: {
@@ -1273,17 +1330,14 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             if (at + offset != outer && (onlyJump || !elseNests) && ConvertContinue(at, at + offset)) break;
             if (at != inner.end) break;
             if (offset > 0) {
-                // An else follows an if only (a second else would not compile).
+                // An else follows an if only (a second else would not compile). A jump to the end
+                // of a loop or switch around is a break, found above; one to the end of any other
+                // block around passes over an else that ends with it.
                 if (!m_Blocks.back().isIf) break;
-                const long long outerEnd = m_Blocks.size() >= 2 ? m_Blocks[m_Blocks.size() - 2].end : 0;
-                if (at + offset == outerEnd) {
-                    EmitLine("break");
-                } else {
-                    CloseBlock();
-                    EmitLine("else {", false);
-                    m_nIndent += 3;
-                    OpenBlock(at + offset, 0);
-                }
+                CloseBlock();
+                EmitLine("else {", false);
+                m_nIndent += 3;
+                OpenBlock(at + offset, 0);
             } else {
                 // A branch back to an if makes it a loop.
                 const long long pos = inner.loopTop == at + offset ? inner.textPos : FindBlockTextPos(at);
@@ -1349,7 +1403,7 @@ std::string ClipEventNames(uint32_t flags, uint8_t keyCode) {
                    {0x400, "press"},      {0x4000, "rollout"},  {0x2000, "rollover"},       {0x200, "initialize"},
                    {0x20000, "keypress"}, {0x1, "load"},        {0x2, "enterframe"},        {0x4, "unload"},
                    {0x8, "mousemove"},    {0x10, "mousedown"},  {0x20, "mouseup"},          {0x40, "keydown"},
-                   {0x80, "keyup"},       {0x100, "data"}};
+                   {0x80, "keyup"},       {0x100, "data"},      {0x40000, "construct"}};
     std::string names;
     for (const auto& e : kEvents) {
         if (!(flags & e.flag)) continue;
@@ -1396,8 +1450,19 @@ std::string ConvertHandlers(ActionConverter& converter, const Lists& lists) {
 
 std::string ConvertClipActions(ActionConverter& converter, const ClipActions& actions) {
     std::vector<std::pair<std::string, std::span<const uint8_t>>> lists;
-    for (const ClipActionRecord& r : actions.records)
-        lists.emplace_back("onClipEvent (" + ClipEventNames(r.events, r.keyCode) + ") {", r.actions);
+    for (const ClipActionRecord& r : actions.records) {
+        // Events the script has no name for (bits no event has, a key it cannot name) are lost,
+        // and a handler of none but them is left out: "onClipEvent ()" would not compile.
+        uint32_t unnamed = r.events & ~0x7FFFFu;
+        if ((r.events & 0x20000) && KeyPressText(r.keyCode).empty()) unnamed |= 0x20000;
+        if (unnamed) {
+            char text[16];
+            std::snprintf(text, sizeof text, "0x%08X", unnamed);
+            converter.AddLoss(std::string("Missing clip event ") + text);
+        }
+        const std::string names = ClipEventNames(r.events, r.keyCode);
+        if (!names.empty()) lists.emplace_back("onClipEvent (" + names + ") {", r.actions);
+    }
     return ConvertHandlers(converter, lists);
 }
 
@@ -1410,8 +1475,13 @@ std::string ConvertButtonActions(ActionConverter& converter, const DefineButtonT
 
 std::string ConvertButtonConditions(ActionConverter& converter, const DefineButton2Tag& button) {
     std::vector<std::pair<std::string, std::span<const uint8_t>>> lists;
-    for (const ButtonCondition& c : button.conditions)
-        lists.emplace_back("on (" + ButtonConditionNames(c.flags) + ") {", c.actions);
+    for (const ButtonCondition& c : button.conditions) {
+        // A button's script names mouse events only: its key presses are lost, and a condition
+        // of a key alone is left out ("on ()" would not compile).
+        if (c.flags >> 9) converter.AddLoss("Missing button key press");
+        const std::string names = ButtonConditionNames(c.flags);
+        if (!names.empty()) lists.emplace_back("on (" + names + ") {", c.actions);
+    }
     return ConvertHandlers(converter, lists);
 }
 
