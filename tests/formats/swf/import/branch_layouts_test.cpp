@@ -27,8 +27,8 @@ struct Layout {
 TEST(BranchLayouts, WhatRunsAfterAnIfRunsWhenItsValueIsFalse) {
     const Bytes dup{0x4C}, equals{0x49};
     // (a && b) || c with its values, as compilers write the two operators.
-    const Bytes andOr = Cat({Get("a"), dup, kNot, Over(0x9D, Cat({kPop, Get("b")})), dup,
-                             Over(0x9D, Cat({kPop, Get("c")}))});
+    const Bytes andOr =
+        Cat({Get("a"), dup, kNot, Over(0x9D, Cat({kPop, Get("b")})), dup, Over(0x9D, Cat({kPop, Get("c")}))});
     const Layout layouts[] = {
         {"an If over the then-part", Cat({Get("a"), Over(0x9D, SetText("r", "then")), kEnd}),
          "if (!(a)) {\r\n   r = \"then\";\r\n}"},
@@ -75,8 +75,7 @@ TEST(BranchLayouts, WhatRunsAfterAnIfRunsWhenItsValueIsFalse) {
 
 // A value worked out with ?: runs the part after the If when the condition is false too.
 TEST(BranchLayouts, AConditionalValueWithoutANot) {
-    const Bytes actions =
-        Cat({PushStr("r"), IfElseFirst(Get("a"), PushStr("no"), PushStr("yes")), kSetVar, kEnd});
+    const Bytes actions = Cat({PushStr("r"), IfElseFirst(Get("a"), PushStr("no"), PushStr("yes")), kSetVar, kEnd});
     const std::string text = Convert(actions, 7);
     EXPECT_EQ(text, "r = !(a) ? \"no\" : \"yes\";");
     for (const char* inputs : {"a = 0;", "a = 1;"}) ExpectSameResults(actions, text, inputs, {"r"});

@@ -50,7 +50,9 @@ TEST(CompilableConversions, HandlersNameTheirEventsOrAreReportedLost) {
         std::vector<std::string> losses;
     } clips[] = {
         {"construct", {{0x40000, 0, stop}}, "onClipEvent (construct) {\r\n   stop();\r\n}", {}},
-        {"bits no event has", {{0x800000, 0, stop}, {0x1, 0, stop}}, "onClipEvent (load) {\r\n   stop();\r\n}",
+        {"bits no event has",
+         {{0x800000, 0, stop}, {0x1, 0, stop}},
+         "onClipEvent (load) {\r\n   stop();\r\n}",
          {"Missing clip event 0x00800000"}},
         {"a key the script has no name for, beside a load",
          {{0x20001, 200, stop}},
