@@ -280,6 +280,20 @@ const std::vector<ActionRow>& ActionRows() {
                          Get("_global"), PushStr("Base"), {0x53}, {0x1D}, PushInt(0), Get("n"), PushStr("get"),
                          {0x52}, trace, read1, {0x44}, trace});
          }()},
+        // switch (a) { case 1: trace("one"); break; case 2: trace("two"); default: trace("other"); }
+        // with a in register 0, for a = 1 and a = 2.
+        {"switch with its value in a register",
+         [&] {
+             const ActionBytes two = Says("two"), other = Says("other");
+             const ActionBytes one = Cat({Says("one"), ActionRecord(0x99, {static_cast<uint8_t>(two.size() + other.size()), 0})});
+             const ActionBytes second =
+                 Cat({ActionRecord(0x96, {0x04, 0, 0x07, 2, 0, 0, 0}), {0x66},
+                      ActionRecord(kIf, {static_cast<uint8_t>(one.size() + 5), 0})});
+             const ActionBytes tests = Cat({Get("a"), ActionRecord(0x87, {0}), PushInt(1), {0x66},
+                                            ActionRecord(kIf, {static_cast<uint8_t>(second.size() + 5), 0}), second,
+                                            ActionRecord(0x99, {static_cast<uint8_t>(one.size() + two.size()), 0})});
+             return Cat({ForA(1, Cat({tests, one, two, other})), ForA(2, Cat({tests, one, two, other}))});
+         }()},
         {"CloneSprite", Cat({PushInt(3), PushStr("cl"), PushInt(2), Get("_root"), PushStr("createEmptyMovieClip"),
                              {0x52}, {0x17}, PushStr("cl"), PushStr("cl2"), PushInt(16389), {0x24}, PushInt(0),
                              Get("cl2"), PushStr("getDepth"), {0x52}, trace})},

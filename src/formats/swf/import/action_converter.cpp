@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -490,99 +491,143 @@ bool ActionConverter::ConvertLogical() {
     return true;
 }
 
-bool ActionConverter::ConvertSwitch() {
-    // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
-    // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
-    // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
+bool ActionConverter::SwitchTestsAhead() {
     if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth || m_bReadingCases || m_nSwitchBudget == 0) return false;
-    // First a look at the records alone: the case value ends in an equality test and a branch.
-    {
-        SwfInput scan = m_In;
-        uint8_t code = 0;
-        while (!scan.AtEnd()) {
-            code = scan.ReadU8();
-            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
-                code == kActionJump)
-                break;
-            if (code >= 0x80) scan.Skip(std::min<size_t>(scan.ReadU16(), scan.Remaining()));
-        }
-        const size_t scanned = scan.Position() - m_In.Position();
-        m_nSwitchBudget -= std::min(m_nSwitchBudget, scanned);
-        if (scan.Failed() || (code != kActionStrictEquals && code != kActionEquals2) || scan.Remaining() < 3 ||
-            scan.ReadU8() != kActionIf || scan.ReadU16() != 2)
-            return false;
+    // A look at the records alone: the case value ends in an equality test and a branch.
+    SwfInput scan = m_In;
+    uint8_t code = 0;
+    while (!scan.AtEnd()) {
+        code = scan.ReadU8();
+        if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+            code == kActionJump)
+            break;
+        if (code >= 0x80) scan.Skip(std::min<size_t>(scan.ReadU16(), scan.Remaining()));
     }
+    const size_t scanned = scan.Position() - m_In.Position();
+    m_nSwitchBudget -= std::min(m_nSwitchBudget, scanned);
+    if (scan.Failed() || (code != kActionStrictEquals && code != kActionEquals2) || scan.Remaining() < 3 ||
+        scan.ReadU8() != kActionIf || scan.ReadU16() != 2)
+        return false;
     // The attempt copies the converter and reads the cases: both are spent.
     size_t copied = m_strScript.size();
-    for (const std::string& s : m_Stack) copied += s.size();
+    for (const std::string& t : m_Stack) copied += t.size();
     if (copied >= m_nSwitchBudget) {
         m_nSwitchBudget = 0;
         return false;
     }
     m_nSwitchBudget -= copied;
+    return true;
+}
+
+long long ActionConverter::ReadBranchTarget(uint8_t code) {
+    if (m_In.Remaining() < 5 || m_In.ReadU8() != code || m_In.ReadU16() != 2) return -1;
+    const long long offset = static_cast<int16_t>(m_In.ReadU16());
+    // A stub's jump to the clause right after it goes nowhere: offset 0.
+    return offset >= 0 ? static_cast<long long>(m_In.Position()) + offset : -1;
+}
+
+bool ActionConverter::ReadCaseTest(size_t depth, size_t scriptSize, std::string& operand,
+                                   std::vector<std::pair<std::string, long long>>& cases) {
+    ++m_nDepth;
+    while (!m_In.AtEnd()) {
+        const uint8_t code = m_In.Data()[m_In.Position()];
+        if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+            code == kActionJump || !ConvertNextAction())
+            break;
+    }
+    --m_nDepth;
+    if (m_In.AtEnd() || m_Stack.size() != depth + 1 || m_strScript.size() != scriptSize) return false;
+    const uint8_t test = m_In.ReadU8();
+    if (test != kActionStrictEquals && test != kActionEquals2) return false;
+    const std::string value = Operand(Unparen(Pop()));
+    operand = m_Stack.back();
+    const long long target = ReadBranchTarget(kActionIf);
+    if (target < 0) return false;
+    cases.emplace_back(value, target);
+    return true;
+}
+
+bool ActionConverter::AttemptSwitch(const std::function<bool()>& attempt) {
+    if (!SwitchTestsAhead()) return false;
     const size_t start = m_In.Position();
     ActionConverter before = *this;
-    const auto spend = [&] {
-        const size_t read = m_In.Position() > start ? m_In.Position() - start : 0;
-        before.m_nSwitchBudget -= std::min(before.m_nSwitchBudget, read);
-    };
-    const auto fail = [&] {
-        spend();
-        *this = std::move(before);
-        return false;
-    };
-    const auto readJump = [&](uint8_t code) -> long long {
-        if (m_In.Remaining() < 5 || m_In.ReadU8() != code || m_In.ReadU16() != 2) return -1;
-        const long long offset = static_cast<int16_t>(m_In.ReadU16());
-        // A stub's jump to the clause right after it goes nowhere: offset 0.
-        return offset >= 0 ? static_cast<long long>(m_In.Position()) + offset : -1;
-    };
-    const size_t depth = m_Stack.size();  // the value tested is on top
-    const size_t scriptSize = m_strScript.size();
-    std::vector<std::pair<std::string, long long>> cases;  // value, its stub
-    m_bReadingCases = true;
-    for (;;) {
-        ++m_nDepth;
-        while (!m_In.AtEnd()) {
-            const uint8_t code = m_In.Data()[m_In.Position()];
-            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
-                code == kActionJump || !ConvertNextAction())
-                break;
+    if (attempt()) return true;
+    // Not a switch: all is as it was, but what the attempt read is spent.
+    const size_t read = m_In.Position() > start ? m_In.Position() - start : 0;
+    before.m_nSwitchBudget -= std::min(before.m_nSwitchBudget, read);
+    *this = std::move(before);
+    return false;
+}
+
+bool ActionConverter::ConvertSwitch() {
+    // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
+    // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
+    // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
+    return AttemptSwitch([this] {
+        const size_t depth = m_Stack.size();  // the value tested is on top
+        const size_t scriptSize = m_strScript.size();
+        std::vector<std::pair<std::string, long long>> cases;  // value, its stub
+        m_bReadingCases = true;
+        for (;;) {
+            // The value stays on the stack: each test compares a duplicate of it.
+            std::string operand;
+            if (!ReadCaseTest(depth, scriptSize, operand, cases) || m_In.AtEnd()) return false;
+            const uint8_t next = m_In.ReadU8();
+            if (next == kActionPop) break;
+            if (next != kActionPushDuplicate) return false;
         }
-        --m_nDepth;
-        if (m_In.AtEnd() || m_Stack.size() != depth + 1 || m_strScript.size() != scriptSize) return fail();
-        const uint8_t test = m_In.ReadU8();
-        if (test != kActionStrictEquals && test != kActionEquals2) return fail();
-        const std::string value = Operand(Unparen(Pop()));
-        const long long stub = readJump(kActionIf);
-        if (stub < 0) return fail();
-        cases.emplace_back(value, stub);
-        if (m_In.AtEnd()) return fail();
-        const uint8_t next = m_In.ReadU8();
-        if (next == kActionPop) break;
-        if (next != kActionPushDuplicate) return fail();
-    }
-    m_bReadingCases = false;
-    const long long noMatch = readJump(kActionJump);
-    if (noMatch < 0) return fail();
-    std::vector<long long> entries;
-    for (const auto& c : cases) {
-        if (static_cast<long long>(m_In.Position()) != c.second || m_In.AtEnd() || m_In.ReadU8() != kActionPop)
-            return fail();
-        const long long entry = readJump(kActionJump);
-        if (entry < 0) return fail();
-        entries.push_back(entry);
-    }
+        m_bReadingCases = false;
+        const long long noMatch = ReadBranchTarget(kActionJump);
+        if (noMatch < 0) return false;
+        for (auto& c : cases) {
+            if (static_cast<long long>(m_In.Position()) != c.second || m_In.AtEnd() || m_In.ReadU8() != kActionPop)
+                return false;
+            c.second = ReadBranchTarget(kActionJump);  // the stub's clause
+            if (c.second < 0) return false;
+        }
+        return OpenSwitch(Operand(Unparen(Pop())), cases, noMatch);
+    });
+}
+
+bool ActionConverter::ConvertRegisterSwitch(uint8_t r) {
+    // switch compiled with its value in a register: the value stored; for each case the case's
+    // value, an equality test and a branch to the clause, the next case reading the register;
+    // a jump to the default clause or the end; then the clauses.
+    return AttemptSwitch([this, r] {
+        const std::string value = m_Stack.back();
+        // What reading the register gives: the value, or the variable it is in a function's body.
+        const std::string stored = m_RegisterNames.empty() ? m_Registers[r].text : m_RegisterNames.back()[r];
+        const size_t depth = m_Stack.size();
+        const size_t scriptSize = m_strScript.size();
+        std::vector<std::pair<std::string, long long>> cases;  // value, its clause
+        m_bReadingCases = true;
+        for (;;) {
+            std::string operand;
+            if (!ReadCaseTest(depth, scriptSize, operand, cases) || operand != (cases.size() == 1 ? value : stored))
+                return false;
+            // The test took the value; the next one reads the register.
+            Pop();
+            if (m_In.AtEnd()) return false;
+            if (m_In.Data()[m_In.Position()] == kActionJump) break;
+        }
+        m_bReadingCases = false;
+        const long long noMatch = ReadBranchTarget(kActionJump);
+        return noMatch >= 0 && m_Stack.size() + 1 == depth && OpenSwitch(Operand(Unparen(value)), cases, noMatch);
+    });
+}
+
+bool ActionConverter::OpenSwitch(const std::string& value, const std::vector<std::pair<std::string, long long>>& cases,
+                                 long long noMatch) {
     // The end: past every entry and every jump forward out of the clauses (a break), within the
     // block around and short of the loop around's own jumps.
     const auto first = static_cast<long long>(m_In.Position());
     const long long limit = m_Blocks.empty() ? static_cast<long long>(m_In.Size()) : m_Blocks.back().end;
     const Block* loop = InnermostLoop();
-    long long end = *std::max_element(entries.begin(), entries.end());
-    end = std::max(end, noMatch);
-    if (end > limit || std::any_of(entries.begin(), entries.end(), [&](long long e) { return e < first; }) ||
-        noMatch < first)
-        return fail();
+    long long end = noMatch;
+    for (const auto& c : cases) end = std::max(end, c.second);
+    if (end > limit || noMatch < first ||
+        std::any_of(cases.begin(), cases.end(), [&](const auto& c) { return c.second < first; }))
+        return false;
     SwfInput scan = m_In;
     while (static_cast<long long>(scan.Position()) < end && !scan.AtEnd()) {
         const uint8_t code = scan.ReadU8();
@@ -598,7 +643,6 @@ bool ActionConverter::ConvertSwitch() {
         }
     }
     FlushRegisters();
-    const std::string value = Operand(Unparen(Pop()));
     EmitLine("switch (" + value + ") {", false);
     m_nIndent += 6;
     OpenBlock(end, 0);
@@ -606,7 +650,7 @@ bool ActionConverter::ConvertSwitch() {
     Block& block = m_Blocks.back();
     block.isSwitch = true;
     block.loopTop = -1;
-    for (size_t i = 0; i < cases.size(); ++i) block.labels.emplace_back(entries[i], "case " + cases[i].first + ":");
+    for (const auto& c : cases) block.labels.emplace_back(c.second, "case " + c.first + ":");
     if (noMatch < end) block.labels.emplace_back(noMatch, "default:");
     std::stable_sort(block.labels.begin(), block.labels.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -772,7 +816,11 @@ void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf) {
         EmitLine("}", false);
         return;
     }
-    m_Blocks.push_back(Block{end, textPos, isIf});
+    Block block;
+    block.end = end;
+    block.textPos = textPos;
+    block.isIf = isIf;
+    m_Blocks.push_back(std::move(block));
     // A jump back to the top of a loop around is that loop's continue, not a loop of its own.
     const long long top = LoopTopBefore(end);
     const bool outerTop =
@@ -1017,9 +1065,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionThrow:
             EmitLine("throw " + Operand(Unparen(Pop())));
             break;
-        case kActionStoreRegister:
-            StoreRegister(payload.ReadU8());
-            break;
+        case kActionStoreRegister: {
+            const uint8_t r = payload.ReadU8();
+            StoreRegister(r);
+            SetLastCode(code);
+            ConvertRegisterSwitch(r);
+            return;
+        }
         case kActionConstantPool: {
             const size_t count = payload.ReadU16();
             m_Pool.clear();

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,9 +71,9 @@ public:
 
 private:
     struct Block {
-        long long end;      // read position at which the block ends
-        long long textPos;  // offset of an if block's "if" in the script text; 0 for else and with
-        bool isIf;
+        long long end = 0;      // read position at which the block ends
+        long long textPos = 0;  // offset of an if block's "if" in the script text; 0 for else and with
+        bool isIf = false;
         bool isForIn = false;
         bool isTellTarget = false;  // closed by the next SetTarget
         // Where the loop's jump back goes, when the block's last record is one; else -1.
@@ -119,6 +120,26 @@ private:
     // At a PushDuplicate: the case tests of a switch statement, its entries and its clauses'
     // labels; false (nothing changed) when the records that follow are not one.
     bool ConvertSwitch();
+    // After a StoreRegister: the same for a switch whose value the register keeps.
+    bool ConvertRegisterSwitch(uint8_t r);
+    // Runs `attempt` at a switch whose tests are ahead; when it answers false, the converter is put
+    // back as it was, less what the attempt read of the switch budget.
+    bool AttemptSwitch(const std::function<bool()>& attempt);
+    // Whether the records ahead begin with a case test (an equality test and a branch), within
+    // what the switch attempts of the list may still spend.
+    bool SwitchTestsAhead();
+    // Reads a branch record of `code`: its target, or -1 when the record is not one that goes ahead.
+    long long ReadBranchTarget(uint8_t code);
+    // Converts one case's value up to its equality test and reads the test and its branch: the
+    // case (value, target) joins `cases` and `operand` is the text the value was compared with.
+    // False when the records are not one, or write lines.
+    bool ReadCaseTest(size_t depth, size_t scriptSize, std::string& operand,
+                      std::vector<std::pair<std::string, long long>>& cases);
+    // Writes the switch head over the clauses at the read position and opens its block with the
+    // cases' labels at their targets and a default at noMatch; false (nothing written) when the
+    // targets do not lie ahead within the block around.
+    bool OpenSwitch(const std::string& value, const std::vector<std::pair<std::string, long long>>& cases,
+                    long long noMatch);
     // The labels of the innermost switch that stand at or before `position`.
     void EmitLabels(long long position);
     // At an If: c ? a : b converted as one expression; false (nothing changed) when the records

@@ -81,5 +81,32 @@ TEST(BranchLayouts, AConditionalValueWithoutANot) {
     for (const char* inputs : {"a = 0;", "a = 1;"}) ExpectSameResults(actions, text, inputs, {"r"});
 }
 
+// switch (x) { case 1: r = "one"; break; case 2: r = "two"; default: s = "default"; } with x kept in
+// register 0: each test after the first reads the register, and each branch goes to its clause.
+TEST(BranchLayouts, ASwitchWhoseValueARegisterKeeps) {
+    const Bytes two = SetText("r", "two"), other = SetText("s", "default");
+    // The first clause, whose break jumps past the others.
+    const Bytes one = Cat({SetText("r", "one"), A(0x99, S16(static_cast<int>(two.size() + other.size())))});
+    const Bytes second =
+        Cat({A(0x96, {0x04, 0, 0x07, 2, 0, 0, 0}), {0x66}, A(0x9D, S16(static_cast<int>(one.size()) + 5))});
+    const Bytes actions = Cat({Get("x"),
+                               A(0x87, {0}),
+                               PushInt(1),
+                               {0x66},
+                               A(0x9D, S16(static_cast<int>(second.size()) + 5)),
+                               second,
+                               A(0x99, S16(static_cast<int>(one.size() + two.size()))),
+                               one,
+                               two,
+                               other,
+                               kEnd});
+    const std::string text = Convert(actions, 7);
+    EXPECT_EQ(text,
+              "switch (x) {\r\n   case 1:\r\n      r = \"one\";\r\n      break;\r\n   case 2:\r\n      r = \"two\";\r\n"
+              "   default:\r\n      s = \"default\";\r\n}");
+    for (const char* inputs : {"x = 1;", "x = 2;", "x = 3;", "x = \"1\";"})
+        ExpectSameResults(actions, text, inputs, {"r", "s"});
+}
+
 }  // namespace
 }  // namespace glim::swf::import::test

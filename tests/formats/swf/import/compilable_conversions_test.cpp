@@ -71,7 +71,9 @@ TEST(CompilableConversions, HandlersNameTheirEventsOrAreReportedLost) {
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(converter.TakeLosses(), c.losses);
         script::AsClipScriptCompiler unit(&doc);
-        if (!text.empty()) EXPECT_TRUE(unit.CompileClipActions(text, out)) << doc.messages.back();
+        if (!text.empty()) {
+            EXPECT_TRUE(unit.CompileClipActions(text, out)) << doc.messages.back();
+        }
     }
 
     const struct {
@@ -93,7 +95,9 @@ TEST(CompilableConversions, HandlersNameTheirEventsOrAreReportedLost) {
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(converter.TakeLosses(), c.losses);
         script::AsButtonScriptCompiler unit(&doc);
-        if (!text.empty()) EXPECT_TRUE(unit.CompileButtonActions(text, out)) << doc.messages.back();
+        if (!text.empty()) {
+            EXPECT_TRUE(unit.CompileButtonActions(text, out)) << doc.messages.back();
+        }
     }
 }
 
