@@ -1304,12 +1304,22 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionGetUrl2: {
             const uint8_t method = payload.ReadU8();
             const std::string target = Pop(), url = Pop();
-            std::string text = "getUrl(" + url + "," + target;
+            std::string sent;
             if (method & kGetUrl2SendPost)
-                text += "," + Quoted("POST");
+                sent = Quoted("POST");
             else if (method & kGetUrl2SendGet)
-                text += "," + Quoted("GET");
-            EmitLine(text + ")");
+                sent = Quoted("GET");
+            // A load into a clip or a level, of a movie or of variables, is no page opened in a
+            // window of that name.
+            const std::string loaded = Operand(url) + ", " + Operand(target) + (sent.empty() ? "" : ", " + sent) + ")";
+            if (method & kGetUrl2LoadVariables)
+                EmitLine("loadVariables(" + loaded);
+            else if ((method & kGetUrl2LoadTarget) && url == "\"\"" && sent.empty())
+                EmitLine("unloadMovie(" + Operand(target) + ")");
+            else if (method & kGetUrl2LoadTarget)
+                EmitLine("loadMovie(" + loaded);
+            else
+                EmitLine("getUrl(" + url + "," + target + (sent.empty() ? "" : "," + sent) + ")");
             break;
         }
         case 0x45: {  // TargetPath: a clip's dotted path, which its text is; anything else has none

@@ -1,6 +1,7 @@
 // Bytes that played in a player convert to text that compiles and does the same: a jump to the
-// end of an if around is no break, a branch to the next record no continue, and handlers name
-// only events the script has names for (the others are reported as lost).
+// end of an if around is no break, a branch to the next record no continue, a load into a clip no
+// page opened, and handlers name only events the script has names for (the others are reported
+// as lost).
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,30 @@ TEST(CompilableConversions, JumpsAndBranchesOutsideLoopsAreNoBreakOrContinue) {
         EXPECT_EQ(text, c.text);
         for (const char* inputs : {"a = 0; b = 0; i = 0;", "a = 1; b = 0; i = 1;", "a = 1; b = 1; i = 2;"})
             ExpectSameResults(c.actions, text, inputs, {"r", "i"});
+    }
+}
+
+// A GetURL2 that loads into a clip or a level, a movie or variables, converts to the load that
+// compiles to it again, not to a page opened in a window named like the clip.
+TEST(CompilableConversions, LoadsIntoClipsAndLevelsStayLoads) {
+    const struct {
+        const char* script;
+        std::string text;
+    } cases[] = {
+        {"loadMovie(\"a.swf\", mc);", "loadMovie(\"a.swf\", mc);"},
+        {"loadMovie(\"a.swf\", \"mc\", \"POST\");", "loadMovie(\"a.swf\", \"mc\", \"POST\");"},
+        {"loadMovieNum(\"a.swf\", 2);", "loadMovie(\"a.swf\", \"_level2\");"},
+        {"loadVariables(\"v.txt\", mc, \"GET\");", "loadVariables(\"v.txt\", mc, \"GET\");"},
+        {"loadVariablesNum(\"v.txt\", 1);", "loadVariables(\"v.txt\", \"_level1\");"},
+        {"unloadMovie(mc);", "unloadMovie(mc);"},
+        {"getURL(\"u\", \"_self\", \"POST\");", "getUrl(\"u\",\"_self\",\"POST\");"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Bytes bytes = script::test::CompileDirect(c.script, 7);
+        const std::string text = Convert(Cat({bytes, kEnd}), 7);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(script::test::CompileDirect(text, 7), bytes);
     }
 }
 
