@@ -121,6 +121,8 @@ const char* const kRows[] = {
     "_root.createEmptyMovieClip(\"mc\", 1);\r\nsetProperty(mc, _x, 30);\r\ntrace(getProperty(mc, _x));\r\nmc._y = "
     "4;\r\n"
     "trace(mc._y);\r\ntrace(mc._name);",
+    "_root.createEmptyMovieClip(\"sp\", 5);\r\nsetProperty(sp, _xscale, 50);\r\nsetProperty(sp, _name, "
+    "\"sq\");\r\ntrace(sq._xscale);",
     "duplicateMovieClip(mc, \"copy\", 2);\r\ntrace(copy._name);\r\ncopy.removeMovieClip();\r\ntrace(typeof copy);",
     "startDrag(\"mc\");\r\nstopDrag();\r\ntrace(\"dragged\");",
     "toggleHighQuality();\r\ntrace(\"toggled\");",

@@ -66,34 +66,6 @@ int PropertyIndex(const std::string& text) {
     return static_cast<int>(*value);
 }
 
-// The text of a Push float: only the high half of the value is looked at.
-const char* FloatText(uint32_t bits) {
-    switch (bits >> 16) {
-        case 0x3F80:
-            return "1";
-        case 0x4000:
-            return "2";
-        case 0x4040:
-            return "3";
-        case 0x40C0:
-            return "6";
-        case 0x40E0:
-            return "7";
-        case 0x4120:
-            return "10";
-        case 0x4140:
-            return "13";
-        case 0x4180:
-            return "16";
-        case 0x4188:
-            return "17";
-        case 0x4190:
-            return "18";
-        default:
-            return "0";
-    }
-}
-
 // A double as a literal that reads back as the same value: eight decimals would lose digits
 // (0.1 + 0.2, 1e-10) and make large values long.
 std::string DoubleText(double value) {
@@ -946,7 +918,7 @@ void ActionConverter::Push(SwfInput& in) {
                 text = Quoted(ReadString(in));
                 break;
             case kPushFloat:
-                text = FloatText(in.ReadU32());
+                text = DoubleText(std::bit_cast<float>(in.ReadU32()));
                 break;
             case kPushNull:
                 text = "null";

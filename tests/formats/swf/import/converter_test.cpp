@@ -47,8 +47,11 @@ TEST(ActionConverter, ActionListsConvertToTheirText) {
          "(5 % 3);\r\n(5 ^ 3);"},
         // Lower case: names are case-sensitive from version 7 on, and trace is lower case.
         {"trace of nothing", Cat({{0x26}, kEnd}), "trace();"},
-        {"floats by their high half",
-         Cat({A(0x96, {0x01, 0, 0, 0x40, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), kPop, kPop, kEnd}), "3;\r\n13;"},
+        // Property numbers as setProperty pushes them (13 is _name), and any other float.
+        {"floats",
+         Cat({A(0x96, {0x01, 0, 0, 0x50, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), A(0x96, {0x01, 0, 0, 0x00, 0xBF}),
+              kPop, kPop, kPop, kEnd}),
+         "(-0.5);\r\n3;\r\n13;"},
         {"properties",
          Cat({PushStr("mc"), PushInt(13), {0x22}, kPop, PushStr(""), PushInt(6), PushInt(50), {0x23}, kEnd}),
          "mc._name;\r\n_alpha = 50;"},
