@@ -1,8 +1,9 @@
 // Scripts compiled into a movie, the movie imported and published again, both played in Ruffle:
 // the scripts the import converted trace, line by line, what the compiled originals traced. The
-// same for actions the compiler never writes, assembled by hand. Each row is a small script whose
-// trace shows its value; the rows of one kind and SWF version run in one frame script of one
-// movie, so each table costs two movies per version.
+// same for actions the compiler never writes and for actions laid out as other compilers lay them
+// out, assembled by hand. Each row is a small script whose trace shows its value; the rows of one
+// kind and SWF version run in one frame script of one movie, so each table costs two movies per
+// version.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/swf_import/swf_movie_import.h"
+#include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
@@ -119,6 +121,8 @@ const char* const kRows[] = {
     "_root.createEmptyMovieClip(\"mc\", 1);\r\nsetProperty(mc, _x, 30);\r\ntrace(getProperty(mc, _x));\r\nmc._y = "
     "4;\r\n"
     "trace(mc._y);\r\ntrace(mc._name);",
+    "_root.createEmptyMovieClip(\"sp\", 5);\r\nsetProperty(sp, _xscale, 50);\r\nsetProperty(sp, _name, "
+    "\"sq\");\r\ntrace(sq._xscale);",
     "duplicateMovieClip(mc, \"copy\", 2);\r\ntrace(copy._name);\r\ncopy.removeMovieClip();\r\ntrace(typeof copy);",
     "startDrag(\"mc\");\r\nstopDrag();\r\ntrace(\"dragged\");",
     "toggleHighQuality();\r\ntrace(\"toggled\");",
@@ -169,6 +173,30 @@ ActionBytes PushDouble(double value) {
     for (int half : {1, 0})
         for (int i = 0; i < 4; ++i) payload.push_back(static_cast<uint8_t>(bits >> (32 * half + 8 * i)));
     return ActionRecord(0x96, payload);
+}
+
+constexpr uint8_t kIf = 0x9D;
+
+ActionBytes Get(const std::string& name) { return Cat({PushStr(name), {0x1C}}); }
+ActionBytes SetInt(const std::string& name, int value) { return Cat({PushStr(name), PushInt(value), {0x1D}}); }
+ActionBytes Says(const std::string& text) { return Cat({PushStr(text), {0x26}}); }
+// A branch over `part` to the record after it, and the part.
+ActionBytes Over(uint8_t code, const ActionBytes& part) {
+    return Cat({ActionRecord(code, {static_cast<uint8_t>(part.size()), static_cast<uint8_t>(part.size() >> 8)}), part});
+}
+// An if-else with its else-part first: the If goes past `whenFalse` and its jump to `whenTrue`.
+ActionBytes ElseFirst(const ActionBytes& condition, const ActionBytes& whenFalse, const ActionBytes& whenTrue) {
+    const size_t over = whenFalse.size() + 5;
+    return Cat({condition, ActionRecord(kIf, {static_cast<uint8_t>(over), static_cast<uint8_t>(over >> 8)}), whenFalse,
+                Over(0x99, whenTrue)});
+}
+// `actions` after a = value.
+ActionBytes ForA(int value, const ActionBytes& actions) { return Cat({SetInt("a", value), actions}); }
+// A function without name or parameters.
+ActionBytes Function(const ActionBytes& body) {
+    return Cat(
+        {ActionRecord(0x9B, {0, 0, 0, static_cast<uint8_t>(body.size()), static_cast<uint8_t>(body.size() >> 8)}),
+         body});
 }
 
 const std::vector<ActionRow>& ActionRows() {
@@ -222,12 +250,61 @@ const std::vector<ActionRow>& ActionRows() {
         {"Doubles", Cat({PushDouble(0.1), PushDouble(0.2), {0x47}, trace, PushDouble(1e-10), trace,
                          PushDouble(1.5e20), trace, PushDouble(-2.25), trace, PushDouble(123456.789), trace,
                          PushDouble(std::nan("")), trace, PushDouble(-INFINITY), trace})},
+        // Branches as other compilers lay them out: an If runs what follows it when its value is
+        // false, with or without a Not before it.
+        {"If over the then-part", Cat({ForA(0, Cat({Get("a"), Over(kIf, Says("then")), Get("a"), PushInt(0), {0x49},
+                                                    Over(kIf, Says("a is not 0"))})),
+                                       ForA(1, Cat({Get("a"), Over(kIf, Says("then"))}))})},
+        {"If over the else-part", Cat({ForA(0, ElseFirst(Get("a"), Says("else"), Says("then"))),
+                                       ForA(1, ElseFirst(Get("a"), Says("else"), Says("then")))})},
+        {"nested and chained conditions",
+         Cat({SetInt("b", 1),
+              ForA(0, Cat({Get("a"), Over(kIf, Cat({Get("b"), Over(kIf, Says("inner")), Says("outer")}))})),
+              ForA(0, ElseFirst(Get("a"), ElseFirst(Get("b"), Says("neither"), Says("b")), Says("a")))})},
+        {"&& and || chains",
+         [&] {
+             // (a && b) || c, traced, then tested.
+             const ActionBytes chain = Cat({Get("a"), {0x4C}, {0x12}, Over(kIf, Cat({{0x17}, Get("b")})), {0x4C},
+                                            Over(kIf, Cat({{0x17}, Get("c")})), {0x4C}, trace, Over(kIf, Says("false"))});
+             return Cat({SetInt("b", 1), SetInt("c", 0), ForA(0, chain), ForA(1, chain)});
+         }()},
+        // A class as compilers write one: the constructor assigned through a register, whose
+        // prototype another register keeps.
+        {"assignment through a register chain",
+         [&] {
+             const ActionBytes store1 = ActionRecord(0x87, {1}), store2 = ActionRecord(0x87, {2});
+             const ActionBytes read1 = ActionRecord(0x96, {0x04, 1}), read2 = ActionRecord(0x96, {0x04, 2});
+             const ActionBytes self = Get("this");
+             const ActionBytes constructor = Function(Cat({self, PushStr("k"), PushInt(4), {0x4F}}));
+             const ActionBytes method = Function(Cat({self, PushStr("k"), {0x4E}, {0x3E}}));
+             return Cat({Get("_global"), PushStr("Base"), constructor, store1, {0x4F}, read1, PushStr("prototype"),
+                         {0x4E}, store2, {0x17}, read2, PushStr("get"), method, {0x4F}, PushStr("n"), PushInt(0),
+                         Get("_global"), PushStr("Base"), {0x53}, {0x1D}, PushInt(0), Get("n"), PushStr("get"),
+                         {0x52}, trace, read1, {0x44}, trace});
+         }()},
+        // switch (a) { case 1: trace("one"); break; case 2: trace("two"); default: trace("other"); }
+        // with a in register 0, for a = 1 and a = 2.
+        {"switch with its value in a register",
+         [&] {
+             const ActionBytes two = Says("two"), other = Says("other");
+             const ActionBytes one = Cat({Says("one"), ActionRecord(0x99, {static_cast<uint8_t>(two.size() + other.size()), 0})});
+             const ActionBytes second =
+                 Cat({ActionRecord(0x96, {0x04, 0, 0x07, 2, 0, 0, 0}), {0x66},
+                      ActionRecord(kIf, {static_cast<uint8_t>(one.size() + 5), 0})});
+             const ActionBytes tests = Cat({Get("a"), ActionRecord(0x87, {0}), PushInt(1), {0x66},
+                                            ActionRecord(kIf, {static_cast<uint8_t>(second.size() + 5), 0}), second,
+                                            ActionRecord(0x99, {static_cast<uint8_t>(one.size() + two.size()), 0})});
+             return Cat({ForA(1, Cat({tests, one, two, other})), ForA(2, Cat({tests, one, two, other}))});
+         }()},
+        {"CloneSprite", Cat({PushInt(3), PushStr("cl"), PushInt(2), Get("_root"), PushStr("createEmptyMovieClip"),
+                             {0x52}, {0x17}, PushStr("cl"), PushStr("cl2"), PushInt(16389), {0x24}, PushInt(0),
+                             Get("cl2"), PushStr("getDepth"), {0x52}, trace})},
     };
     return rows;
 }
 
 // A 200 x 100 movie at `version` whose one frame runs the action rows, each after a trace of its
-// number.
+// number, and holds an empty button.
 std::vector<uint8_t> ActionsMovie(int version) {
     ActionBytes actions;
     for (size_t i = 0; i < ActionRows().size(); ++i)
@@ -238,6 +315,14 @@ std::vector<uint8_t> ActionsMovie(int version) {
     w.SetCompress(false);
     w.WriteHeader(200, 100, swf::Fixed8::FromWhole(12));
     w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    // A button of no records, placed: it shows nothing and runs nothing.
+    w.BeginTag(swf::TagCode::DefineButton);
+    for (uint8_t b : {1, 0, 0}) w.WriteU8(b);
+    w.EndTag(false);
+    swf::PlaceObject button;
+    button.depth = 1;
+    button.characterId = 1;
+    swf::WritePlaceObject2(w, button);
     w.BeginTag(swf::TagCode::DoAction);
     for (uint8_t b : actions) w.WriteU8(b);
     w.EndTag(false);

@@ -523,6 +523,7 @@ public:
     }
 
     void OnUnsupportedTag(swf::TagCode code) override { Report(si::UnsupportedTagReport(code)); }
+    void OnDamagedTag(const std::string& report) override { Report(report); }
 
 private:
     // A list that is full takes nothing more, and the import ends after the current tag.

@@ -229,18 +229,19 @@ TEST_F(SwfMediaImport, TheFileCommandShowsTheDamageAndTheReport) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     const fs::path swf = m_tmp.Path() / "damaged.swf";
-    const Bytes bytes = Movie([](swf::SwfWriter& w) {
+    Bytes bytes = Movie([](swf::SwfWriter& w) {
         swf::WriteDefineShape3(w, Square(1, 400, {0, 0, 0, 255}));
         swf::WritePlaceObject2(w, PlaceAt(1, 1, 200, 400));
         swf::WritePlaceObject2(w, PlaceAt(9, 2, 0, 0));  // no character 9
         swf::WritePlaceObject2(w, PlaceAt(9, 3, 0, 0));
         w.WriteShowFrame();
-        // A shape whose record runs past its tag's end.
         w.BeginTag(swf::TagCode::DefineShape3);
         for (uint8_t b : {2, 0, 0xFF}) w.WriteU8(b);
         w.EndTag(false);
         w.WriteShowFrame();
     });
+    // The file ends inside the second shape's tag.
+    bytes.resize(bytes.size() - 5);
     WriteFile(swf, bytes);
     ImportedMovie m;
     host.QueueFolderAnswer(m_tmp.Path().string());

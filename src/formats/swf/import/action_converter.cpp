@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -63,34 +64,6 @@ int PropertyIndex(const std::string& text) {
     // Asked so that NaN fails too: it is no number to convert.
     if (!value || !(*value >= 0 && *value <= 21) || *value != static_cast<int>(*value)) return -1;
     return static_cast<int>(*value);
-}
-
-// The text of a Push float: only the high half of the value is looked at.
-const char* FloatText(uint32_t bits) {
-    switch (bits >> 16) {
-        case 0x3F80:
-            return "1";
-        case 0x4000:
-            return "2";
-        case 0x4040:
-            return "3";
-        case 0x40C0:
-            return "6";
-        case 0x40E0:
-            return "7";
-        case 0x4120:
-            return "10";
-        case 0x4140:
-            return "13";
-        case 0x4180:
-            return "16";
-        case 0x4188:
-            return "17";
-        case 0x4190:
-            return "18";
-        default:
-            return "0";
-    }
 }
 
 // A double as a literal that reads back as the same value: eight decimals would lose digits
@@ -240,12 +213,40 @@ std::string ActionConverter::VariablePath(const std::string& name) {
 
 std::string ActionConverter::Operand(const std::string& text) { return text.empty() ? "undefined" : text; }
 
+std::string ActionConverter::FallThroughCondition(const std::string& value) {
+    // An If branches when its value is true, so what follows it runs when the value is false. A
+    // Not in front of the branch (the usual if) is taken off; without one the value is negated.
+    if (!value.empty() && value.front() == '!') return Operand(Unparen(value.substr(1)));
+    const std::string text = Unparen(Operand(value));
+    if (text == "true") return "false";
+    if (text == "false") return "true";
+    return "!(" + text + ")";
+}
+
+std::string ActionConverter::ScriptDepth(const std::string& depth) {
+    // CloneSprite takes the depth the copy gets; duplicateMovieClip adds the offset of script
+    // depths to the one it is given.
+    constexpr int kScriptDepths = 16384;
+    const std::string text = Unparen(Operand(depth));
+    const bool literal =
+        !text.empty() &&
+        (std::isdigit(static_cast<unsigned char>(text.front())) ||
+         (text.front() == '-' && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1]))));
+    if (const auto value = platform::ParseDouble(text); literal && value) return DoubleText(*value - kScriptDepths);
+    // n + 16384, as compilers write a script depth.
+    for (const std::string_view added : {" + 16384", " + Number(16384)"})
+        if (text.size() > added.size() && text.ends_with(added)) return text.substr(0, text.size() - added.size());
+    const std::string offset = " - " + platform::FormatInt(kScriptDepths);
+    return VariablePath(text) == text ? text + offset : "(" + text + ")" + offset;
+}
+
 std::vector<std::string> ActionConverter::TakeLosses() { return std::exchange(m_Losses, {}); }
 
-void ActionConverter::Lost(uint8_t code) {
-    const std::string line = "Missing script action " + HexCode(code);
+void ActionConverter::AddLoss(const std::string& line) {
     if (std::find(m_Losses.begin(), m_Losses.end(), line) == m_Losses.end()) m_Losses.push_back(line);
 }
+
+void ActionConverter::Lost(uint8_t code) { AddLoss("Missing script action " + HexCode(code)); }
 
 std::string ActionConverter::TakeScript() {
     std::string out = std::move(m_strScript);
@@ -256,6 +257,7 @@ std::string ActionConverter::TakeScript() {
 void ActionConverter::ClearScript() {
     m_strScript.clear();
     m_strLastLine.clear();
+    m_strChainTarget.clear();
 }
 
 void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
@@ -341,14 +343,16 @@ std::string ActionConverter::RegisterText(uint8_t r) {
     Register& reg = m_Registers[r];
     if (reg.text == kEnumeratedKey) return reg.text;
     if (!m_RegisterNames.empty()) return m_RegisterNames.back()[r];
-    if (reg.pending) {
-        // The assignment is written where its value is used; later reads see the variable.
+    if (reg.pending && reg.step) {
+        // y = x++: the step is the value read; later reads see the variable.
         reg.pending = false;
         --m_nPendingRegisters;
-        std::string text = std::move(reg.text);
-        reg.text = std::move(reg.target);
-        return text;
+        reg.text = reg.target;
+        return reg.lhs.empty() ? reg.value : "(" + reg.lhs + " = " + reg.value + ")";
     }
+    // An assignment is a statement of its own, written before the read: inside an expression
+    // ((a = f).prototype) it would not compile, and a second read would assign again.
+    if (reg.pending) WriteRegisterAssignment(reg);
     return reg.text.empty() ? "undefined" : reg.text;
 }
 
@@ -370,8 +374,8 @@ void ActionConverter::StoreRegister(uint8_t r) {
     }
 }
 
-bool ActionConverter::AssignThroughRegister(const std::string& value, const std::string& target,
-                                            const std::string& expression) {
+bool ActionConverter::AssignThroughRegister(const std::string& value, const std::string& target, const std::string& lhs,
+                                            const std::string& assigned) {
     if (m_nStoredRegister < 0) return false;
     Register& reg = m_Registers[static_cast<size_t>(m_nStoredRegister)];
     const bool chained = m_nLastCode == kActionStoreRegister && reg.text == value;
@@ -379,25 +383,52 @@ bool ActionConverter::AssignThroughRegister(const std::string& value, const std:
     const bool postfix = (m_nLastCode == kActionIncrement || m_nLastCode == kActionDecrement) &&
                          m_nPrevCode == kActionStoreRegister && reg.text == target;
     if (!chained && !postfix) return false;
-    reg.text = expression;
-    reg.statement = Unparen(expression);
+    reg.lhs = lhs;
+    reg.value = assigned;
     reg.target = target;
+    reg.step = postfix;
     if (!reg.pending) ++m_nPendingRegisters;
     reg.pending = true;
     m_nStoredRegister = -1;
     return true;
 }
 
+void ActionConverter::WriteRegisterAssignment(Register& reg) {
+    reg.pending = false;
+    --m_nPendingRegisters;
+    reg.text = reg.target;
+    if (!reg.lhs.empty()) {
+        EmitAssignment(reg.lhs, reg.value, !reg.step);
+        return;
+    }
+    EmitLine(Unparen(reg.value));
+    // ++x written alone: y = x right after is y = ++x.
+    if (!reg.step) {
+        m_strChainTarget = reg.target;
+        m_nChainEnd = m_strScript.size();
+    }
+}
+
 void ActionConverter::FlushRegisters() {
     for (Register& reg : m_Registers) {
         if (m_nPendingRegisters == 0) return;
-        if (!reg.pending) continue;
-        reg.pending = false;
-        --m_nPendingRegisters;
-        std::string statement = std::move(reg.statement);
-        reg.text = std::move(reg.target);
-        EmitLine(statement);
+        if (reg.pending) WriteRegisterAssignment(reg);
     }
+}
+
+void ActionConverter::EmitAssignment(const std::string& lhs, const std::string& value, bool chained) {
+    const bool joins = !m_strChainTarget.empty() && value == m_strChainTarget && m_nPendingRegisters == 0 &&
+                       m_nChainEnd == m_strScript.size() && m_nLastLinePos <= m_strScript.size() &&
+                       m_strScript.compare(m_nLastLinePos, std::string::npos, m_strLastLine + ";") == 0;
+    if (joins) {
+        m_strScript.resize(m_nLastLinePos);
+        m_strLastLine = lhs + " = " + m_strLastLine;
+        m_strScript += m_strLastLine + ";";
+    } else {
+        EmitLine(lhs + " = " + value);
+    }
+    m_strChainTarget = chained ? lhs : std::string();
+    m_nChainEnd = m_strScript.size();
 }
 
 // ---------------------------------------------------------------- compound actions
@@ -432,99 +463,143 @@ bool ActionConverter::ConvertLogical() {
     return true;
 }
 
-bool ActionConverter::ConvertSwitch() {
-    // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
-    // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
-    // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
+bool ActionConverter::SwitchTestsAhead() {
     if (m_Stack.empty() || m_nDepth >= kMaxBodyDepth || m_bReadingCases || m_nSwitchBudget == 0) return false;
-    // First a look at the records alone: the case value ends in an equality test and a branch.
-    {
-        SwfInput scan = m_In;
-        uint8_t code = 0;
-        while (!scan.AtEnd()) {
-            code = scan.ReadU8();
-            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
-                code == kActionJump)
-                break;
-            if (code >= 0x80) scan.Skip(std::min<size_t>(scan.ReadU16(), scan.Remaining()));
-        }
-        const size_t scanned = scan.Position() - m_In.Position();
-        m_nSwitchBudget -= std::min(m_nSwitchBudget, scanned);
-        if (scan.Failed() || (code != kActionStrictEquals && code != kActionEquals2) || scan.Remaining() < 3 ||
-            scan.ReadU8() != kActionIf || scan.ReadU16() != 2)
-            return false;
+    // A look at the records alone: the case value ends in an equality test and a branch.
+    SwfInput scan = m_In;
+    uint8_t code = 0;
+    while (!scan.AtEnd()) {
+        code = scan.ReadU8();
+        if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+            code == kActionJump)
+            break;
+        if (code >= 0x80) scan.Skip(std::min<size_t>(scan.ReadU16(), scan.Remaining()));
     }
+    const size_t scanned = scan.Position() - m_In.Position();
+    m_nSwitchBudget -= std::min(m_nSwitchBudget, scanned);
+    if (scan.Failed() || (code != kActionStrictEquals && code != kActionEquals2) || scan.Remaining() < 3 ||
+        scan.ReadU8() != kActionIf || scan.ReadU16() != 2)
+        return false;
     // The attempt copies the converter and reads the cases: both are spent.
     size_t copied = m_strScript.size();
-    for (const std::string& s : m_Stack) copied += s.size();
+    for (const std::string& t : m_Stack) copied += t.size();
     if (copied >= m_nSwitchBudget) {
         m_nSwitchBudget = 0;
         return false;
     }
     m_nSwitchBudget -= copied;
+    return true;
+}
+
+long long ActionConverter::ReadBranchTarget(uint8_t code) {
+    if (m_In.Remaining() < 5 || m_In.ReadU8() != code || m_In.ReadU16() != 2) return -1;
+    const long long offset = static_cast<int16_t>(m_In.ReadU16());
+    // A stub's jump to the clause right after it goes nowhere: offset 0.
+    return offset >= 0 ? static_cast<long long>(m_In.Position()) + offset : -1;
+}
+
+bool ActionConverter::ReadCaseTest(size_t depth, size_t scriptSize, std::string& operand,
+                                   std::vector<std::pair<std::string, long long>>& cases) {
+    ++m_nDepth;
+    while (!m_In.AtEnd()) {
+        const uint8_t code = m_In.Data()[m_In.Position()];
+        if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
+            code == kActionJump || !ConvertNextAction())
+            break;
+    }
+    --m_nDepth;
+    if (m_In.AtEnd() || m_Stack.size() != depth + 1 || m_strScript.size() != scriptSize) return false;
+    const uint8_t test = m_In.ReadU8();
+    if (test != kActionStrictEquals && test != kActionEquals2) return false;
+    const std::string value = Operand(Unparen(Pop()));
+    operand = m_Stack.back();
+    const long long target = ReadBranchTarget(kActionIf);
+    if (target < 0) return false;
+    cases.emplace_back(value, target);
+    return true;
+}
+
+bool ActionConverter::AttemptSwitch(const std::function<bool()>& attempt) {
+    if (!SwitchTestsAhead()) return false;
     const size_t start = m_In.Position();
     ActionConverter before = *this;
-    const auto spend = [&] {
-        const size_t read = m_In.Position() > start ? m_In.Position() - start : 0;
-        before.m_nSwitchBudget -= std::min(before.m_nSwitchBudget, read);
-    };
-    const auto fail = [&] {
-        spend();
-        *this = std::move(before);
-        return false;
-    };
-    const auto readJump = [&](uint8_t code) -> long long {
-        if (m_In.Remaining() < 5 || m_In.ReadU8() != code || m_In.ReadU16() != 2) return -1;
-        const long long offset = static_cast<int16_t>(m_In.ReadU16());
-        // A stub's jump to the clause right after it goes nowhere: offset 0.
-        return offset >= 0 ? static_cast<long long>(m_In.Position()) + offset : -1;
-    };
-    const size_t depth = m_Stack.size();  // the value tested is on top
-    const size_t scriptSize = m_strScript.size();
-    std::vector<std::pair<std::string, long long>> cases;  // value, its stub
-    m_bReadingCases = true;
-    for (;;) {
-        ++m_nDepth;
-        while (!m_In.AtEnd()) {
-            const uint8_t code = m_In.Data()[m_In.Position()];
-            if (code == kActionStrictEquals || code == kActionEquals2 || code == 0 || code == kActionIf ||
-                code == kActionJump || !ConvertNextAction())
-                break;
+    if (attempt()) return true;
+    // Not a switch: all is as it was, but what the attempt read is spent.
+    const size_t read = m_In.Position() > start ? m_In.Position() - start : 0;
+    before.m_nSwitchBudget -= std::min(before.m_nSwitchBudget, read);
+    *this = std::move(before);
+    return false;
+}
+
+bool ActionConverter::ConvertSwitch() {
+    // switch compiles as: the value; for each case Duplicate, the case's value, an equality test
+    // and a branch to a stub; Pop and a jump to the default clause or the end; the stubs, each
+    // Pop and a jump to its clause; then the clauses, a break being a jump to the end.
+    return AttemptSwitch([this] {
+        const size_t depth = m_Stack.size();  // the value tested is on top
+        const size_t scriptSize = m_strScript.size();
+        std::vector<std::pair<std::string, long long>> cases;  // value, its stub
+        m_bReadingCases = true;
+        for (;;) {
+            // The value stays on the stack: each test compares a duplicate of it.
+            std::string operand;
+            if (!ReadCaseTest(depth, scriptSize, operand, cases) || m_In.AtEnd()) return false;
+            const uint8_t next = m_In.ReadU8();
+            if (next == kActionPop) break;
+            if (next != kActionPushDuplicate) return false;
         }
-        --m_nDepth;
-        if (m_In.AtEnd() || m_Stack.size() != depth + 1 || m_strScript.size() != scriptSize) return fail();
-        const uint8_t test = m_In.ReadU8();
-        if (test != kActionStrictEquals && test != kActionEquals2) return fail();
-        const std::string value = Operand(Unparen(Pop()));
-        const long long stub = readJump(kActionIf);
-        if (stub < 0) return fail();
-        cases.emplace_back(value, stub);
-        if (m_In.AtEnd()) return fail();
-        const uint8_t next = m_In.ReadU8();
-        if (next == kActionPop) break;
-        if (next != kActionPushDuplicate) return fail();
-    }
-    m_bReadingCases = false;
-    const long long noMatch = readJump(kActionJump);
-    if (noMatch < 0) return fail();
-    std::vector<long long> entries;
-    for (const auto& c : cases) {
-        if (static_cast<long long>(m_In.Position()) != c.second || m_In.AtEnd() || m_In.ReadU8() != kActionPop)
-            return fail();
-        const long long entry = readJump(kActionJump);
-        if (entry < 0) return fail();
-        entries.push_back(entry);
-    }
+        m_bReadingCases = false;
+        const long long noMatch = ReadBranchTarget(kActionJump);
+        if (noMatch < 0) return false;
+        for (auto& c : cases) {
+            if (static_cast<long long>(m_In.Position()) != c.second || m_In.AtEnd() || m_In.ReadU8() != kActionPop)
+                return false;
+            c.second = ReadBranchTarget(kActionJump);  // the stub's clause
+            if (c.second < 0) return false;
+        }
+        return OpenSwitch(Operand(Unparen(Pop())), cases, noMatch);
+    });
+}
+
+bool ActionConverter::ConvertRegisterSwitch(uint8_t r) {
+    // switch compiled with its value in a register: the value stored; for each case the case's
+    // value, an equality test and a branch to the clause, the next case reading the register;
+    // a jump to the default clause or the end; then the clauses.
+    return AttemptSwitch([this, r] {
+        const std::string value = m_Stack.back();
+        // What reading the register gives: the value, or the variable it is in a function's body.
+        const std::string stored = m_RegisterNames.empty() ? m_Registers[r].text : m_RegisterNames.back()[r];
+        const size_t depth = m_Stack.size();
+        const size_t scriptSize = m_strScript.size();
+        std::vector<std::pair<std::string, long long>> cases;  // value, its clause
+        m_bReadingCases = true;
+        for (;;) {
+            std::string operand;
+            if (!ReadCaseTest(depth, scriptSize, operand, cases) || operand != (cases.size() == 1 ? value : stored))
+                return false;
+            // The test took the value; the next one reads the register.
+            Pop();
+            if (m_In.AtEnd()) return false;
+            if (m_In.Data()[m_In.Position()] == kActionJump) break;
+        }
+        m_bReadingCases = false;
+        const long long noMatch = ReadBranchTarget(kActionJump);
+        return noMatch >= 0 && m_Stack.size() + 1 == depth && OpenSwitch(Operand(Unparen(value)), cases, noMatch);
+    });
+}
+
+bool ActionConverter::OpenSwitch(const std::string& value, const std::vector<std::pair<std::string, long long>>& cases,
+                                 long long noMatch) {
     // The end: past every entry and every jump forward out of the clauses (a break), within the
     // block around and short of the loop around's own jumps.
     const auto first = static_cast<long long>(m_In.Position());
     const long long limit = m_Blocks.empty() ? static_cast<long long>(m_In.Size()) : m_Blocks.back().end;
     const Block* loop = InnermostLoop();
-    long long end = *std::max_element(entries.begin(), entries.end());
-    end = std::max(end, noMatch);
-    if (end > limit || std::any_of(entries.begin(), entries.end(), [&](long long e) { return e < first; }) ||
-        noMatch < first)
-        return fail();
+    long long end = noMatch;
+    for (const auto& c : cases) end = std::max(end, c.second);
+    if (end > limit || noMatch < first ||
+        std::any_of(cases.begin(), cases.end(), [&](const auto& c) { return c.second < first; }))
+        return false;
     SwfInput scan = m_In;
     while (static_cast<long long>(scan.Position()) < end && !scan.AtEnd()) {
         const uint8_t code = scan.ReadU8();
@@ -540,7 +615,6 @@ bool ActionConverter::ConvertSwitch() {
         }
     }
     FlushRegisters();
-    const std::string value = Operand(Unparen(Pop()));
     EmitLine("switch (" + value + ") {", false);
     m_nIndent += 6;
     OpenBlock(end, 0);
@@ -548,7 +622,7 @@ bool ActionConverter::ConvertSwitch() {
     Block& block = m_Blocks.back();
     block.isSwitch = true;
     block.loopTop = -1;
-    for (size_t i = 0; i < cases.size(); ++i) block.labels.emplace_back(entries[i], "case " + cases[i].first + ":");
+    for (const auto& c : cases) block.labels.emplace_back(c.second, "case " + c.first + ":");
     if (noMatch < end) block.labels.emplace_back(noMatch, "default:");
     std::stable_sort(block.labels.begin(), block.labels.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -714,7 +788,11 @@ void ActionConverter::OpenBlock(long long end, long long textPos, bool isIf) {
         EmitLine("}", false);
         return;
     }
-    m_Blocks.push_back(Block{end, textPos, isIf});
+    Block block;
+    block.end = end;
+    block.textPos = textPos;
+    block.isIf = isIf;
+    m_Blocks.push_back(std::move(block));
     // A jump back to the top of a loop around is that loop's continue, not a loop of its own.
     const long long top = LoopTopBefore(end);
     const bool outerTop =
@@ -840,7 +918,7 @@ void ActionConverter::Push(SwfInput& in) {
                 text = Quoted(ReadString(in));
                 break;
             case kPushFloat:
-                text = FloatText(in.ReadU32());
+                text = DoubleText(std::bit_cast<float>(in.ReadU32()));
                 break;
             case kPushNull:
                 text = "null";
@@ -959,9 +1037,13 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionThrow:
             EmitLine("throw " + Operand(Unparen(Pop())));
             break;
-        case kActionStoreRegister:
-            StoreRegister(payload.ReadU8());
-            break;
+        case kActionStoreRegister: {
+            const uint8_t r = payload.ReadU8();
+            StoreRegister(r);
+            SetLastCode(code);
+            ConvertRegisterSwitch(r);
+            return;
+        }
         case kActionConstantPool: {
             const size_t count = payload.ReadU16();
             m_Pool.clear();
@@ -1053,9 +1135,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             if (raw == access + "++" || raw == access + "--") {
                 const std::string prefix =
                     m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
-                if (!AssignThroughRegister(raw, access, prefix)) EmitLine(raw);
-            } else if (!AssignThroughRegister(raw, access, "(" + access + " = " + value + ")")) {
-                EmitLine(access + " = " + value);
+                if (!AssignThroughRegister(raw, access, "", prefix)) EmitLine(raw);
+            } else if (!AssignThroughRegister(raw, access, access, value)) {
+                EmitAssignment(access, value);
             }
             break;
         }
@@ -1097,8 +1179,10 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             break;
         case kActionPop: {
             const std::string b = Pop();
-            // A for-in's leftover marker writes nothing.
-            if (b != kEnumerated) EmitLine(b);
+            // A for-in's leftover marker writes nothing, nor does a name kept in a register: the
+            // register's reads read it.
+            if (b == kEnumerated || (m_nLastCode == kActionStoreRegister && !b.empty() && VariablePath(b) == b)) break;
+            EmitLine(b);
             break;
         }
         case kActionSetVariable: {
@@ -1124,9 +1208,9 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 // Prefix steps come before the register keeps the value.
                 const std::string prefix =
                     m_nLastCode == kActionStoreRegister ? value.substr(value.size() - 2) + path : value;
-                if (!AssignThroughRegister(value, path, prefix)) EmitLine(value);
-            } else if (!AssignThroughRegister(value, path, "(" + path + " = " + Unparen(Operand(value)) + ")")) {
-                EmitLine(path + " = " + Unparen(Operand(value)));
+                if (!AssignThroughRegister(value, path, "", prefix)) EmitLine(value);
+            } else if (!AssignThroughRegister(value, path, path, Unparen(Operand(value)))) {
+                EmitAssignment(path, Unparen(Operand(value)));
             }
             break;
         }
@@ -1142,7 +1226,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case 0x24: {  // CloneSprite
             const std::string depth = Pop(), target = Pop(), source = Pop();
             EmitLine("duplicateMovieClip(" + Operand(Unparen(source)) + ", " + Operand(Unparen(target)) + ", " +
-                     Operand(Unparen(depth)) + ")");
+                     ScriptDepth(depth) + ")");
             break;
         }
         case 0x25:
@@ -1192,12 +1276,22 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionGetUrl2: {
             const uint8_t method = payload.ReadU8();
             const std::string target = Pop(), url = Pop();
-            std::string text = "getUrl(" + url + "," + target;
+            std::string sent;
             if (method & kGetUrl2SendPost)
-                text += "," + Quoted("POST");
+                sent = Quoted("POST");
             else if (method & kGetUrl2SendGet)
-                text += "," + Quoted("GET");
-            EmitLine(text + ")");
+                sent = Quoted("GET");
+            // A load into a clip or a level, of a movie or of variables, is no page opened in a
+            // window of that name.
+            const std::string loaded = Operand(url) + ", " + Operand(target) + (sent.empty() ? "" : ", " + sent) + ")";
+            if (method & kGetUrl2LoadVariables)
+                EmitLine("loadVariables(" + loaded);
+            else if ((method & kGetUrl2LoadTarget) && url == "\"\"" && sent.empty())
+                EmitLine("unloadMovie(" + Operand(target) + ")");
+            else if (method & kGetUrl2LoadTarget)
+                EmitLine("loadMovie(" + loaded);
+            else
+                EmitLine("getUrl(" + url + "," + target + (sent.empty() ? "" : "," + sent) + ")");
             break;
         }
         case 0x45: {  // TargetPath: a clip's dotted path, which its text is; anything else has none
@@ -1222,15 +1316,16 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionIf: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
             if (offset < 0 && ConvertDoWhile(offset)) break;
-            std::string condition = Pop();
-            // An if statement compiles to Not and a branch over its body.
-            if (!condition.empty() && condition.front() == '!') condition.erase(0, 1);
-            condition = Operand(Unparen(std::move(condition)));
+            const std::string value = Pop();
             FlushRegisters();
-            if (ConvertConditional(condition, offset)) break;
+            if (offset == 0) {
+                // A branch to the next record: only the value was worked out.
+                if (!value.empty()) EmitLine(Unparen(value));
+                break;
+            }
             const long long textPos = static_cast<long long>(m_strScript.size()) +
                                       std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
-            if (condition == kEnumerated + " == null" && offset > 0) {
+            if (Unparen(value) == kEnumerated + " == null" && offset > 0) {
                 // The end test of an enumeration: the loop is a for-in, whose variable
                 // the first assignment of the name names.
                 EmitLine("for (" + kForInVariable + " in " + m_strEnumObject + ") {", false);
@@ -1239,15 +1334,11 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 if (!m_Blocks.empty()) m_Blocks.back().isForIn = true;
                 break;
             }
+            const std::string condition = FallThroughCondition(value);
+            if (ConvertConditional(condition, offset)) break;
             EmitLine("if (" + condition + ") {", false);
             m_nIndent += 3;
-            if (offset != 0) {
-                OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
-            } else {
-                EmitLine("continue");
-                m_nIndent -= 3;
-                EmitLine("}", false);
-            }
+            OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
             break;
         }
         case kActionJump: {
@@ -1273,17 +1364,14 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             if (at + offset != outer && (onlyJump || !elseNests) && ConvertContinue(at, at + offset)) break;
             if (at != inner.end) break;
             if (offset > 0) {
-                // An else follows an if only (a second else would not compile).
+                // An else follows an if only (a second else would not compile). A jump to the end
+                // of a loop or switch around is a break, found above; one to the end of any other
+                // block around passes over an else that ends with it.
                 if (!m_Blocks.back().isIf) break;
-                const long long outerEnd = m_Blocks.size() >= 2 ? m_Blocks[m_Blocks.size() - 2].end : 0;
-                if (at + offset == outerEnd) {
-                    EmitLine("break");
-                } else {
-                    CloseBlock();
-                    EmitLine("else {", false);
-                    m_nIndent += 3;
-                    OpenBlock(at + offset, 0);
-                }
+                CloseBlock();
+                EmitLine("else {", false);
+                m_nIndent += 3;
+                OpenBlock(at + offset, 0);
             } else {
                 // A branch back to an if makes it a loop.
                 const long long pos = inner.loopTop == at + offset ? inner.textPos : FindBlockTextPos(at);
@@ -1349,7 +1437,7 @@ std::string ClipEventNames(uint32_t flags, uint8_t keyCode) {
                    {0x400, "press"},      {0x4000, "rollout"},  {0x2000, "rollover"},       {0x200, "initialize"},
                    {0x20000, "keypress"}, {0x1, "load"},        {0x2, "enterframe"},        {0x4, "unload"},
                    {0x8, "mousemove"},    {0x10, "mousedown"},  {0x20, "mouseup"},          {0x40, "keydown"},
-                   {0x80, "keyup"},       {0x100, "data"}};
+                   {0x80, "keyup"},       {0x100, "data"},      {0x40000, "construct"}};
     std::string names;
     for (const auto& e : kEvents) {
         if (!(flags & e.flag)) continue;
@@ -1396,8 +1484,19 @@ std::string ConvertHandlers(ActionConverter& converter, const Lists& lists) {
 
 std::string ConvertClipActions(ActionConverter& converter, const ClipActions& actions) {
     std::vector<std::pair<std::string, std::span<const uint8_t>>> lists;
-    for (const ClipActionRecord& r : actions.records)
-        lists.emplace_back("onClipEvent (" + ClipEventNames(r.events, r.keyCode) + ") {", r.actions);
+    for (const ClipActionRecord& r : actions.records) {
+        // Events the script has no name for (bits no event has, a key it cannot name) are lost,
+        // and a handler of none but them is left out: "onClipEvent ()" would not compile.
+        uint32_t unnamed = r.events & ~0x7FFFFu;
+        if ((r.events & 0x20000) && KeyPressText(r.keyCode).empty()) unnamed |= 0x20000;
+        if (unnamed) {
+            char text[16];
+            std::snprintf(text, sizeof text, "0x%08X", unnamed);
+            converter.AddLoss(std::string("Missing clip event ") + text);
+        }
+        const std::string names = ClipEventNames(r.events, r.keyCode);
+        if (!names.empty()) lists.emplace_back("onClipEvent (" + names + ") {", r.actions);
+    }
     return ConvertHandlers(converter, lists);
 }
 
@@ -1410,8 +1509,13 @@ std::string ConvertButtonActions(ActionConverter& converter, const DefineButtonT
 
 std::string ConvertButtonConditions(ActionConverter& converter, const DefineButton2Tag& button) {
     std::vector<std::pair<std::string, std::span<const uint8_t>>> lists;
-    for (const ButtonCondition& c : button.conditions)
-        lists.emplace_back("on (" + ButtonConditionNames(c.flags) + ") {", c.actions);
+    for (const ButtonCondition& c : button.conditions) {
+        // A button's script names mouse events only: its key presses are lost, and a condition
+        // of a key alone is left out ("on ()" would not compile).
+        if (c.flags >> 9) converter.AddLoss("Missing button key press");
+        const std::string names = ButtonConditionNames(c.flags);
+        if (!names.empty()) lists.emplace_back("on (" + names + ") {", c.actions);
+    }
     return ConvertHandlers(converter, lists);
 }
 

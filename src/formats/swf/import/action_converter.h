@@ -14,14 +14,17 @@
 // not render becomes a comment line and a loss the import reports.
 //
 // Registers: outside the bodies of DefineFunction2 a register holds the text
-// last stored in it, and an assignment whose value goes on through a register
-// becomes that register's text (y = x = 5 keeps both assignments). Inside such
-// a body every register is a variable: the parameter or preloaded name it is
-// given, or a local named "reg" and its number.
+// last stored in it. An assignment whose value goes on through a register is
+// written as a statement where the register is first read, and every read
+// gives the name it assigned; an assignment of that name written right after
+// joins it again (y = x = 5). Inside such a body every register is a variable:
+// the parameter or preloaded name it is given, or a local named "reg" and its
+// number.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,12 +66,14 @@ public:
     // What the lists converted since the last call lost, one report line each
     // ("Missing script action 0x8F"), each once; the list is emptied.
     std::vector<std::string> TakeLosses();
+    // Adds a loss of the caller's (a handler the script cannot name), once.
+    void AddLoss(const std::string& line);
 
 private:
     struct Block {
-        long long end;      // read position at which the block ends
-        long long textPos;  // offset of an if block's "if" in the script text; 0 for else and with
-        bool isIf;
+        long long end = 0;      // read position at which the block ends
+        long long textPos = 0;  // offset of an if block's "if" in the script text; 0 for else and with
+        bool isIf = false;
         bool isForIn = false;
         bool isTellTarget = false;  // closed by the next SetTarget
         // Where the loop's jump back goes, when the block's last record is one; else -1.
@@ -78,13 +83,16 @@ private:
         bool isSwitch = false;
         std::vector<std::pair<long long, std::string>> labels;
     };
-    // A register outside DefineFunction2 bodies: the text stored in it, and
-    // whether that text is an assignment still to be written as a statement.
+    // A register outside DefineFunction2 bodies: the text stored in it, and an
+    // assignment made through it that is still to be written as a statement.
     struct Register {
         std::string text;
-        std::string statement;  // the assignment as a line
-        std::string target;     // what holds the value once the assignment is written
+        std::string target;  // what holds the value once the assignment is written
+        std::string lhs;     // the assignment is lhs = value; a step (x++, ++x) has none and is its value
+        std::string value;
         bool pending = false;
+        // x++ whose old value the register kept: the first read is the step itself, as a value.
+        bool step = false;
     };
 
     void ConvertAction(uint8_t code, SwfInput& payload);
@@ -94,17 +102,44 @@ private:
     std::string RegisterText(uint8_t r);
     void StoreRegister(uint8_t r);
     // An assignment of a value just stored in a register: the register takes
-    // the assignment (written when the register is not read). False when the
-    // value did not go through a register.
-    bool AssignThroughRegister(const std::string& value, const std::string& target, const std::string& expression);
+    // the assignment lhs = assigned (a step when lhs is empty), written when the
+    // register is read or before the next line. False when the value did not go
+    // through a register.
+    bool AssignThroughRegister(const std::string& value, const std::string& target, const std::string& lhs,
+                               const std::string& assigned);
+    // Writes the assignment a register holds; reads of it give its target from then on.
+    void WriteRegisterAssignment(Register& reg);
     // Writes the assignments left in registers that nothing read.
     void FlushRegisters();
+    // The line lhs = value. A value that names what the line just written assigned through a
+    // register joins that line (y = x = 5); `chained` lets the next assignment join this one.
+    void EmitAssignment(const std::string& lhs, const std::string& value, bool chained = false);
     // At a PushDuplicate: a && b or a || b compiled with a value, converted as one
     // expression; false when the records that follow are not one.
     bool ConvertLogical();
     // At a PushDuplicate: the case tests of a switch statement, its entries and its clauses'
     // labels; false (nothing changed) when the records that follow are not one.
     bool ConvertSwitch();
+    // After a StoreRegister: the same for a switch whose value the register keeps.
+    bool ConvertRegisterSwitch(uint8_t r);
+    // Runs `attempt` at a switch whose tests are ahead; when it answers false, the converter is put
+    // back as it was, less what the attempt read of the switch budget.
+    bool AttemptSwitch(const std::function<bool()>& attempt);
+    // Whether the records ahead begin with a case test (an equality test and a branch), within
+    // what the switch attempts of the list may still spend.
+    bool SwitchTestsAhead();
+    // Reads a branch record of `code`: its target, or -1 when the record is not one that goes ahead.
+    long long ReadBranchTarget(uint8_t code);
+    // Converts one case's value up to its equality test and reads the test and its branch: the
+    // case (value, target) joins `cases` and `operand` is the text the value was compared with.
+    // False when the records are not one, or write lines.
+    bool ReadCaseTest(size_t depth, size_t scriptSize, std::string& operand,
+                      std::vector<std::pair<std::string, long long>>& cases);
+    // Writes the switch head over the clauses at the read position and opens its block with the
+    // cases' labels at their targets and a default at noMatch; false (nothing written) when the
+    // targets do not lie ahead within the block around.
+    bool OpenSwitch(const std::string& value, const std::vector<std::pair<std::string, long long>>& cases,
+                    long long noMatch);
     // The labels of the innermost switch that stand at or before `position`.
     void EmitLabels(long long position);
     // At an If: c ? a : b converted as one expression; false (nothing changed) when the records
@@ -135,6 +170,10 @@ private:
     static std::string VariablePath(const std::string& name);
     // An operand that a pop from the empty stack left empty stands as undefined.
     static std::string Operand(const std::string& text);
+    // The condition under which the records after an If run, from the value it tests.
+    static std::string FallThroughCondition(const std::string& value);
+    // A CloneSprite's depth as duplicateMovieClip takes it.
+    static std::string ScriptDepth(const std::string& depth);
 
     void EmitLine(const std::string& text, bool semicolon = true);
     std::string Pop();
@@ -185,6 +224,9 @@ private:
     };
     std::vector<RecordStart> m_RecordStarts;
     std::array<Register, 256> m_Registers;
+    // The name the last line assigned through a register, while that line is the last one written.
+    std::string m_strChainTarget;
+    size_t m_nChainEnd = 0;
     int m_nPendingRegisters = 0;
     int m_nStoredRegister = -1;  // the register the last StoreRegister wrote, while the value is on the stack
     int m_nPrevCode = 0;         // the code before the last one

@@ -63,9 +63,9 @@ std::string ReadFontName(SwfInput& in) {
 }
 
 void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<ButtonRecord>& out) {
-    // The first record is read whatever its flags; a flags byte of 0 ends the list.
+    // A flags byte of 0 ends the list, the first one too: a button may have no records.
     uint8_t flags = in.ReadU8();
-    do {
+    while (flags != 0 && !in.Failed()) {
         ButtonRecord r;
         r.flags = flags;
         r.characterId = in.ReadU16();
@@ -76,7 +76,7 @@ void ReadButtonRecords(SwfInput& in, bool withColorTransform, std::vector<Button
         // A tag that ends after a record ends its list (and has no actions).
         if (in.Failed() || in.AtEnd()) break;
         flags = in.ReadU8();
-    } while (flags != 0 && !in.Failed());
+    }
 }
 
 SoundFormat ReadSoundFormat(SwfInput& in) {

@@ -134,4 +134,8 @@ std::string DamagedFileMessage(const std::string& what, size_t offset) {
            " runs past the end of its data.";
 }
 
+std::string DamagedTagReport(const std::string& what, size_t offset) {
+    return "Missing " + what + " at byte " + platform::FormatUInt(offset) + ", which runs past the end of its data";
+}
+
 }  // namespace glim::swf::import

@@ -64,5 +64,7 @@ bool ReadMovieHeader(const SwfFile& file, MovieHeader& out, std::string& error);
 
 // The message of damaged data that ends inside something at a file offset.
 std::string DamagedFileMessage(const std::string& what, size_t offset);
+// The report line of a damaged tag that the import leaves out and goes on after.
+std::string DamagedTagReport(const std::string& what, size_t offset);
 
 }  // namespace glim::swf::import

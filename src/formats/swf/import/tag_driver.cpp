@@ -45,7 +45,14 @@ bool SwfTagDriver::WalkList(SwfInput& in, int level, SwfTagConsumer& consumer) {
         }
         const size_t at = in.FilePosition();
         TagHeader tag;
-        if (!ReadTagHeader(in, tag)) return Damaged(TagName(tag.code) + " tag", at);
+        if (!ReadTagHeader(in, tag)) {
+            if (level == 0) return Damaged(TagName(tag.code) + " tag", at);
+            // Where the sprite's next tag starts is not known: its tags end here, the walk goes on
+            // after the sprite.
+            consumer.OnDamagedTag(DamagedTagReport(TagName(tag.code) + " tag", at));
+            consumer.OnEnd();
+            return true;
+        }
         SwfInput body = in.Sub(tag.length);
         if (tag.code == TagCode::End) {
             consumer.OnEnd();
@@ -55,14 +62,18 @@ bool SwfTagDriver::WalkList(SwfInput& in, int level, SwfTagConsumer& consumer) {
             // Sprites hold control tags only: a sprite inside a sprite is passed over.
             if (level == 0) {
                 SpriteHeader sprite;
-                if (!ReadRecord(body, tag.code, sprite)) return Damaged("DefineSprite tag", at);
-                consumer.OnBeginSprite(sprite);
-                const bool goOn = WalkList(body, level + 1, consumer);
-                consumer.OnEndSprite(sprite);
-                if (!goOn) return false;
+                if (!ReadRecord(body, tag.code, sprite)) {
+                    consumer.OnDamagedTag(DamagedTagReport("DefineSprite tag", at));
+                } else {
+                    consumer.OnBeginSprite(sprite);
+                    const bool goOn = WalkList(body, level + 1, consumer);
+                    consumer.OnEndSprite(sprite);
+                    if (!goOn) return false;
+                }
             }
         } else if (!Dispatch(tag, body, consumer)) {
-            return Damaged(TagName(tag.code) + " tag", at);
+            // The damage is the tag's: it is left out, and the next tag starts where its header said.
+            consumer.OnDamagedTag(DamagedTagReport(TagName(tag.code) + " tag", at));
         }
         consumer.OnTagEnd(in.FilePosition());
         if (!consumer.KeepGoing()) return false;

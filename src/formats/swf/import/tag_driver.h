@@ -10,9 +10,11 @@
 // its tags, End, EndSprite); a DefineSprite inside a sprite is not allowed
 // there and is passed over. Each tag is read from exactly its body, so a
 // record never reads into the next tag, and the walk goes on at the tag's end
-// whatever the record used. A tag whose body passes the end of the file (or
-// of its sprite), or a record that needs more than its body holds, ends the
-// walk with a message; so does a file that ends without its End tag.
+// whatever the record used. A record that needs more than its body holds is
+// left out and reported, and the walk goes on at the tag's end; a tag inside
+// a sprite whose body passes the sprite's end ends that sprite's tags. A tag
+// whose body passes the end of the file ends the walk with a message; so does
+// a file that ends without its End tag.
 
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +74,8 @@ public:
     // A tag whose feature the import does not carry over (FreeCharacter,
     // DefineButtonCxform, NameCharacter): the consumer reports it.
     virtual void OnUnsupportedTag(TagCode /*code*/) {}
+    // A damaged tag the walk left out, as a report line (DamagedTagReport).
+    virtual void OnDamagedTag(const std::string& /*report*/) {}
 };
 
 // The report line of a tag the import does not carry over ("" for others).
@@ -95,7 +99,8 @@ public:
 private:
     // One tag list: the file's or a sprite's. False when the walk must end.
     bool WalkList(SwfInput& in, int level, SwfTagConsumer& consumer);
-    // Reads one tag's record and hands it on; false when the record is damaged.
+    // Reads one tag's record and hands it on; false when the record is damaged (and nothing was
+    // handed on).
     bool Dispatch(const TagHeader& tag, SwfInput& body, SwfTagConsumer& consumer);
     bool Damaged(const std::string& what, size_t offset);
 

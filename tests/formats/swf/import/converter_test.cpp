@@ -5,41 +5,12 @@
 
 #include <algorithm>
 
-#include <cstring>
-
-#include "formats/swf/import/action_converter.h"
-#include "script/script_test_support.h"
+#include "converter_support.h"
 
 namespace glim::swf::import::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using script::test::Cat;
-using script::test::PushInt;
-using script::test::PushStr;
-
-// One action record: the code, and for codes from 0x80 the length and payload.
-Bytes A(uint8_t code, const Bytes& payload = {}) { return script::test::ActionRecord(code, payload); }
-
-Bytes S16(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
-
-Bytes PushDouble(double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, 8);
-    const auto high = static_cast<uint32_t>(bits >> 32), low = static_cast<uint32_t>(bits);
-    Bytes b{0x06};
-    for (uint32_t half : {high, low})
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(half >> (8 * i)));
-    return A(0x96, b);
-}
-
-const Bytes kGetVar{0x1C}, kSetVar{0x1D}, kPop{0x17}, kNot{0x12}, kStop{0x07}, kEnd{0x00};
-
-std::string Convert(const Bytes& actions, int version = 6) {
-    ActionConverter c(version);
-    c.ConvertActions(actions);
-    return c.Script();
-}
 
 struct TextCase {
     const char* name;
@@ -76,8 +47,11 @@ TEST(ActionConverter, ActionListsConvertToTheirText) {
          "(5 % 3);\r\n(5 ^ 3);"},
         // Lower case: names are case-sensitive from version 7 on, and trace is lower case.
         {"trace of nothing", Cat({{0x26}, kEnd}), "trace();"},
-        {"floats by their high half",
-         Cat({A(0x96, {0x01, 0, 0, 0x40, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), kPop, kPop, kEnd}), "3;\r\n13;"},
+        // Property numbers as setProperty pushes them (13 is _name), and any other float.
+        {"floats",
+         Cat({A(0x96, {0x01, 0, 0, 0x50, 0x41}), A(0x96, {0x01, 0, 0, 0x40, 0x40}), A(0x96, {0x01, 0, 0, 0x00, 0xBF}),
+              kPop, kPop, kPop, kEnd}),
+         "(-0.5);\r\n3;\r\n13;"},
         {"properties",
          Cat({PushStr("mc"), PushInt(13), {0x22}, kPop, PushStr(""), PushInt(6), PushInt(50), {0x23}, kEnd}),
          "mc._name;\r\n_alpha = 50;"},
@@ -331,7 +305,7 @@ TEST(ActionConverter, ClipActionsConvertToTheBuiltInsThatDoTheSame) {
         {"drag constrained, left first",
          Cat({PushInt(10), PushInt(20), PushInt(30), PushInt(40), PushInt(1), PushInt(0), PushStr("mc"), {0x27}, kEnd}),
          "startDrag(\"mc\", 0, 10, 20, 30, 40);"},
-        {"clone", Cat({PushStr("mc"), PushStr("copy"), PushInt(2), {0x24}, kEnd}),
+        {"clone", Cat({PushStr("mc"), PushStr("copy"), PushInt(16386), {0x24}, kEnd}),
          "duplicateMovieClip(\"mc\", \"copy\", 2);"},
         {"remove by path", Cat({PushStr("copy"), {0x25}, kEnd}), "copy.removeMovieClip();"},
         {"remove by value", Cat({PushStr("c"), kGetVar, {0x25}, kEnd}), "eval(c).removeMovieClip();"},
@@ -404,9 +378,9 @@ TEST(ActionConverter, DamagedAndUnknownActionsStayInsideTheirData) {
          "1;\r\nstop();"},
         {"cut push item", Cat({A(0x96, {0x07, 1, 0}), kStop, kEnd}), "stop();"},
         // A block whose end lies past the list closes with it.
-        {"if past the end", Cat({PushStr("a"), A(0x9D, S16(400)), kStop, kEnd}), "if (\"a\") {\r\n   stop();\r\n}"},
-        {"if of offset 0", Cat({PushStr("a"), A(0x9D, S16(0)), kStop, kEnd}),
-         "if (\"a\") {\r\n   continue;\r\n}\r\nstop();"},
+        {"if past the end", Cat({PushStr("a"), A(0x9D, S16(400)), kStop, kEnd}), "if (!(\"a\")) {\r\n   stop();\r\n}"},
+        // A branch to the next record does nothing but take its value.
+        {"if of offset 0", Cat({PushStr("a"), A(0x9D, S16(0)), kStop, kEnd}), "\"a\";\r\nstop();"},
         // The last line was the body's: the play is a play of its own.
         {"play after a function expression",
          Cat({PushStr("g"), A(0x9B, {0, 0, 0, 5, 0}), A(0x81, S16(3)), {0x06}, kSetVar, kEnd}),

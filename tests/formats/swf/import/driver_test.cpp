@@ -45,9 +45,13 @@ public:
     }
     void OnDefineFont2(const DefineFont2Tag& f) override { events.push_back("font2 " + platform::FormatInt(f.id)); }
     void OnDefineSound(const DefineSoundTag& s) override { events.push_back("sound " + platform::FormatInt(s.id)); }
+    void OnDefineButton(const DefineButtonTag& b) override {
+        events.push_back("button " + platform::FormatInt(b.id) + "/" + platform::FormatUInt(b.records.size()));
+    }
     void OnUnsupportedTag(TagCode code) override {
         events.push_back(std::string("report ") + UnsupportedTagReport(code));
     }
+    void OnDamagedTag(const std::string& report) override { events.push_back(report); }
 };
 
 bool Walk(const Bytes& movie, Recorder& r, std::string* error = nullptr) {
@@ -179,19 +183,6 @@ TEST(TagDriver, DamageEndsTheWalkWithAMessage) {
          "The SWF file is damaged: the DefineVideoStream tag at byte 21 runs past the end of its data."},
         {"unknown tag past the end", headerOf(90),
          "The SWF file is damaged: the tag 90 tag at byte 21 runs past the end of its data."},
-        {"record past its body",
-         MakeMovie(6, false,
-                   [](W& w) { WriteTag(w, TagCode::PlaceObject2, [](W& t) {
-                                  WriteBytes(t, {0x20, 1, 0, 'a'});
-                              }); }),
-         "The SWF file is damaged: the PlaceObject2 tag at byte 21 runs past the end of its data."},
-        {"record in a sprite",
-         MakeMovie(6, false,
-                   [](W& w) {
-                       w.WriteShowFrame();
-                       Sprite(w, 1, 1, [](W& s) { WriteTag(s, TagCode::RemoveObject2, [](W& t) { t.WriteU8(1); }); });
-                   }),
-         "The SWF file is damaged: the RemoveObject2 tag at byte 29 runs past the end of its data."},
         {"no End", MakeMovie(6, false, [](W& w) { w.WriteShowFrame(); }), kNoEndTagMessage},
     };
     for (const auto& c : cases) {
@@ -205,6 +196,79 @@ TEST(TagDriver, DamageEndsTheWalkWithAMessage) {
         std::string error;
         EXPECT_FALSE(Walk(movie, r, &error));
         EXPECT_EQ(error, c.message);
+    }
+}
+
+// A tag whose record needs more than its body holds is left out with a report line; the walk
+// goes on at its end. Inside a sprite, a tag whose body passes the sprite's end ends the sprite.
+TEST(TagDriver, DamagedTagsAreLeftOutAndTheWalkGoesOn) {
+    const struct {
+        const char* name;
+        Bytes movie;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"record past its body",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       WriteTag(w, TagCode::PlaceObject2, [](W& t) { WriteBytes(t, {0x20, 1, 0, 'a'}); });
+                       Place(w, 2);
+                   }),
+         {"Missing PlaceObject2 tag at byte 21, which runs past the end of its data", "place 2", "end"}},
+        {"record in a sprite",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       w.WriteShowFrame();
+                       Sprite(w, 1, 1, [](W& s) {
+                           WriteTag(s, TagCode::RemoveObject2, [](W& t) { t.WriteU8(1); });
+                           Place(s, 3);
+                       });
+                       Place(w, 4);
+                   }),
+         {"frame", "sprite 1/1", "Missing RemoveObject2 tag at byte 29, which runs past the end of its data", "place 3",
+          "end", "sprite end 1", "place 4", "end"}},
+        {"sprite header past its body",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       WriteTag(w, TagCode::DefineSprite, [](W& t) { WriteBytes(t, {7, 0, 1}); });
+                       Place(w, 1);
+                   }),
+         {"Missing DefineSprite tag at byte 21, which runs past the end of its data", "place 1", "end"}},
+        {"tag past its sprite's end",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       Sprite(
+                           w, 2, 1,
+                           [](W& s) {
+                               WriteBytes(s, {0x86, 0x06, 1});
+                           },
+                           true);  // PlaceObject2 of 6 bytes
+                       Place(w, 5);
+                   }),
+         {"sprite 2/1", "Missing PlaceObject2 tag at byte 27, which runs past the end of its data", "end",
+          "sprite end 2", "place 5", "end"}},
+        // A button without records is whole: a flags byte of 0 ends the list at once.
+        {"button without records",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       WriteTag(w, TagCode::DefineButton, [](W& t) { WriteBytes(t, {9, 0, 0}); });
+                       Place(w, 1);
+                   }),
+         {"button 9/0", "place 1", "end"}},
+        {"button record past its body",
+         MakeMovie(6, false,
+                   [](W& w) {
+                       WriteTag(w, TagCode::DefineButton, [](W& t) { WriteBytes(t, {9, 0, 0x01, 1}); });
+                       Place(w, 1);
+                   }),
+         {"Missing DefineButton tag at byte 21, which runs past the end of its data", "place 1", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder r;
+        std::string error;
+        EXPECT_TRUE(Walk(c.movie, r, &error));
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(r.events, c.events);
     }
 }
 
