@@ -33,6 +33,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -904,6 +905,21 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
     doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
     const QPoint at = ViewPoint(90, 110);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
+}
+
+// The eyedropper over an image fill takes the colour the view shows under the mouse: the view lends
+// the pick tools the pixels it shows, and none outside it.
+TEST_F(DrawingView, TheViewLendsThePickToolsThePixelsItShows) {
+    const auto& readPixel = Controller().Gesture().readPixel;
+    ASSERT_TRUE(readPixel) << "no pixels for the eyedropper";
+    const QImage shown = Shown();
+    for (const QPoint at : {SquareCentre(0), QPoint{3, 3}}) {
+        const std::optional<ColorRef> pixel = readPixel({at.x(), at.y()});
+        ASSERT_TRUE(pixel);
+        EXPECT_TRUE(ViewPixelNear(FromColorRef(*pixel), PixelOf(shown, at.x(), at.y()), 0));
+    }
+    EXPECT_FALSE(readPixel({-1, 5}));
+    EXPECT_FALSE(readPixel({view->width() + 3, 5}));
 }
 
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize) {

@@ -78,16 +78,6 @@ int HexPair(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-paint::GradientValues GradientValuesOf(const CGradient& g) {
-    paint::GradientValues v;
-    v.linear = g.IsLinear();
-    for (int i = 0; i < g.GetBandCount(); ++i)
-        if (const CGradientBand* b = g.GetBand(i)) v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
-    const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
-    std::copy(std::begin(m), std::end(m), v.transform);
-    return v;
-}
-
 // One change of the selected shapes over the frames of the window's selection scope, undone as one.
 bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
     CFunDoc* doc = frame.Document();
@@ -343,7 +333,7 @@ void ColourDialog::StartGrab() {
 
 void ColourDialog::StartGradientPick() {
     ArmPick(cmd::ID_PICK_GRADIENT, [this](const PickResult& picked) {
-        if (picked.gradient) TakeGradient(GradientValuesOf(*picked.gradient));
+        if (picked.gradient) TakeGradient(*picked.gradient);
     });
 }
 
@@ -445,7 +435,7 @@ std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& fra
                                                  &frame);
     }
     if (const CGradient* g = s.GetGradient()) {
-        const paint::GradientValues values = GradientValuesOf(*g);
+        const paint::GradientValues values = paint::GradientValuesOf(*g);
         return std::make_unique<ShapeFillDialog>(kShapeFillTemplate, s.GetBodyColor(), trans, nullptr, &values,
                                                  AffineF{}, PointF{}, &frame);
     }

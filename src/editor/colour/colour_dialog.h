@@ -69,8 +69,6 @@ inline constexpr const char* kInvalidHexCharacter = "The hex color contains an i
 // The fill kinds.
 inline constexpr int kSolidKind = 0, kGradientKind = 1, kBitmapKind = 2;
 
-// A gradient object's values as the dialog edits them.
-paint::GradientValues GradientValuesOf(const CGradient& gradient);
 // One change of the selected shapes over the frames of the window's selection scope, undone as
 // one; false when no frame changed.
 bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply);

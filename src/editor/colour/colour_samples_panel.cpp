@@ -154,7 +154,7 @@ void ColourSamplesPanel::SelectSample() {
     } else {
         const CGradientSample* s = m_pDoc->m_GradientSamples.Get(m_nSelected);
         if (!s || !s->m_pGradient) return;
-        m_Dialog.TakeGradient(GradientValuesOf(*s->m_pGradient));
+        m_Dialog.TakeGradient(paint::GradientValuesOf(*s->m_pGradient));
     }
     if (m_Dialog.onFillChanged) m_Dialog.onFillChanged();
 }

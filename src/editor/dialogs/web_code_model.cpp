@@ -71,7 +71,8 @@ void WebCodeModel::CopyToClipboard(const std::string& codeShown) {
     if (codeShown.empty()) return;
     platform::Host& host = platform::GetHost();
     host.SetClipboardText(codeShown);
-    host.Message(kClipboardCopied);
+    // The clipboard can refuse the text (no clipboard, another program holding it): read back.
+    host.Message(host.GetClipboardText() == codeShown ? kClipboardCopied : kClipboardUnavailable);
 }
 
 void WebCodeModel::Rebuild() {

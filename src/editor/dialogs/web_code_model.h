@@ -18,6 +18,7 @@ namespace glim::editor {
 
 inline constexpr const char* kNotSwfFile = "Not a swf file.";
 inline constexpr const char* kClipboardCopied = "HTML code copied to Windows clipboard successfully.";
+inline constexpr const char* kClipboardUnavailable = "Clipboard is not available.";
 inline constexpr const char* kParametersStartWithQuestion = "List of parameters must start with a ?.";
 inline constexpr const char* kWebCodeHelpTopic = "Context Help\\addcodetopage.htm";
 inline constexpr const char* kAddToPageHelpTopic = "Context Help\\addwebpa.htm";
@@ -51,6 +52,8 @@ public:
     // failure), then shows the fragment for it. The box is a one-shot command.
     bool CreateMovie(const std::string& codeShown, const std::function<std::optional<std::string>()>& exportMovie);
     // Copies the code (as the user may have edited it) to the clipboard; nothing for an empty one.
+    // The success message is shown only when the clipboard holds the code afterwards, else
+    // kClipboardUnavailable.
     void CopyToClipboard(const std::string& codeShown);
 
     const std::string& SwfPath() const { return m_strSwfPath; }

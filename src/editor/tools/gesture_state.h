@@ -5,6 +5,7 @@
 
 #include "geom/color.h"
 #include "geom/point.h"
+#include "model/shape/paint_ops.h"
 
 #include <cstdint>
 
@@ -14,7 +15,6 @@
 #include <vector>
 
 namespace glim {
-class CGradient;
 class CShapeParent;
 class ShapeByFrame;
 }  // namespace glim
@@ -34,11 +34,12 @@ struct DrawingState {
     std::uint32_t lineTransparency = 0;
 };
 
-// What a pick tool hands its requester: a colour with its transparency, or a gradient.
+// What a pick tool hands its requester: a colour with its transparency, or a gradient (none when
+// the shape picked has none).
 struct PickResult {
     ColorRef colour = 0;
     std::uint32_t transparency = 0;
-    const CGradient* gradient = nullptr;
+    std::optional<paint::GradientValues> gradient;
 };
 
 struct GestureState {
@@ -74,8 +75,8 @@ struct GestureState {
     // The point-selection words the shapes' point operations fill and the point tools clear.
     int pointWords[3] = {0, 0, 0};
     // The colour and gradient pick tools: while a pick is active, the requester takes what the
-    // clicked shape hands over; the colour under a point of a shape with another fill is read
-    // from the view.
+    // clicked shape hands over; the colour under a point of a shape with an image fill is read
+    // from the view (view pixels).
     bool pickActive = false;
     std::function<void(const PickResult&)> pick;
     std::function<std::optional<ColorRef>(PointI)> readPixel;

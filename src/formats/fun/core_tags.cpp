@@ -82,10 +82,8 @@ bool Samples(BodyParse& p) {
     return true;
 }
 
-bool EndOfSamples(BodyParse& p) {
-    if (p.Reader().IsDocumentOpen()) p.Doc().DropEmptySamples();
-    return true;
-}
+// The entries the header reserved and no record filled stay empty, where the samples added later go.
+bool EndOfSamples(BodyParse&) { return true; }
 
 bool SolidSampleRecord(BodyParse& p) {
     FunReader& in = p.In();

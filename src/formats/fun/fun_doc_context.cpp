@@ -94,11 +94,6 @@ bool FunDocContext::WriteSamples(FunWriter& out) {
     return true;
 }
 
-void FunDocContext::DropEmptySamples() {
-    m_SolidSamples.DropEmpty(NoSolidGap);
-    m_GradientSamples.DropEmpty(WithoutGradient);
-}
-
 int FunDocContext::SolidSampleRecordCount() const { return m_SolidSamples.CountUsable(NoSolidGap); }
 int FunDocContext::GradientSampleRecordCount() const { return m_GradientSamples.CountUsable(WithoutGradient); }
 

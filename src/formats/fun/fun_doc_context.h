@@ -180,9 +180,6 @@ public:
     bool WriteSamples(FunWriter& out);
     // The opening reader's header: that many empty entries of each list (none for 0 or less).
     virtual void ReserveSamples(int solid, int gradient);
-    // After the header's samples were read: entries no record filled and gradient samples whose
-    // gradient record was missing are taken out.
-    void DropEmptySamples();
     // The samples that have a record in the file (the header's counts).
     int SolidSampleRecordCount() const;
     int GradientSampleRecordCount() const;

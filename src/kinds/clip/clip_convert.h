@@ -1,7 +1,7 @@
 #pragma once
-// "Convert to Movie Clip" and "Convert to Button": the selected states of a
-// key frame become one clip (or button) whose nested movie holds copies of
-// them, centred on the clip's origin, made through the buffer document so
+// "Convert to Movie Clip" and "Convert to Button": the selected states
+// become one clip (or button) whose nested movie holds copies of them,
+// centred on the clip's origin, made through the buffer document so
 // that the copies carry their own fonts, bitmaps, sounds and nested movies.
 
 namespace glim {
@@ -13,13 +13,21 @@ class FunDocContext;
 class ShapeByFrame;
 
 // The new clip goes to `movie`'s shape list with the next free level and the
-// next free clip (button) name; its state, selected, takes the place of the
-// selection in `keyFrame` at the centre of the selection's box. A button's
-// movie has its up, over and down key frames, the copies in the up frame.
+// next free clip (button) name. A clip takes the selection of every key frame
+// of `movie`: its movie's key frames are those that hold a selected state, with
+// their tween counts, so that the selection plays in the clip as it did, centred
+// on the clip's origin; each such key frame of `movie` loses its selected states
+// and shows an instance of the clip, selected, at the centre of the union of the
+// selection's boxes over all key frames. A button's movie has its up, over and
+// down key frames, holding copies of the selection of `keyFrame`, and every key
+// frame that shows one of those shapes takes an instance of the button in their
+// place, at the centre of the selection's box in `keyFrame`. The answer is the
+// instance in `keyFrame`.
 //
-// The selected states leave the key frame only once their copies are in the
-// clip's movie: when nothing is selected or the copy fails, the key frame
-// and the movie are left as they were and the answer is null.
+// The selected states leave the key frames only once their copies are in the
+// symbol's movie: when the selection's box has no width or height or the copy
+// fails, the key frames and the movie are left as they were and the answer is
+// null.
 //
 // A button refuses a selection holding a button (kButtonInSelectionMessage).
 // Its states cannot show effects: the copies lose their effects, drop

@@ -48,8 +48,8 @@ void StripButtonSettings(CShapeParent& p) {
     symbol->SetDownSound(nullptr);
 }
 
-// What a legacy button carries over to its button symbol (the name comes later).
-void CarryAttributes(const CShapeParent& p, CShapeButton& b, CFunMovie& movie) {
+// What a legacy button carries over to its button symbol (the name and the sounds come later).
+void CarryAttributes(const CShapeParent& p, CShapeButton& b) {
     b.SetLevel(p.GetLevel());
     b.SetMask(p.IsMask());
     b.SetMdValue(p.GetMdValue());
@@ -58,14 +58,6 @@ void CarryAttributes(const CShapeParent& p, CShapeButton& b, CFunMovie& movie) {
             if (e) b.AddEffect(list, e->Clone());
     for (int i = 0; i < p.GetActionCount(); ++i)
         if (const CAction* a = p.GetAction(i)) b.AddAction(a->Clone());
-    for (auto [sound, set] : {std::pair{p.GetSound2(), &CShapeSymbol::SetOverSound},
-                              std::pair{p.GetSound3(), &CShapeSymbol::SetDownSound}}) {
-        std::unique_ptr<CSwfSound> copy = sound ? sound->Clone() : nullptr;
-        if (!copy) continue;
-        CSwfSound* filed = copy.get();
-        movie.AddSound(std::move(copy));
-        (b.*set)(filed);
-    }
     if (const auto* s = dynamic_cast<const CShapeSymbol*>(&p)) {
         b.m_nOverLoops = s->m_nOverLoops;
         b.m_nDownLoops = s->m_nDownLoops;
@@ -74,6 +66,19 @@ void CarryAttributes(const CShapeParent& p, CShapeButton& b, CFunMovie& movie) {
         b.m_bNotPureRotation = s->m_bNotPureRotation;
         b.m_nAux1 = s->m_nAux1;
         b.m_nAux2 = s->m_nAux2;
+    }
+}
+
+// Copies of the legacy button's over and down sounds go into the movie with the button, once the
+// button is sure to be made.
+void CarrySounds(const CShapeParent& p, CShapeButton& b, CFunMovie& movie) {
+    for (auto [sound, set] : {std::pair{p.GetSound2(), &CShapeSymbol::SetOverSound},
+                              std::pair{p.GetSound3(), &CShapeSymbol::SetDownSound}}) {
+        std::unique_ptr<CSwfSound> copy = sound ? sound->Clone() : nullptr;
+        if (!copy) continue;
+        CSwfSound* filed = copy.get();
+        movie.AddSound(std::move(copy));
+        (b.*set)(filed);
     }
 }
 
@@ -165,7 +170,7 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
             if (!firstState && kf) firstState = kf->FindLastShapeOfParent(p);
         auto owned = std::make_unique<CShapeButton>();
         CShapeButton& b = *owned;
-        CarryAttributes(*p, b, movie);
+        CarryAttributes(*p, b);
         SetUpButtonMovie(b, doc);
         float ox = 0, oy = 0;
         if (firstState) {
@@ -179,6 +184,7 @@ int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vecto
             oy = firstState->Position().y - cy;
         }
         p->ClearButtonMark();
+        CarrySounds(*p, b, movie);
         b.SetName(p->GetName());
         movie.AddShapeParent(std::move(owned));
         for (CKeyFrame* kf : frames) {

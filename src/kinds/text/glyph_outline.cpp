@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -59,18 +61,100 @@ FixedPoint Midpoint(FixedPoint a, FixedPoint b) {
 // 26.6 to 16.16.
 std::int32_t FromF26Dot6(FT_Pos v) { return static_cast<std::int32_t>(v * 1024); }
 
+struct TaggedPoint {
+    FixedPoint p;
+    char tag;  // FT_CURVE_TAG_ON, _CONIC or _CUBIC
+};
+
+struct Vec {
+    double x = 0, y = 0;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
+Vec ToVec(FixedPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+FixedPoint ToFixed(Vec v) {
+    return {static_cast<std::int32_t>(std::lround(v.x)), static_cast<std::int32_t>(std::lround(v.y))};
+}
+
+// The quadratics standing for the cubic p0, c1, c2, p3, appended to `out` as control points and
+// the points on the curve between them; p3 itself is left to the caller. A cubic and the
+// quadratic whose control point is (3 (c1 + c2) - (p0 + p3)) / 4 differ by d t (t - 1/2) (t - 1)
+// with d = p3 - 3 c2 + 3 c1 - p0, at most |d| sqrt(3) / 36; a piece of a tenth of the parameter
+// range has a thousandth of that d, so the pieces are as many as bring it under the tolerance.
+void AppendCubicAsQuadratics(FixedPoint p0, FixedPoint c1, FixedPoint c2, FixedPoint p3,
+                             std::vector<TaggedPoint>& out) {
+    const Vec a = ToVec(p0), b = ToVec(c1), c = ToVec(c2), e = ToVec(p3);
+    const Vec d = e - 3.0 * c + 3.0 * b - a;
+    const double worst = std::hypot(d.x, d.y) * std::sqrt(3.0) / 36.0;
+    const double tolerance = kCubicTolerance * 65536.0;
+    const int pieces = std::clamp(static_cast<int>(std::ceil(std::cbrt(worst / tolerance))), 1, 256);
+    const auto at = [&](double t) {
+        const double u = 1 - t;
+        return (u * u * u) * a + (3 * u * u * t) * b + (3 * u * t * t) * c + (t * t * t) * e;
+    };
+    const auto slope = [&](double t) {
+        const double u = 1 - t;
+        return (3 * u * u) * (b - a) + (6 * u * t) * (c - b) + (3 * t * t) * (e - c);
+    };
+    for (int k = 0; k < pieces; ++k) {
+        const double t0 = static_cast<double>(k) / pieces, t1 = static_cast<double>(k + 1) / pieces;
+        const double h = (t1 - t0) / 3;
+        const Vec q0 = at(t0), q3 = at(t1);
+        const Vec q1 = q0 + h * slope(t0), q2 = q3 - h * slope(t1);
+        const Vec control = 0.25 * (3.0 * (q1 + q2) - (q0 + q3));
+        out.push_back({ToFixed(control), FT_CURVE_TAG_CONIC});
+        if (k + 1 < pieces) out.push_back({ToFixed(q3), FT_CURVE_TAG_ON});
+    }
+}
+
+// A contour that holds cubic curves, turned into quadratics: it starts on the curve, and each
+// pair of cubic control points becomes quadratic control points with the points on the curve
+// between them. A lone cubic control point (no pair) is taken as a quadratic one.
+std::vector<TaggedPoint> QuadraticContour(std::vector<TaggedPoint> pts) {
+    const auto on = std::find_if(pts.begin(), pts.end(), [](const TaggedPoint& t) { return t.tag == FT_CURVE_TAG_ON; });
+    if (on == pts.end()) return pts;
+    std::rotate(pts.begin(), on, pts.end());
+    const std::size_t n = pts.size();
+    std::vector<TaggedPoint> out;
+    out.reserve(n * 2);
+    out.push_back(pts[0]);
+    FixedPoint current = pts[0].p;
+    for (std::size_t i = 1; i < n;) {
+        const TaggedPoint& t = pts[i];
+        if (t.tag == FT_CURVE_TAG_CUBIC && i + 1 < n && pts[i + 1].tag == FT_CURVE_TAG_CUBIC) {
+            // The curve ends at the next point, or back at the start.
+            const FixedPoint end = i + 2 < n ? pts[i + 2].p : pts[0].p;
+            AppendCubicAsQuadratics(current, t.p, pts[i + 1].p, end, out);
+            current = end;
+            i += 2;
+            continue;
+        }
+        out.push_back({t.p, t.tag == FT_CURVE_TAG_CUBIC ? static_cast<char>(FT_CURVE_TAG_CONIC) : t.tag});
+        if (t.tag == FT_CURVE_TAG_ON) current = t.p;
+        ++i;
+    }
+    return out;
+}
+
 // One contour of a FreeType outline as a polygon of the native layout.
 void AppendContour(const FT_Outline& o, int first, int last, std::vector<std::uint8_t>& out) {
+    std::vector<TaggedPoint> tagged;
+    tagged.reserve(static_cast<std::size_t>(last - first + 1));
+    bool cubic = false;
+    for (int i = first; i <= last; ++i) {
+        const char tag = static_cast<char>(FT_CURVE_TAG(o.tags[i]));
+        cubic = cubic || tag == FT_CURVE_TAG_CUBIC;
+        tagged.push_back({{FromF26Dot6(o.points[i].x), FromF26Dot6(o.points[i].y)}, tag});
+    }
+    if (cubic) tagged = QuadraticContour(std::move(tagged));
     struct P {
         FixedPoint p;
         bool on;
     };
     std::vector<P> pts;
-    pts.reserve(static_cast<std::size_t>(last - first + 2));
-    for (int i = first; i <= last; ++i) {
-        const char tag = FT_CURVE_TAG(o.tags[i]);
-        pts.push_back({{FromF26Dot6(o.points[i].x), FromF26Dot6(o.points[i].y)}, tag == FT_CURVE_TAG_ON});
-    }
+    pts.reserve(tagged.size() + 1);
+    for (const TaggedPoint& t : tagged) pts.push_back({t.p, t.tag == FT_CURVE_TAG_ON});
     if (pts.empty()) return;
     // Start on a point on the curve; between two control points lies one.
     FixedPoint start;
@@ -111,23 +195,6 @@ void AppendContour(const FT_Outline& o, int first, int last, std::vector<std::ui
         i = j;
     }
     SetI32(out, header, static_cast<std::int32_t>(out.size() - header));
-}
-
-// Cubic outlines (PostScript faces) turn each curve into one quadratic
-// through the mean of its control points before the walk above.
-void QuadraticFromCubic(FT_Outline& o) {
-    for (int i = 0; i + 1 < o.n_points; ++i) {
-        if (FT_CURVE_TAG(o.tags[i]) != FT_CURVE_TAG_CUBIC) continue;
-        o.tags[i] = FT_CURVE_TAG_CONIC;
-        if (FT_CURVE_TAG(o.tags[i + 1]) == FT_CURVE_TAG_CUBIC) {
-            o.points[i].x = (o.points[i].x + o.points[i + 1].x) / 2;
-            o.points[i].y = (o.points[i].y + o.points[i + 1].y) / 2;
-            o.tags[i + 1] = FT_CURVE_TAG_CONIC;
-            // Two controls in a row read as a midpoint between them: keep the
-            // mean for both, so the curve passes through nothing new.
-            o.points[i + 1] = o.points[i];
-        }
-    }
 }
 
 struct Fetched {
@@ -187,8 +254,7 @@ const Fetched& FetchCached(const GlyphFont& font, std::uint32_t code) {
     f.metrics.originY = px(slot->metrics.horiBearingY);
     f.metrics.cellIncX = px(slot->metrics.horiAdvance);
     f.metrics.cellIncY = 0;
-    FT_Outline& o = slot->outline;
-    QuadraticFromCubic(o);
+    const FT_Outline& o = slot->outline;
     int first = 0;
     for (int c = 0; c < o.n_contours; ++c) {
         const int last = o.contours[c];

@@ -4,7 +4,9 @@
 // start point) followed by line records (type 1) and quadratic-spline records
 // (type 2), every point two 16.16 fixed values with y running upwards. The
 // outline comes from FreeType through the font cache; an outline is fetched
-// once per face, size and character for the life of the process.
+// once per face, size and character for the life of the process. The cubic
+// curves of PostScript outlines (CFF fonts, .otf) become quadratic splines
+// that stay within kCubicTolerance of the true curve.
 
 #include <cstdint>
 #include <string_view>
@@ -13,6 +15,10 @@
 namespace glim {
 
 class ShapeWVByFrame;
+
+// How far the quadratics standing for a cubic curve may stray from it: a
+// 64th of a unit of the font at its height.
+inline constexpr double kCubicTolerance = 1.0 / 64;
 
 // A font as the outline request describes it.
 struct GlyphFont {

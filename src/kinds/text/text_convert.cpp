@@ -152,7 +152,7 @@ int ConvertTextToOutline(CTextByFrame& state, CKeyFrame& keyFrame, MovieContext&
             if (j > 0 && restart) oneContour = false;
             const PointF p = place(src->GetX(), src->GetY(), u, v);
             if (src->IsSpline()) {
-                const PointF c = place(src->GetX2(), src->GetY2(), u, v);
+                const PointF c = place(src->GetControlX(), src->GetControlY(), u, v);
                 outline->AddSplineVertexAt(p.x, p.y, c.x, c.y, restart);
             } else {
                 outline->AddLineVertexAt(p.x, p.y, restart);

@@ -70,12 +70,6 @@ public:
         m_Entries.resize(static_cast<std::size_t>(std::clamp(n, 0, kMaxSamples)));
     }
     void Clear() { m_Entries.clear(); }
-    // Takes out the entries that hold nothing a list may show: the empty ones, and those `unusable`
-    // says cannot stand as a sample.
-    template <class Unusable>
-    void DropEmpty(Unusable unusable) {
-        std::erase_if(m_Entries, [&](const std::unique_ptr<T>& e) { return !e || unusable(*e); });
-    }
     template <class Unusable>
     int CountUsable(Unusable unusable) const {
         return static_cast<int>(

@@ -1,5 +1,7 @@
 #include "model/shape/paint_ops.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -136,6 +138,16 @@ std::unique_ptr<CGradient> MakeGradient(const GradientValues& v) {
     g->m_fCentreX = v.transform[4];
     g->m_fCentreY = v.transform[5];
     return g;
+}
+
+GradientValues GradientValuesOf(const CGradient& g) {
+    GradientValues v;
+    v.linear = g.IsLinear();
+    for (int i = 0; i < g.GetBandCount(); ++i)
+        if (const CGradientBand* b = g.GetBand(i)) v.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
+    const float m[6] = {g.m_fScaleX, g.m_fScaleY, g.m_fSkewB, g.m_fSkewC, g.m_fCentreX, g.m_fCentreY};
+    std::copy(std::begin(m), std::end(m), v.transform);
+    return v;
 }
 
 std::uint32_t PercentToTransparency(int percent) {
@@ -390,38 +402,26 @@ void PaintPreview::RestoreBorder(ShapeByFrame& s) {
 
 // ---- the eyedropper and the gradient editor
 
-int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext& ctx) {
-    if (const auto r = AskMembersTopFirst(s, [&](const ShapeByFrame& m) { return PickColorAt(m, p, out, ctx); }))
+int PickColorAt(const ShapeByFrame& s, PointF p, PointI mouse, std::optional<PickedColour>& out, PaintContext& ctx) {
+    if (const auto r = AskMembersTopFirst(s, [&](const ShapeByFrame& m) { return PickColorAt(m, p, mouse, out, ctx); }))
         return *r;
     if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
-    const CShapeParent* parent = s.GetShapeParent();
+    const ShapeByFrame* inner = InnerShapeOf(s);
+    const CShapeParent* parent = (inner ? inner : &s)->GetShapeParent();
     if (!parent || !parent->GetShapeBitmap()) {
-        out = {s.GetBodyColor(), s.GetBodyTrans()};
+        out = PickedColour{s.GetBodyColor(), s.GetBodyTrans()};
         return 1;
     }
-    ColorRef pixel = 0;
-    if (!ctx.ReadPixel({static_cast<int>(p.x), static_cast<int>(p.y)}, pixel)) return 0;
-    out = {pixel, 0};
+    if (ColorRef pixel = 0; ctx.ReadPixel(mouse, pixel)) out = PickedColour{pixel, 0};
     return 1;
 }
 
-int EditGradientAt(const ShapeByFrame& s, PointF p, GradientValues& out) {
+int EditGradientAt(const ShapeByFrame& s, PointF p, std::optional<GradientValues>& out) {
     if (const auto r = AskMembersTopFirst(s, [&](const ShapeByFrame& m) { return EditGradientAt(m, p, out); }))
         return *r;
     if (!s.IsEditable() || !s.ContainsPoint(p.x, p.y)) return 0;
-    const CGradient* g = s.GetGradient();
-    if (!g) return 1;
-    out.linear = g->IsLinear();
-    out.transform[0] = g->m_fScaleX;
-    out.transform[1] = g->m_fScaleY;
-    out.transform[2] = g->m_fSkewB;
-    out.transform[3] = g->m_fSkewC;
-    out.transform[4] = g->m_fCentreX;
-    out.transform[5] = g->m_fCentreY;
-    out.bands.clear();
-    for (int i = 0; i < g->GetBandCount(); ++i)
-        if (const CGradientBand* b = g->GetBand(i))
-            out.bands.push_back({b->m_Color, b->m_fPosition, b->m_nTransparency});
+    const ShapeByFrame* inner = InnerShapeOf(s);
+    if (const CGradient* g = (inner ? inner : &s)->GetGradient()) out = GradientValuesOf(*g);
     return 1;
 }
 

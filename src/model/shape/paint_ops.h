@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     virtual void UpdateShapeInAllFrames(CShapeParent* /*parent*/) {}
     // The document's bitmap for a picture file, imported when new; null when it cannot be had.
     virtual CShapeBitmap* FindOrImportBitmap(const std::string& /*path*/) { return nullptr; }
-    // The colour of the window's pixel under a point; false outside its client area.
+    // The colour of the window's pixel at a point (view pixels); false outside its client area.
     virtual bool ReadPixel(PointI /*p*/, ColorRef& /*colour*/) { return false; }
     // Whether an edit of a symbol instance goes on to the symbol's own shape, and
     // so to every instance of it: the editor asks once per operation (and not
@@ -101,8 +102,9 @@ struct GradientValues {
     std::vector<GradientBandValues> bands;
     float transform[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};  // scale x, y, skew b, c, centre x, y
 };
-// A gradient object of the dialog's values.
+// A gradient object of the dialog's values, and the values of a gradient object.
 std::unique_ptr<CGradient> MakeGradient(const GradientValues& v);
+GradientValues GradientValuesOf(const CGradient& g);
 // The Color Option dialog: mode 0 solid, 1 gradient, 2 bitmap.
 struct FillDialogValues {
     int mode = 0;
@@ -137,15 +139,19 @@ private:
 };
 
 // ---- the eyedropper and the gradient editor
+// Both answer 1 when `p` (stage units) lies on an editable state, so that the caller asks no state
+// below it; a group asks its members top first. A state shown as a symbol instance answers with
+// its symbol's shape's fill.
 struct PickedColour {
     ColorRef colour = 0;
     std::uint32_t trans = 0;
 };
-// 1 when the point lies on the state: a solid fill gives its colour and
-// transparency; a bitmap fill the window's pixel (transparency 0) when it can be read.
-int PickColorAt(const ShapeByFrame& s, PointF p, PickedColour& out, PaintContext& ctx);
-// 1 and the gradient's values when the point lies on a state with a gradient.
-int EditGradientAt(const ShapeByFrame& s, PointF p, GradientValues& out);
+// Without a bitmap fill, the body colour and transparency; with one, the colour of the window's
+// pixel under the mouse (`mouse`, view pixels) with transparency 0, when it can be read (`out`
+// stays empty when it cannot).
+int PickColorAt(const ShapeByFrame& s, PointF p, PointI mouse, std::optional<PickedColour>& out, PaintContext& ctx);
+// The state's gradient; `out` stays empty for a state without one.
+int EditGradientAt(const ShapeByFrame& s, PointF p, std::optional<GradientValues>& out);
 
 }  // namespace paint
 }  // namespace glim

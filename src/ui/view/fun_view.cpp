@@ -31,6 +31,8 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 
+#include <optional>
+
 #include <cmath>
 
 namespace glim {
@@ -150,11 +152,17 @@ CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidg
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_Frame.Overlays().onChanged = [this] { update(); };
+    // The eyedropper over an image fill takes the colour the view shows under the mouse.
+    m_Frame.Gesture().readPixel = [this](PointI p) -> std::optional<ColorRef> {
+        if (!m_pCanvas || !m_pCanvas->Inside(p.x, p.y)) return std::nullopt;
+        return m_pCanvas->GetPixel(p.x, p.y);
+    };
 }
 
 CFunView::~CFunView() {
     StopTimer();
     m_Frame.Overlays().onChanged = nullptr;
+    m_Frame.Gesture().readPixel = nullptr;
     if (m_Frame.View() == this) m_Frame.SetView(nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include "editor/dialogs/web_code_model.h"
 
+#include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
 #include "document/web_publish.h"
 
@@ -112,6 +113,16 @@ TEST_F(WebCodeWindows, CreateMovieCopyAndCopyPasteWindow) {
     page.CopyToClipboard("");
     EXPECT_EQ(m_host.GetClipboardText(), edited);
     EXPECT_EQ(Shown().size(), 2u);
+    // A clipboard that does not take the text: the failure is told, not a success.
+    {
+        struct RefusingClipboard : platform::ScriptedHost {
+            void SetClipboardText(const std::string&) override {}
+        } refusing;
+        platform::HostGuard guard(refusing);
+        page.CopyToClipboard(edited + "again");
+        ASSERT_EQ(refusing.Messages().size(), 1u);
+        EXPECT_EQ(refusing.Messages()[0].text, kClipboardUnavailable);
+    }
 
     // The copy-and-paste window always shows the fragment and has no movie export.
     WebCodeModel copy(*m_doc, false);

@@ -465,7 +465,7 @@ TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresT
     open->StartGrab();
     EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_COLOUR);
     ASSERT_TRUE(controller.Gesture().pickActive);
-    controller.Gesture().pick({MakeRgb(70, 80, 90), 255, nullptr});
+    controller.Gesture().pick({MakeRgb(70, 80, 90), 255, std::nullopt});
     EXPECT_EQ(open->GetColor(), MakeRgb(70, 80, 90));
     EXPECT_EQ(open->TransparencyPercent(), 100);
     EXPECT_EQ(refreshed, 1);
@@ -1241,14 +1241,14 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(2, 2, 2), 0.3f, 255));
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(3, 3, 3), 1.0f, 128));
     picked.m_bLinear = 0;
-    controller.Gesture().pick({0, 0, &picked});
+    controller.Gesture().pick({0, 0, paint::GradientValuesOf(picked)});
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(open->radial);
     EXPECT_EQ(open->Bands(),
               (std::vector<GradientMarker>{
                   {MakeRgb(1, 1, 1), 0.0, 0}, {MakeRgb(2, 2, 2), 0.3f, 100}, {MakeRgb(3, 3, 3), 1.0, 50}}));
     // A shape without a gradient leaves the pointers.
-    controller.Gesture().pick({MakeRgb(9, 9, 9), 0, nullptr});
+    controller.Gesture().pick({MakeRgb(9, 9, 9), 0, std::nullopt});
     EXPECT_EQ(open->Bands().size(), 3u);
     open->Cancel();
     EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT) << "closing ends the pick";

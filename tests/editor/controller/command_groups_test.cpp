@@ -1800,6 +1800,94 @@ TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
     EXPECT_EQ(kf.GetShape(0), instance);
 }
 
+// A shape selected in all frames and tweened over three key frames becomes one movie clip that
+// plays the tween: the clip's key frames hold the shape where each key frame had it, about the
+// centre of all its places, with the same tweens, and each key frame of the movie holds only the
+// clip's instance at that centre.
+TEST_F(GroupCommandsTest, ConvertToMovieClipTakesTheSelectionOfEveryKeyFrame) {
+    Build(3, 1);
+    std::vector<RectF> before;
+    std::vector<int> tweens;
+    for (int k = 0; k < 3; ++k) {
+        Shape(k, 0)->MoveBy(40.0f * static_cast<float>(k), 20.0f * static_cast<float>(k));
+        Shape(k, 0)->Deselect();
+        doc->GetKeyFrame(k)->SetTweenCount(4 + k, *doc);
+        before.push_back(BoxF(k, 0));
+        tweens.push_back(doc->GetKeyFrame(k)->GetTweenCount(*doc));
+    }
+    Shape(0, 0)->SelectInAllFrames();
+    controller.GoToKeyFrame(1);
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+
+    const PointF centre{(before[0].left + before[2].right) / 2, (before[0].top + before[2].bottom) / 2};
+    CShapeSprite* clip = nullptr;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1) << "only the instance";
+        auto* instance = dynamic_cast<CSpriteByFrame*>(Shape(k, 0));
+        ASSERT_NE(instance, nullptr);
+        if (!clip) clip = instance->GetSprite();
+        EXPECT_EQ(instance->GetSprite(), clip);
+        EXPECT_NEAR(instance->Position().x, centre.x, 1.0f);
+        EXPECT_NEAR(instance->Position().y, centre.y, 1.0f);
+    }
+    ASSERT_NE(clip, nullptr);
+    CFunMovie& inside = *clip->GetMovie();
+    ASSERT_EQ(inside.GetKeyFrameCount(), 3);
+    const PointF at = Shape(0, 0)->Position();
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CKeyFrame& kf = *inside.GetKeyFrame(k);
+        ASSERT_EQ(kf.GetShapeCount(), 1);
+        EXPECT_EQ(kf.GetShape(0)->GetShapeParent(), inside.GetKeyFrame(0)->GetShape(0)->GetShapeParent())
+            << "one shape tweened";
+        const RectF b = kf.GetShape(0)->BoundsF();
+        EXPECT_NEAR(b.left + at.x, before[static_cast<std::size_t>(k)].left, 1.0f);
+        EXPECT_NEAR(b.top + at.y, before[static_cast<std::size_t>(k)].top, 1.0f);
+        EXPECT_NEAR(b.right + at.x, before[static_cast<std::size_t>(k)].right, 1.0f);
+        EXPECT_EQ(kf.GetTweenCount(*doc), tweens[static_cast<std::size_t>(k)]);
+    }
+}
+
+// A selection whose box has no width or no height converts into nothing; a button takes the
+// shapes of the current key frame, and every key frame that shows them shows the button instead.
+TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonReplacesItsShapesEverywhere) {
+    Build(2);
+    for (int k = 0; k < 2; ++k) DeselectAll(k);
+    for (int cmdId : {cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON}) {
+        SCOPED_TRACE(cmdId);
+        // A shape without points: its box has no width and no height.
+        auto empty = std::make_unique<NSidedShape>("empty", 1);
+        empty->AssignNextLevel(*doc->GetCurrentMovie());
+        NSidedShape* parent = empty.get();
+        doc->GetCurrentMovie()->AddShapeParent(std::move(empty));
+        auto state = std::make_unique<NSidedByFrame>(parent, 0, 1, 0, 1);
+        state->Select();
+        std::unique_ptr<ShapeByFrame> filed = std::move(state);
+        doc->GetKeyFrame(0)->AddShapeNoUndo(filed, doc.get());
+        controller.UpdateSelectionFlags();
+        const int parentsBefore = doc->GetCurrentMovie()->GetShapeParentCount();
+        EXPECT_FALSE(controller.ExecuteCommand(cmdId));
+        EXPECT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 3);
+        EXPECT_EQ(doc->GetCurrentMovie()->GetShapeParentCount(), parentsBefore);
+        doc->GetKeyFrame(0)->RemoveShape(Shape(0, 2));
+    }
+
+    Shape(0, 0)->Select();
+    Shape(0, 1)->Select();
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1);
+        EXPECT_NE(dynamic_cast<CButtonByFrame*>(Shape(k, 0)), nullptr);
+    }
+    EXPECT_EQ(Shape(1, 0)->Position().x, Shape(0, 0)->Position().x);
+    EXPECT_EQ(dynamic_cast<CSpriteByFrame*>(Shape(1, 0))->GetSprite(),
+              dynamic_cast<CSpriteByFrame*>(Shape(0, 0))->GetSprite());
+}
+
 TEST_F(GroupCommandsTest, ConvertToButtonOpensNoPropertiesPanel) {
     Build(1);
     ASSERT_FALSE(Groups().Properties().Manager().IsShown());
@@ -1883,6 +1971,7 @@ TEST(CopyBufferShiftTest, TheClipboardMovesBetweenTheStageAndASymbolsOrigin) {
 
 TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToTheFrame) {
     Build(2);
+    DeselectAll(0);  // the squares of key frame 0 stay to be copied
     controller.GoToKeyFrame(1);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
     CFunMovie* main = doc->GetCurrentMovie();

@@ -11,8 +11,11 @@
 #include "editor/controller/tool_fixture.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/movie_objects.h"
+#include "model/shape/paint_ops.h"
+#include "model/shape/shape_symbol.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/turning_symbol.h"
 
 namespace glim::test {
 namespace {
@@ -393,21 +396,84 @@ TEST_F(SelectToolsTest, PanningMovesTheViewNotTheZoomAndGivesTheToolBack) {
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES_ALL);
 }
 
-TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostShapeUnderTheClickHolds) {
-    MakeStage(1, {{10, 10, 40}, {30, 30, 40}});
+// The eyedropper takes the topmost editable shape under the click: its body colour unless it has
+// an image fill (a gradient fill gives the body colour too), and a locked shape lets the one below
+// answer. The gradient pick hands over the gradient of the shape clicked (none for a plain one),
+// of a group's member under the click and of the drawing a symbol instance shows.
+TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheClickHolds) {
+    MakeStage(1, {{10, 10, 40}, {30, 30, 40}, {200, 10, 40}});
     ShapeAt(0, 0)->SetBodyColor(0x112233);
     ShapeAt(0, 1)->SetBodyColor(0x445566);
-    std::vector<ColorRef> picked;
+    ShapeAt(0, 2)->SetBodyColor(0x778899);
+    paint::GradientValues sunset;
+    sunset.linear = false;
+    sunset.bands = {{MakeRgb(250, 120, 0), 0.0f, 0}, {MakeRgb(90, 0, 160), 1.0f, 64}};
+    ShapeAt(0, 2)->SetGradient(paint::MakeGradient(sunset));
+    std::vector<PickResult> picked;
+    std::vector<PointI> read;
+    controller.Gesture().readPixel = [&](PointI p) -> std::optional<ColorRef> {
+        read.push_back(p);
+        return ColorRef{0xABCDEF};
+    };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_COLOUR));
     EXPECT_EQ(controller.m_Tools.cursor, 174);
     Click(View(45, 45));
     EXPECT_TRUE(picked.empty()) << "no pick asked for";
     controller.Gesture().pickActive = true;
-    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r.colour); };
+    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    const auto colours = [&] {
+        std::vector<ColorRef> out;
+        for (const PickResult& r : picked) out.push_back(r.colour);
+        picked.clear();
+        return out;
+    };
     Click(View(45, 45));
     Click(View(15, 15));
     Click(View(300, 300));
-    EXPECT_EQ(picked, (std::vector<ColorRef>{0x445566, 0x112233}));
+    Click(View(220, 30));
+    EXPECT_EQ(colours(), (std::vector<ColorRef>{0x445566, 0x112233, 0x778899}));
+    EXPECT_TRUE(read.empty()) << "no pixel is read for a solid or a gradient fill";
+    ShapeAt(0, 1)->SetLock(1);
+    Click(View(45, 45));
+    EXPECT_EQ(colours(), std::vector<ColorRef>{0x112233}) << "the locked shape is passed over";
+    ShapeAt(0, 1)->SetLock(0);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_GRADIENT));
+    controller.Gesture().pickActive = true;
+    Click(View(220, 30));
+    Click(View(15, 15));
+    ASSERT_EQ(picked.size(), 2u);
+    ASSERT_TRUE(picked[0].gradient);
+    EXPECT_FALSE(picked[0].gradient->linear);
+    ASSERT_EQ(picked[0].gradient->bands.size(), 2u);
+    EXPECT_EQ(picked[0].gradient->bands[1].colour, MakeRgb(90, 0, 160));
+    EXPECT_FALSE(picked[1].gradient) << "a plain shape hands over no gradient";
+    picked.clear();
+
+    // Grouped, the member under the click hands over its gradient.
+    SelectOnly(0, {1, 2});
+    controller.UpdateSelectionFlags();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_GRADIENT));
+    controller.Gesture().pickActive = true;
+    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    Click(View(220, 30));
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_TRUE(picked[0].gradient) << "the group's member";
+    EXPECT_EQ(picked[0].gradient->bands[0].colour, MakeRgb(250, 120, 0));
+    picked.clear();
+
+    // A symbol instance hands over the gradient of the drawing it shows.
+    CShapeNonText* wheel = AddTurningSymbol(*doc, *doc->GetCurrentMovie(), {400, 300}, 1);
+    ASSERT_NE(wheel, nullptr);
+    ShapeByFrame* instance = ShapeAt(0, KeyFrame(0).GetShapeCount() - 1);
+    ASSERT_NE(instance->Symbol(), nullptr);
+    ASSERT_NE(instance->Symbol()->InnerShape(), nullptr);
+    instance->Symbol()->InnerShape()->SetGradient(paint::MakeGradient(sunset));
+    Click(View(400, 300));
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_TRUE(picked[0].gradient) << "the symbol's drawing";
+    EXPECT_EQ(picked[0].gradient->bands.size(), 2u);
 }
 
 TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComesBack) {

@@ -15,6 +15,8 @@
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
+#include "render/text/font_cache.h"
+#include "support/outline_samples.h"
 
 namespace glim::test {
 namespace {
@@ -42,13 +44,13 @@ protected:
             return true;
         });
     }
-    // A text typed into the centred-text command's dialog, in DejaVu Sans 20.
-    bool PlaceCentredText(const std::string& text) {
+    // A text typed into the centred-text command's dialog, in DejaVu Sans 20 unless told.
+    bool PlaceCentredText(const std::string& text, const std::string& face = "DejaVu Sans", int size = 20) {
         InstallDialog();
         TextFontChoice typed;
         typed.text = text;
-        typed.faceName = "DejaVu Sans";
-        typed.size = 20;
+        typed.faceName = face;
+        typed.size = size;
         answer = typed;
         return controller.IsCommandEnabled(cmd::ID_CENTERED_TEXT) && controller.ExecuteCommand(cmd::ID_CENTERED_TEXT);
     }
@@ -159,6 +161,72 @@ TEST_F(TextCommandsTest, BreakApartTextReplacesTheSelectedTextsByTheirPieces) {
     controller.UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_BREAK_INTO_CHARACTERS));
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_CONVERT_TEXT_TO_SHAPE));
+}
+
+// A text converted to a shape with points keeps its letters: the shape's outline is the glyphs'
+// outlines placed as the text draws them (each curve with its own control point), inside the
+// text's box, for a TrueType face and for the CFF face fontconfig gives Helvetica, one letter and
+// a word.
+TEST_F(TextCommandsTest, ConvertToAShapeWithPointsKeepsTheLettersOutlines) {
+    const struct {
+        const char* face;
+        const char* file;  // the face's file ends so
+        const char* text;
+    } cases[] = {{"DejaVu Sans", ".ttf", "O"},
+                 {"DejaVu Sans", ".ttf", "Og"},
+                 {"Helvetica", ".otf", "O"},
+                 {"Helvetica", ".otf", "Og"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + c.text);
+        const std::string file = FindFontFile(c.face, false, false);
+        ASSERT_TRUE(file.ends_with(c.file)) << file;
+        controller.SetDocument(nullptr);
+        MakeStage(1, {});
+        constexpr int kSize = 200;
+        ASSERT_TRUE(PlaceCentredText(c.text, c.face, kSize));
+        ShapeByFrame* textState = ShapeAt(0, 0);
+        auto* text = dynamic_cast<CShapeText*>(textState->GetShapeParent());
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetFont(), nullptr);
+        const RectI box = textState->Bounds();
+        const PointF at = textState->Position();
+        // The glyphs' outlines where the text draws them: letter after letter at the reference
+        // height, scaled to the text's size.
+        const float scale = static_cast<float>(kSize) / kGlyphReferenceHeight;
+        SampledOutline letters;
+        float pen = 0;
+        for (const char ch : std::string(c.text)) {
+            const CCharGlyph* g = FindCharGlyph(*text->GetFont(), static_cast<unsigned char>(ch));
+            ASSERT_NE(g, nullptr) << ch;
+            ASSERT_GT(g->GetVertexCount(), 0) << ch;
+            const SampledOutline one = SampleVertexOutline(*g, 16, [&](PointF p) {
+                return PointF{at.x + (p.x + pen) * scale, at.y + p.y * scale};
+            });
+            letters.insert(letters.end(), one.begin(), one.end());
+            pen += static_cast<float>(text->GetSpacing()) + g->m_fWidth;
+        }
+
+        ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_CONVERT_TEXT_TO_SHAPE));
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TEXT_TO_SHAPE));
+        ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
+        const auto* shape = dynamic_cast<const NSidedByFrame*>(ShapeAt(0, 0));
+        ASSERT_NE(shape, nullptr);
+        const PointF placed = shape->Position();
+        const SampledOutline made = SampleVertexOutline(*shape, 16, [&](PointF p) {
+            return PointF{placed.x + p.x, placed.y + p.y};
+        });
+        // A tenth of a pixel is float rounding at 200 pixels; a control point out of place
+        // strays by tens of pixels.
+        EXPECT_LE(FarthestStray(made, letters), 0.1);
+        EXPECT_LE(FarthestStray(letters, made), 0.1);
+        int outside = 0;
+        for (const auto& line : made)
+            for (PointF p : line)
+                outside +=
+                    p.x < box.left - 1.0f || p.x > box.right + 1.0f || p.y < box.top - 1.0f || p.y > box.bottom + 1.0f;
+        EXPECT_EQ(outside, 0) << "outside the text's box " << box.left << "," << box.top << " " << box.right << ","
+                              << box.bottom;
+    }
 }
 
 TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {

@@ -291,50 +291,55 @@ TEST_F(TransformTrackersTest, AScaleDragIsCarriedToTheOtherFramesEachByItsOwnBox
     EXPECT_FALSE(controller.m_bMoveStatePushed);
 }
 
-TEST_F(TransformTrackersTest, ScalingOnlyTextFieldsHonoursTheScopeAndAsksFirst) {
-    struct Row {
-        int scope;
-        int answer;  // 0: no question expected
-        float otherWidth;
-    };
-    // The other frame's field is found through its shape and scaled by its own box.
-    for (const Row& r : {Row{0, 0, 100}, Row{1, platform::IDNO, 100}, Row{3, platform::IDYES, 200}}) {
-        SCOPED_TRACE(r.scope);
-        SetUpFrames({RectF{300, 300, 310, 310}, RectF{300, 300, 310, 310}});
+// A text field keeps one size in every key frame: scaling a selection of text fields carries the
+// scale to the same fields in all key frames, each about its own box, whatever the frame scope and
+// without asking. A key frame without the field is passed over and the frames after it still
+// take the scale.
+TEST_F(TransformTrackersTest, ScalingOnlyTextFieldsReachesTheSameFieldsInEveryKeyFrame) {
+    for (int scope : {kScopeThisFrame, kScopeAllFrames, kScopeToFirstFrame, kScopeToLastFrame}) {
+        SCOPED_TRACE(scope);
+        // The field stands in key frames 0, 2 and 3, not in key frame 1.
+        SetUpFrames({RectF{300, 300, 310, 310}, RectF{300, 300, 310, 310}, RectF{300, 300, 310, 310},
+                     RectF{300, 300, 310, 310}});
         auto owned = std::make_unique<CTextField>();
         CTextField* field = owned.get();
         doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 4; ++k) {
             CKeyFrame* kf = doc->GetKeyFrame(k);
             kf->GetShape(0)->Deselect();
+            if (k == 1) continue;
             auto state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
             state->SetPosition({50.0f + 100 * k, 50.0f});
             state->m_fBoxWidth = 100;
             state->m_fBoxHeight = 20;
-            if (k == 0) state->Select();
             std::unique_ptr<ShapeByFrame> owned_state = std::move(state);
             kf->AddShapeNoUndo(owned_state, doc.get());
         }
+        // Selected as the scope selects: in all frames through the shape, else in this one.
+        if (scope == kScopeAllFrames)
+            doc->GetKeyFrame(0)->GetShape(1)->SelectInAllFrames();
+        else
+            doc->GetKeyFrame(0)->GetShape(1)->Select();
         controller.UpdateSelectionFlags();
-        controller.SetSelectionScope(r.scope);
+        controller.SetSelectionScope(scope);
         controller.m_bAskOtherFrames = true;
-        if (r.answer) m_host.QueueAnswer(r.answer);
         auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
         ASSERT_NE(scale, nullptr);
-        const int otherStates = doc->GetKeyFrame(1)->GetStateCount();
+        std::vector<int> statesBefore;
+        for (int k = 0; k < 4; ++k) statesBefore.push_back(doc->GetKeyFrame(k)->GetStateCount());
         const PointI right = Centre(scale->Handles()[3]);
         Drag(*scale, right, {PointI{right.x + 100, right.y}});
         // The frames' current states (a pushed state holds copies).
         const auto widthIn = [this](int k) {
             return dynamic_cast<const CTextFieldByFrame&>(*doc->GetKeyFrame(k)->GetShape(1)).m_fBoxWidth;
         };
-        EXPECT_FLOAT_EQ(widthIn(0), 200.0f);
-        EXPECT_FLOAT_EQ(widthIn(1), r.otherWidth);
-        EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), otherStates + (r.answer == platform::IDYES ? 1 : 0));
-        EXPECT_EQ(m_host.PendingAnswers(), 0u);
-        size_t questions = 0;
-        for (const auto& m : m_host.Messages()) questions += m.text == kChangeOtherFramesQuestion;
-        EXPECT_EQ(questions, r.answer ? 1u : 0u);
+        for (int k : {0, 2, 3}) EXPECT_FLOAT_EQ(widthIn(k), 200.0f) << k;
+        EXPECT_EQ(doc->GetKeyFrame(1)->GetShapeCount(), 1);
+        for (int k = 1; k < 4; ++k) EXPECT_EQ(doc->GetKeyFrame(k)->GetStateCount(), statesBefore[k] + 1) << k;
+        EXPECT_TRUE(m_host.Messages().empty()) << "no question";
+        // Only the current key frame keeps the selection.
+        EXPECT_TRUE(doc->GetKeyFrame(0)->GetShape(1)->IsSelected());
+        EXPECT_EQ(doc->GetKeyFrame(3)->GetShape(1)->IsSelected(), scope == kScopeAllFrames);
         controller.SetDocument(nullptr);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "formats/fun/body_parser.h"
 #include "formats/fun/doc_header.h"
@@ -144,11 +145,12 @@ TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
     test::RecordingDoc opened;
     test::PlainReader open(opened, "mem", true);
     ASSERT_TRUE(open.ReadText(WithHeader(body)));
-    // The entry no record filled does not stay behind as an empty sample.
-    ASSERT_EQ(opened.m_SolidSamples.Count(), 2);
+    // The entry no record filled stays, empty: the next sample added goes there.
+    ASSERT_EQ(opened.m_SolidSamples.Count(), 3);
     EXPECT_EQ(opened.m_SolidSamples.Get(0)->m_Color, 100u);
     EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_Color, 101u);
     EXPECT_EQ(opened.m_SolidSamples.Get(1)->m_nTransparency, 1);
+    EXPECT_EQ(opened.m_SolidSamples.Get(2), nullptr);
 
     // A reader that does not open the document adds to the list as it is.
     test::RecordingDoc pasted;
@@ -159,24 +161,40 @@ TEST(Body, SamplesFillTheReservedEntriesOrAreAdded) {
     EXPECT_EQ(pasted.m_SolidSamples.Get(2)->m_Color, 101u);
 }
 
-// The header's counts hold the lists to 0..36 entries, and what is read leaves no empty entry and
-// no gradient sample without its gradient; the header written again counts only real records.
-TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
+// The header's counts hold the lists to 0..36 entries; an entry no record filled stays empty and a
+// gradient sample whose gradient record is missing holds no gradient. The header written again
+// counts only real records.
+TEST(Body, SampleCountsAreHeldAndUnfilledEntriesKept) {
     const std::string gradient =
         "$gsa$\n$lin$\n1\n$gxt$\n0.5\n$gyt$\n0.5\n$gsx$\n1.0\n$gsy$\n1.0\n$grb$\n0\n$grc$\n0\n";
     const struct {
         const char* name;
         std::string counts;
         std::string records;
-        int solid, gradients;
+        int solid, solidFilled;
+        int gradients;
+        std::vector<bool> withGradient;  // entry by entry; false for an empty one too
         ColorRef lastSolid;
     } cases[] = {
-        {"more than 36 reserved", "$nss$\n40\n$ngs$\n0\n", SolidSampleRecords(40, 0), 36, 0, 35},
-        {"a negative count", "$nss$\n-3\n$ngs$\n-1\n", SolidSampleRecords(1, 7), 1, 0, 7},
-        {"fewer records than reserved", "$nss$\n3\n$ngs$\n2\n", SolidSampleRecords(2, 5) + "$gsam$\n" + gradient, 2, 1,
+        {"more than 36 reserved", "$nss$\n40\n$ngs$\n0\n", SolidSampleRecords(40, 0), 36, 36, 0, {}, 35},
+        {"a negative count", "$nss$\n-3\n$ngs$\n-1\n", SolidSampleRecords(1, 7), 1, 1, 0, {}, 7},
+        {"fewer records than reserved",
+         "$nss$\n3\n$ngs$\n2\n",
+         SolidSampleRecords(2, 5) + "$gsam$\n" + gradient,
+         3,
+         2,
+         2,
+         {true, false},
          6},
-        {"a gradient sample without its gradient", "$nss$\n0\n$ngs$\n2\n", "$gsam$\n$gsam$\n" + gradient, 0, 1, 0},
-        {"only a gradientless sample", "$nss$\n0\n$ngs$\n1\n", "$gsam$\n", 0, 0, 0},
+        {"a gradient sample without its gradient",
+         "$nss$\n0\n$ngs$\n2\n",
+         "$gsam$\n$gsam$\n" + gradient,
+         0,
+         0,
+         2,
+         {false, true},
+         0},
+        {"only a gradientless sample", "$nss$\n0\n$ngs$\n1\n", "$gsam$\n", 0, 0, 1, {false}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,10 +203,13 @@ TEST(Body, SampleCountsAreHeldAndEmptyEntriesDropped) {
         ASSERT_TRUE(reader.ReadText(WithHeader("$sam$\n" + c.counts + c.records + "$esa$\n$end$\n")));
         ASSERT_EQ(doc.m_SolidSamples.Count(), c.solid);
         ASSERT_EQ(doc.m_GradientSamples.Count(), c.gradients);
-        for (int i = 0; i < c.solid; ++i) ASSERT_NE(doc.m_SolidSamples.Get(i), nullptr);
-        for (int i = 0; i < c.gradients; ++i) ASSERT_NE(doc.m_GradientSamples.Get(i)->m_pGradient, nullptr);
-        if (c.solid > 0) {
-            EXPECT_EQ(doc.m_SolidSamples.Get(c.solid - 1)->m_Color, c.lastSolid);
+        for (int i = 0; i < c.solid; ++i) EXPECT_EQ(doc.m_SolidSamples.Get(i) != nullptr, i < c.solidFilled) << i;
+        for (int i = 0; i < c.gradients; ++i) {
+            const CGradientSample* g = doc.m_GradientSamples.Get(i);
+            EXPECT_EQ(g && g->m_pGradient, c.withGradient[static_cast<std::size_t>(i)]) << i;
+        }
+        if (c.solidFilled > 0) {
+            EXPECT_EQ(doc.m_SolidSamples.Get(c.solidFilled - 1)->m_Color, c.lastSolid);
         }
     }
 

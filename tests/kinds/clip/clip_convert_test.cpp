@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "kinds/clip/legacy_buttons.h"
 #include "kinds/group/group.h"
 #include "kinds/group/group_kind.h"
+#include "kinds/media/media_sound.h"
+#include "kinds/nsided/nontext/nontext.h"
+#include "support/turning_symbol.h"
 
 namespace glim {
 namespace {
@@ -228,6 +232,37 @@ TEST(LegacyButtons, AFlaggedShapeBecomesOneButtonInEveryKeyFrame) {
 
     // Converting again finds no flagged shape.
     EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
+}
+
+// The copies of a legacy button's over and down sounds go into the movie with its button: a
+// button whose drawing cannot be copied leaves the shape as it was and no sound behind.
+TEST(LegacyButtons, TheSoundsComeOnlyWithTheButton) {
+    ClipDoc doc;
+    ClipDoc::AddFrame(doc.M());
+    CShapeNonText* legacy = test::AddTurningSymbol(doc, doc.M(), {50, 50}, 1);
+    ASSERT_NE(legacy, nullptr);
+    for (const char* f : {"over.wav", "down.wav"}) doc.M().AddSound(std::make_unique<CWavSound>(f));
+    legacy->SetOverSound(doc.M().GetSound(0));
+    legacy->SetDownSound(doc.M().GetSound(1));
+    legacy->SetButtonMark(1);
+    const std::size_t sounds = doc.M().m_Sounds.size();
+
+    legacy->Invalidate();  // its record cannot be written
+    EXPECT_EQ(ConvertButtonShapes(doc, doc.M()), 0);
+    EXPECT_EQ(doc.M().m_Sounds.size(), sounds);
+    EXPECT_EQ(legacy->GetButtonMark(), 1);
+    EXPECT_EQ(doc.M().GetKeyFrame(0)->GetShape(0)->GetShapeParent(), legacy);
+
+    legacy->m_nValid = 1;
+    ASSERT_EQ(ConvertButtonShapes(doc, doc.M()), 1);
+    auto* button = dynamic_cast<CShapeButton*>(doc.M().GetKeyFrame(0)->GetShape(0)->GetShapeParent());
+    ASSERT_NE(button, nullptr);
+    for (CSwfSound* sound : {button->GetOverSound(), button->GetDownSound()}) {
+        ASSERT_NE(sound, nullptr);
+        EXPECT_NE(std::find_if(doc.M().m_Sounds.begin(), doc.M().m_Sounds.end(),
+                               [&](const auto& s) { return s.get() == sound; }),
+                  doc.M().m_Sounds.end());
+    }
 }
 
 TEST(LegacyButtons, TheFrameFormConvertsWhatThatFrameShowsThere) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,10 +110,11 @@ TEST(GroupPaint, CancelGivesEachMemberItsOwnFillBack) {
     EXPECT_EQ(r.red->GetBodyTrans(), 0u);
 
     // The eyedropper asks the members top first: the point on the blue square gives blue.
-    paint::PickedColour picked;
-    EXPECT_EQ(paint::PickColorAt(*r.outer, {45, 5}, picked, ctx), 1);
-    EXPECT_EQ(picked.colour, MakeRgb(0, 0, 200));
-    EXPECT_EQ(paint::PickColorAt(*r.outer, {25, 5}, picked, ctx), 0);
+    std::optional<paint::PickedColour> picked;
+    EXPECT_EQ(paint::PickColorAt(*r.outer, {45, 5}, {}, picked, ctx), 1);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->colour, MakeRgb(0, 0, 200));
+    EXPECT_EQ(paint::PickColorAt(*r.outer, {25, 5}, {}, picked, ctx), 0);
 }
 
 }  // namespace

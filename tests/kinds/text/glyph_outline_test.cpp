@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_FONT_FORMATS_H
+#include FT_OUTLINE_H
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kinds/text/glyph_outline.h"
 #include "kinds/vertex/vertex_shape.h"
+#include "render/text/font_cache.h"
+#include "support/outline_samples.h"
 
 using namespace glim;
 
@@ -58,6 +66,74 @@ struct Native {
 };
 
 GlyphFont DejaVu() { return GlyphFont{"DejaVu Sans", -51, 400, false}; }
+
+// The outline of a letter as FreeType has it at the reference height (y turned downwards), each
+// line and curve sampled at `steps` steps, with the face's format ("TrueType", "CFF").
+struct TrueOutline {
+    test::SampledOutline lines;
+    std::string format;
+};
+
+TrueOutline FreeTypeOutline(const std::string& face, char32_t code, int steps) {
+    struct Walk {
+        test::SampledOutline* out;
+        int steps;
+        PointF at{};
+        static PointF P(const FT_Vector* v) {
+            return {static_cast<float>(v->x / 64.0), static_cast<float>(-v->y / 64.0)};
+        }
+        void Curve(const std::function<PointF(float)>& f) {
+            for (int k = 1; k <= steps; ++k)
+                out->back().push_back(f(static_cast<float>(k) / static_cast<float>(steps)));
+        }
+    };
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = [](const FT_Vector* to, void* user) {
+        auto& w = *static_cast<Walk*>(user);
+        w.at = Walk::P(to);
+        w.out->push_back({w.at});
+        return 0;
+    };
+    funcs.line_to = [](const FT_Vector* to, void* user) {
+        auto& w = *static_cast<Walk*>(user);
+        const PointF a = w.at, b = Walk::P(to);
+        w.Curve([&](float t) { return PointF{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; });
+        w.at = b;
+        return 0;
+    };
+    funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
+        auto& w = *static_cast<Walk*>(user);
+        const PointF a = w.at, c = Walk::P(control), b = Walk::P(to);
+        w.Curve([&](float t) {
+            const float u = 1 - t;
+            return PointF{u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y};
+        });
+        w.at = b;
+        return 0;
+    };
+    funcs.cubic_to = [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+        auto& w = *static_cast<Walk*>(user);
+        const PointF a = w.at, p = Walk::P(c1), q = Walk::P(c2), b = Walk::P(to);
+        w.Curve([&](float t) {
+            const float u = 1 - t;
+            const float k0 = u * u * u, k1 = 3 * u * u * t, k2 = 3 * u * t * t, k3 = t * t * t;
+            return PointF{k0 * a.x + k1 * p.x + k2 * q.x + k3 * b.x, k0 * a.y + k1 * p.y + k2 * q.y + k3 * b.y};
+        });
+        w.at = b;
+        return 0;
+    };
+    TrueOutline result;
+    FontLock fonts;
+    FontRequest request;
+    request.face = face;
+    request.pixelHeight = 51;
+    FT_Face f = fonts.Face(request);
+    if (!f || FT_Load_Glyph(f, FT_Get_Char_Index(f, code), FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return result;
+    result.format = FT_Get_Font_Format(f);
+    Walk walk{&result.lines, steps};
+    FT_Outline_Decompose(&f->glyph->outline, &funcs, &walk);
+    return result;
+}
 
 }  // namespace
 
@@ -180,5 +256,30 @@ TEST(GlyphOutline, DamagedNativeDataStopsInsideTheBuffer) {
         Target t;
         g.AppendToShape(t.state);
         EXPECT_LE(t.state.GetVertexCount(), 3) << c.what;
+    }
+}
+
+// Text naming Helvetica gets the CFF face fontconfig sends it to, whose letters are cubic curves:
+// the quadratics that stand for them stay within the stated tolerance of the true curve, as a
+// TrueType face's own quadratics do.
+TEST(GlyphOutline, CubicCurvesBecomeQuadraticsWithinTheTolerance) {
+    const struct {
+        const char* face;
+        const char* format;
+    } cases[] = {{"Helvetica", "CFF"}, {"DejaVu Sans", "TrueType"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        const TrueOutline truth = FreeTypeOutline(c.face, U'O', 128);
+        ASSERT_EQ(truth.format, c.format) << "the set-up's fonts: " << c.face;
+        ASSERT_EQ(truth.lines.size(), 2u);
+        GlyphOutline g;
+        ASSERT_TRUE(g.LoadGlyph(U'O', GlyphFont{c.face, -51, 400, false}));
+        Target t;
+        ASSERT_EQ(g.AppendToShape(t.state), 2);
+        const test::SampledOutline made = test::SampleVertexOutline(t.state, 32);
+        // The sampled polylines themselves and float positions add well under a thousandth.
+        const double bound = kCubicTolerance + 1e-3;
+        EXPECT_LE(test::FarthestStray(made, truth.lines), bound);
+        EXPECT_LE(test::FarthestStray(truth.lines, made), bound);
     }
 }

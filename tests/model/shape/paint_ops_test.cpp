@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "kinds/nsided/nsided.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/gradient.h"
@@ -201,36 +203,40 @@ TEST(PaintOps, EyedropperAndGradientEditor) {
     Context ctx;
     Rect r;
     r.state.SetBodyTransparency(30);
-    PickedColour picked;
-    EXPECT_EQ(PickColorAt(r.state, {200, 200}, picked, ctx), 0);
-    EXPECT_EQ(PickColorAt(r.state, {35, 50}, picked, ctx), 1);
-    EXPECT_EQ(picked.colour, 0x0000FFu);
-    EXPECT_EQ(picked.trans, 30u);
-    // A bitmap fill gives the window's pixel; outside the window nothing is taken.
+    std::optional<PickedColour> picked;
+    EXPECT_EQ(PickColorAt(r.state, {200, 200}, {0, 0}, picked, ctx), 0);
+    EXPECT_EQ(PickColorAt(r.state, {35, 50}, {0, 0}, picked, ctx), 1);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->colour, 0x0000FFu);
+    EXPECT_EQ(picked->trans, 30u);
+    // A bitmap fill gives the window's pixel under the mouse; outside the window nothing is taken,
+    // and still the state answered.
     r.parent.SetShapeBitmap(&ctx.photo);
-    EXPECT_EQ(PickColorAt(r.state, {35, 50}, picked, ctx), 1);
-    EXPECT_EQ(picked.colour, 0x123456u);
-    EXPECT_EQ(picked.trans, 0u);
-    r.state.m_Position.x = 100;
-    picked = {};
-    EXPECT_EQ(PickColorAt(r.state, {135, 50}, picked, ctx), 0);
-    EXPECT_EQ(picked.colour, 0u);
+    picked.reset();
+    EXPECT_EQ(PickColorAt(r.state, {35, 50}, {50, 50}, picked, ctx), 1);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->colour, 0x123456u);
+    EXPECT_EQ(picked->trans, 0u);
+    picked.reset();
+    EXPECT_EQ(PickColorAt(r.state, {35, 50}, {135, 50}, picked, ctx), 1);
+    EXPECT_FALSE(picked);
     r.parent.SetShapeBitmap(nullptr);
 
-    GradientValues values;
-    EXPECT_EQ(EditGradientAt(r.state, {135, 50}, values), 1);  // no gradient: nothing loaded
-    EXPECT_TRUE(values.bands.empty());
+    std::optional<GradientValues> values;
+    EXPECT_EQ(EditGradientAt(r.state, {35, 50}, values), 1);  // no gradient: nothing loaded
+    EXPECT_FALSE(values);
     auto g = std::make_unique<CGradient>();
     g->m_bLinear = 0;
     g->m_fSkewB = 0.25f;
     g->AddBand(std::make_unique<CGradientBand>(0xFF, 0.0f, 10));
     g->AddBand(std::make_unique<CGradientBand>(0xFF00, 1.0f, 200));
     r.state.SetGradient(std::move(g));
-    EXPECT_EQ(EditGradientAt(r.state, {135, 50}, values), 1);
-    EXPECT_FALSE(values.linear);
-    EXPECT_FLOAT_EQ(values.transform[2], 0.25f);
-    ASSERT_EQ(values.bands.size(), 2u);
-    EXPECT_EQ(values.bands[1].transparency, 200);
+    EXPECT_EQ(EditGradientAt(r.state, {35, 50}, values), 1);
+    ASSERT_TRUE(values);
+    EXPECT_FALSE(values->linear);
+    EXPECT_FLOAT_EQ(values->transform[2], 0.25f);
+    ASSERT_EQ(values->bands.size(), 2u);
+    EXPECT_EQ(values->bands[1].transparency, 200);
 }
 
 }  // namespace

@@ -2,12 +2,32 @@
 
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/key_frame.h"
+#include "model/shape/paint_ops.h"
 #include "model/shape/shape_by_frame.h"
-#include "model/shape/shape_parent.h"
 
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace glim::editor {
+
+namespace {
+
+// The view's pixels, as the window reads them, for the eyedropper over an image fill.
+class ViewPixels : public paint::PaintContext {
+public:
+    explicit ViewPixels(const GestureState& g) : m_Gesture(g) {}
+    void ShowMessage(const std::string&) override {}
+    bool ReadPixel(PointI p, ColorRef& colour) override {
+        const std::optional<ColorRef> pixel = m_Gesture.readPixel ? m_Gesture.readPixel(p) : std::nullopt;
+        if (pixel) colour = *pixel;
+        return pixel.has_value();
+    }
+
+private:
+    const GestureState& m_Gesture;
+};
+
+}  // namespace
 
 void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
@@ -16,23 +36,22 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || kf->GetShapeCount() == 0) return;
     const PointI origin = o.ViewOrigin();
-    const float mx = static_cast<float>(x - origin.x) / o.Zoom(), my = static_cast<float>(y - origin.y) / o.Zoom();
-    // The topmost shape that shows and holds the point answers.
+    const PointF at{static_cast<float>(x - origin.x) / o.Zoom(), static_cast<float>(y - origin.y) / o.Zoom()};
+    ViewPixels pixels(g);
+    // The topmost editable shape that holds the point answers.
     for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
         const ShapeByFrame* s = kf->GetShape(i);
-        if (!s || !s->IsShown() || !s->ContainsPoint(mx, my)) continue;
+        if (!s) continue;
         PickResult result;
         if (CommandId() == cmd::ID_PICK_GRADIENT) {
-            result.gradient = s->GetGradient();
-        } else if (s->GetGradient() || (s->GetShapeParent() && s->GetShapeParent()->GetBitmap())) {
-            // A gradient or an image fill: the colour of the pixel under the point, when it can be read.
-            if (!g.readPixel) return;
-            const std::optional<ColorRef> pixel = g.readPixel(PointI{x, y});
-            if (!pixel) return;
-            result.colour = *pixel;
+            if (!paint::EditGradientAt(*s, at, result.gradient)) continue;
         } else {
-            result.colour = s->GetBodyColor();
-            result.transparency = s->GetBodyTrans();
+            std::optional<paint::PickedColour> picked;
+            if (!paint::PickColorAt(*s, at, PointI{x, y}, picked, pixels)) continue;
+            // An image's pixel that cannot be read leaves the requester as it was.
+            if (!picked) return;
+            result.colour = picked->colour;
+            result.transparency = picked->trans;
         }
         g.pick(result);
         return;

@@ -240,10 +240,11 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
                                     const ArrangeView& view, const TransformParams& p,
                                     const TransformFrameView& frameView) {
     CKeyFrame* current = movie.GetKeyFrame(state.currentFrame);
-    if (state.scope == kScopeThisFrame || !current) return 0;
-    if (!ConfirmOtherFrames(*current, movie.GetKeyFrameCount(), state)) return 0;
-    const int scope = state.scope;
-    if (scope != 1) {
+    if (!current) return 0;
+    // A text field keeps one size in every key frame: the scale goes to all of them, whatever the
+    // scope, without asking. Outside the all-frames scope the fields are found by their shapes.
+    const bool allFrames = state.scope == kScopeAllFrames;
+    if (!allFrames) {
         movie.ClearShapeParentMarks();
         for (int i = 0; i < current->GetShapeCount(); ++i)
             if (ShapeByFrame* s = current->GetShape(i)) s->MarkParentIfSelected();
@@ -257,12 +258,12 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         CKeyFrame* kf = movie.GetKeyFrame(i);
         if (!kf || kf == current) continue;
-        // The frames of the scope only: back to the first, or on to the last.
-        if ((scope == 2 && i > state.currentFrame) || (scope == 3 && i < state.currentFrame)) continue;
         kf->PushState(1, undoName, id, doc);
-        if (scope != 1)
+        if (!allFrames)
             for (int k = 0; k < kf->GetShapeCount(); ++k)
                 if (ShapeByFrame* s = kf->GetShape(k)) s->SelectIfParentMarked();
+        // A key frame without the fields has no box: it is passed over, and the frames after it
+        // still take the scale.
         RectI r;
         const int any = kf->GetSelectionBoundsAt(r, view.origin, view.zoom);
         if (r.Width() == 0 || r.Height() == 0) continue;
@@ -270,7 +271,7 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
         ApplyTransformToKeyFrame(*kf, TransformKind::Scale, box, p, frameView);
         ++changed;
     }
-    if (scope != 1) MarkCurrentFrameShapes(movie);
+    if (!allFrames) MarkCurrentFrameShapes(movie);
     return changed;
 }
 

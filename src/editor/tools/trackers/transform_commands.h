@@ -85,10 +85,10 @@ int ApplyToOtherFramesFromNumeric(CFunMovie& movie, MovieContext& doc, FrameRang
                                   const TransformFrameView& frameView);
 
 // The end of a scale whose selection holds only text fields: the text fields
-// of the current key frame are found in the other key frames of the scope
-// through their shape parents and scaled there, each about its own box. Asks
-// before other frames change; a frame whose box has no width or height is left
-// as it is. The number of frames changed.
+// of the current key frame are found in every other key frame, whatever the
+// frame scope and without a question, through their shape parents and scaled
+// there, each about its own box. A frame whose box has no width or height (one
+// without the fields) is left as it is. The number of frames changed.
 int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
                                     const ArrangeView& view, const TransformParams& p,
                                     const TransformFrameView& frameView);
