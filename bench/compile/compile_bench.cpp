@@ -184,11 +184,12 @@ void BM_FirstCompileOfAProcess(benchmark::State& state) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string script = ScriptFile(static_cast<int>(state.range(0)));
     const std::string output = script + ".out";
-    std::vector<double> heapPeaks, times, processTimes, flushes, residents;
+    std::vector<double> heapPeaks, times, processTimes, processorTimes, flushes, residents;
     for (auto _ : state) {
         std::string out;
         const auto t0 = std::chrono::steady_clock::now();
-        const int rc = glim::bench::RunProgramReading({self, "--compile-file", script, output}, out);
+        rusage usage{};
+        const int rc = glim::bench::RunProgramReading({self, "--compile-file", script, output}, out, &usage);
         const double process = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(process);
         double heapPeak = 0, seconds = 0, residentKb = 0, flushed = 0;
@@ -199,6 +200,7 @@ void BM_FirstCompileOfAProcess(benchmark::State& state) {
         heapPeaks.push_back(heapPeak / 1048576.0);
         times.push_back(seconds);
         processTimes.push_back(process - flushed);
+        processorTimes.push_back(glim::bench::ProcessorSeconds(usage));
         flushes.push_back(flushed);
         residents.push_back(residentKb / 1024.0);
     }
@@ -213,6 +215,11 @@ void BM_FirstCompileOfAProcess(benchmark::State& state) {
     glim::bench::Spread(glim::bench::RunRatios(processTimes, std::vector<double>(processTimes.size(), kPeerSeconds)))
         .Report(state, "process_x_peer");
     state.counters["process_x_peer_target"] = 0.5;
+    // The same in the process's processor time (user and system), which the machine's load
+    // disturbs less.
+    glim::bench::Spread(
+        glim::bench::RunRatios(processorTimes, std::vector<double>(processorTimes.size(), kPeerSeconds)))
+        .Report(state, "process_x_peer_cpu");
     state.counters["process_ms"] = 1000 * process.median;
     state.counters["flush_ms"] = 1000 * glim::bench::Median(flushes);
     state.counters["compile_ms"] = 1000 * glim::bench::Median(times);

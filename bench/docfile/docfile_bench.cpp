@@ -147,8 +147,7 @@ PeerRun GzipDecompressed(const std::filesystem::path& file) {
     PeerRun run;
     if (rc != 0) return run;
     run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    run.cpuSeconds = bench::ProcessorSeconds(usage);
     return run;
 }
 
