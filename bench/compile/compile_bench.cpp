@@ -1,12 +1,12 @@
 // Compiling a long generated frame script: lines per second by the wall clock (what the user waits
 // for, five repetitions with their median) and the peak memory of one compile against the source size:
 // heap_peak_MiB counts every byte the compile takes from the C heap and maps from the system above
-// what the process held before it. BM_FirstCompileOfAProcess gives the same peak for the first
-// compile of a fresh process, where a user meets it (target: at most 30 MiB for the 100,000-line
-// script, and at most twice the 19 MiB a peer compiler takes), with that compile's time.
+// what the process held before it. BM_FirstCompileOfAProcess runs the first compile of a fresh
+// process, where a user meets it, and weighs the whole process against a peer compiler's.
 // BM_CompileGrowth compiles the script four times as long beside it, pair by pair, and gives x_4 the
 // ratio of their median times (target: at most 4.6).
 
+#include "base/files/folders.h"
 #include "script/avm1/action_builder.h"
 #include "script/compile_unit.h"
 #include "script/script_document.h"
@@ -26,11 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/bench_flush.h"
 #include "../support/bench_heap.h"
 #include "../support/bench_mappings.h"
 #include "../support/bench_median.h"
 #include "../support/bench_memory.h"
 #include "../support/bench_process.h"
+#include "../support/bench_spread.h"
 
 namespace {
 
@@ -120,61 +122,111 @@ void BM_CompileFreshHeap(benchmark::State& state) {
     state.counters["lines_per_s"] =
         benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["source_MB"] = source / 1e6;
-    state.counters["process_peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
-    state.counters["compile_peak_MB"] = static_cast<double>(peak - before) * 1024.0 / 1e6;
-    state.counters["compile_peak_x_source"] = static_cast<double>(peak - before) * 1024.0 / source;
+    state.counters["process_peak_resident_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
+    state.counters["compile_peak_resident_MB"] = static_cast<double>(peak - before) * 1024.0 / 1e6;
+    state.counters["compile_peak_resident_x_source"] = static_cast<double>(peak - before) * 1024.0 / source;
     state.counters["heap_peak_MiB"] = static_cast<double>(heapPeak) / 1048576.0;
 }
 
 // The first compile of a process, as a user's first compile after the start meets it: the
-// benchmark runs itself again ("--compile-once <lines>") for each run, and the child prints the
-// peak of the heap and the mapped memory during its one compile, and the compile's wall time.
+// benchmark runs itself again for each run ("--compile-file <script> <output>"): the child reads
+// the script from the disk, compiles it once, writes the code to the disk as the program writes a
+// file (a new file flushed and renamed over the target), and prints the peak of its C heap and
+// mapped memory during the compile, the compile's wall time and its whole peak resident memory
+// (VmHWM: every page the process held at once, the program and its libraries included), and the
+// time it waited for the device to flush the file. The parent times the whole child, start to
+// exit.
+//
+// The peer is the libming library's compiler (its makeswf program) on the same script, which
+// Debian's current release no longer carries: its figures were measured outside this benchmark,
+// on a machine of the same kind, as a whole process that reads the script file and writes the
+// movie: a peak resident memory of 19.1 MiB, and a time of 163 ms (derived from the same
+// measurements: a warm compile of this script at 1.5M lines/s took 0.41 of it). Targets: peak
+// resident memory at most 1.5 x the peer's; the first compile's whole process at most 0.5 x the
+// peer's time, and its heap peak at most 30 MiB.
 constexpr double kFirstPeakTargetMiB = 30;
-constexpr double kPeerPeakMiB = 19;
+constexpr double kPeerResidentMiB = 19.1;
+constexpr double kPeerSeconds = 0.163;
 
-int CompileOnceInThisProcess(int lines) {
-    const std::string script = GenerateScript(lines);
+std::string ScriptFile(int lines) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("glim_compile_bench_" + std::to_string(lines) + ".as");
+    std::ofstream(path, std::ios::binary) << GenerateScript(lines);
+    return path.string();
+}
+
+int CompileFileInThisProcess(const char* scriptPath, const char* outputPath) {
+    std::string script;
+    std::error_code readError;
+    if (!glim::platform::ReadWholeFile(scriptPath, script, readError)) return 2;
     glim::script::AsScriptDocument doc;
     glim::bench::ResetHeapPeak();
     const long long before = glim::bench::Heap().now.load();
     const auto t0 = std::chrono::steady_clock::now();
-    if (!CompileOnce(script, doc)) return 1;
+    glim::swf::ActionBuilder builder(6);
+    bool ok = false;
+    {
+        glim::script::AsScriptCompiler compiler(&doc);
+        ok = compiler.Compile(script, builder) && !builder.Bytes().empty();
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%lld %.6f\n", glim::bench::Heap().peak.load() - before, seconds);
+    const long long heapPeak = glim::bench::Heap().peak.load() - before;
+    std::error_code ec;
+    const std::vector<uint8_t>& code = builder.Bytes();
+    if (!ok || !glim::platform::ReplaceFileAtomically(
+                   outputPath, std::string_view(reinterpret_cast<const char*>(code.data()), code.size()), ec))
+        return 1;
+    std::printf("%lld %.6f %ld %.6f\n", heapPeak, seconds, StatusKb("VmHWM"), glim::bench::FlushSeconds());
     return 0;
 }
 
 void BM_FirstCompileOfAProcess(benchmark::State& state) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> peaks, times;
+    const std::string script = ScriptFile(static_cast<int>(state.range(0)));
+    const std::string output = script + ".out";
+    std::vector<double> heapPeaks, times, processTimes, processorTimes, flushes, residents;
     for (auto _ : state) {
         std::string out;
         const auto t0 = std::chrono::steady_clock::now();
-        const int rc = glim::bench::RunProgramReading({self, "--compile-once", std::to_string(state.range(0))}, out);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        const char* buffer = out.c_str();
-        char* rest = nullptr;
-        const double peak = std::strtod(buffer, &rest);
-        if (rc != 0 || out.empty() || rest == buffer) {
+        rusage usage{};
+        const int rc = glim::bench::RunProgramReading({self, "--compile-file", script, output}, out, &usage);
+        const double process = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(process);
+        double heapPeak = 0, seconds = 0, residentKb = 0, flushed = 0;
+        if (rc != 0 || std::sscanf(out.c_str(), "%lf %lf %lf %lf", &heapPeak, &seconds, &residentKb, &flushed) != 4) {
             state.SkipWithError("the child's compile failed");
             return;
         }
-        peaks.push_back(peak / 1048576.0);
-        times.push_back(std::strtod(rest, nullptr));
+        heapPeaks.push_back(heapPeak / 1048576.0);
+        times.push_back(seconds);
+        processTimes.push_back(process - flushed);
+        processorTimes.push_back(glim::bench::ProcessorSeconds(usage));
+        flushes.push_back(flushed);
+        residents.push_back(residentKb / 1024.0);
     }
-    std::sort(peaks.begin(), peaks.end());
-    std::sort(times.begin(), times.end());
-    const double peak = glim::bench::Median(peaks);
-    state.counters["first_heap_peak_MiB"] = peak;
-    state.counters["first_heap_peak_min_MiB"] = peaks.front();
-    state.counters["first_heap_peak_max_MiB"] = peaks.back();
-    state.counters["first_heap_peak_target_MiB"] = kFirstPeakTargetMiB;
-    state.counters["first_heap_peak_x_target"] = peak / kFirstPeakTargetMiB;
-    state.counters["first_heap_peak_x_peer"] = peak / kPeerPeakMiB;  // target: at most 2
-    state.counters["first_compile_ms"] = 1000 * glim::bench::Median(times);
-    state.counters["first_compile_min_ms"] = 1000 * times.front();
-    state.counters["first_compile_max_ms"] = 1000 * times.back();
+    std::filesystem::remove(output);
+    const glim::bench::Spread resident(residents), process(processTimes), heap(heapPeaks);
+    // Peak resident memory, the whole process, against the peer's (target: at most 1.5).
+    resident.Report(state, "peak_resident_MiB");
+    state.counters["peak_resident_x_peer"] = resident.median / kPeerResidentMiB;
+    state.counters["peak_resident_x_peer_target"] = 1.5;
+    // The whole process's time against the peer's (target: at most 0.5); each run's own ratio. The
+    // device's flush of the written file is left out, and printed beside.
+    glim::bench::Spread(glim::bench::RunRatios(processTimes, std::vector<double>(processTimes.size(), kPeerSeconds)))
+        .Report(state, "process_x_peer");
+    state.counters["process_x_peer_target"] = 0.5;
+    // The same in the process's processor time (user and system), which the machine's load
+    // disturbs less.
+    glim::bench::Spread(
+        glim::bench::RunRatios(processorTimes, std::vector<double>(processorTimes.size(), kPeerSeconds)))
+        .Report(state, "process_x_peer_cpu");
+    state.counters["process_ms"] = 1000 * process.median;
+    state.counters["flush_ms"] = 1000 * glim::bench::Median(flushes);
+    state.counters["compile_ms"] = 1000 * glim::bench::Median(times);
     state.counters["first_lines_per_s"] = static_cast<double>(state.range(0)) / glim::bench::Median(times);
+    // The C heap and mapped memory alone, during the compile (target: at most 30 MiB).
+    heap.Report(state, "first_heap_peak_MiB");
+    state.counters["first_heap_peak_target_MiB"] = kFirstPeakTargetMiB;
 }
 
 // Compiles one after another, so later compiles reuse the memory the heap and the node arena kept.
@@ -231,9 +283,9 @@ BENCHMARK(BM_FirstCompileOfAProcess)->Arg(kLines)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-// "--compile-once <lines>": one compile in this process (see BM_FirstCompileOfAProcess).
+// "--compile-file <script> <output>": one compile in this process (see BM_FirstCompileOfAProcess).
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--compile-once") == 0) return CompileOnceInThisProcess(std::atoi(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--compile-file") == 0) return CompileFileInThisProcess(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

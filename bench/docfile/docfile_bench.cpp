@@ -8,7 +8,7 @@
 // the peak of the C heap (every allocation: new, zlib's, every library's), the object pool's
 // blocks and the peak resident set; the whole process, start to exit, is timed as well. Each
 // measured run is paired with a run of "gzip -dc" (or "gzip -c" for a save) in the same
-// iteration, and the counters give the ratio.
+// iteration, and the counters give the median of the pairs' ratios with their lowest and highest.
 
 #include "base/files/folders.h"
 #include "kinds/nsided/nsided.h"
@@ -19,6 +19,7 @@
 #include "../support/bench_memory.h"
 #include "../support/bench_movie.h"
 #include "../support/bench_open.h"
+#include "../support/bench_spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +113,7 @@ double GzipSeconds(const char* flag, const std::filesystem::path& file) {
 // peak_heap_x_text: the C heap's peak plus the pool's blocks, over the text's size.
 void BM_OpenDocument(benchmark::State& state) {
     const Files& f = TheFiles();
-    double open = 0, gzip = 0;
+    std::vector<double> open, gzip;
     OpenFigures figures;
     for (auto _ : state) {
         bench::ChildOpen child;
@@ -121,26 +122,44 @@ void BM_OpenDocument(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(child.openSeconds);
-        open += child.openSeconds;
-        gzip += GzipSeconds("-dc", f.gz);
+        open.push_back(child.openSeconds);
+        gzip.push_back(GzipSeconds("-dc", f.gz));
     }
     const auto text = static_cast<double>(f.textBytes);
     state.counters["text_MB"] = text / 1e6;
-    state.counters["x_gzip_dc"] = open / gzip;
+    bench::Spread(bench::RunRatios(open, gzip)).Report(state, "x_gzip_dc");
     state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
     state.counters["heap_peak_MB"] = figures.heapPeak / 1048576.0;
     state.counters["pool_MB"] = figures.poolBytes / 1048576.0;
     state.counters["allocations"] = figures.allocations;
-    state.counters["peak_rss_MB"] = figures.peakRss / 1048576.0;
+    state.counters["peak_resident_MB"] = figures.peakRss / 1048576.0;
 }
 
-// A first open in a fresh process of a document of 2 MB, 9 MB or 30 MB of text, as a user meets it: the
-// whole process (start, open, close, exit) against "gzip -dc" of the same file, and the process's
-// peak resident set over the text's size. Targets: at most 2.5 x gzip for the process; a peak of
-// at most 3 x the text (the heap and the pool's pages) and, for 2 MB, at most 15 MB in all.
+// "gzip -dc" of the file, its output thrown away: its wall time and its processor time (user and
+// system); negative times when it failed.
+struct PeerRun {
+    double seconds = -1, cpuSeconds = -1;
+};
+PeerRun GzipDecompressed(const std::filesystem::path& file) {
+    rusage usage{};
+    const auto t0 = Clock::now();
+    const int rc = bench::RunProgram({"gzip", "-dc", file.string()}, -1, &usage);
+    PeerRun run;
+    if (rc != 0) return run;
+    run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    run.cpuSeconds = bench::ProcessorSeconds(usage);
+    return run;
+}
+
+// A first open in a fresh process of a document of 2 MB, 9 MB or 30 MB of text, as a user meets it:
+// the whole process (start, open, close, exit) against "gzip -dc" of the same file, each pair run
+// in the same iteration, in wall time (process_x_gzip_dc) and in processor time, user and system
+// (process_x_gzip_dc_cpu): the median of the pairs' ratios with the lowest and highest (target: at
+// most 2 in both). The peak of the C heap and the pool's pages over the text's size (target: at
+// most 3), and the process's peak resident memory (for 2 MB at most 15 MB in all).
 void BM_FirstOpenSized(benchmark::State& state) {
     const Files& f = FilesOf(state.range(0) == 2 ? kSmall : state.range(0) == 9 ? kMiddle : kMedium);
-    double process = 0, gzip = 0;
+    std::vector<double> process, processCpu, gzip, gzipCpu;
     OpenFigures figures;
     double peakRss = 0;
     for (auto _ : state) {
@@ -149,19 +168,29 @@ void BM_FirstOpenSized(benchmark::State& state) {
             state.SkipWithError("the document did not open");
             return;
         }
+        const PeerRun peer = GzipDecompressed(f.gz);
+        if (peer.seconds < 0) {
+            state.SkipWithError("gzip -dc failed");
+            return;
+        }
         state.SetIterationTime(child.processSeconds);
-        process += child.processSeconds;
+        process.push_back(child.processSeconds);
+        processCpu.push_back(child.userSeconds + child.systemSeconds);
+        gzip.push_back(peer.seconds);
+        gzipCpu.push_back(peer.cpuSeconds);
         peakRss = std::max(peakRss, child.peakRssBytes);
-        gzip += GzipSeconds("-dc", f.gz);
     }
     const auto text = static_cast<double>(f.textBytes);
     state.counters["text_MB"] = text / 1e6;
-    state.counters["process_x_gzip_dc"] = process / gzip;
-    state.counters["process_x_gzip_dc_target"] = 2.5;
+    bench::Spread(bench::RunRatios(process, gzip)).Report(state, "process_x_gzip_dc");
+    bench::Spread(bench::RunRatios(processCpu, gzipCpu)).Report(state, "process_x_gzip_dc_cpu");
+    state.counters["process_x_gzip_dc_target"] = 2;
+    state.counters["process_ms"] = 1e3 * bench::Median(process);
+    state.counters["gzip_dc_ms"] = 1e3 * bench::Median(gzip);
     state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
     state.counters["peak_heap_x_text_target"] = 3;
-    state.counters["peak_rss_MB"] = peakRss / 1048576.0;
-    if (state.range(0) == 2) state.counters["peak_rss_MB_target"] = 15;
+    state.counters["peak_resident_MB"] = peakRss / 1048576.0;
+    if (state.range(0) == 2) state.counters["peak_resident_MB_target"] = 15;
 }
 
 // How a first open grows with the key frames (x4): the child's processor time in the program and
@@ -180,17 +209,15 @@ void BM_OpenGrowth(benchmark::State& state) {
         user.push_back(large.userSeconds / small.userSeconds);
         system.push_back(large.systemSeconds / std::max(small.systemSeconds, 1e-3));
     }
-    std::sort(user.begin(), user.end());
-    std::sort(system.begin(), system.end());
-    state.counters["user_growth_x4"] = user[user.size() / 2];
-    state.counters["system_growth_x4"] = system[system.size() / 2];
+    bench::Spread(user).Report(state, "user_growth_x4");
+    bench::Spread(system).Report(state, "system_growth_x4");
     state.counters["growth_target"] = 4.6;
 }
 
 // The same open as a whole process (start, open, close, exit) against the gzip process.
 void BM_OpenProcess(benchmark::State& state) {
     const Files& f = TheFiles();
-    double process = 0, gzip = 0;
+    std::vector<double> process, gzip;
     for (auto _ : state) {
         bench::ChildOpen child;
         if (!bench::RunOpenOnce(f.gz.string(), child)) {
@@ -198,10 +225,10 @@ void BM_OpenProcess(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(child.processSeconds);
-        process += child.processSeconds;
-        gzip += GzipSeconds("-dc", f.gz);
+        process.push_back(child.processSeconds);
+        gzip.push_back(GzipSeconds("-dc", f.gz));
     }
-    state.counters["x_gzip_dc"] = process / gzip;
+    bench::Spread(bench::RunRatios(process, gzip)).Report(state, "x_gzip_dc");
 }
 
 void BM_GzipDecompress(benchmark::State& state) {
@@ -227,7 +254,8 @@ void BM_SaveDocument(benchmark::State& state) {
         return;
     }
     const auto out = f.gz.parent_path() / "saved.fun";
-    double save = 0, gzip = 0, peak = 0, pool = 0;
+    std::vector<double> save, gzip;
+    double peak = 0, pool = 0;
     long peakRssKb = 0;
     for (auto _ : state) {
         const long long before = bench::Heap().now.load();
@@ -244,12 +272,12 @@ void BM_SaveDocument(benchmark::State& state) {
         pool = static_cast<double>(bench::PoolBytes() - poolBefore);
         peakRssKb = bench::StatusKb("VmHWM");
         state.SetIterationTime(d.count());
-        save += d.count();
-        gzip += GzipSeconds("-c", f.plain);
+        save.push_back(d.count());
+        gzip.push_back(GzipSeconds("-c", f.plain));
     }
-    state.counters["x_gzip_c"] = save / gzip;
+    bench::Spread(bench::RunRatios(save, gzip)).Report(state, "x_gzip_c");
     state.counters["peak_heap_x_text"] = (peak + pool) / static_cast<double>(f.textBytes);
-    state.counters["peak_rss_MB"] = static_cast<double>(peakRssKb) / 1024.0;
+    state.counters["peak_resident_MB"] = static_cast<double>(peakRssKb) / 1024.0;
 }
 
 void BM_GzipCompress(benchmark::State& state) {

@@ -1,8 +1,11 @@
 #pragma once
 // The export of a document's movie without compression, written to a file by the document's own
 // export (File > Export Movie > As SWF), timed against zlib level 9 compressing its output, each
-// pair in the same iteration: the counter x_zlib9 gives the ratio of their times, x_zlib9_cpu
-// that of their processor times. `beforeEach`, when given, runs before each export.
+// pair in the same iteration: the counter x_zlib9 gives the median of the pairs' ratios of their
+// times (with the lowest and highest), x_zlib9_cpu that of their processor times. `beforeEach`,
+// when given, runs before each export. These exports run in one process, one after another, on a
+// movie built in memory: BM_FirstExportAfterOpen times what a user meets, the first export of a
+// process after the document was opened from the disk.
 //
 // The file goes to a folder in memory (/dev/shm) when the machine has one, so that x_zlib9
 // compares the export's work with zlib's: zlib's side writes nothing. The same export written to
@@ -35,6 +38,7 @@
 
 #include "../support/bench_clock.h"
 #include "../support/bench_document.h"
+#include "../support/bench_spread.h"
 
 namespace glim::bench {
 
@@ -71,8 +75,8 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
     using Clock = std::chrono::steady_clock;
     const std::string path = TimedExportPath("export_bench.swf");
     const std::string diskPath = (platform::PrivateTempFolder() / "export_bench_disk.swf").string();
-    double exportSeconds = 0, diskSeconds = 0, zlibSeconds = 0, exportCpu = 0, zlibCpu = 0;
-    double firstSeconds = -1, firstCpu = -1, lastCpu = 0;
+    // Each iteration's times: the ratios are taken pair by pair.
+    std::vector<double> exports, disks, zlibs, exportCpus, zlibCpus;
     size_t size = 0;
     for (auto _ : state) {
         if (beforeEach) beforeEach();
@@ -89,20 +93,15 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
             return;
         }
         state.SetIterationTime(e);
-        exportSeconds += e;
-        exportCpu += ec;
-        if (firstCpu < 0) {
-            firstCpu = ec;
-            firstSeconds = e;
-        }
-        lastCpu = ec;
+        exports.push_back(e);
+        exportCpus.push_back(ec);
         size = bytes.size();
         std::string error;
         t0 = Clock::now();
         c0 = ThreadSeconds();
         auto compressed = swf::CompressSwf(bytes, error);
-        zlibSeconds += SecondsSince(t0);
-        zlibCpu += ThreadSeconds() - c0;
+        zlibs.push_back(SecondsSince(t0));
+        zlibCpus.push_back(ThreadSeconds() - c0);
         benchmark::DoNotOptimize(compressed);
         // The same export once more, its file on the disk.
         if (beforeEach) beforeEach();
@@ -111,21 +110,21 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
             state.SkipWithError("the export to the disk failed");
             return;
         }
-        diskSeconds += SecondsSince(t0);
+        disks.push_back(SecondsSince(t0));
     }
     state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
     state.counters["in_memory_folder"] = MemoryFolder().empty() ? 0 : 1;
-    state.counters["x_zlib9"] = exportSeconds / zlibSeconds;
+    Spread(RunRatios(exports, zlibs)).Report(state, "x_zlib9");
     state.counters["x_zlib9_target"] = 0.5;
-    // The process's first export, which a user meets, against zlib's mean.
-    state.counters["x_zlib9_first"] = firstSeconds * static_cast<double>(state.iterations()) / zlibSeconds;
-    state.counters["x_zlib9_disk"] = diskSeconds / zlibSeconds;
+    // The process's first export against the zlib run of its own iteration.
+    state.counters["x_zlib9_first"] = exports.front() / zlibs.front();
+    Spread(RunRatios(disks, zlibs)).Report(state, "x_zlib9_disk");
     // The same ratio in processor time (the export's own thread, system time included: the file
     // it writes), which the machine's load disturbs less; and the first export's and the last's.
-    state.counters["x_zlib9_cpu"] = exportCpu / zlibCpu;
-    state.counters["first_cpu_ms"] = firstCpu * 1e3;
-    state.counters["last_cpu_ms"] = lastCpu * 1e3;
-    state.counters["zlib_cpu_ms"] = zlibCpu * 1e3 / static_cast<double>(state.iterations());
+    Spread(RunRatios(exportCpus, zlibCpus)).Report(state, "x_zlib9_cpu");
+    state.counters["first_cpu_ms"] = exportCpus.front() * 1e3;
+    state.counters["last_cpu_ms"] = exportCpus.back() * 1e3;
+    state.counters["zlib_cpu_ms"] = Median(zlibCpus) * 1e3;
 }
 
 // The export library's path: the writer's header and background, the main movie's body (with
@@ -155,7 +154,7 @@ inline void EditorAgainstFormatLayer(benchmark::State& state, Document& doc,
                                      const std::function<void()>& beforeEach = {}) {
     using Clock = std::chrono::steady_clock;
     const std::string path = TimedExportPath("editor_path.swf");
-    double editorSeconds = 0, formatSeconds = 0, editorCpu = 0, formatCpu = 0;
+    std::vector<double> editors, formats, editorCpus, formatCpus;
     size_t editorSize = 0, formatSize = 0;
     for (auto _ : state) {
         if (beforeEach) beforeEach();
@@ -167,16 +166,16 @@ inline void EditorAgainstFormatLayer(benchmark::State& state, Document& doc,
             return;
         }
         const double e = SecondsSince(t0);
-        editorSeconds += e;
-        editorCpu += ThreadSeconds() - c0;
+        editors.push_back(e);
+        editorCpus.push_back(ThreadSeconds() - c0);
         state.SetIterationTime(e);
         editorSize = static_cast<size_t>(std::filesystem::file_size(path));
         if (beforeEach) beforeEach();
         t0 = Clock::now();
         c0 = ThreadSeconds();
         const auto bytes = ExportThroughFormatLayer(doc);
-        formatSeconds += SecondsSince(t0);
-        formatCpu += ThreadSeconds() - c0;
+        formats.push_back(SecondsSince(t0));
+        formatCpus.push_back(ThreadSeconds() - c0);
         if (!bytes) {
             state.SkipWithError("the format layer's export failed");
             return;
@@ -185,9 +184,9 @@ inline void EditorAgainstFormatLayer(benchmark::State& state, Document& doc,
     }
     state.counters["editor_file_MB"] = static_cast<double>(editorSize) / 1e6;
     state.counters["format_layer_MB"] = static_cast<double>(formatSize) / 1e6;
-    state.counters["x_format_layer"] = editorSeconds / formatSeconds;
+    Spread(RunRatios(editors, formats)).Report(state, "x_format_layer");
     state.counters["x_format_layer_target"] = 1.1;
-    state.counters["x_format_layer_cpu"] = editorCpu / formatCpu;
+    Spread(RunRatios(editorCpus, formatCpus)).Report(state, "x_format_layer_cpu");
 }
 
 // The text movie's compressed export written to `path` (to compare two builds' output).
@@ -196,5 +195,7 @@ bool WriteTextMovie(const std::string& path);
 bool ExportTextMovieOnce();
 // Builds the text movie (once per process).
 void TextMovieBuilt();
+// Saves the text movie as a document.
+bool SaveTextMovie(const std::string& path);
 
 }  // namespace glim::bench

@@ -21,13 +21,17 @@
 #include <vector>
 
 #include "base/files/folders.h"
+#include "base/settings/program_settings.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/tween/frame_tweens.h"
+#include "render/text/installed_fonts.h"
 
 #include "../support/bench_clock.h"
+#include "../support/bench_flush.h"
 #include "../support/bench_movie.h"
+#include "../support/bench_spread.h"
 #include "export_timing.h"
 
 namespace {
@@ -158,8 +162,8 @@ void BM_ExportMovie(benchmark::State& state) {
         }
     }
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
-    state.counters["model_rss_MB"] = static_cast<double>(before) / 1024.0;
+    state.counters["peak_resident_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+    state.counters["model_resident_MB"] = static_cast<double>(before) / 1024.0;
 }
 
 // zlib level 9 alone, on the uncompressed export.
@@ -179,6 +183,103 @@ void BM_CompressOnly(benchmark::State& state) {
     state.counters["uncompressed_MB"] = static_cast<double>(plain->size()) / 1e6;
 }
 
+// ---- the first export after an open, in a fresh process --------------------------------------
+
+// The movie saved as a document on the disk (once per process): 0 the shapes movie, 1 the text
+// movie.
+const std::string& SavedDocument(int which) {
+    static std::string paths[2];
+    std::string& path = paths[which];
+    if (path.empty()) {
+        const std::string name = which == 0 ? "first_export_shapes.fun" : "first_export_text.fun";
+        const std::string file = (platform::PrivateTempFolder() / name).string();
+        if (!(which == 0 ? Movie().doc.Save(file) : bench::SaveTextMovie(file))) std::abort();
+        path = file;
+    }
+    return path;
+}
+
+// "--export-once <document> <movie>": the program's start (the font query its start makes and the
+// media-player skins it reads), the document opened from the disk and exported once without
+// compression to the file, written as the program writes it (flushed and renamed). Printed: the
+// export's wall and processor time, the flushes' wall time within it, and its page faults.
+int ExportOnceInThisProcess(const char* document, const char* movie) {
+    benchmark::DoNotOptimize(InstalledFaceFor(app::SettingsEnvironment().messageFontName));
+    bench::Document doc(bench::Document::Start::FirstOpen);
+    doc.LoadMediaPlayerSkins(nullptr);
+    if (!doc.Open(document)) return 1;
+    doc.m_Settings.m_bCompress = false;
+    const double flushed = bench::FlushSeconds();
+    const long faults = bench::ThreadMinorFaults();
+    const double c0 = bench::ThreadSeconds();
+    const auto t0 = Clock::now();
+    if (!doc.Export(movie)) return 1;
+    const double seconds = Seconds(t0), cpu = bench::ThreadSeconds() - c0;
+    std::printf("%.9f %.9f %.9f %ld\n", seconds, cpu, bench::FlushSeconds() - flushed,
+                bench::ThreadMinorFaults() - faults);
+    return 0;
+}
+
+// "--zlib9-once <movie>": zlib level 9 on the movie's bytes, once in this process (its first run,
+// as the export's is). Printed: its wall and processor time.
+int Zlib9OnceInThisProcess(const char* movie) {
+    std::ifstream in(movie, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) return 1;
+    std::string error;
+    const double c0 = bench::ThreadSeconds();
+    const auto t0 = Clock::now();
+    const auto compressed = CompressSwf(bytes, error);
+    const double seconds = Seconds(t0), cpu = bench::ThreadSeconds() - c0;
+    if (!compressed) return 1;
+    std::printf("%.9f %.9f\n", seconds, cpu);
+    return 0;
+}
+
+// The first export of a fresh process, after the document was opened from the disk, against zlib
+// level 9 compressing that export's output in a fresh process of its own: each run's ratio of the
+// wall times, its median with the lowest and highest (x_zlib9, target: at most 0.5). The export
+// writes its file to the disk's temporary folder as the program does; the device's flushes are
+// left out of x_zlib9 and printed beside (flush_ms; x_zlib9_with_flushes includes them).
+// x_zlib9_cpu is the same ratio in processor time.
+void BM_FirstExportAfterOpen(benchmark::State& state, int which) {
+    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string& document = SavedDocument(which);
+    const std::string movie = (platform::PrivateTempFolder() / "first_export.swf").string();
+    std::vector<double> exports, exportCpus, flushes, faults, zlibs, zlibCpus;
+    for (auto _ : state) {
+        std::string out;
+        double e = 0, ec = 0, f = 0, pf = 0, z = 0, zc = 0;
+        if (bench::RunProgramReading({self, "--export-once", document, movie}, out) != 0 ||
+            std::sscanf(out.c_str(), "%lf %lf %lf %lf", &e, &ec, &f, &pf) != 4 ||
+            bench::RunProgramReading({self, "--zlib9-once", movie}, out) != 0 ||
+            std::sscanf(out.c_str(), "%lf %lf", &z, &zc) != 2) {
+            state.SkipWithError("a child failed");
+            return;
+        }
+        state.SetIterationTime(e);
+        exports.push_back(e - f);
+        exportCpus.push_back(ec);
+        flushes.push_back(f);
+        faults.push_back(pf);
+        zlibs.push_back(z);
+        zlibCpus.push_back(zc);
+    }
+    std::vector<double> withFlushes;
+    for (size_t i = 0; i < exports.size(); ++i) withFlushes.push_back(exports[i] + flushes[i]);
+    state.counters["uncompressed_MB"] = static_cast<double>(std::filesystem::file_size(movie)) / 1e6;
+    bench::Spread(bench::RunRatios(exports, zlibs)).Report(state, "x_zlib9");
+    state.counters["x_zlib9_target"] = 0.5;
+    bench::Spread(bench::RunRatios(withFlushes, zlibs)).Report(state, "x_zlib9_with_flushes");
+    bench::Spread(bench::RunRatios(exportCpus, zlibCpus)).Report(state, "x_zlib9_cpu");
+    state.counters["export_ms"] = 1e3 * bench::Median(exports);
+    state.counters["flush_ms"] = 1e3 * bench::Median(flushes);
+    state.counters["zlib9_ms"] = 1e3 * bench::Median(zlibs);
+    state.counters["export_faults"] = bench::Median(faults);
+}
+
+BENCHMARK_CAPTURE(BM_FirstExportAfterOpen, shapes, 0)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+BENCHMARK_CAPTURE(BM_FirstExportAfterOpen, text, 1)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 BENCHMARK(BM_ExportUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_ExportMediaUncompressed)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_CompressOnly)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -188,14 +289,22 @@ BENCHMARK(BM_EditorPathMedia)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 
 }  // namespace
 
-// "--profile <times>", "--profile-media <times>": the uncompressed export of the movie or of the
-// movie with media alone, repeated, for a profiler; "--profile-text <times>" the same for the
-// text movie.
+// "--export-once <document> <movie>" and "--zlib9-once <movie>": the children of
+// BM_FirstExportAfterOpen; "--save-document shapes|text <file>" saves its documents. "--profile <times>",
+// "--profile-media <times>": the uncompressed export of the movie or of the movie with media alone, repeated, for a
+// profiler; "--profile-text <times>" the same for the text movie.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
 // movie, the movie with media or the text movie written to a file, to compare two builds' output;
 // "--export-document <document> <file>" the same for a saved document. "--steps-text <times>":
 // each export of the text movie timed on its own, the first of the process first.
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--export-once") return ExportOnceInThisProcess(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--zlib9-once") return Zlib9OnceInThisProcess(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--save-document") {
+        const std::string which = argv[2];
+        if (which == "shapes") return Movie().doc.Save(argv[3]) ? 0 : 1;
+        return which == "text" && bench::SaveTextMovie(argv[3]) ? 0 : 1;
+    }
     if (argc == 3 && std::string(argv[1]) == "--write") {
         Movie().doc.m_Settings.m_bCompress = true;
         return Movie().doc.Export(argv[2]) ? 0 : 1;

@@ -94,6 +94,8 @@ bool glim::bench::WriteTextMovie(const std::string& path) {
 
 void glim::bench::TextMovieBuilt() { Movie(); }
 
+bool glim::bench::SaveTextMovie(const std::string& path) { return Movie().doc.Save(path); }
+
 bool glim::bench::ExportTextMovieOnce() {
     TextMovie& m = Movie();
     for (auto& f : m.movie.m_ShapeFonts) f->m_nSwfId = -1;

@@ -41,17 +41,23 @@ inline int RunProgram(const std::vector<std::string>& args, int out = -1, rusage
 
 // Runs a program as RunProgram does and gives back what it wrote: how a benchmark's child run
 // reports its figures. -2 when no pipe could be made. The output must be small (the pipe is read
-// once the program has ended).
-inline int RunProgramReading(const std::vector<std::string>& args, std::string& out) {
+// once the program has ended). `usage`, when given, receives what the program used.
+inline int RunProgramReading(const std::vector<std::string>& args, std::string& out, rusage* usage = nullptr) {
     out.clear();
     int fds[2];
     if (pipe(fds) != 0) return -2;
-    const int rc = RunProgram(args, fds[1]);
+    const int rc = RunProgram(args, fds[1], usage);
     close(fds[1]);
     char buffer[256];
     for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
     close(fds[0]);
     return rc;
+}
+
+// The processor time, user and system, that `usage` records, in seconds.
+inline double ProcessorSeconds(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 // Wall-clock seconds of a whole program run (start, work, exit); negative when it failed.

@@ -10,10 +10,14 @@
 // as a new file, with the same counters against the save ten times smaller (target: x_10 at most
 // 11 at each step, the save being linear in the shapes).
 // BM_FirstImportOfAProcess imports the 10,000-element file in a fresh process, as a user's first
-// import meets it (the fonts of its text elements found and loaded then), and once more in the
-// same process: first_ms and next_ms are their medians over the runs, x_first_vs_next the median
-// of each run's ratio (target: at most 2), x_first_vs_next_cpu the same of the thread's processor
-// time, first_faults and next_faults the page faults of each (the fresh memory it touched).
+// import after the program's start meets it, and once more in the same process (into a new
+// document, the first one closed). Before the first, the child makes the font query the start
+// makes (the installed face for the message font, which reads the program's font configuration);
+// the faces of the text elements are found and loaded by the import itself. first_ms and next_ms
+// are their medians over the runs, x_first_vs_next the median of each run's ratio with its lowest
+// and highest (target: at most 1.3), x_first_vs_next_cpu the same of the thread's processor time,
+// first_faults and next_faults the page faults of each (the fresh memory it touched, pages the
+// pool makes ahead in one request included).
 
 #include <benchmark/benchmark.h>
 
@@ -31,10 +35,12 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
+#include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "document/vector_import.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "render/text/installed_fonts.h"
 
 #include "../support/bench_clock.h"
 #include "../support/bench_median.h"
@@ -199,6 +205,8 @@ void BM_ImportSvgOnePath(benchmark::State& st) { RunScaled(st, WritePathFile, kP
 int ImportTwiceInThisProcess(const std::string& path) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
+    // The program's start: its message font's installed face.
+    benchmark::DoNotOptimize(InstalledFaceFor(app::SettingsEnvironment().messageFontName));
     const ImportCost first = ImportSeconds(path);
     const ImportCost next = ImportSeconds(path);
     std::printf("%.6f %.6f %.6f %.6f %ld %ld\n", first.seconds, next.seconds, first.cpuSeconds, next.cpuSeconds,
@@ -235,7 +243,7 @@ void BM_FirstImportOfAProcess(benchmark::State& st) {
     st.counters["x_first_vs_next"] = bench::Median(ratios);
     st.counters["x_first_vs_next_min"] = *std::min_element(ratios.begin(), ratios.end());
     st.counters["x_first_vs_next_max"] = *std::max_element(ratios.begin(), ratios.end());
-    st.counters["x_target"] = 2;
+    st.counters["x_target"] = 1.3;
     st.counters["x_first_vs_next_cpu"] = bench::Median(cpuRatios);
     st.counters["first_faults"] = bench::Median(firstFaults);
     st.counters["next_faults"] = bench::Median(nextFaults);

@@ -5,7 +5,9 @@
 #include "script/lexer.h"
 #include "script/parser.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace glim::script {
 
@@ -133,7 +135,18 @@ void AsCompileUnit::ReportErrorText(int line, const std::string& text) {
     m_bError = true;
     m_nErrorLine = line;
     m_strErrorText = text;
-    m_pDocument->ShowMessage("Line " + std::to_string(line) + ": " + text);
+    if (!m_bQuiet) m_pDocument->ShowMessage("Line " + std::to_string(line) + ": " + text);
+}
+
+bool AsCompileUnit::KeepsIdentifierCase() const {
+    return m_pDocument->GetSwfVersionSetting() >= 7 || SwfVersion() >= 7;
+}
+
+void AsCompileUnit::ParsePart(std::string_view part, int firstLine) {
+    AsSourceReader reader(part);
+    AsLexer lexer(*this, reader, KeepsIdentifierCase(), firstLine);
+    AsParser parser(*this, lexer);
+    parser.ParseProgram();
 }
 
 void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
@@ -141,11 +154,7 @@ void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
     m_bError = false;
     m_nErrorLine = 0;
     m_strErrorText.clear();
-    bool keepCase = m_pDocument->GetSwfVersionSetting() >= 7 || SwfVersion() >= 7;
-    AsSourceReader reader(text);
-    AsLexer lexer(*this, reader, keepCase);
-    AsParser parser(*this, lexer);
-    parser.ParseProgram();
+    ParsePart(text, 1);
     if (showNoErrors && !m_bError) m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
 }
 
@@ -203,6 +212,14 @@ AsCompileUnit::OnePass AsCompileUnit::FinishInOnePass(AsCodeGen& gen, swf::Actio
 }
 
 void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before) {
+    if (m_Stream == Stream::Statements) {
+        // A function the look did not find (those it found are passed over, see WrittenFunctionAt).
+        m_bStreamMismatch = true;
+        m_Arena.Rewind(before);
+        m_bTreeReleased = true;
+        return;
+    }
+    if (m_Stream == Stream::Functions) ++m_nFunctionsMet;
     // Functions come first in a frame script's code, in the order they are declared: while the
     // compile parses, each is written as soon as it is parsed. Its nodes go at once when no other
     // walk can need them: without a constant pool, or once the pool is sure to be written.
@@ -220,6 +237,213 @@ void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mar
     }
     m_Functions.push_back(fn);
     if (write) ++m_nFunctionsWritten;
+}
+
+bool AsCompileUnit::WrittenFunctionAt(const char* start, const char*& end, int& endLine) {
+    if (m_Stream != Stream::Statements || m_bStreamMismatch || m_nFunctionsMet >= m_WrittenFunctions.size() ||
+        m_WrittenFunctions[m_nFunctionsMet].start != start)
+        return false;
+    const WrittenFunction& fn = m_WrittenFunctions[m_nFunctionsMet++];
+    end = fn.end;
+    endLine = fn.endLine;
+    return true;
+}
+
+void AsCompileUnit::TakeStatement(AsStatement* s, const AsNodeArena::Mark& before) {
+    switch (m_Stream) {
+        case Stream::Off:
+            m_Statements.push_back(s);
+            return;
+        case Stream::Functions:
+            // A part the look took for a function holds more than one.
+            m_bStreamMismatch = true;
+            break;
+        case Stream::Statements:
+            // After a failure or a mismatch the script takes the ordinary way: nothing more is
+            // written.
+            if (!m_bStreamMismatch && !m_pEarlyCode->Failed()) {
+                s->m_bTopLevel = true;
+                m_pEarlyCode->EmitStatement(*s);
+            }
+            break;
+    }
+    m_Arena.Rewind(before);
+    m_bTreeReleased = true;
+}
+
+namespace {
+
+struct FunctionSpan {
+    size_t start, end;  // from the word `function` to past the body's closing brace
+    int line, endLine;  // the lines of the two
+};
+
+// What the quick look below makes of a byte.
+enum ByteKind : uint8_t { kOther, kWordByte, kLineEnd, kSlash, kQuote, kHash, kOpen, kClose };
+
+constexpr std::array<uint8_t, 256> kByteKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+            c >= 0x80)
+            kinds[static_cast<size_t>(c)] = kWordByte;
+    kinds['\n'] = kLineEnd;
+    kinds['/'] = kSlash;
+    kinds['"'] = kinds['\''] = kQuote;
+    kinds['#'] = kHash;
+    kinds['('] = kinds['['] = kinds['{'] = kOpen;
+    kinds[')'] = kinds[']'] = kinds['}'] = kClose;
+    return kinds;
+}();
+
+ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
+
+// The top-level function declarations of a script as a quick look at its bytes finds them: the
+// word `function` (in any case) followed by a name, outside comments, strings and brackets, up to
+// the brace that closes its body. Only a guess, which the parse checks; false for a text the look
+// cannot follow (a directive, an unclosed comment, string or bracket).
+bool FindTopLevelFunctions(std::string_view text, std::vector<FunctionSpan>& out) {
+    const size_t n = text.size();
+    size_t i = 0;
+    int depth = 0, line = 1;
+    bool inFunction = false, inBody = false;
+    FunctionSpan current{0, 0, 0, 0};
+    while (i < n) {
+        const char c = text[i];
+        switch (KindOf(c)) {
+            case kOther:
+                ++i;
+                break;
+            case kLineEnd:
+                ++line;
+                ++i;
+                break;
+            case kWordByte: {
+                size_t j = i + 1;
+                while (j < n && KindOf(text[j]) == kWordByte) ++j;
+                if (!inFunction && depth == 0 && j - i == 8) {
+                    static constexpr char kWord[] = "function";
+                    bool same = true;
+                    for (size_t k = 0; k < 8 && same; ++k) same = (text[i + k] | 0x20) == kWord[k];
+                    size_t k = j;
+                    while (k < n && (text[k] == ' ' || text[k] == '\t' || text[k] == '\r' || text[k] == '\n')) ++k;
+                    if (same && k < n && KindOf(text[k]) == kWordByte && !(text[k] >= '0' && text[k] <= '9')) {
+                        inFunction = true;
+                        current = {i, 0, line, 0};
+                    }
+                }
+                i = j;
+                break;
+            }
+            case kSlash:
+                if (i + 1 < n && text[i + 1] == '/') {
+                    while (i < n && text[i] != '\n') ++i;
+                } else if (i + 1 < n && text[i + 1] == '*') {
+                    const size_t close = text.find("*/", i + 2);
+                    if (close == std::string_view::npos) return false;
+                    for (; i < close + 2; ++i)
+                        if (text[i] == '\n') ++line;
+                } else {
+                    ++i;
+                }
+                break;
+            case kQuote:
+                for (++i; i < n && text[i] != c; ++i) {
+                    if (text[i] == '\\' && i + 1 < n) ++i;
+                    if (text[i] == '\n') ++line;
+                }
+                if (i >= n) return false;
+                ++i;
+                break;
+            case kHash:
+                return false;
+            case kOpen:
+                if (c == '{' && inFunction && depth == 0) inBody = true;
+                ++depth;
+                ++i;
+                break;
+            case kClose:
+                if (depth == 0) return false;
+                --depth;
+                ++i;
+                if (c == '}' && depth == 0 && inBody) {
+                    current.end = i;
+                    current.endLine = line;
+                    out.push_back(current);
+                    inFunction = inBody = false;
+                }
+                break;
+        }
+    }
+    return depth == 0 && !inFunction;
+}
+
+}  // namespace
+
+std::optional<bool> AsCompileUnit::CompileStreamed(const std::string& text, swf::ActionBuilder& out, size_t start) {
+    std::vector<FunctionSpan> spans;
+    if (!FindTopLevelFunctions(text, spans)) return std::nullopt;
+    const bool flash6 = m_pDocument->UsesFlash6Script(), flash7 = m_pDocument->UsesFlash7Script();
+    auto restoreDocument = [&] {
+        if (m_pDocument->UsesFlash6Script() != flash6) m_pDocument->SetUsesFlash6Script(flash6);
+        if (m_pDocument->UsesFlash7Script() != flash7) m_pDocument->SetUsesFlash7Script(flash7);
+    };
+    auto endStream = [&] {
+        m_Stream = Stream::Off;
+        m_pEarlyCode = nullptr;
+        m_bQuiet = false;
+        m_WrittenFunctions.clear();
+    };
+    auto decline = [&]() -> std::optional<bool> {
+        endStream();
+        Reset();
+        m_bError = false;
+        m_nErrorLine = 0;
+        m_strErrorText.clear();
+        out.Truncate(start);
+        out.ClearFailure();
+        out.Pool().Clear();
+        restoreDocument();
+        return std::nullopt;
+    };
+    AsCodeGen gen(*this, out);
+    m_nSwfVersion = out.SwfVersion();
+    // The functions, each parsed alone and written as the ordinary parse writes them (TakeFunction).
+    // Their errors are not shown: a script whose functions do not parse takes the ordinary way,
+    // which shows its first error.
+    Reset();
+    m_bError = false;
+    m_bQuiet = true;
+    m_bStreamMismatch = false;
+    m_nFunctionsMet = 0;
+    m_Stream = Stream::Functions;
+    m_pEarlyCode = &gen;
+    for (const FunctionSpan& span : spans) {
+        const size_t met = m_nFunctionsMet;
+        ParsePart(std::string_view(text).substr(span.start, span.end - span.start), span.line);
+        if (m_bError || m_bStreamMismatch || m_nFunctionsMet != met + 1) return decline();
+    }
+    if (gen.Failed() || m_nFunctionsWritten != m_Functions.size()) return decline();
+    // The whole text, the statements written as they come.
+    m_bQuiet = false;
+    for (const FunctionSpan& span : spans)
+        m_WrittenFunctions.push_back({text.data() + span.start, text.data() + span.end, span.endLine});
+    m_nFunctionsMet = 0;
+    m_Stream = Stream::Statements;
+    Parse(text, false);
+    const bool mismatch = m_bStreamMismatch || m_nFunctionsMet != spans.size();
+    endStream();
+    m_bTreeReleased = true;
+    if (m_bError) {
+        // The script's first error, shown as the ordinary parse shows it.
+        restoreDocument();
+        return false;
+    }
+    // A failure, a look that went wrong, or a script that repeats no string: the ordinary way.
+    if (mismatch || gen.Failed() || !out.Pool().IsUsed()) return decline();
+    out.InsertConstantPool(start);
+    if (out.Failed()) return decline();
+    return true;
 }
 
 namespace {
@@ -274,6 +498,8 @@ bool AsCompileUnit::CompileFrameScript(const std::string& text, swf::ActionBuild
     // Most scripts repeat some string, and then the pool's strings can be gathered as the code
     // is written, in one walk of the tree; the pool goes before the code once it is complete.
     out.SetPoolMode(out.DirectActions() ? swf::ActionBuilder::PoolMode::None : swf::ActionBuilder::PoolMode::Gather);
+    if (!em.wasFailed && !out.DirectActions() && text.size() >= m_nStreamedScriptBytes)
+        if (const std::optional<bool> streamed = CompileStreamed(text, out, em.start)) return em.End(*streamed);
     OnePass pass;
     {
         AsCodeGen gen(*this, out);

@@ -12,9 +12,9 @@
 // A unit keeps the syntax tree of its last parse, in its node arena, until the
 // next parse or its destruction; a frame script's Compile gives the tree up as
 // its code is written (the top-level functions as soon as they are parsed),
-// and leaves none. Errors are reported once per parse through
-// the document's ShowMessage; the text and line stay readable (ErrorText,
-// ErrorLine).
+// and leaves none; a long one's whole tree is never held (CompileStreamed).
+// Errors are reported once per parse through the document's ShowMessage; the
+// text and line stay readable (ErrorText, ErrorLine).
 
 #include "script/ast.h"
 #include "script/avm1/action_builder.h"
@@ -26,6 +26,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glim::script {
@@ -164,6 +165,17 @@ public:
     // A top-level function outside #initclip, just parsed (the arena's position from before it);
     // a compile may write its code at once and drop its nodes, and then it is not in m_Functions.
     void TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before);
+    // A top-level statement outside #initclip, just parsed (the arena's position from before it):
+    // kept in m_Statements, or, while a long frame script compiles, written at once and dropped.
+    void TakeStatement(AsStatement* s, const AsNodeArena::Mark& before);
+    // While a long frame script's statements are written: true when the next function the parse
+    // meets, which begins at `start`, was written before the parse (and where its text ends and on
+    // which line), so that the parse passes over it.
+    bool WrittenFunctionAt(const char* start, const char*& end, int& endLine);
+    // Frame scripts of at least this many bytes are compiled without holding their whole tree (see
+    // CompileStreamed); shorter ones are parsed whole first.
+    static constexpr size_t kStreamedScriptBytes = 64 * 1024;
+    void SetStreamedScriptBytes(size_t bytes) { m_nStreamedScriptBytes = bytes; }
 
     // Parser results (the parser fills them), in the arena.
     std::vector<AsFunctionStatement*> m_Functions;
@@ -183,6 +195,15 @@ private:
     // up as the walk passes it (Last), or so once the constant pool is sure to be written.
     enum class Walk { Again, Last, LastOncePoolUsed };
     bool CompileFrameScript(const std::string& text, swf::ActionBuilder& out);
+    // A long frame script's code written without its whole tree: the top-level functions, which a
+    // quick look at the text finds, are parsed and written first, then the whole text is parsed
+    // and each statement written as it is parsed and dropped; the parse checks that its functions
+    // are those the look found. The result; nothing when the script takes the ordinary way (the
+    // output, the document and the unit then are as they were, and no message was shown).
+    std::optional<bool> CompileStreamed(const std::string& text, swf::ActionBuilder& out, size_t start);
+    // Parses a part of a longer text, which begins on `firstLine`, into the unit as it stands.
+    void ParsePart(std::string_view part, int firstLine);
+    bool KeepsIdentifierCase() const;
     bool EmitFrameScript(swf::ActionBuilder& out, bool initClip, Walk walk = Walk::Again);
     void EmitTopLevel(AsCodeGen& gen, const std::vector<AsStatement*>& statements, const swf::ActionBuilder& out,
                       Walk walk);
@@ -203,6 +224,21 @@ private:
     bool m_bTreeReleased = false;       // a walk gave up part of the tree: it is no more to be read
     AsCodeGen* m_pEarlyCode = nullptr;  // set while a compile parses (see TakeFunction)
     size_t m_nFunctionsWritten = 0;     // the first functions of m_Functions, written while parsing
+    // A long frame script's compile (see CompileStreamed): what its parses do with the top-level
+    // elements, where its functions begin, how many of them the parse has met, whether the parse
+    // met what the look had not found, and whether errors are kept from the user.
+    enum class Stream { Off, Functions, Statements };
+    Stream m_Stream = Stream::Off;
+    struct WrittenFunction {
+        const char* start;
+        const char* end;
+        int endLine;
+    };
+    std::vector<WrittenFunction> m_WrittenFunctions;
+    size_t m_nFunctionsMet = 0;
+    bool m_bStreamMismatch = false;
+    bool m_bQuiet = false;
+    size_t m_nStreamedScriptBytes = kStreamedScriptBytes;
     int m_nErrorLine = 0;
     std::string m_strErrorText;
     int m_nSwfVersion = -1;

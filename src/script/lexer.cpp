@@ -359,6 +359,7 @@ Token AsLexer::Lex(TokenValue& token, int& line) {
 Token AsLexer::LexToken(AsTokenText& token, int& line) {
     // A comment sets the line even when the text ends after it.
     if (!SkipSpaceAndComments(line)) return Token::End;
+    m_pTokenStart = m_Reader.Position();
     char c;
     m_Reader.GetChar(c);
     line = m_nLine;

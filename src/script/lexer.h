@@ -63,8 +63,9 @@ struct AsTokenText {
 // compile unit (first error only) and a token is still returned.
 class AsLexer {
 public:
-    AsLexer(AsCompileUnit& unit, AsSourceReader& reader, bool keepIdentifierCase)
-        : m_Unit(unit), m_Reader(reader), m_bKeepCase(keepIdentifierCase) {}
+    // `firstLine`: the line the reader's text begins on (a part of a longer text).
+    AsLexer(AsCompileUnit& unit, AsSourceReader& reader, bool keepIdentifierCase, int firstLine = 1)
+        : m_Unit(unit), m_Reader(reader), m_bKeepCase(keepIdentifierCase), m_nLine(firstLine) {}
 
     // Next token; its text/value type go to token, its first line to line.
     Token Lex(TokenValue& token, int& line);
@@ -74,6 +75,13 @@ public:
     void ReadRegExp(TokenValue& token);
     // Current line, counted from 1.
     int CurrentLine() const { return m_nLine; }
+    // Where the last token LexToken read begins in the text.
+    const char* TokenStart() const { return m_pTokenStart; }
+    // Goes on reading at `at`, a place in the text on line `line`.
+    void MoveTo(const char* at, int line) {
+        m_Reader.SetPosition(at);
+        m_nLine = line;
+    }
 
     static bool IsIdentifierStart(char c);
     static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -100,7 +108,8 @@ private:
     AsCompileUnit& m_Unit;
     AsSourceReader& m_Reader;
     bool m_bKeepCase;
-    int m_nLine = 1;
+    int m_nLine;
+    const char* m_pTokenStart = nullptr;
     std::string m_Text;        // a string's contents, a number or character written anew
     std::vector<char> m_Word;  // a word lower-cased
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -156,14 +157,29 @@ void AsNodeArena::Rewind(const Mark& mark) {
         c.destroy(c.object);
     }
     while (m_Chunks.size() > mark.chunks && m_Chunks.size() > m_nReleased) {
-        const Chunk chunk = m_Chunks.back();
+        Chunk chunk = m_Chunks.back();
         m_Chunks.pop_back();
         if (!chunk.bytes) continue;
         m_nReserved -= chunk.size;
-        FreeChunk(chunk);
+        // The largest chunk rewound is kept for the next one this arena needs.
+        if (chunk.size > m_Kept.size) std::swap(chunk, m_Kept);
+        if (chunk.bytes) {
+            ASAN_UNPOISON_MEMORY_REGION(chunk.bytes, chunk.size);
+            FreeChunk(chunk);
+        }
+        // Its old nodes are no one's: a read of one is a fault the tests see.
+        ASAN_POISON_MEMORY_REGION(m_Kept.bytes, m_Kept.size);
     }
     m_pNext = mark.next;
     m_pEnd = mark.end;
+}
+
+AsNodeArena::Chunk AsNodeArena::NewOrKeptChunk(size_t size) {
+    if (m_Kept.bytes && m_Kept.size >= size) {
+        ASAN_UNPOISON_MEMORY_REGION(m_Kept.bytes, m_Kept.size);
+        return std::exchange(m_Kept, Chunk{nullptr, 0});
+    }
+    return NewChunk(size);
 }
 
 void AsNodeArena::ReleaseChunksBefore(const void* object) {
@@ -196,18 +212,22 @@ void* AsNodeArena::AllocateInNewChunk(size_t size, size_t align) {
         // A large array gets a chunk of its own; the current chunk stays in use. The chunk's
         // entry is made first, so that a chunk is never lost to a failed push.
         m_Chunks.push_back({nullptr, 0});
-        m_Chunks.back() = NewChunk(needed);
-        m_nReserved += needed;
+        m_Chunks.back() = NewOrKeptChunk(needed);
+        m_nReserved += m_Chunks.back().size;
         auto at =
             (reinterpret_cast<uintptr_t>(m_Chunks.back().bytes) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
         return reinterpret_cast<void*>(at);
     }
     m_Chunks.push_back({nullptr, 0});
-    m_Chunks.back() = NewChunk(m_nNextChunk);
-    m_nReserved += m_nNextChunk;
+    // The chunk a rewind kept serves whenever the object fits in it: a parse that drops what it
+    // made meets the end of the same chunk again and again.
+    const bool kept = m_Kept.bytes && m_Kept.size >= needed;
+    m_Chunks.back() = NewOrKeptChunk(kept ? m_Kept.size : m_nNextChunk);
+    const size_t made = m_Chunks.back().size;
+    m_nReserved += made;
     m_pNext = m_Chunks.back().bytes;
-    m_pEnd = m_pNext + m_nNextChunk;
-    if (m_nNextChunk < kLargestChunk) m_nNextChunk *= 2;
+    m_pEnd = m_pNext + made;
+    if (!kept && m_nNextChunk < kLargestChunk) m_nNextChunk *= 2;
     return Allocate(size, align);
 }
 
@@ -221,6 +241,10 @@ void AsNodeArena::Release() {
     m_Cleanups.shrink_to_fit();
     for (const Chunk& chunk : m_Chunks)
         if (chunk.bytes) FreeChunk(chunk);
+    if (m_Kept.bytes) {
+        ASAN_UNPOISON_MEMORY_REGION(m_Kept.bytes, m_Kept.size);
+        FreeChunk(std::exchange(m_Kept, Chunk{nullptr, 0}));
+    }
     m_Chunks.clear();
     m_nReleased = 0;
     m_Chunks.shrink_to_fit();

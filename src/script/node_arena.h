@@ -64,7 +64,7 @@ public:
     // needs them no more. The objects in them must not be used again. Does nothing while the
     // arena holds an object that needs its destructor run.
     void ReleaseChunksBefore(const void* object);
-    // Bytes of the chunks the arena holds.
+    // Bytes of the chunks that hold the arena's objects (the chunk a rewind keeps is not counted).
     size_t Reserved() const { return m_nReserved; }
     // Gives the kept chunks back to the system; returns their bytes.
     static size_t ReleaseSpareChunks();
@@ -94,6 +94,8 @@ private:
         size_t size;
     };
     static Chunk NewChunk(size_t size);
+    // A chunk of at least `size` bytes: the kept one when it is large enough, else a new one.
+    Chunk NewOrKeptChunk(size_t size);
     // Keeps a chunk of the largest size for the next parse, or gives it back.
     static void FreeChunk(const Chunk& chunk);
     static void GiveBack(const Chunk& chunk);
@@ -104,6 +106,9 @@ private:
     std::byte* m_pEnd = nullptr;
     size_t m_nNextChunk = 0;  // size of the next chunk; grows with the script
     size_t m_nReserved = 0;
+    // The last chunk a rewind let go, kept for the next new chunk: a parse that drops each
+    // statement's nodes once written would otherwise make and free a chunk per statement.
+    Chunk m_Kept{nullptr, 0};
     std::vector<Cleanup> m_Cleanups;
 };
 

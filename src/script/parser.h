@@ -126,7 +126,8 @@ private:
     bool m_bHaveLookahead = false;
     Token m_nLookaheadType = Token::Nul;
     int m_nLookaheadLine = 0;
-    AsTokenText m_Lookahead;  // its text stays until the next token is read
+    const char* m_pLookaheadStart = nullptr;  // where the look-ahead token begins in the text
+    AsTokenText m_Lookahead;                  // its text stays until the next token is read
     int m_nArgumentsUses = 0;
     bool m_bInInitClip = false;
     bool m_bInConditional = false;

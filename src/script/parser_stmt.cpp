@@ -11,6 +11,7 @@ namespace glim::script {
 Token AsParser::Fill() {
     m_Lookahead = AsTokenText{};
     m_nLookaheadType = m_Lexer.LexToken(m_Lookahead, m_nLookaheadLine);
+    m_pLookaheadStart = m_Lexer.TokenStart();
     m_bHaveLookahead = true;
     return m_nLookaheadType;
 }
@@ -135,6 +136,7 @@ void AsParser::ParseProgram() {
 }
 
 bool AsParser::ParseTopLevelElement() {
+    const AsNodeArena::Mark before = m_Unit.Arena().Position();
     AsStatement* s = ParseStatement();
     if (!s) {
         if (Failed()) return false;
@@ -158,7 +160,7 @@ bool AsParser::ParseTopLevelElement() {
         m_Unit.m_InitClipStatements.push_back(s);
         return true;
     }
-    m_Unit.m_Statements.push_back(s);
+    m_Unit.TakeStatement(s, before);
     return true;
 }
 
@@ -212,6 +214,16 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
 
 bool AsParser::ParseFunctionDeclaration() {
     const AsNodeArena::Mark before = m_Unit.Arena().Position();
+    Peek();
+    const char* start = m_pLookaheadStart;
+    const char* end = nullptr;
+    int endLine = 0;
+    if (!m_bInInitClip && m_Unit.WrittenFunctionAt(start, end, endLine)) {
+        // Its code is written: the parse goes on after it.
+        m_Lexer.MoveTo(end, endLine);
+        m_bHaveLookahead = false;
+        return true;
+    }
     AsFunctionStatement* fn = ParseFunctionStatement();
     if (!fn) return false;
     if (m_bInInitClip)

@@ -3,13 +3,16 @@
 // statements, nested function literals, an array literal large enough to get a block of its own,
 // an init-clip part, a script that repeats no string) and its output is checked against the
 // length and FNV-1a digest it had when the table was written. A second compile in the same
-// process, on the memory the first one left, gives the same bytes again.
+// process, on the memory the first one left, gives the same bytes again. Scripts this long are
+// compiled without holding their whole tree; the same scripts compiled both ways, and short ones
+// made to take the long scripts' way, give the same bytes and messages.
 
 #include "script_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace glim::script::test {
 namespace {
@@ -141,6 +144,94 @@ TEST(CompileOutput, FailuresAfterTheTreeWasGivenUp) {
         EXPECT_TRUE(out.Bytes().empty());
         EXPECT_FALSE(out.Failed());
     }
+}
+
+// A long frame script is never held whole: its top-level functions, which a quick look at the
+// text finds, are written first, and then each statement as it is parsed; a short one is parsed
+// whole first. Each script of the table is compiled both ways, so that the streamed compile meets
+// every turn a script can take, the look's wrong guesses among them: the bytes, the messages, the
+// document's marks and the result are those of the whole parse.
+TEST(CompileOutput, AStreamedCompileGivesWhatAWholeParseGives) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool direct = false;
+    };
+    const std::string mixed = MixedScript(200);
+    std::string longIf = "if (a) {\n";
+    for (int i = 0; i < 2500; ++i) longIf += "x = 1;\n";
+    longIf += "}\n";
+    const Case cases[] = {
+        {"functions among statements", mixed},
+        {"functions only", "function a(x) { return x; }\nfunction b(y) { return a(y) + 1; }\n"},
+        {"statements only", "a = 1; b = a + 1; name = \"x\"; other = \"x\";\n"},
+        {"a function after every statement", "x = \"s\"; y = \"s\";\nfunction late() { return x + y; }\n"},
+        {"functions over several lines, CR LF",
+         "x = \"s\";\r\nfunction f(a,\r\n b)\r\n{\r\n  return a\r\n + b;\r\n}\r\ny = f(1, 2) + \"s\";\r\nfunction g() "
+         "{ "
+         "return y; } z = g();\r\n"},
+        {"braces in strings and comments",
+         "s = \"}{\"; // function fake() {\nfunction f() { return \"}\" + '{'; /* } function g() { */ }\nt = s + "
+         "\"}{\";\n"},
+        {"a named function expression among statements",
+         "var h = function named() { return 1; }; x = \"s\"; y = \"s\";\nfunction f() { return h(); }\n"},
+        {"a function in capitals", "x = \"s\"; y = \"s\";\nFUNCTION Up(a) { return a; }\nz = Up(1);\n"},
+        {"a function in a block", "x = \"s\"; if (x) { function inner() { return 1; } } y = \"s\";\n"},
+        {"a regular expression holding a brace", "x = \"s\"; r = /[{]/; y = \"s\";\nfunction f() { return r; }\n"},
+        {"no repeated string", NoRepeatedString(50)},
+        {"no repeated string before a function", NoRepeatedString(20) + "function f() { return 1; }\n"},
+        {"a parse error among statements", mixed + "if (a > ) { b = 1; }\n" + mixed},
+        {"a parse error in a function", mixed + "function bad(a) { return a + ; }\n" + mixed},
+        {"a parse error in an unclosed function", mixed + "function bad( { }\n"},
+        {"a lexical error after the functions", mixed + "s = \"unterminated;\n"},
+        {"an include", "a = \"s\"; b = \"s\";\n#include \"missing_file.as\"\nfunction f() { return a; }\n"},
+        {"an init clip part", mixed + "#initclip\nfunction g() { return 2; }\ny = \"t\";\n#endinitclip\n" + mixed},
+        {"the player 6 words", "myColor = new Color(this); t = getTimer(); t = getTimer();\n"},
+        {"a jump too long in a late statement", mixed + longIf},
+        {"a jump too long in a function", mixed + "function big() {\n" + longIf + "}\n" + mixed},
+        {"direct actions", mixed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Result {
+            bool ok;
+            Bytes bytes;
+            std::vector<std::string> messages;
+            bool flash6, flash7;
+        };
+        auto compile = [&c](size_t streamedBytes) {
+            TestDocument doc;
+            doc.folder = "/nonexistent";
+            AsScriptCompiler unit(&doc);
+            unit.SetStreamedScriptBytes(streamedBytes);
+            swf::ActionBuilder out(6);
+            out.SetDirectActions(c.direct);
+            const bool ok = unit.Compile(c.script, out);
+            return Result{ok, out.Bytes(), doc.messages, doc.UsesFlash6Script(), doc.UsesFlash7Script()};
+        };
+        const Result whole = compile(c.script.size() + 1);
+        const Result streamed = compile(0);
+        EXPECT_EQ(streamed.bytes, whole.bytes);
+        EXPECT_EQ(streamed.messages, whole.messages);
+        // The result, and the player 6 and 7 marks the script gave the document.
+        EXPECT_EQ(std::tie(streamed.ok, streamed.flash6, streamed.flash7),
+                  std::tie(whole.ok, whole.flash6, whole.flash7));
+    }
+}
+
+// A long script's compile holds one statement's tree at a time: no chunk of a huge page's size
+// (the arena's largest) is mapped for a script whose whole tree would take several.
+TEST(CompileOutput, AStreamedCompileHoldsNoWholeTree) {
+    const std::string script = MixedScript(20000);
+    ASSERT_GE(script.size(), AsCompileUnit::kStreamedScriptBytes);
+    AsNodeArena::ReleaseSpareChunks();
+    const size_t before = AsNodeArena::MappedBytes();
+    AsNodeArena::ResetMappedPeak();
+    TestDocument doc;
+    AsScriptCompiler unit(&doc);
+    swf::ActionBuilder out(6);
+    ASSERT_TRUE(unit.Compile(script, out));
+    EXPECT_EQ(AsNodeArena::MappedPeak(), before);
 }
 
 }  // namespace

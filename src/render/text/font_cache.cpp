@@ -28,19 +28,16 @@ public:
         auto it = m_Files.find(key);
         if (it != m_Files.end()) return it->second;
         std::string path;
-        // A configuration of our own, so that nothing here changes or ends
-        // fontconfig's default configuration that other code may use.
-        if (!m_pConfig) m_pConfig = FcInitLoadConfigAndFonts();
-        if (m_pConfig) {
+        if (FcConfig* config = ProgramFontConfig()) {
             FcPattern* pat = FcPatternCreate();
             FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
             FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
             FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
             FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-            FcConfigSubstitute(m_pConfig, pat, FcMatchPattern);
+            FcConfigSubstitute(config, pat, FcMatchPattern);
             FcDefaultSubstitute(pat);
             FcResult result;
-            FcPattern* match = FcFontMatch(m_pConfig, pat, &result);
+            FcPattern* match = FcFontMatch(config, pat, &result);
             if (match) {
                 FcChar8* file = nullptr;
                 if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
@@ -81,17 +78,26 @@ private:
         for (auto& [path, face] : m_Faces)
             if (face) FT_Done_Face(face);
         if (m_Library) FT_Done_FreeType(m_Library);
-        if (m_pConfig) FcConfigDestroy(m_pConfig);
     }
 
     std::mutex m_Mutex;
-    FcConfig* m_pConfig = nullptr;
     FT_Library m_Library = nullptr;
     std::map<std::tuple<std::string, bool, bool>, std::string> m_Files;
     std::map<std::string, FT_Face> m_Faces;
 };
 
 }  // namespace
+
+FcConfig* ProgramFontConfig() {
+    struct Holder {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Holder() {
+            if (config) FcConfigDestroy(config);
+        }
+    };
+    static const Holder holder;
+    return holder.config;
+}
 
 FontLock::FontLock() : m_Lock(FontCache::Get().Mutex()) {}
 

@@ -7,6 +7,7 @@
 #include <string>
 
 struct FT_FaceRec_;  // FreeType's face record (an FT_Face points to one)
+struct _FcConfig;    // fontconfig's configuration (an FcConfig)
 
 namespace glim {
 
@@ -34,5 +35,11 @@ private:
 
 // Path of the font file that fontconfig picks for a face; empty when none.
 std::string FindFontFile(const std::string& face, bool bold, bool italic);
+
+// The program's own font configuration, read once for the process (the configuration files and
+// the font caches take tens of milliseconds to read) and shared by every font query; null when it
+// cannot be read. It is not fontconfig's default one, so that nothing here changes what other code
+// sees. It goes at the program's exit.
+_FcConfig* ProgramFontConfig();
 
 }  // namespace glim

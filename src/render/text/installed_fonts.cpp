@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/files/folders.h"
+#include "render/text/font_cache.h"
 
 namespace glim {
 
@@ -176,8 +177,7 @@ std::string InstalledFontList::GetFontNameForCodePage(const std::string& face, i
 
 std::vector<FoundFont> FindInstalledFonts() {
     std::vector<FoundFont> out;
-    // A configuration of our own, so that nothing here changes fontconfig's default one.
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = ProgramFontConfig();
     if (!config) return out;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects =
@@ -229,12 +229,11 @@ std::vector<FoundFont> FindInstalledFonts() {
     if (set) FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return out;
 }
 
 std::string InstalledFaceFor(const std::string& face) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = ProgramFontConfig();
     if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
@@ -251,13 +250,12 @@ std::string InstalledFaceFor(const std::string& face) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return found;
 }
 
 std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     std::vector<std::uint32_t> styles;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = ProgramFontConfig();
     if (!config) return styles;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
@@ -281,7 +279,6 @@ std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     if (set) FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return styles;
 }
 
