@@ -294,5 +294,65 @@ TEST_F(ClipExport, AStillClipsFilterFollowsItsCourseFrameByFrame) {
         EXPECT_NEAR(distances[f], -14.0 + 28.0 * static_cast<double>(f) / 5.0, 0.01) << "frame " << f;
 }
 
+// Between two key frames a movie clip is moved to its new place, while a component keeps the
+// placement it entered with: its clip is set up where it was first placed.
+TEST_F(ClipExport, AComponentKeepsItsFirstPlacementWhereAClipIsMoved) {
+    for (bool component : {false, true}) {
+        SCOPED_TRACE(component ? "component" : "movie clip");
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        doc->GetKeyFrame(0)->m_nTweens = 0;
+        AddFrame(*doc, 0);
+        CFunMovie& main = *doc->GetMainMovie();
+        const PointI o = doc->GetStageOffset();
+        CShapeSprite* clip = nullptr;
+        CShapePushButton* button = nullptr;
+        if (component) {
+            auto parent = std::make_unique<CShapePushButton>("btn1");
+            button = parent.get();
+            main.AddShapeParent(std::move(parent));
+        } else {
+            clip = AddClipTo(*doc, main, "mc");
+            AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 20, MakeRgb(0, 0, 255));
+        }
+        for (int k = 0; k < 2; ++k) {
+            const float x = static_cast<float>(o.x + 10 + 50 * k), y = static_cast<float>(o.y + 10);
+            if (clip) {
+                PlaceClip(*doc, main, k, clip, x, y);
+                continue;
+            }
+            auto state = std::make_unique<CPushButtonByFrame>(button);
+            state->SetWidth(100);
+            state->SetHeight(22);
+            state->SetPosition({x, y});
+            std::unique_ptr<ShapeByFrame> placed(std::move(state));
+            ASSERT_TRUE(main.GetKeyFrame(k)->AddShapeNoUndo(placed, doc.get()));
+        }
+        const swf::test::ReadSwf swf = Export(*doc);
+        // The placements of each frame.
+        std::vector<std::vector<swf::test::ReadPlace3>> frames(1);
+        for (const ReadTag& t : swf.tags) {
+            if (t.code == TagCode::ShowFrame) {
+                frames.emplace_back();
+            } else if (t.code == TagCode::PlaceObject2) {
+                std::string error;
+                ASSERT_TRUE(swf::test::ReadPlaceObject2(t.body, frames.back().emplace_back(), error)) << error;
+            }
+        }
+        ASSERT_GE(frames.size(), 2u);
+        ASSERT_EQ(frames[0].size(), 1u);
+        const swf::test::ReadPlace3& entered = frames[0][0];
+        EXPECT_NE(entered.characterId, 0);
+        if (component) {
+            EXPECT_TRUE(frames[1].empty()) << "the component stays where it entered";
+            continue;
+        }
+        ASSERT_EQ(frames[1].size(), 1u);
+        EXPECT_EQ(frames[1][0].depth, entered.depth);
+        EXPECT_EQ(frames[1][0].characterId, 0) << "moved, not placed anew";
+        EXPECT_EQ(frames[1][0].translateX - entered.translateX, 50 * 20);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/app/effect_tables.h"
 #include "effects/builtin.h"
 #include "effects/effect_fields.h"
-#include "effects/effect_tables.h"
 #include "export/swf/body_export.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/nsided/nsided.h"
@@ -213,8 +213,8 @@ TEST(FilterParameters, GradientTextsAndReadBack) {
     EXPECT_EQ(shadow.ReadValuesFromHolder(ParameterRows()), 0);
 
     // A newly chosen kernel brings its bias and values.
-    EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
-    tables.LoadConvolutionMatrices(nullptr);
+    EffectTables tables;
+    tables.LoadConvolutionMatrices(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin", nullptr);
     const std::vector<ConvolutionMatrix>& kernels = tables.ConvolutionMatrices();
     ASSERT_GT(kernels.size(), 1u);
     const int chosenIndex = static_cast<int>(kernels.size()) - 2;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/effect_tables.h"
+#include "base/app/effect_tables.h"
 #include "effects/preloader/preloaders.h"
 #include "model/effect/param_holder.h"
 #include "script/avm1/action_builder.h"
@@ -25,11 +25,11 @@ TEST(EffectTables, LinesAreReadOnceAndOnlyWhatIsThere) {
     WriteFile(bin / "convolution_matrices.txt",
               "5\n7 12 x 1 2 3 4 5 6 7 8 9 Three word name\n\n9 0 x 0 0 0 0 1 0 0 0 0 Plain\n");
     WriteFile(bin / "transition_id_table.txt", "fade  Fade away\nnoblank\n");
-    EffectTables tables(bin);
+    EffectTables tables;
     std::vector<std::string> messages;
     auto sink = [&](const std::string& m) { messages.push_back(m); };
-    tables.LoadConvolutionMatrices(sink);
-    tables.LoadTransitionTable(sink);
+    tables.LoadConvolutionMatrices(bin, sink);
+    tables.LoadTransitionTable(bin, sink);
     EXPECT_TRUE(messages.empty());
     // The first line promises five; the list holds the two that are there.
     const std::vector<ConvolutionMatrix>& kernels = tables.ConvolutionMatrices();
@@ -47,20 +47,20 @@ TEST(EffectTables, LinesAreReadOnceAndOnlyWhatIsThere) {
 
     // Read once: a changed file is not read again.
     WriteFile(bin / "convolution_matrices.txt", "1\n1 0 x 0 0 0 0 1 0 0 0 0 Other\n");
-    tables.LoadConvolutionMatrices(sink);
+    tables.LoadConvolutionMatrices(bin, sink);
     EXPECT_EQ(tables.ConvolutionMatrices().size(), 2u);
 
     // A missing file gives one message and an empty table.
-    EffectTables missing(bin / "none");
-    missing.LoadConvolutionMatrices(sink);
-    missing.LoadConvolutionMatrices(sink);
+    EffectTables missing;
+    missing.LoadConvolutionMatrices(bin / "none", sink);
+    missing.LoadConvolutionMatrices(bin / "none", sink);
     EXPECT_EQ(messages, (std::vector<std::string>{"can't find convolution_matrices.txtin Bin folder"}));
     EXPECT_TRUE(missing.ConvolutionMatrices().empty());
 }
 
 TEST(EffectTables, TheShippedKernelsHoldTheDefaultKernel) {
-    EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
-    tables.LoadConvolutionMatrices(nullptr);
+    EffectTables tables;
+    tables.LoadConvolutionMatrices(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin", nullptr);
     bool found = false;
     for (const ConvolutionMatrix& m : tables.ConvolutionMatrices())
         if (m.id == kDefaultKernelKey) found = m.kernel[4] > 0.33f && m.kernel[4] < 0.334f;

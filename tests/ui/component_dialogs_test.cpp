@@ -20,12 +20,12 @@
 #include <fstream>
 #include <memory>
 
+#include "base/app/effect_tables.h"
 #include "base/host/scripted_host.h"
 #include "document/media_resources.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/library_dialogs.h"
-#include "effects/effect_tables.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/component/scroll_pane.h"
@@ -747,8 +747,8 @@ TEST_F(ComponentDialogs, SlideDialogShowsTheDefaultsAndTakesTheFieldsOnOk) {
         std::optional<SlideDialogValues> EditSlide(const SlideDialogValues&) override { return std::nullopt; }
         std::optional<PlayerItemValues> EditPlayerItem(const PlayerItemValues&) override { return std::nullopt; }
     } noDialogs;
-    EffectTables& table = editor::ProgramTransitionTable();
-    table.LoadTransitionTable([](const std::string&) {});
+    EffectTables table;
+    table.LoadTransitionTable(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin", [](const std::string&) {});
     CSlidePage slide;
     editor::SlideEditorModel model(SlideValuesOf(slide), &table, nullptr, noDialogs);
     ui::SlideDialog dlg(model);

@@ -236,6 +236,27 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
               1);
 }
 
+// The transitions are the run's: a missing table is told once, however often the wizard opens.
+TEST_F(SlideShowWizardWindow, AMissingTransitionTableIsToldOncePerRun) {
+    StartEditor(Store(), {}, 900, 700);
+    const std::filesystem::path program = dir / "program";
+    std::filesystem::create_directories(program / "Bin");
+    Controller().App().m_strProgramFolder = program.string();
+    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    launcher.wizardsBar = true;
+    launcher.choice = editor::kSlideShowWizard;
+    int answered = 0;
+    for (int run = 0; run < 2; ++run) {
+        AnswerNextModal<SlideShowWizard>([](SlideShowWizard& w) { w.reject(); }, answered);
+        EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+    }
+    EXPECT_EQ(answered, 2);
+    const auto& said = answers.Messages();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const auto& m) { return m.text == "can't find transition_id_table.txtin Bin folder"; }),
+              1);
+}
+
 // Key frames hide the examples; Cancel on any step still gives the wizard's size to the document.
 TEST_F(SlideShowWizardWindow, KeyFramesHideTheExamplesAndCancelKeepsTheSize) {
     StartEditor(Store(), {}, 900, 700);

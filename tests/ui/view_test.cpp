@@ -922,6 +922,39 @@ TEST_F(DrawingView, TheViewLendsThePickToolsThePixelsItShows) {
     EXPECT_FALSE(readPixel({view->width() + 3, 5}));
 }
 
+// The status bar's read-out after leaving a button's states: the bar of the states goes, the view
+// takes its new size and paints, and the selection and the pointer are read against the stage
+// where the view now draws it, not where it drew it at its old size.
+TEST_F(DrawingView, TheReadOutAfterTheButtonStatesMeasuresFromTheStageAsDrawn) {
+    Controller().App().m_bDontAskSuggestions = 1;
+    ShapeByFrame* square = Controller().CurrentKeyFrame()->GetShape(0);
+    square->Select();
+    Controller().UpdateSelectionFlags();
+    // The read-out against the stage of the view as it is now.
+    const auto expected = [&](QPoint mouse) {
+        Controller().FormatPositionReadout(mouse.x(), mouse.y());
+        return Controller().StatusText();
+    };
+    const QPoint mouse = SquareCentre(0);
+    QTest::mouseMove(view, mouse);
+    Shown();
+    const std::string before = Controller().StatusText();
+    ASSERT_NE(before.find("Selection: ("), std::string::npos) << before;
+    EXPECT_EQ(before, expected(mouse));
+
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_CONVERT_TO_BUTTON));
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EDIT_BUTTON_STATES));
+    QApplication::processEvents();
+    Shown();
+    const QSize inStates = view->size();
+    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
+    QApplication::processEvents();
+    ASSERT_NE(view->size(), inStates) << "the states' bar has gone";
+    const std::string after = Controller().StatusText();
+    ASSERT_NE(after.find("Selection: ("), std::string::npos) << after;
+    EXPECT_EQ(after, expected(mouse));
+}
+
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize) {
     EXPECT_EQ(shell->GetMainView(), view);
     EXPECT_EQ(Controller().View(), view);

@@ -122,6 +122,21 @@ SettingsEnvironment CFunApp::QueryEnvironment() {
     return env;
 }
 
+std::filesystem::path CFunApp::BinFolder() const {
+    // Before the start-up has set the program folder, the one it will set.
+    const std::filesystem::path program =
+        m_strProgramFolder.empty() ? platform::ProgramDataFolder() : std::filesystem::path(m_strProgramFolder);
+    return program / "Bin";
+}
+
+void CFunApp::LoadTransitionTable(const TableMessageSink& message) {
+    m_Tables.LoadTransitionTable(BinFolder(), message);
+}
+
+void CFunApp::LoadConvolutionMatrices(const TableMessageSink& message) {
+    m_Tables.LoadConvolutionMatrices(BinFolder(), message);
+}
+
 std::string CFunApp::QueryCurrentDirectory() {
     std::error_code ec;
     const std::filesystem::path cwd = std::filesystem::current_path(ec);

@@ -8,6 +8,7 @@
 // template with the main frame and the view, the main window's placement, the start-up panes and
 // the tip of the day.
 
+#include "base/app/effect_tables.h"
 #include "base/app/external_editors.h"
 #include "base/settings/program_settings.h"
 #include "base/settings/registry.h"
@@ -94,8 +95,14 @@ public:
     // edited and the current movie is the main movie.
     static bool IsFileCommandEnabled(bool moviePlaying, bool symbolState, bool mainMovie);
 
+    // The slide transitions and the convolution kernels of the Bin folder, each read at its
+    // first request and kept for the run: a missing file is reported once, and not looked for
+    // again.
+    void LoadTransitionTable(const TableMessageSink& message);
+    void LoadConvolutionMatrices(const TableMessageSink& message);
+    const EffectTables& Tables() const { return m_Tables; }
+
     // --- members that are not stored settings ---
-    int m_nTransitionCount = 0;
     int m_bComCtl6 = 1;  // the toolkit always offers the modern controls
     // The effective draw-symbols and scene-icons states: the preferences at the Advanced level and
     // 773; the Wizards and Basic levels draw symbols and hide the scenes icon.
@@ -112,8 +119,6 @@ public:
     int m_bStartingUp = 1;
     int m_bLevelSwitch = 1;
     int m_bSuppressDraw = 0;
-    int m_bTransitionsLoaded = 0;
-    int m_bConvolutionsLoaded = 0;
     // The add-to-web-page wizard's answers (HTML skill, HTML editor, file-transfer skill), offered
     // again when it is opened later in the same run; -1 is unanswered.
     int m_nWebHtmlSkill = -1;
@@ -170,8 +175,10 @@ protected:
 private:
     void FixLibraryFolders();
     void AskFirstRunQuestions();
+    std::filesystem::path BinFolder() const;
 
     platform::RegistryStore m_SettingsStore;
+    EffectTables m_Tables;
 };
 
 }  // namespace glim::app

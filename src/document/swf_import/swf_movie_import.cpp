@@ -21,6 +21,7 @@
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
+#include "model/movie/frame_order.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -322,6 +323,7 @@ public:
         m_W.placements.clear();
         m_W.removed.clear();
         m_W.table.clear();
+        movieops::RenameKeyFrames(Movie());
         if (m_Outer) return;
         m_Stream.Close();
         m_bEnded = true;
@@ -1020,7 +1022,9 @@ private:
     void CommitFrame() {
         const int index = m_W.startKeyFrame + m_W.written;
         CKeyFrame* kf = index < Movie().GetKeyFrameCount() ? Movie().GetKeyFrame(index) : nullptr;
-        if (!kf) kf = Movie().AppendNewKeyFrame();
+        // Named all at once when the movie ends: a name each time would go over every frame
+        // before it.
+        if (!kf) kf = Movie().AddNewKeyFrame();
         if (!kf) {
             m_bOk = false;
             return;

@@ -7,11 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "base/files/folders.h"
+#include "base/app/effect_tables.h"
 #include "base/host/host.h"
 #include "base/text/ascii.h"
 #include "document/fun_doc.h"
-#include "effects/effect_tables.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_sound.h"
@@ -87,11 +86,6 @@ bool DocumentSlideFiles::LoadsAsSound(const std::string& storedName, bool wav) {
     else
         sound = std::make_unique<CMP3Sound>(storedName);
     return sound->Play(m_Doc, true);
-}
-
-EffectTables& ProgramTransitionTable() {
-    static EffectTables tables(platform::ProgramDataFolder() / "Bin");
-    return tables;
 }
 
 // ---- "Slide"

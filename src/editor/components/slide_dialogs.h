@@ -92,9 +92,6 @@ private:
     CFunDoc& m_Doc;
 };
 
-// The program's transition table, read from its Bin folder when first asked for.
-EffectTables& ProgramTransitionTable();
-
 class SlideEditorModel {
 public:
     // `transitions` may be null (an empty list); `files` null refuses every file.

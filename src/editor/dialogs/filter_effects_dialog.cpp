@@ -1,8 +1,6 @@
 #include "editor/dialogs/filter_effects_dialog.h"
 
-#include <filesystem>
-
-#include "base/files/folders.h"
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
@@ -15,13 +13,12 @@
 
 namespace glim::editor {
 
-FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape,
-                                       FilterEffectsHost host)
+FilterEffectsModel::FilterEffectsModel(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape, FilterEffectsHost host)
     : EffectDialogModel(true),
       m_Doc(doc),
       m_Shape(shape),
       m_Host(std::move(host)),
-      m_Tables(platform::ProgramDataFolder() / "Bin"),
+      m_App(app),
       m_Pane(doc, app, m_Host.pane, [this](int command) {
           Post(command);
           RunPosted();
@@ -39,7 +36,7 @@ void FilterEffectsModel::Initialise() {
         m_Working.push_back(filter->Clone());
     }
     // A missing table is reported once; the convolution filter then offers no kernels.
-    m_Tables.LoadConvolutionMatrices([](const std::string& text) { platform::GetHost().Message(text); });
+    m_App.LoadConvolutionMatrices([](const std::string& text) { platform::GetHost().Message(text); });
     m_nPrevious = m_nCurrent;
     RefreshParameterList();
     Post(ID_FILTER_PREVIEW);
@@ -73,7 +70,7 @@ void FilterEffectsModel::RefreshParameterList() {
     m_Rows.rows.clear();
     CFilterEffect* filter = GetSelectedFilter();
     if (!filter) return;
-    filter->SetKernels(&m_Tables.ConvolutionMatrices());
+    filter->SetKernels(&m_App.Tables().ConvolutionMatrices());
     filter->ClearParameters();
     filter->BuildParameterList();
     m_Rows.Fill(filter->Parameters());

@@ -14,7 +14,6 @@
 #include "editor/dialogs/effect_dialog_model.h"
 #include "editor/dialogs/preloader_dialog.h"
 #include "editor/dialogs/preview_pane.h"
-#include "effects/effect_tables.h"
 #include "effects/filter/filters.h"
 
 namespace glim {
@@ -77,7 +76,7 @@ struct FilterEffectsHost {
 
 class FilterEffectsModel : public EffectDialogModel {
 public:
-    FilterEffectsModel(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape, FilterEffectsHost host);
+    FilterEffectsModel(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape, FilterEffectsHost host);
     ~FilterEffectsModel() override;
 
     // Copies the shape's filters (kept for Cancel, and to work on), selects the first, fills the
@@ -133,7 +132,8 @@ private:
     CFunDoc& m_Doc;
     CShapeParent& m_Shape;
     FilterEffectsHost m_Host;
-    EffectTables m_Tables;
+    // The run's tables, whose kernels the convolution filter offers.
+    app::CFunApp& m_App;
     std::vector<std::unique_ptr<CEffect>> m_Working;
     std::vector<std::unique_ptr<CEffect>> m_Saved;
     int m_nCurrent = -1;

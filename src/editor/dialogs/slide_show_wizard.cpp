@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/app/effect_tables.h"
 #include "base/host/host.h"
-#include "effects/effect_tables.h"
 
 namespace glim::editor {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/app/effect_tables.h"
 #include "base/text/numbers.h"
 #include "effects/effect_records.h"
-#include "effects/effect_tables.h"
 #include "formats/fun/body_parser.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/fun/fun_writer.h"

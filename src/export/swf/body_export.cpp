@@ -811,6 +811,7 @@ struct StateSlot {
     int top = 0;  // its state's (or outermost group's) place in the key frame
     CTweenShape* tween = nullptr;
     size_t tweenAt = 0;    // the tween's place in the movie's tween list
+    TweenPlan plan;        // made at the key frame's first in-between frame
     int8_t heldNext = -1;  // whether the next exported frame holds its shape (-1: not asked yet)
     bool morph = false;
     bool morphShadow = false;
@@ -853,6 +854,18 @@ struct StateSlot {
 
 // Whether a kind writes its states as plain shape definitions, which a clip sprite can hold.
 bool DrawsShapes(const KindEntry& kind) { return kind.defineSwf && !kind.placeSwfSymbol && !kind.writeSwfCharacter; }
+
+// What the body places for an exported state, as the plan tells the characters apart.
+TweenCharacter CharacterOf(const StateSlot& slot) {
+    const CShapeParent& P = *slot.parent;
+    if (slot.clip) return P.Is(KindTrait::Component) ? TweenCharacter::Component : TweenCharacter::Clip;
+    if (slot.kind->placeSwfSymbol) return TweenCharacter::NonText;
+    if (!slot.kind->writeSwfCharacter) return TweenCharacter::Plain;
+    if (P.Is(KindTrait::TextField)) return TweenCharacter::TextField;
+    if (P.Is(KindTrait::Text)) return TweenCharacter::Text;
+    // The other characters of their own are embedded movies and videos, both clips.
+    return P.Is(KindTrait::EmbeddedSwf) ? TweenCharacter::EmbeddedSwf : TweenCharacter::Clip;
+}
 
 // A group made a mask: its members drawn into one clip sprite, placed at the mask's depth with the
 // clip depth that reaches the shapes below it, so that those show wherever any member covers them
@@ -992,19 +1005,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     // What is shown of each shape parent, by its place in this list; the places are given out
     // as parents come.
     std::vector<std::optional<OnDisplay>> shown;
-    std::vector<ParentPlanState> planState;  // what the placement plan keeps of each, likewise
     app::PointerMap<CShapeParent, size_t> shownPlace;
     // Room for every parent at once: the entries are large, and moving them as the lists grow
     // costs more than the rest of a text's export.
     shown.reserve(movie.m_ShapeParents.size());
-    planState.reserve(movie.m_ShapeParents.size());
     shownPlace.reserve(movie.m_ShapeParents.size());
     auto placeOf = [&](const CShapeParent* P) {
         auto [place, added] = shownPlace.try_emplace(P, shown.size());
-        if (added) {
-            shown.emplace_back();
-            planState.emplace_back();
-        }
+        if (added) shown.emplace_back();
         return *place;
     };
     BodyScratch scratch;
@@ -1207,6 +1215,17 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
             for (StateSlot& slot : slots) {
                 if (t == 0) buildTo(slot.top);
                 const CShapeParent* P = slot.parent;
+                if (t == 0 && (slot.clip || slot.kind)) {
+                    TweenContext at;
+                    at.inBetweenCount = T;
+                    at.lastFrame = last;
+                    at.hasPrevious = shown[slot.shown].has_value();
+                    at.morphOnDisplay = at.hasPrevious && shown[slot.shown]->morph;
+                    at.endsAtNext = !last && !nextHolds(slot);
+                    slot.plan = PlanTween(FactsOf(CharacterOf(slot), slot.tween, *P, at));
+                }
+                // An object the plan leaves out keeps what it shows.
+                if (slot.plan.excluded) continue;
                 if (slot.clip) {
                     const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
                     const ShapeByFrame& state = step ? *step : *slot.state;
@@ -1232,7 +1251,6 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                     const std::span<const StateSlot> members(&slot, slot.maskMembers);
                     const std::vector<int> bands = MaskBands(members);
                     if (bands.empty()) {
-                        planState[slot.shown].onDisplay = false;
                         if (!PlaceMaskSprite(w, members, std::numeric_limits<int>::min(), t, T, depthOf(slot), how,
                                              writeDefinitions, writeControl, onDisplay, scratch))
                             return false;
@@ -1252,7 +1270,6 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                         d.depth = static_cast<uint16_t>(d.depth + bands.size() - 1 - b);
                         d.clip = clip - reached;
                         reached = clip;
-                        planState[holder.shown].onDisplay = false;
                         if (!PlaceMaskSprite(w, members, bands[b], t, T, d, how, writeDefinitions, writeControl,
                                              shown[holder.shown], scratch))
                             return false;
@@ -1287,19 +1304,10 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
                 }
                 if (t == 0 && slot.tween) {
                     // A tween written as one morph is defined and placed once, then moved by ratio.
-                    TweenContext at;
-                    at.inBetweenCount = T;
-                    at.frameIndex = i;
-                    at.lastFrame = last;
-                    at.hasPrevious = onDisplay.has_value();
-                    at.endsAtNext = !last && !nextHolds(slot);
-                    ParentPlanState& kept = planState[slot.shown];
-                    const TweenPlan plan = PlanTween(PlainTweenFacts(*slot.tween, *P, at), kept);
                     // A morph moves by its ratio alone: a shape its effects fade, scale or turn
                     // is written frame by frame.
-                    slot.morph =
-                        plan.morph && !slot.stepEffects && MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
-                    kept.onDisplay = slot.morph;
+                    slot.morph = slot.plan.morph && !slot.stepEffects &&
+                                 MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
                     if (slot.morph) {
                         slot.morphShadow = scratch.morph.shadow.has_value();
                         if (!PlaceMorph(w, scratch.morph, *P, depthOf(slot), writeDefinitions, writeControl, onDisplay))
@@ -1354,13 +1362,13 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
         // list (everything shown is held by this frame), in stacking order.
         if (!last) {
             for (StateSlot& slot : slots) {
-                CShapeParent* P = slot.parent;
-                if (!P) continue;
-                const size_t* place = slot.kind || slot.clip ? &slot.shown : shownPlace.find(P);
-                if (!place || !shown[*place] || nextHolds(slot)) continue;
-                if (writeControl) Remove(w, *shown[*place]);
-                scratch.Spare(std::move(shown[*place]->own));
-                shown[*place].reset();
+                // Only exported shapes have a place in the list of shown shapes.
+                if (!(slot.kind || slot.clip) || !slot.plan.removeAtEnd) continue;
+                std::optional<OnDisplay>& gone = shown[slot.shown];
+                if (!gone) continue;
+                if (writeControl) Remove(w, *gone);
+                scratch.Spare(std::move(gone->own));
+                gone.reset();
             }
         }
         if (w.Failed()) return false;

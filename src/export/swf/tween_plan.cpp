@@ -6,26 +6,27 @@
 
 namespace glim::swf {
 
-TweenFacts PlainTweenFacts(const CTweenShape& tw, const CShapeParent& P, const TweenContext& at) {
+TweenFacts FactsOf(TweenCharacter character, const CTweenShape* tween, const CShapeParent& P, const TweenContext& at) {
     TweenFacts f;
+    f.character = character;
     f.motionScriptOr3d = P.HasMotionScript() || P.Has3dEffect();
     f.hasPrevious = at.hasPrevious;
-    f.changes = true;
+    f.morphOnDisplay = at.morphOnDisplay;
     f.fillBitmap = P.GetShapeBitmap() != nullptr;
     f.endsAtNext = at.endsAtNext;
     f.lastFrame = at.lastFrame;
-    f.frameIndex = at.frameIndex;
     f.inBetweenCount = at.inBetweenCount;
+    if (!tween || character != TweenCharacter::Plain) return f;
     // A curved easing moves the shape only while it stays within 0..1, since a morph ratio
     // cannot leave it.
-    const EaseCurve* ease = tw.GetEaseCurve();
+    const EaseCurve* ease = tween->GetEaseCurve();
     f.moves = ease ? ease->IsCurved() && ease->GetTimingFlag() : P.GetMotionPath() != nullptr;
-    f.edges = tw.GetEdgeCount();
-    f.noOutline = tw.GetScaledThicknessStart() == 0 && tw.GetScaledThicknessEnd() == 0;
+    f.edges = tween->GetEdgeCount();
+    f.noOutline = tween->GetScaledThicknessStart() == 0 && tween->GetScaledThicknessEnd() == 0;
     f.activeSpin = P.EffectCount(EffectList::SpinRotate) > 0;
-    f.effectSource = tw.HasRotatingGroup();
-    f.rotationTween = tw.IsPolar();
-    f.cubic = tw.IsCubicTween();
+    f.effectSource = tween->HasRotatingGroup();
+    f.rotationTween = tween->IsPolar();
+    f.cubic = tween->IsCubicTween();
     f.closed = P.IsClosed();
     return f;
 }

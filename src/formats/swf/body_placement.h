@@ -14,14 +14,6 @@
 // and scroll bar), and the small planning rules that need no model.
 namespace glim::swf {
 
-// What a tween defines in an in-between frame.
-enum class DefineKind : uint8_t {
-    Nothing = 0,
-    Shape = 1,   // a DefineShape3 of the outline at this in-between frame
-    Morph = 2,   // one DefineMorphShape of the whole tween
-    Symbol = 3,  // the symbol's character, defined now or reused
-};
-
 // How a tween is placed in an in-between frame.
 enum class PlaceMode : uint8_t {
     Nothing = 0,

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "formats/swf/body_placement.h"
-
-// The plan of one tween for one key frame: what each in-between frame
-// defines and how it places the object, and whether the object leaves the
-// display list before or after. An object that stays on the display list is
-// moved rather than placed again, an unchanged one writes nothing, and a
-// changing plain shape is written as one morph or redefined in each frame,
-// whichever is smaller.
+// The plan of one object of a key frame: whether it writes anything there, whether a changing
+// plain shape is written as one morph moved by its ratio or redefined in each in-between frame
+// (whichever is smaller), and whether it leaves the display list after the key frame. The body
+// export runs it; how each in-between frame then places what the plan lets through (anew, in place
+// of what its depth shows, or moved, and nothing where nothing changed) follows from what the depth
+// already shows.
 namespace glim::swf {
 
 // What kind of character a tween places.
@@ -24,28 +21,17 @@ enum class TweenCharacter : uint8_t {
     Component,
 };
 
-// What the plan needs to know of a tween (its shape parent P) in this key frame.
+// What the plan needs to know of an object (its shape parent P) in this key frame.
 struct TweenFacts {
     TweenCharacter character = TweenCharacter::Plain;
-    bool skipped = false;           // a mask's own tween (its mask tween is planned)
-    bool motionScriptOr3d = false;  // P has a motion-script or 3D effect (not while its clip exports)
-    bool hasPrevious = false;       // P has a state in an earlier exported frame
-    bool changes = false;           // start and end differ
-    bool transform = false;         // a symbol's matrix changes or it moves along an offset
-    bool colour = false;            // body colour or transparency change
-    bool animatedFilter = false;
-    bool fillBitmap = false;    // P is filled with a bitmap
-    bool matrixNeeded = false;  // the start or end state is scaled, skewed or rotated
-    // A non-text symbol whose glyph holder's shape differs in colour or transparency from the
-    // tween's body at its start.
-    bool holderColourDiffers = false;
-    bool namedTextField = false;       // a text field placed under its instance name
-    double effectiveTransparency = 0;  // with the effects applied; 0 opaque
-    bool endsAtNext = false;           // the next key frame does not hold P
+    bool motionScriptOr3d = false;  // P has a motion-script or 3D effect
+    bool hasPrevious = false;       // P is on the display list from the previous exported frame
+    bool morphOnDisplay = false;    // what P shows there is a morph
+    bool fillBitmap = false;        // P is filled with a bitmap
+    bool endsAtNext = false;        // the next exported frame does not hold P
     bool lastFrame = false;
-    int frameIndex = 0;
     int inBetweenCount = 0;  // T: in-between frames 0 .. T
-    // For the morph estimate of a plain shape.
+    // For the morph estimate of a plain shape's tween.
     bool moves = false;      // along a curved easing, or along a motion path without easing
     int edges = 0;           // 1 per straight edge, 2 per curved edge
     bool noOutline = false;  // start and end outline thickness both 0
@@ -56,39 +42,18 @@ struct TweenFacts {
     bool closed = true;
 };
 
-// Whether the tween places a symbol: a symbol tween, or a shape with a motion-script or 3D effect.
+// Whether the object places a symbol: a symbol, or a shape with a motion-script or 3D effect.
 inline bool IsSymbolish(const TweenFacts& f) { return f.character != TweenCharacter::Plain || f.motionScriptOr3d; }
 
-// What the shape parent keeps from key frame to key frame for the plan.
-struct ParentPlanState {
-    bool onDisplay = false;  // a plain shape written as a morph stays at its depth
-    bool unchanged = false;  // its last tween had no changes
-};
-
-// The values a placement's colour adds are computed against.
-enum class ColourBase : uint8_t {
-    Unchanged,          // the plan leaves the base as it was
-    TweenColour,        // the tween's transparency and body colour
-    TweenColourOpaque,  // transparency 0 and the tween's body colour
-    HolderShape,        // the glyph holder shape's transparency and body colour
-    HolderShapeOpaque,  // transparency 0 and the holder shape's body colour
-    White,              // transparency 0, white
-};
-
 struct TweenPlan {
-    std::vector<DefineKind> define;  // per in-between frame 0 .. T
-    std::vector<PlaceMode> place;
-    bool removeAtStart = false;
-    bool removeAtEnd = false;
+    // Nothing of the object is written in this key frame: it keeps the placement it has.
     bool excluded = false;
-    bool morph = false;  // written as one morph moved by ratio
-    // The object enters anew: its last placement is forgotten, so its first move is written.
-    bool resetLastPlacement = false;
-    ColourBase colourBase = ColourBase::Unchanged;
+    // Written as one morph moved by its ratio.
+    bool morph = false;
+    // Removed from the display list after the key frame's last in-between frame.
+    bool removeAtEnd = false;
 };
 
-// Plans the tween and updates what its shape parent keeps. A skipped tween is
-// excluded and leaves the parent as it was.
-TweenPlan PlanTween(const TweenFacts& facts, ParentPlanState& parent);
+TweenPlan PlanTween(const TweenFacts& facts);
 
 }  // namespace glim::swf

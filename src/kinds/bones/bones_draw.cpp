@@ -4,10 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "base/host/host.h"
+#include "base/memory/byte_buffer.h"
+#include "base/text/messages.h"
 #include "kinds/bones/bones.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "model/registry/kind_registry.h"
+#include "model/shape/shape_parent.h"
 #include "render/frame/outline_draw.h"
 
 namespace glim {
@@ -66,14 +70,26 @@ void DrawBone(CBonesByFrame& bone, const draw::StateDrawArgs& args) {
         draw::DrawVertexShape(bone, args);
         return;
     }
-    if (!args.canvas || !bone.IsShown() || bone.GetVertexCount() == 0) return;
+    if (!args.canvas || !bone.IsShown()) return;
     if (!bone.IsFilled() && bone.GetBorderThickness() == 0) return;
+    // A mask starts the mask grid afresh; one that shows itself is drawn in the mask pass only.
+    if (const CShapeParent* parent = bone.GetShapeParent(); parent && parent->IsMask()) {
+        if (args.grid) args.grid->Clear();
+        if (parent->IsMaskShown() && !args.maskPass) return;
+    }
+    const int n = bone.GetVertexCount();
+    if (n == 0) return;
     const float zoom = args.zoom;
+    // The joints fill the shared point buffer in the order 1, 2, ..., n-1, 0: a longer bone is
+    // drawn from those that fit, the first joint not among them.
+    const bool tooMany = n > kMaxOutlinePoints;
+    if (tooMany) platform::GetHost().MessageBox(MessageText(kMsgTooManyPoints), "", platform::MB_OK);
+    const int first = tooMany ? 1 : 0;
+    const int end = tooMany ? kMaxOutlinePoints + 1 : n;
     std::vector<PointF> joints;
     std::vector<bool> rotation, selected;
-    const int n = std::min(bone.GetVertexCount(), kMaxOutlinePoints);
-    joints.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    joints.reserve(static_cast<std::size_t>(end - first));
+    for (int i = first; i < end; ++i) {
         const CVertexByFrame* v = bone.GetVertex(i);
         if (!v) continue;
         joints.push_back({static_cast<float>(args.origin.x) + (bone.Position().x + v->m_x) * zoom,

@@ -520,7 +520,9 @@ void CShapeGroup::FlipVerticallyAbout(float axis) {
 int CShapeGroup::MoveBy(float dx, float dy) {
     int moved = 0;
     ForMembers([&](ShapeByFrame& m) { moved |= m.MoveBy(dx, dy); });
-    MapSkeletonFrom(nullptr, [dx, dy](PointF p) { return PointF{p.x + dx, p.y + dy}; });
+    // Its bones go with it, selected or not: an offset that carries the group into another
+    // movie carries them too.
+    MoveBonesBy(dx, dy);
     return moved;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text/string_helpers.h"
+#include "model/movie/frame_order.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/movie_strings.h"
@@ -204,11 +205,18 @@ std::vector<int> CFunMovie::KeyFrameOrdinals() const {
     return ordinals;
 }
 
-CKeyFrame* CFunMovie::AppendNewKeyFrame() {
+CKeyFrame* CFunMovie::AddNewKeyFrame() {
     auto kf = std::make_unique<CKeyFrame>(m_pDocument ? m_pDocument->GetTweenUnitSetting() : 0);
     kf->CreateInitialState();
     CKeyFrame* raw = kf.get();
     AddKeyFrame(std::move(kf));
+    return raw;
+}
+
+CKeyFrame* CFunMovie::AppendNewKeyFrame() {
+    CKeyFrame* raw = AddNewKeyFrame();
+    // A frame that filled a hole moves the numbers of those after it.
+    movieops::RenameKeyFrames(*this);
     return raw;
 }
 
@@ -217,6 +225,7 @@ CKeyFrame* CFunMovie::AppendNewBonesFrame() {
     kf->CreateInitialState();
     CKeyFrame* raw = kf.get();
     m_KeyFrames.push_back(std::move(kf));
+    movieops::RenameKeyFrames(*this);
     return raw;
 }
 

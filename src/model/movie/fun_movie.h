@@ -100,8 +100,13 @@ public:
     // GetKeyFrameOrdinal of every entry of the list, counted in one pass: for a walk over all
     // the frames.
     std::vector<int> KeyFrameOrdinals() const;
+    // A new key frame (a bones frame) with its initial state, stored with AddKeyFrame (appended);
+    // then every key frame is named by its position (movieops::RenameKeyFrames).
     CKeyFrame* AppendNewKeyFrame();
     CKeyFrame* AppendNewBonesFrame();
+    // AppendNewKeyFrame without the naming, for a reader that makes a frame at a time and names
+    // them all once it is done.
+    CKeyFrame* AddNewKeyFrame();
     // Fills the first empty entry, else appends; returns the index used.
     int AddKeyFrame(std::unique_ptr<CKeyFrame> kf);
     // Index -1 appends; any other index inserts there (clamped to the list).

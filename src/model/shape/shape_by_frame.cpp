@@ -5,8 +5,10 @@
 
 #include "model/shape/change_stamp.h"
 #include "model/shape/gradient.h"
+#include "model/shape/shape_bones.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/skeleton.h"
 #include "model/shape/vertex.h"
 
 namespace glim {
@@ -153,7 +155,14 @@ int ShapeByFrame::MoveBy(float dx, float dy) {
         fill.ty += dy;
         SetFillTransform(fill);
     }
+    MoveBonesBy(dx, dy);
     return (dx != 0.0f || dy != 0.0f) ? 1 : 0;
+}
+
+void ShapeByFrame::MoveBonesBy(float dx, float dy) {
+    const ShapeBones* bones = Bones();
+    CSkeleton* skeleton = bones ? bones->GetSkeleton() : nullptr;
+    if (skeleton) skeleton->MapPointsFrom(skeleton, [dx, dy](PointF p) { return PointF{p.x + dx, p.y + dy}; });
 }
 
 int ShapeByFrame::MoveSelectedBy(float dx, float dy) {

@@ -347,6 +347,8 @@ public:
     // without points answers the empty rectangle at 0.
     virtual RectI Bounds(const BoundsMapping& how = {}) const;
     virtual RectF BoundsF(const BoundsMapping& how = {}) const;
+    // Moves the state, and the bones of its skeleton with it, by (dx, dy) stage pixels; non-zero
+    // when it moved.
     virtual int MoveBy(float dx, float dy);
     int MoveByScaled(PointF d, float zoom) { return MoveBy(d.x / zoom, d.y / zoom); }
     int MoveByScaled(PointI d, float zoom) {
@@ -419,6 +421,8 @@ public:
 protected:
     // Sets the state's own selected flag; a change is counted on the shape parent.
     void SetOwnSelected(int flag);
+    // Moves every bone of the state's skeleton by (dx, dy).
+    void MoveBonesBy(float dx, float dy);
     CShapeParent* m_pShapeParent = nullptr;
     CShapeParent* m_pGroupParent = nullptr;
 

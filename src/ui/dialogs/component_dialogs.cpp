@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/app/effect_tables.h"
 #include "base/host/host.h"
 #include "base/text/ascii.h"
 #include "document/fun_doc.h"
@@ -28,7 +29,6 @@
 #include "editor/components/slide_dialogs.h"
 #include "editor/controller/component_detail_dialogs.h"
 #include "editor/dialogs/multipage_content.h"
-#include "effects/effect_tables.h"
 #include "formats/swf/import/swf_file.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/scroll_pane.h"
@@ -502,14 +502,14 @@ std::optional<OverlayDialogValues> QtComponentEditor::EditOverlay(const OverlayD
 }
 
 std::optional<SlideDialogValues> QtComponentEditor::EditSlide(const SlideDialogValues& values) {
-    EffectTables& transitions = editor::ProgramTransitionTable();
-    transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Error(message); });
+    // The run's transition table, read at the first slide edited.
+    app::CFunApp* app = m_pDocument ? m_pDocument->GetApp() : nullptr;
+    if (app) app->LoadTransitionTable([](const std::string& message) { platform::GetHost().Error(message); });
     std::optional<editor::DocumentSlideFiles> files;
     if (m_pDocument) files.emplace(*m_pDocument);
-    editor::SlideEditorModel model(values, &transitions, files ? &*files : nullptr, *this);
+    editor::SlideEditorModel model(values, app ? &app->Tables() : nullptr, files ? &*files : nullptr, *this);
     SlideDialog dlg(model, m_pParent);
-    if (const app::CFunApp* app = m_pDocument ? m_pDocument->GetApp() : nullptr)
-        dlg.onExamples = [app, &dlg] { ShowTransitionExamplesWindow(*app, nullptr, &dlg); };
+    if (app) dlg.onExamples = [app, &dlg] { ShowTransitionExamplesWindow(*app, nullptr, &dlg); };
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return model.Values();
 }

@@ -167,8 +167,8 @@ public:
     std::optional<ContentDialogValues> EditContent(const ContentDialogValues& values,
                                                    const ContentLinkNames& names) override;
     std::optional<OverlayDialogValues> EditOverlay(const OverlayDialogValues& values) override;
-    // "Slide": the program's transitions; files are test-loaded for m_pDocument
-    // (without one no file is taken).
+    // "Slide": the run's transitions (those of m_pDocument's application); files are test-loaded
+    // for m_pDocument (without one no file is taken and no transition offered).
     std::optional<SlideDialogValues> EditSlide(const SlideDialogValues& values) override;
     std::optional<PlayerItemValues> EditPlayerItem(const PlayerItemValues& values) override;
 

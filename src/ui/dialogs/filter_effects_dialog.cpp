@@ -17,7 +17,7 @@ namespace {
 constexpr unsigned kFilterEffectsTemplate = 4652;
 }
 
-FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape,
+FilterEffectsDialog::FilterEffectsDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape,
                                          editor::FilterEffectsHost host, platform::PageServer* server,
                                          platform::AppProfile* profile, QWidget* parent)
     : EffectDialog(kFilterEffectsTemplate, profile, parent) {

@@ -29,7 +29,7 @@ public:
     // The host's colour, gradient, value-by-frame and help hooks are the caller's; the preview pane
     // and the list's editor are the dialog's own. Without a value-by-frame hook the dialog runs
     // "Specify Value by Frame" itself.
-    FilterEffectsDialog(CFunDoc& doc, const app::CFunApp& app, CShapeParent& shape, editor::FilterEffectsHost host,
+    FilterEffectsDialog(CFunDoc& doc, app::CFunApp& app, CShapeParent& shape, editor::FilterEffectsHost host,
                         platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
     ~FilterEffectsDialog() override;
 

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include <filesystem>
-
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -15,7 +13,6 @@
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/effect_wizards.h"
 #include "editor/dialogs/slide_show_build.h"
-#include "effects/effect_tables.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/effect_windows.h"
 #include "ui/dialogs/effect_wizard_dialogs.h"
@@ -48,12 +45,12 @@ public:
     std::optional<editor::MovieFrameValues> SlideShowWizard(const editor::MovieFrameValues& start) override {
         CFunDoc* doc = m_controller.Document();
         if (!doc) return std::nullopt;
-        EffectTables transitions(std::filesystem::path(doc->ProgramFolder()) / "Bin");
-        transitions.LoadTransitionTable([](const std::string& message) { platform::GetHost().Warning(message); });
+        app::CFunApp& app = m_controller.App();
+        app.LoadTransitionTable([](const std::string& message) { platform::GetHost().Warning(message); });
         ui::SlideShowWizard wizard(
             editor::NewSlideShowSettings(static_cast<int>(start.width), static_cast<int>(start.height),
                                          start.background, doc->AppWorkFolder()),
-            &transitions, m_owner);
+            &app.Tables(), m_owner);
         wizard.onExamples = [this, &wizard] {
             ShowTransitionExamplesWindow(m_controller.App(), PageServer(), &wizard);
         };

@@ -46,7 +46,6 @@
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "editor/tools/text/add_text_tool.h"
-#include "effects/effect_tables.h"
 #include "model/tween/movie_stepper.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/action_edit_dialog.h"

@@ -199,6 +199,9 @@ bool CFunView::PaintStage() {
     EnsureBuffers(width(), height());
     if (!m_pCanvas || m_pCanvas->Width() <= 0) return false;
     RasterCanvas& canvas = *m_pCanvas;
+    // The editor places the stage, and reads the selection drawn, in the view at the size it is
+    // drawn at: told before anything is drawn.
+    m_Frame.SetViewSize(canvas.Width(), canvas.Height());
     if (CFunDoc* doc = GetDocument()) {
         // Pictures not loaded yet are loaded before anything of them is drawn.
         doc->PrepareDrawing();
@@ -292,7 +295,6 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         draw::DrawKeyFrame(*frame, args);
         m_Frame.KeyFrameDrawn(selection);
         // The active transform tracker draws its outline and handles over the shapes.
-        m_Frame.SetViewSize(m_pCanvas->Width(), m_pCanvas->Height());
         if (editor::TransformTracker* tracker = editor::ActiveTransformTracker(m_Frame)) tracker->Draw(*m_pCanvas);
     }
     FinishFrame();
@@ -363,6 +365,8 @@ void CFunView::paintEvent(QPaintEvent* /*event*/) {
 
 void CFunView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The mouse is read against the new size from now on.
+    m_Frame.SetViewSize(event->size().width(), event->size().height());
     if (DrawingSuppressed()) return;
     EnsureBuffers(event->size().width(), event->size().height());
 }

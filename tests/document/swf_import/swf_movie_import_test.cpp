@@ -83,6 +83,7 @@ TEST(SwfMovieImport, UnchangedFramesBecomeTheInBetweenFramesOfTheKeyFrameBeforeT
         EXPECT_EQ(m.result.keyFramesWritten, static_cast<int>(c.tweens.size()));
         for (size_t k = 0; k < c.tweens.size(); ++k) {
             SCOPED_TRACE(k);
+            EXPECT_EQ(m.Frame(static_cast<int>(k)).GetTreeName(), std::to_string(k + 1)) << "named by position";
             EXPECT_EQ(m.Tweens(static_cast<int>(k)), c.tweens[k]);
             ASSERT_EQ(m.Frame(static_cast<int>(k)).GetShapeCount(), static_cast<int>(c.at[k].size()));
             std::vector<std::pair<int, int>> at;

@@ -5,6 +5,7 @@
 #include "editor/dialogs/filter_effects_dialog.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
@@ -286,6 +287,22 @@ TEST_F(FilterEffectsDialog, AShapeWithAMotionScriptTakesNoFilter) {
     EXPECT_EQ(m->FilterCount(), 1);
     EXPECT_EQ(m->Current(), 0);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFilterMotionScriptClash});
+}
+
+// The kernels are the run's: opening the dialog again neither reads their table again nor, when it
+// is missing, tells the user a second time.
+TEST_F(FilterEffectsDialog, TheKernelTableIsReadOncePerRun) {
+    const std::filesystem::path program = m_dir / "program";
+    std::filesystem::create_directories(program / "Bin");
+    app.m_strProgramFolder = program.string();
+    GiveClip({FilterKind::Convolution});
+    Open();
+    Open();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"can't find convolution_matrices.txtin Bin folder"});
+    std::ofstream(program / "Bin" / "convolution_matrices.txt") << "1\n3 0 x 0 0 0 0 1 0 0 0 0 Plain\n";
+    Open();
+    EXPECT_TRUE(app.Tables().ConvolutionMatrices().empty()) << "not looked for again in this run";
+    EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <map>
 
+#include "base/app/effect_tables.h"
 #include "base/host/scripted_host.h"
-#include "effects/effect_tables.h"
 #include "kinds/component/slide_show.h"
 
 namespace glim::test {
@@ -181,8 +181,8 @@ struct ListedSlideFiles : SlideFiles {
 };
 
 TEST(SlideEditor, TransitionsComeFromTheTableAndUnknownIdsStay) {
-    EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
-    tables.LoadTransitionTable([](const std::string&) {});
+    EffectTables tables;
+    tables.LoadTransitionTable(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin", [](const std::string&) {});
     ASSERT_GT(tables.GetTransitionCount(), 2);
     ScriptedSlideEditor editor;
     SlideEditorModel model(SlideValuesOf(CSlidePage()), &tables, nullptr, editor);

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/app/effect_tables.h"
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
-#include "effects/effect_tables.h"
 
 namespace glim::test {
 namespace {
@@ -125,8 +125,8 @@ TEST_F(SlideShowWizard, TheScanOfAMissingFolderListsNothingAndSaysSo) {
 
 TEST_F(SlideShowWizard, TransitionsFollowTheConstruction) {
     std::ofstream(folder / "transition_id_table.txt") << "0x1  Blinds\n0x4013ff40  Cross fade\n";
-    EffectTables table(folder);
-    table.LoadTransitionTable({});
+    EffectTables table;
+    table.LoadTransitionTable(folder, {});
     SlideShowSettings s = NewSlideShowSettings(550, 300, 0xFFFFFF, folder.string());
     EXPECT_EQ(SlideTransitionLines(s.construction, &table), (std::vector<std::string>{"Blinds", "Cross fade"}));
     EXPECT_EQ(SlideTransitionLine(s, &table), 1);

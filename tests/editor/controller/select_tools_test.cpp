@@ -2,6 +2,8 @@
 // dispatch, with the drag delay fired by the scripted host and the questions answered by it.
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/commands/bones_commands.h"
@@ -10,6 +12,8 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/tools/select/select_tools.h"
+#include "kinds/bones/bones.h"
+#include "kinds/bones/bones_skeleton.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/paint_ops.h"
 #include "model/shape/shape_symbol.h"
@@ -335,6 +339,56 @@ TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
     Drag(View(7, 7), View(31, 13), 0, false);
     Drag(View(28, 7), View(30, 13), 0, false);
     EXPECT_EQ(bones->GetSharedJointCount(), 1);
+}
+
+// The bones palette's Share Joints on two bones of a square's skeleton, their ends a little apart:
+// the box brings the two points together at once, the document is changed, and the joint is the
+// skeleton's once the bones are left, through a save and an open.
+TEST_F(SelectToolsTest, SharedJointsComeTogetherAndAreSavedWithTheSkeleton) {
+    MakeStage(1, {{20, 20, 40}});
+    SelectOnly(0, {0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
+    CKeyFrame* bonesFrame = controller.CurrentKeyFrame();
+    ASSERT_NE(bonesFrame, nullptr);
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    std::vector<ShapeByFrame*> bones;
+    for (const auto& [from, to] :
+         {std::pair{PointF{25, 40}, PointF{40, 40}}, std::pair{PointF{43, 42}, PointF{55, 42}}}) {
+        auto parent = std::make_unique<CBonesShape>("B" + std::to_string(bones.size() + 1));
+        auto bone = std::make_unique<CBonesByFrame>(parent.get());
+        movie.AddBonesParent(std::move(parent));
+        bone->AddLineVertexAt(from.x, from.y, 0);
+        bone->AddLineVertexAt(to.x, to.y, 0);
+        bones.push_back(bone.get());
+        std::unique_ptr<ShapeByFrame> state = std::move(bone);
+        ASSERT_TRUE(bonesFrame->AddShapeNoUndo(state, doc.get()));
+    }
+    const auto stageOf = [](const ShapeByFrame& s, int v) {
+        const CVertexByFrame* p = s.Outline()->GetVertex(v);
+        return PointF{s.Position().x + p->GetX(), s.Position().y + p->GetY()};
+    };
+    doc->SetModifiedFlag(false);
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHARE_JOINTS));
+    ASSERT_EQ(controller.CurrentTool(), cmd::ID_SHARE_JOINTS);
+    Drag(View(37, 37), View(46, 45), 0, false);
+    ASSERT_EQ(bonesFrame->GetSharedJointCount(), 1);
+    EXPECT_EQ(stageOf(*bones[0], 1), stageOf(*bones[1], 0)) << "the two joints are one point";
+    EXPECT_TRUE(doc->IsModified());
+
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BACK_TO_BODY));
+    ASSERT_TRUE(doc->OnSave(Path("joined.fun")));
+    auto read = NewDoc();
+    ASSERT_TRUE(read->OpenFunFile(Path("joined.fun"))) << (MessageTexts().empty() ? "" : MessageTexts().back());
+    const CBonesSkeleton* skeleton = BonesSkeletonOf(*read->GetKeyFrame(0)->GetShape(0));
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_EQ(skeleton->GetBoneCount(), 2);
+    ASSERT_EQ(skeleton->GetJointCount(), 1);
+    CSharedJoint* joint = skeleton->GetJoint(0);
+    ASSERT_EQ(joint->GetPointCount(), 2);
+    const CSharedJoint::Point &a = joint->GetPoint(0), &b = joint->GetPoint(1);
+    EXPECT_EQ(stageOf(*a.shape, a.shape->Outline()->IndexOfVertex(a.vertex)),
+              stageOf(*b.shape, b.shape->Outline()->IndexOfVertex(b.vertex)));
 }
 
 TEST_F(SelectToolsTest, TheZoomToolsStayWithinTheControllersLimits) {

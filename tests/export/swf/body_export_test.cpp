@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -376,6 +377,36 @@ TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
     w.Open(8);
     ASSERT_TRUE(ExportSwfBody(w, m.movie, nested, m.doc.Kinds()));
     EXPECT_EQ(w.FramesWritten(), 2) << "nested movies get no extra frames";
+}
+
+// The clip an effect writes for a shape stands in for it where the shape enters; in the key
+// frames after, the clip keeps that placement and plays on, while a shape's own clip of any other
+// kind follows the shape.
+TEST(BodyExport, AnEffectsClipKeepsThePlacementItEnteredWith) {
+    struct MotionScript : CEffect {
+        bool IsTextEffect() const override { return true; }
+    };
+    for (bool effect : {false, true}) {
+        SCOPED_TRACE(effect ? "motion script" : "no effect");
+        Movie m;
+        auto* p = m.AddParent(0);
+        if (effect) p->AddEffect(EffectList::MotionScripts, std::make_unique<MotionScript>());
+        m.Put(m.AddFrame(0), p, 0, 0);
+        m.Put(m.AddFrame(0), p, 50, 0);
+        BodyExportOptions options;
+        options.effectStandIn = [](const ShapeByFrame& s) {
+            const RectI box = s.Bounds();
+            return std::optional<EffectStandIn>(
+                EffectStandIn{7, "clip", PointF{static_cast<float>(box.left), static_cast<float>(box.top)}});
+        };
+        const auto swf = Export(m, options);
+        using enum TagCode;
+        // Entered, by its name, in the first frame; in the second moved, or left as it is.
+        std::vector<TagCode> expected{PlaceObject2, ShowFrame};
+        if (!effect) expected.push_back(PlaceObject2);
+        expected.insert(expected.end(), {ShowFrame, End});
+        EXPECT_EQ(Codes(swf.tags), expected);
+    }
 }
 
 TEST(BodyExport, BlendModeUsesPlaceObject3FromVersion8) {

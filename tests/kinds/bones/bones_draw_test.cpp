@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "base/host/scripted_host.h"
+#include "base/memory/byte_buffer.h"
+
 #include "kinds/bones/bones.h"
 #include "kinds/bones/bones_draw.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 
@@ -139,6 +146,67 @@ TEST(BonesDrawing, TheEditingModeDrawsBonesOpaqueWithSelectedSegmentsMarked) {
     args.bonesAsOutlines = true;
     DrawBone(t.bone, args);
     EXPECT_FALSE(t.Any([](ColorRef c) { return GreenOf(c) > 240; }));
+}
+
+// A bone made a mask starts the mask grid afresh; shown as a mask, it is drawn only in the mask
+// pass, into the grid.
+TEST(BonesDrawing, ABoneThatIsAMaskClearsTheGridAndShowsOnlyInTheMaskPass) {
+    constexpr ColorRef kWhite = MakeRgb(255, 255, 255);
+    auto anyCell = [](const app::ByteGrid& g) {
+        return std::any_of(g.GetData(), g.GetData() + g.GetWidth() * g.GetHeight(), [](auto b) { return b != 0; });
+    };
+    struct Case {
+        bool shown, maskPass;
+        bool canvasDrawn;
+    } cases[] = {{true, false, false}, {true, true, false}, {false, false, true}};
+    for (const Case& c : cases) {
+        ThreeJoints t;
+        t.shape.SetMask(1);
+        t.shape.m_bShowMask = c.shown ? 1 : 0;
+        app::ByteGrid grid;
+        ASSERT_TRUE(grid.EnsureSize(140, 50));
+        std::fill(grid.GetData(), grid.GetData() + 140 * 50, std::uint8_t{7});
+        grid.SetFlag(1);
+        draw::StateDrawArgs args;
+        args.canvas = &t.canvas;
+        args.grid = &grid;
+        args.maskPass = c.maskPass;
+        DrawBone(t.bone, args);
+        EXPECT_EQ(t.Any([&](ColorRef p) { return p != kWhite; }), c.canvasDrawn) << c.shown << c.maskPass;
+        if (!c.maskPass) {
+            EXPECT_FALSE(anyCell(grid)) << c.shown << ": the old mask is gone";
+            EXPECT_EQ(grid.GetFlag(), 0);
+        }
+    }
+}
+
+// The joints go through the shared point buffer, second joint first: a bone with more joints
+// than it holds tells the user and is drawn from the joints that fitted.
+TEST(BonesDrawing, ABoneOfTooManyJointsIsToldAndDrawnFromThoseThatFit) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard{host};
+    CBonesShape shape("B1");
+    CBonesByFrame bone(&shape);
+    // The first joint far off to the left; the others along a line, back and forth.
+    bone.AddLineVertexAt(-1000, 20, 0);
+    for (int i = 1; i <= kMaxOutlinePoints; ++i) bone.AddLineVertexAt(i % 2 ? 10.0f : 110.0f, 20, 0);
+    RasterCanvas canvas;
+    ASSERT_EQ(canvas.Create(140, 50), 1);
+    canvas.Fill(0x000000);
+    draw::StateDrawArgs args;
+    args.canvas = &canvas;
+    DrawBone(bone, args);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Too many points");
+    EXPECT_NE(canvas.GetPixel(60, 20), 0u) << "the segments between the joints that fitted";
+    for (int y = 16; y <= 24; ++y) EXPECT_EQ(canvas.GetPixel(3, y), 0u) << y << ": no segment from the first joint";
+
+    // One joint fewer fits whole: nothing to tell.
+    host.ClearRecords();
+    CBonesByFrame fits(&shape);
+    for (int i = 0; i < kMaxOutlinePoints; ++i) fits.AddLineVertexAt(i % 2 ? 10.0f : 110.0f, 20, 0);
+    DrawBone(fits, args);
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "base/app/effect_tables.h"
 #include "component_fixture.h"
-#include "effects/effect_tables.h"
 #include "formats/fun/fun_reader.h"
 #include "kinds/component/component_records.h"
 #include "support/test_doc.h"
@@ -241,9 +241,10 @@ TEST(SlideShow, CopiesKeepSlidesAndIndexesAreChecked) {
 }
 
 TEST(SlideShow, TheShippedTransitionsAreHexCodesWithTheDefaultFirst) {
-    EffectTables tables(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin");
+    EffectTables tables;
     std::vector<std::string> messages;
-    tables.LoadTransitionTable([&](const std::string& m) { messages.push_back(m); });
+    tables.LoadTransitionTable(std::filesystem::path(GLIM_TEST_SOURCE_DIR) / "data/Bin",
+                               [&](const std::string& m) { messages.push_back(m); });
     EXPECT_TRUE(messages.empty());
     ASSERT_GT(tables.GetTransitionCount(), 1);
     EXPECT_EQ(tables.GetTransition(0)->id, kDefaultTransitionCode);

@@ -111,10 +111,14 @@ TEST(GroupSkeleton, OnlyASelectedEditableGroupMovesItsBonesFromTheSavedCopy) {
     EXPECT_NEAR(points()[1].x, 3.0f, 1e-5);
     EXPECT_NEAR(points()[1].y, 4.0f, 1e-5);
 
-    // Locked: nothing of the skeleton moves.
+    // Locked: the skeleton is not turned from the saved copy, but a move (an offset that carries
+    // the group into a movie clip) takes the bones along with the members.
     g->m_bLocked = 1;
-    group.MoveBy(100, 100);
+    group.RotateFrom(saved.get(), 0, 10, 0, 10, 1, 0, 0, 0);
     EXPECT_NEAR(points()[1].x, 3.0f, 1e-5);
+    group.MoveBy(100, 100);
+    EXPECT_NEAR(points()[1].x, 103.0f, 1e-5);
+    EXPECT_NEAR(points()[1].y, 104.0f, 1e-5);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/movie/frame_order.h"
 #include "movie_test_support.h"
 
@@ -58,6 +61,27 @@ TEST(FrameOrder, TreeNamesCountGroupsAndFramesApart) {
     movieops::RenameKeyFrames(f.movie);
     const char* expect[] = {"intro", "Scene 1", "2", "Scene 2", "3"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(f.Frame(i)->GetTreeName(), expect[i]) << i;
+}
+
+// An appended key frame or bones frame is named with the others by position: one that fills a
+// hole moves the numbers of the frames after it.
+TEST(FrameOrder, AppendedFramesRenameTheKeyFramesByPosition) {
+    auto names = [](MovieFixture& f) {
+        std::vector<std::string> out;
+        for (int i = 0; i < f.movie.GetKeyFrameCount(); ++i) out.push_back(f.Frame(i)->GetTreeName());
+        return out;
+    };
+    MovieFixture f(2);
+    EXPECT_EQ(names(f), (std::vector<std::string>{"1", "2"}));
+    f.movie.InsertKeyFrame(std::make_unique<CFrameGroup>(), 0);
+    f.movie.AppendNewBonesFrame();
+    EXPECT_EQ(names(f), (std::vector<std::string>{"Scene 1", "1", "2", "3"}));
+    f.movie.SetKeyFrameAt(nullptr, 1);
+    f.movie.AppendNewKeyFrame();
+    ASSERT_EQ(f.movie.GetKeyFrameCount(), 4) << "the hole is filled";
+    f.Frame(3)->m_strName = "end";
+    f.movie.AppendNewKeyFrame();
+    EXPECT_EQ(names(f), (std::vector<std::string>{"Scene 1", "1", "2", "end", "4"}));
 }
 
 struct DeleteAction : TestAction {

@@ -315,6 +315,9 @@ void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
         }
         if (!refused && pending->GetPointCount() >= 2) {
             kf->AddSharedJoint(pending->Clone());
+            // The joined points come together at once, and the document has changed.
+            kf->AfterShapeCommand(0);
+            if (CFunDoc* doc = o.Document()) doc->SetModifiedFlag(true);
             o.InvalidateView();
         }
     }

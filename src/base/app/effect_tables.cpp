@@ -1,4 +1,4 @@
-#include "effects/effect_tables.h"
+#include "base/app/effect_tables.h"
 
 #include <fstream>
 #include <sstream>
@@ -24,6 +24,13 @@ bool OpenTable(const std::filesystem::path& path, std::ifstream& in, const Table
         return false;
     }
     return true;
+}
+
+// Opens a table the first time it is asked for: never again in the run, even when it failed.
+bool OpenOnce(bool& loaded, const std::filesystem::path& path, std::ifstream& in, const TableMessageSink& message) {
+    if (loaded) return false;
+    loaded = true;
+    return OpenTable(path, in, message);
 }
 
 bool ReadTableLine(std::ifstream& in, std::string& line) {
@@ -65,21 +72,17 @@ ConvolutionMatrix EffectTables::ParseConvolutionLine(const std::string& line) {
     return m;
 }
 
-void EffectTables::LoadTransitionTable(const TableMessageSink& message) {
-    if (m_bTransitionsLoaded) return;
-    m_bTransitionsLoaded = true;
+void EffectTables::LoadTransitionTable(const std::filesystem::path& binFolder, const TableMessageSink& message) {
     std::ifstream in;
-    if (!OpenTable(m_Folder / "transition_id_table.txt", in, message)) return;
+    if (!OpenOnce(m_bTransitionsLoaded, binFolder / "transition_id_table.txt", in, message)) return;
     std::string line;
     while (m_Transitions.size() < kMaxTransitions && ReadTableLine(in, line))
         m_Transitions.push_back(ParseTransitionLine(line));
 }
 
-void EffectTables::LoadConvolutionMatrices(const TableMessageSink& message) {
-    if (m_bConvolutionsLoaded) return;
-    m_bConvolutionsLoaded = true;
+void EffectTables::LoadConvolutionMatrices(const std::filesystem::path& binFolder, const TableMessageSink& message) {
     std::ifstream in;
-    if (!OpenTable(m_Folder / "convolution_matrices.txt", in, message)) return;
+    if (!OpenOnce(m_bConvolutionsLoaded, binFolder / "convolution_matrices.txt", in, message)) return;
     std::string line;
     if (!ReadTableLine(in, line)) return;
     const long long declared = platform::LeadingInt(line);

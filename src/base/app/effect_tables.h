@@ -1,7 +1,7 @@
 #pragma once
 // The program's small tables: the slide transitions and the named 3 x 3
 // convolution kernels. Each is read from the program's Bin folder once, when
-// first asked for, and kept for the run.
+// first asked for, and kept for the run by the application object.
 
 #include <filesystem>
 #include <functional>
@@ -26,13 +26,11 @@ using TableMessageSink = std::function<void(const std::string&)>;
 
 class EffectTables {
 public:
-    // The folder holding "transition_id_table.txt" and "convolution_matrices.txt".
-    explicit EffectTables(std::filesystem::path binFolder) : m_Folder(std::move(binFolder)) {}
-
-    // Loads the table the first time; a missing or unreadable file gives one
-    // message and an empty table, and is not tried again.
-    void LoadTransitionTable(const TableMessageSink& message);
-    void LoadConvolutionMatrices(const TableMessageSink& message);
+    // Loads the table from `binFolder` (the folder holding "transition_id_table.txt" and
+    // "convolution_matrices.txt") the first time; a missing or unreadable file gives one message
+    // and an empty table, and is not tried again.
+    void LoadTransitionTable(const std::filesystem::path& binFolder, const TableMessageSink& message);
+    void LoadConvolutionMatrices(const std::filesystem::path& binFolder, const TableMessageSink& message);
 
     int GetTransitionCount() const { return static_cast<int>(m_Transitions.size()); }
     const TransitionEntry* GetTransition(int index) const;
@@ -43,7 +41,6 @@ public:
     static ConvolutionMatrix ParseConvolutionLine(const std::string& line);
 
 private:
-    std::filesystem::path m_Folder;
     bool m_bTransitionsLoaded = false;
     bool m_bConvolutionsLoaded = false;
     std::vector<TransitionEntry> m_Transitions;
