@@ -463,6 +463,17 @@ bool KeywordBlue(std::uint32_t c) {
     return b >= 0xC0 && b - std::max(r, g) >= 0x40 && r - g < 16 && g - r < 16;
 }
 
+PixelBox TextArea(const Grab& g) {
+    const auto white = [&](int x, int y) { return g.At(x, y) == 0xFFFFFFu; };
+    PixelBox box{g.width / 2, g.height / 2, g.width / 2, g.height / 2};
+    if (g.Empty() || !white(box.left, box.top)) return {};
+    while (box.top > 0 && white(box.left, box.top - 1)) --box.top;
+    while (box.bottom < g.height - 1 && white(box.left, box.bottom + 1)) ++box.bottom;
+    while (box.left > 0 && white(box.left - 1, box.top + 1)) --box.left;
+    while (box.right < g.width - 1 && white(box.right + 1, box.top + 1)) ++box.right;
+    return box;
+}
+
 int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom) {
     int changed = 0;
     for (int y = std::max(top, 0); y < std::min({bottom, a.height, b.height}); ++y)

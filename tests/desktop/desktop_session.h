@@ -67,6 +67,9 @@ bool KeywordBlue(std::uint32_t c);
 // same window.
 int ChangedPixels(const Grab& a, const Grab& b, int left, int top, int right, int bottom);
 
+// A text editor's text area: the white around the window's middle (empty where the middle is not white).
+PixelBox TextArea(const Grab& g);
+
 // The lines of `a` that differ from `b`, a grab of the same window: the first run of them from the
 // top, as [first, last]; {-1, -1} when none differ.
 std::pair<int, int> FirstChangedBand(const Grab& a, const Grab& b);

@@ -195,6 +195,12 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     ASSERT_TRUE(session->XDo({"key", "--clearmodifiers", "Return"}));
     const std::string editor = session->FindWindow("Action Script Editor");
     ASSERT_FALSE(editor.empty()) << "the Action Script Editor did not open";
+    // The editor takes the keyboard a moment after it shows; a click in its text takes it at once,
+    // so that no typed key goes to the dialog's other controls on a slow machine.
+    const Grab opened = session->GrabUntil(editor, [](const Grab& g) { return !TextArea(g).Empty(); });
+    const PixelBox text = TextArea(opened);
+    ASSERT_FALSE(text.Empty()) << "the editor shows no text area";
+    ASSERT_TRUE(session->Click(editor, (text.left + text.right) / 2, (text.top + text.bottom) / 2));
     ASSERT_TRUE(session->KeysTo(editor, {"ctrl+Home"}));
     ASSERT_TRUE(session->XDo({"type", "stop(); // here"}));
     const Grab typed = session->GrabUntil(editor, [](const Grab& g) { return !FindPixels(g, KeywordBlue).Empty(); });

@@ -33,18 +33,6 @@ bool NumberRed(std::uint32_t c) {
     return r < 0xE0 && r - std::max(g, b) >= 0x30 && Neutral(g, b);
 }
 
-// The text area: the white around the window's middle.
-PixelBox TextArea(const Grab& g) {
-    const auto white = [&](int x, int y) { return g.At(x, y) == 0xFFFFFFu; };
-    PixelBox box{g.width / 2, g.height / 2, g.width / 2, g.height / 2};
-    if (g.Empty() || !white(box.left, box.top)) return {};
-    while (box.top > 0 && white(box.left, box.top - 1)) --box.top;
-    while (box.bottom < g.height - 1 && white(box.left, box.bottom + 1)) ++box.bottom;
-    while (box.left > 0 && white(box.left - 1, box.top + 1)) --box.left;
-    while (box.right < g.width - 1 && white(box.right + 1, box.top + 1)) ++box.right;
-    return box;
-}
-
 // The pixels of a family inside the text area.
 PixelBox InText(const Grab& g, bool (*family)(std::uint32_t)) {
     const PixelBox area = TextArea(g);
