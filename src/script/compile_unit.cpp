@@ -155,7 +155,7 @@ void AsCompileUnit::Parse(const std::string& text, bool showNoErrors) {
     m_nErrorLine = 0;
     m_strErrorText.clear();
     ParsePart(text, 1);
-    if (showNoErrors && !m_bError) m_pDocument->ShowMessage(AsMessageText(kMsgNoErrors));
+    if (showNoErrors && !m_bError) m_pDocument->ShowInformation(AsMessageText(kMsgNoErrors));
 }
 
 bool AsCompileUnit::TookCodeGenFailure(const AsCodeGen& gen, const swf::ActionBuilder& out) {

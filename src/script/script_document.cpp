@@ -10,6 +10,10 @@ void AsScriptDocument::ShowMessage(const std::string& text) {
     platform::GetHost().Message(text, platform::MB_OK | platform::MB_ICONWARNING);
 }
 
+void AsScriptDocument::ShowInformation(const std::string& text) {
+    platform::GetHost().Message(text, platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
 AsEnvironment::~AsEnvironment() = default;
 
 namespace {

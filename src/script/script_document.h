@@ -43,6 +43,8 @@ public:
 
     // Shows a message box with an OK button (default: the host seam).
     virtual void ShowMessage(const std::string& text);
+    // The same for news that is no warning ("No errors."): the information icon.
+    virtual void ShowInformation(const std::string& text);
 
 private:
     bool m_bFlash6 = false;

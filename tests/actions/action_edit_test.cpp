@@ -263,6 +263,9 @@ TEST(ActionEditing, CheckSyntaxReportsTheFirstErrorOrNone) {
         const std::string& shown = host.Messages()[0].text;
         EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << c.script << " -> " << shown;
         EXPECT_EQ(clean, std::string(c.shown) == "No errors.") << c.script;
+        EXPECT_EQ(host.Messages()[0].flags & platform::MB_ICONMASK,
+                  clean ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING)
+            << c.script;
         if (!clean) {
             EXPECT_GT(shown.size(), std::string(c.shown).size());
         }

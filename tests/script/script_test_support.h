@@ -14,6 +14,7 @@ namespace glim::script::test {
 class TestDocument : public AsScriptDocument {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowInformation(const std::string& text) override { messages.push_back(text); }
     int GetSwfVersionSetting() const override { return versionSetting; }
     int GetKeyFrameCount() const override { return static_cast<int>(frames.size()); }
     int GetKeyFrameFrames(int i) const override { return frames[static_cast<size_t>(i)].first; }

@@ -206,7 +206,7 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
         [&](ui::ConfigureWizardDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Task/Skill Assessment to Configure User Interface");
             // The whole caption fits in the title bar beside its buttons.
-            EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100);
+            EXPECT_GE(dialog.width(), TitleShownWidth(dialog.windowTitle()));
             EXPECT_EQ(dialog.task->checkedId(), -1) << "nothing answered at first";
             dialog.task->button(1)->click();
             dialog.skill->button(2)->click();

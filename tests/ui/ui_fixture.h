@@ -18,6 +18,7 @@
 #include "ui/view/fun_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ void AnswerNextModal(const std::function<void(D&)>& answer, int& answered) {
         answer(*dialog);
     };
     QTimer::singleShot(0, *attempt);
+}
+
+// How wide a window manager draws a window's title: in a bold face a quarter larger than the
+// program's text, beside about 100 pixels of icon and buttons. A window narrower than that shows
+// its title cut.
+inline int TitleShownWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    return QFontMetrics(font).horizontalAdvance(title) + 100;
 }
 
 class ShellTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 
 #include "document/swf_import/swf_file_import.h"
 #include "ui/dialogs/import_dialogs.h"
+#include "ui/widgets/title_bar_width.h"
 
 namespace glim::ui {
 
@@ -120,6 +121,7 @@ int QtHost::ShowMessage(const std::string& text, const std::string& caption, uns
         check->setChecked(checked);
         box.setCheckBox(check);
     }
+    ui::MakeRoomForTitle(box);
     const int pressed = box.exec();
     if (check) checked = check->isChecked();
     const int result = FromQtButton(pressed);

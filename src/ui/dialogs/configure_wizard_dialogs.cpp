@@ -27,6 +27,7 @@
 #include "ui/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/wizard_buttons.h"
+#include "ui/widgets/title_bar_width.h"
 
 namespace glim::ui {
 
@@ -66,12 +67,6 @@ WizardSheetDialog::WizardSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TitledWidth(const QWidget& window) {
-    // The title bar's buttons and margins take about as much as eight average characters.
-    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + 8 * window.fontMetrics().averageCharWidth() +
-           60;
-}
-
 QWidget* WizardSheetDialog::AddPage(const char* caption) {
     auto* page = new QWidget(pages);
     page->setWindowTitle(QString::fromUtf8(caption));
@@ -83,9 +78,7 @@ void WizardSheetDialog::ShowPage(int index, bool canBack, bool canNext, bool can
     pages->setCurrentIndex(index);
     setWindowTitle(pages->currentWidget()->windowTitle());
     // Wide enough that the title bar shows the whole page caption beside its buttons.
-    const int titled = TitledWidth(*this);
-    if (width() < titled) resize(titled, height());
-    setMinimumWidth(std::max(minimumWidth(), titled));
+    MakeRoomForTitle(*this);
     back->setEnabled(canBack);
     next->setEnabled(canNext);
     finish->setVisible(canFinish);

@@ -31,8 +31,6 @@ QButtonGroup* AddWizardRadios(QVBoxLayout* column, QWidget* page, const char* ti
                               int count);
 
 // A modal wizard: stacked pages, Back, Next, Finish and Cancel; the page shown sets the title.
-// The width at which a window's title bar shows its whole title.
-int TitledWidth(const QWidget& window);
 
 class WizardSheetDialog : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "render/text/installed_fonts.h"
 #include "script/syntax_display.h"
 #include "support/temp_folder.h"
+#include "ui/app/qt_host.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/action_script_debug_dialog.h"
 #include "ui/script/action_script_editor_dialog.h"
@@ -159,6 +161,29 @@ TEST_F(ActionScriptEditorTest, CheckSyntaxShowsTheFirstErrorOrNoErrorsAndLeavesT
     handlers.CheckSyntax();
     ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_EQ(host.Messages()[1].text, "No errors.");
+    // An error warns; a clean script is good news, told with the information icon.
+    EXPECT_EQ(host.Messages()[0].flags & platform::MB_ICONMASK, platform::MB_ICONWARNING);
+    EXPECT_EQ(host.Messages()[1].flags & platform::MB_ICONMASK, platform::MB_ICONINFORMATION);
+}
+
+// The program's own message box: "No errors." with the information icon, and wide enough for
+// its title.
+TEST_F(ActionScriptEditorTest, NoErrorsShowsAsNewsUnderItsWholeTitle) {
+    ui::QtHost shown;
+    platform::HostGuard showing(shown);
+    ActionScriptEditorDialog box(*frame, "stop();");
+    int answered = 0;
+    AnswerNextModal<QMessageBox>(
+        [](QMessageBox& message) {
+            EXPECT_EQ(message.text(), "No errors.");
+            EXPECT_EQ(message.icon(), QMessageBox::Information);
+            EXPECT_EQ(message.windowTitle(), "Glimmerstride");
+            EXPECT_GE(message.width(), TitleShownWidth(message.windowTitle()));
+            message.button(QMessageBox::Ok)->click();
+        },
+        answered);
+    box.Button("test")->click();
+    EXPECT_EQ(answered, 1);
 }
 
 TEST_F(ActionScriptEditorTest, OkWithAnErrorAsksAndYesKeepsTheEditorOpen) {

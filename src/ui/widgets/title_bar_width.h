@@ -1,0 +1,21 @@
+#pragma once
+// Room for a window's title: window managers draw titles in a bold face larger than the text
+// of the window, beside the window's icon and its minimise, maximise and close buttons, and cut
+// the title ("G...e") when the window is narrower than that.
+
+#include <QString>
+
+class QMessageBox;
+class QWidget;
+
+namespace glim::ui {
+
+// The width at which a title bar shows `title` whole.
+int TitleBarWidth(const QString& title);
+
+// Widens a window that is not shown yet, and keeps it, to at least TitleBarWidth of its title.
+void MakeRoomForTitle(QWidget& window);
+// The same for a message box, which lays itself out again when it shows.
+void MakeRoomForTitle(QMessageBox& box);
+
+}  // namespace glim::ui
