@@ -90,15 +90,21 @@ TEST_F(FunAppTest, FirstRunAsksBothQuestionsAndTheNextRunNeither) {
     {
         TestApp app;
         Start(app);
-        ASSERT_EQ(host.Messages().size(), 2u);
         EXPECT_EQ(host.Messages()[0].text,
                   "Would you like to configure Glimmerstride for your task and skill level at this "
                   "time?\n\nIf not, you can do it later in File > Configure or set preferences in "
                   "File > Preferences.");
+        // The configure wizard is posted and comes first: the second question waits for it.
+        EXPECT_EQ(host.PostedCommands(), (std::vector<int>{ID_FILE_CONFIGURE}));
+        ASSERT_EQ(host.Messages().size(), 1u);
+        app.AskWaitingGuideQuestion();
+        ASSERT_EQ(host.Messages().size(), 2u);
         EXPECT_EQ(host.Messages()[1].text,
                   "Would you like some help in getting started? It will take just a few minutes "
                   "of your time.");
         EXPECT_EQ(host.PostedCommands(), (std::vector<int>{ID_FILE_CONFIGURE, ID_HELP_INTERACTIVE_TUTORIAL}));
+        app.AskWaitingGuideQuestion();
+        EXPECT_EQ(host.Messages().size(), 2u) << "asked once";
         EXPECT_EQ(app.m_bDontAskSkillLevel, 1);
         EXPECT_EQ(app.m_bDontAskGuideWizard, 1);
         EXPECT_EQ(std::count(app.seams.begin(), app.seams.end(), "tip"), 0);

@@ -259,6 +259,34 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
     EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
 }
 
+// A first start whose user wants the program configured shows the configure wizard alone: the
+// getting-started question comes only once the wizard has closed.
+TEST_F(EffectWindowsTest, FirstStartAsksAboutGettingStartedOnlyAfterTheConfigureWizard) {
+    answers.QueueAnswer(platform::IDYES);  // configure the program now
+    StartEditor(Store(), {}, 900, 700);
+    ASSERT_EQ(answers.Messages().size(), 1u) << "a second question opened before the wizard";
+    EXPECT_EQ(answers.PostedCommands(), (std::vector<int>{editor::cmd::ID_FILE_CONFIGURE}));
+    int answered = 0;
+    AnswerNextModal<ui::ConfigureWizardDialog>(
+        [&](ui::ConfigureWizardDialog& dialog) {
+            EXPECT_EQ(answers.Messages().size(), 1u) << "the question is open behind the wizard";
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        },
+        answered);
+    answers.QueueAnswer(platform::IDYES);  // help in getting started
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    ASSERT_EQ(answered, 1);
+    ASSERT_EQ(answers.Messages().size(), 2u);
+    EXPECT_EQ(answers.Messages()[1].text, app::kGuideQuestion);
+    EXPECT_EQ(answers.PostedCommands().back(), app::ID_HELP_INTERACTIVE_TUTORIAL);
+    // Asked once: File/Configure... later asks nothing more.
+    AnswerNextModal<ui::ConfigureWizardDialog>(
+        [&](ui::ConfigureWizardDialog& dialog) { QTest::mouseClick(dialog.cancel, Qt::LeftButton); }, answered);
+    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    ASSERT_EQ(answered, 2);
+    EXPECT_EQ(answers.Messages().size(), 2u);
+}
+
 TEST_F(EffectWindowsTest, ServerWizardShowsTheAdviceForTheSymptom) {
     StartEditor(Store(), {}, 900, 700);
     int answered = 0;

@@ -235,9 +235,27 @@ void CFunApp::AskFirstRunQuestions() {
     if (!m_bDontAskSkillLevel) {
         std::string question = kConfigureQuestion;
         SubstituteProductName(question);
-        if (host.AskYesNo(question)) host.PostCommand(ID_FILE_CONFIGURE);
+        const bool configure = host.AskYesNo(question);
         m_bDontAskSkillLevel = 1;
+        if (configure) {
+            // The wizard comes first, alone: the next question waits until it has closed, or it
+            // would open over the other's modal loop and stay there behind the wizard.
+            m_bGuideQuestionWaits = true;
+            host.PostCommand(ID_FILE_CONFIGURE);
+            return;
+        }
     }
+    AskGuideQuestion();
+}
+
+void CFunApp::AskWaitingGuideQuestion() {
+    if (!m_bGuideQuestionWaits) return;
+    m_bGuideQuestionWaits = false;
+    AskGuideQuestion();
+}
+
+void CFunApp::AskGuideQuestion() {
+    platform::Host& host = platform::GetHost();
     if (m_nSkillLevel != kSkillWizards && !m_bDontAskGuideWizard) {
         std::string question = kGuideQuestion;
         SubstituteProductName(question);

@@ -145,6 +145,11 @@ public:
     MainFrameSettings m_FrameSettings;
     DocumentSettings m_DocSettings;
 
+    // The first start's getting-started question, when it waits for the configure wizard that the
+    // first question started: asked once that wizard has closed (the File/Configure... command
+    // calls this after it); nothing otherwise.
+    void AskWaitingGuideQuestion();
+
 protected:
     // --- seams the shell fills in ---
 
@@ -175,10 +180,12 @@ protected:
 private:
     void FixLibraryFolders();
     void AskFirstRunQuestions();
+    void AskGuideQuestion();
     std::filesystem::path BinFolder() const;
 
     platform::RegistryStore m_SettingsStore;
     EffectTables m_Tables;
+    bool m_bGuideQuestionWaits = false;
 };
 
 }  // namespace glim::app

@@ -108,10 +108,14 @@ public:
     }
     void RunWizard(int commandId) override {
         ConfigureWizards* wizards = m_Frame.configureWizards;
+        if (commandId == cmd::ID_FILE_CONFIGURE) {
+            if (wizards) wizards->Configure();
+            // A first start's next question comes once this wizard has closed.
+            m_Frame.App().AskWaitingGuideQuestion();
+            return;
+        }
         if (!wizards) return;
-        if (commandId == cmd::ID_FILE_CONFIGURE)
-            wizards->Configure();
-        else if (commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD)
+        if (commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD)
             wizards->DiagnoseServer();
         else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
             wizards->AddToWebPage();
