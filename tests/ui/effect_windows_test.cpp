@@ -419,7 +419,9 @@ protected:
 
 TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack) {
     StartEditor(Store(), {}, 900, 700);
-    for (const bool ok : {true, false}) {
+    ASSERT_FALSE(Controller().Document()->IsModified());
+    // Cancel first, on the new document: it leaves nothing to save, so Exit asks nothing.
+    for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         // Compared by address only: after Cancel the shape no longer exists.
         const CShapeParent* made = nullptr;
@@ -447,6 +449,7 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack)
         EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(const_cast<CShapeParent*>(made)) != nullptr, ok);
         EXPECT_EQ(Controller().Document()->GetCurrentMovie()->FindShapeParentIndex(made) >= 0, ok);
         EXPECT_EQ(Controller().Commands().Wizard().step, 1);
+        EXPECT_EQ(Controller().Document()->IsModified(), ok);
     }
 }
 

@@ -89,9 +89,9 @@ bool PlaceWizardText(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
 
 // The key-frame step that added the wizard's shape (with its copies in later key frames) is
 // undone and forgotten, and the shape goes with it: a cancelled wizard leaves the document as it
-// was, with no Redo that brings the shape back. A wizard that made nothing leaves every earlier
-// edit alone.
-void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made) {
+// was, with no Redo that brings the shape back, and unchanged unless it had changes before
+// (`wasModified`). A wizard that made nothing leaves every earlier edit alone.
+void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made, bool wasModified) {
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!made || !movie) return;
@@ -105,6 +105,7 @@ void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made) {
             kf->DiscardStatesAfterCurrent();
     }
     DiscardUnplacedShape(*movie, made);
+    doc->SetModifiedFlag(wasModified);
     // The panes rebuild from the document, which no longer has the shape.
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
@@ -127,6 +128,7 @@ TextEffectsWizardModel::TextEffectsWizardModel(MainWindowController& frame, cons
     : EffectPreviewDialogModel(*frame.Document(), frame.App(), nullptr, frame.Document()->ProgramFolder(),
                                std::move(host)),
       m_Frame(frame),
+      m_bWasModified(frame.Document()->IsModified()),
       m_FontList(fonts),
       m_FindStyles(std::move(styles)),
       m_strReceivedFace(start.face),
@@ -177,7 +179,7 @@ void TextEffectsWizardModel::OnInitialised() {
 bool TextEffectsWizardModel::Cancel() {
     CShapeParent* made = Target();
     if (!EffectPreviewDialogModel::Cancel()) return false;
-    TakeBackWizardShape(m_Frame, made);
+    TakeBackWizardShape(m_Frame, made, m_bWasModified);
     return true;
 }
 
@@ -350,7 +352,8 @@ std::uint32_t ImageWizardTransparency(int percent) { return static_cast<std::uin
 ImageEffectsModel::ImageEffectsModel(MainWindowController& frame, EffectPreviewHost host)
     : EffectPreviewDialogModel(*frame.Document(), frame.App(), nullptr, frame.Document()->ProgramFolder(),
                                std::move(host)),
-      m_Frame(frame) {}
+      m_Frame(frame),
+      m_bWasModified(frame.Document()->IsModified()) {}
 
 NSidedShape* ImageEffectsModel::Shape() const { return dynamic_cast<NSidedShape*>(Target()); }
 
@@ -365,7 +368,7 @@ void ImageEffectsModel::OnInitialised() {
 bool ImageEffectsModel::Cancel() {
     CShapeParent* made = Target();
     if (!EffectPreviewDialogModel::Cancel()) return false;
-    TakeBackWizardShape(m_Frame, made);
+    TakeBackWizardShape(m_Frame, made, m_bWasModified);
     return true;
 }
 

@@ -140,6 +140,8 @@ private:
     void FontChanged();
 
     MainWindowController& m_Frame;
+    // Whether the document had changes before the wizard added its shape: Cancel leaves it so.
+    bool m_bWasModified;
     const InstalledFontList& m_FontList;
     StyleFinder m_FindStyles;
     std::string m_strReceivedFace;
@@ -198,6 +200,8 @@ private:
     bool HasImage() const;
 
     MainWindowController& m_Frame;
+    // Whether the document had changes before the wizard added its shape: Cancel leaves it so.
+    bool m_bWasModified;
     std::string m_strImagePath;
     std::string m_strImageBox = kSelectImageFile;
     std::string m_strTransparency = "0";
