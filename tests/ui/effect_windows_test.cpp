@@ -5,6 +5,7 @@
 // (Wizard)... and Diagnose Server Problems... opening their wizards.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,13 +18,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <filesystem>
 
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
+#include "editor/bars/top_bars.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
@@ -48,6 +52,7 @@
 #include "ui/mainframe/top_bars.h"
 #include "ui/preview/preview_page_pane.h"
 #include "ui/widgets/hyperlink_static.h"
+#include "ui/widgets/menu_look_style.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
@@ -398,11 +403,18 @@ protected:
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(bar->WizardList(), nullptr);
         ASSERT_TRUE(Controller().Commands().Wizard().wizardsBar);
-        // Every wizard's name shows whole in the list.
-        for (int i = 0; i < bar->WizardList()->count(); ++i)
-            EXPECT_GT(bar->WizardList()->width(),
-                      bar->WizardList()->fontMetrics().horizontalAdvance(bar->WizardList()->itemText(i)) + 20)
-                << bar->WizardList()->itemText(i).toStdString();
+        // Every wizard's name shows whole in the list: the field its text is drawn in holds it.
+        QComboBox& list = *bar->WizardList();
+        for (int i = 0; i < list.count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(&list);
+            option.currentText = list.itemText(i);
+            const QRect field =
+                list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+            EXPECT_GE(field.width() - 2, list.fontMetrics().horizontalAdvance(list.itemText(i)))
+                << list.itemText(i).toStdString();
+        }
+
         bar->WizardList()->setCurrentIndex(choice);
         answers.ClearRecords();
         emit bar->WizardList()->activated(choice);
@@ -416,6 +428,33 @@ protected:
         return std::find(posted.begin(), posted.end(), command) != posted.end();
     }
 };
+
+// The open wizard list under the program's own style, the menu look, whose rows keep a column
+// for the check mark before the name: each row is as wide as its name needs, not cut to the width
+// of the closed list.
+TEST(WizardList, TheOpenListShowsEveryNameWhole) {
+    App();
+    const QString platformStyle = QApplication::style()->name();
+    QApplication::setStyle(new ui::CMenuLookStyle);
+    {
+        ui::CListsBar bar(
+            editor::bars::kListsBarW, false, [](int) { return nullptr; }, nullptr);
+        bar.show();
+        QComboBox& list = *bar.WizardList();
+        list.showPopup();
+        QApplication::processEvents();
+        QAbstractItemView& rows = *list.view();
+        for (int i = 0; i < list.count(); ++i) {
+            const QModelIndex index = rows.model()->index(i, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(&rows);
+            EXPECT_GE(rows.viewport()->width(), rows.itemDelegate()->sizeHint(option, index).width())
+                << list.itemText(i).toStdString();
+        }
+        list.hidePopup();
+    }
+    QApplication::setStyle(platformStyle);
+}
 
 TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack) {
     StartEditor(Store(), {}, 900, 700);

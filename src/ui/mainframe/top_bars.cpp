@@ -9,6 +9,7 @@
 #include "ui/widgets/step_button.h"
 #include "ui/widgets/toolbar_pictures.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -235,6 +236,10 @@ CListsBar::CListsBar(int barId, bool large, const std::function<QAction*(int)>& 
         // Every wizard's name shows whole, whatever room the bar has.
         wizards->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         wizards->setMinimumWidth(wizards->sizeHint().width());
+        // The drop-down draws each name after a column for the check mark, so it needs more room
+        // than the closed list, whose width it would otherwise take and cut the names to.
+        QAbstractItemView* rows = wizards->view();
+        rows->setMinimumWidth(rows->sizeHintForColumn(0) + 2 * rows->frameWidth());
         addWidget(wizards);
         m_pWizards = wizards;
         connect(wizards, &QComboBox::activated, this, [this] {

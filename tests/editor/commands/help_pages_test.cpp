@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/bars/top_bars.h"
 #include "editor/commands/help_commands.h"
 #include "editor/dialogs/help_pages.h"
 
@@ -124,6 +125,19 @@ TEST(HelpPages, EveryTopicHasItsPage) {
         EXPECT_TRUE(fs::is_regular_file(HelpPagePath(data.string(), e.text))) << e.topic << " " << e.text;
     }
     EXPECT_GE(topics, 70);
+}
+
+// The hint of the Wizards view tells of the bar the view shows: its list of wizards by their
+// names there, and its steps.
+TEST(HelpPages, TheWizardsViewHintNamesTheWizardsOfItsList) {
+    const fs::path data = fs::path(GLIM_SOURCE_DIR) / "data";
+    std::string html = ReadHelpSourceText(HelpPagePath(data.string(), HelpTopicText(kTopicWizardViewHint)));
+    for (size_t at; (at = html.find("&quot;")) != std::string::npos;) html.replace(at, 6, "\"");
+    for (const std::string& wizard : bars::WizardListTexts())
+        EXPECT_NE(html.find(wizard == "Select a wizard..." ? "\"" + wizard + "\"" : wizard), std::string::npos)
+            << wizard;
+    for (const char* step : {"1 Create", "2 Edit", "3 Publish"}) EXPECT_NE(html.find(step), std::string::npos) << step;
+    EXPECT_EQ(html.find("wizards palette"), std::string::npos) << "the view shows no such palette";
 }
 
 // A page's links to other pages of the help lead to pages that are there.
