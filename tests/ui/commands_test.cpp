@@ -7,6 +7,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_table.h"
+#include "editor/commands/preview_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
 #include "support/player.h"
@@ -21,12 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -309,16 +312,38 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
     ASSERT_TRUE(frame->Action(editor::cmd::ID_EXPORT_SWF_AND_HTML)->isEnabled());
     int answered = 0;
     test::AnswerNextModal<ui::ExportSwfHtmlDialog>(
-        [](ui::ExportSwfHtmlDialog& dialog) {
+        [this](ui::ExportSwfHtmlDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle().toStdString(), "Export as SWF and HTML");
             EXPECT_TRUE(dialog.sameFolder->isChecked());
             EXPECT_FALSE(dialog.subfolderText->isEnabled());
-            dialog.browseMovie->click();
-            dialog.browsePage->click();
+            // The path boxes are filled by "..." alone, and look it: typing does nothing, and
+            // they show the dialog's face where a box to type in is white.
+            for (QLineEdit* box : {dialog.movie, dialog.page}) {
+                box->setFocus();
+                QTest::keyClicks(box, "typed.swf");
+                EXPECT_EQ(box->text(), "");
+                const QImage face = box->grab().toImage();
+                EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2),
+                          dialog.palette().color(QPalette::Window));
+            }
+            // OK without the names says which are missing and leaves the dialog open as it was.
             dialog.subfolder->click();
-            EXPECT_TRUE(dialog.subfolderText->isEnabled());
             dialog.subfolderText->setText("graphics");
             emit dialog.subfolderText->textEdited("graphics");
+            dialog.ok->click();
+            ASSERT_EQ(answers.Messages().size(), 1u);
+            EXPECT_EQ(answers.Messages()[0].text, std::string(editor::kNoSwfFileName) + "\n" + editor::kNoWebPageName);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(dialog.subfolder->isChecked());
+            EXPECT_EQ(dialog.subfolderText->text(), "graphics");
+            dialog.browseMovie->click();
+            dialog.ok->click();
+            ASSERT_EQ(answers.Messages().size(), 2u);
+            EXPECT_EQ(answers.Messages()[1].text, editor::kNoWebPageName);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.movie->text().toStdString(), Path("site/graphics/intro.swf"));
+            dialog.browsePage->click();
+            EXPECT_TRUE(dialog.subfolderText->isEnabled());
             dialog.ok->click();
         },
         answered);

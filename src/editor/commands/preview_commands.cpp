@@ -122,6 +122,13 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last) {
     return true;
 }
 
+std::string MissingSwfHtmlNames(const SwfHtmlExport& request) {
+    std::string missing;
+    if (request.swfPath.empty()) missing = kNoSwfFileName;
+    if (request.pagePath.empty()) missing += (missing.empty() ? "" : "\n") + std::string(kNoWebPageName);
+    return missing;
+}
+
 bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog) {
     if (shell.IsPlaying()) return false;
     shell.EndEditsDiscardingFrameUndo(true, true);
@@ -129,12 +136,10 @@ bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog
         platform::GetHost().Message(kPreloaderOneFrameAdvice);
     const std::optional<SwfHtmlExport> request = dialog ? dialog(SwfHtmlDefaultName(doc)) : std::nullopt;
     if (!request) return false;
-    // The dialog closes with whatever its boxes hold: a name left empty is named as the one
-    // missing, and nothing is written (an empty name would only fail as a file that cannot be made).
-    std::string missing;
-    if (request->swfPath.empty()) missing = kNoSwfFileName;
-    if (request->pagePath.empty()) missing += (missing.empty() ? "" : "\n") + std::string(kNoWebPageName);
-    if (!missing.empty()) {
+    // The window's dialog stays open until both names are there; another caller's empty name is
+    // named as the one missing, and nothing is written (an empty name would only fail as a file
+    // that cannot be made).
+    if (const std::string missing = MissingSwfHtmlNames(*request); !missing.empty()) {
         platform::GetHost().Error(missing);
         return false;
     }

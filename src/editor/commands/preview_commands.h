@@ -80,6 +80,9 @@ bool PlayPortion(CFunDoc& doc, PlayShell& shell, int first, int last);
 // Cancel) and exports the movie with its page.
 using SwfHtmlDialog = std::function<std::optional<SwfHtmlExport>(const std::string& defaultName)>;
 bool ExportSwfAndHtmlCommand(CFunDoc& doc, PlayShell& shell, const SwfHtmlDialog& dialog);
+// The names an export to `request` lacks (kNoSwfFileName, kNoWebPageName, a line each); empty
+// when it has both.
+std::string MissingSwfHtmlNames(const SwfHtmlExport& request);
 
 // "Save as Generator Template" (status text "Export generator template swt file"): asks for a
 // ".swt" file, tidies the current movie as a published one is tidied, gives every font of the

@@ -51,6 +51,13 @@ SwfHtmlExport SwfHtmlExportModel::Result() const {
     return result;
 }
 
+bool SwfHtmlExportModel::Accept() const {
+    const std::string missing = MissingSwfHtmlNames(Result());
+    if (missing.empty()) return true;
+    platform::GetHost().Error(missing);
+    return false;
+}
+
 AddMovieToPage::AddMovieToPage(CFunDoc& doc) : m_Doc(doc) {
     m_strSubdirectory = doc.m_Settings.m_strSwfSubfolder;
     m_nDirectoryChoice = m_strSubdirectory.empty() ? 0 : 1;

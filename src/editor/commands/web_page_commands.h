@@ -26,7 +26,7 @@ inline constexpr const char* kExportSwfHtmlHelpTopic = "Context Help\\exportswfh
 
 // "Export as SWF and HTML": the movie's and the page's paths, each chosen through a save prompt
 // that proposes the document's name, and the folder of the movie relative to the page, which
-// starts as the document's. OK takes what is shown; nothing is checked.
+// starts as the document's. OK takes what is shown once both paths are chosen.
 class SwfHtmlExportModel {
 public:
     SwfHtmlExportModel(std::string& documentSubfolder, std::string defaultName);
@@ -52,6 +52,9 @@ public:
 
     // What OK hands to the export.
     SwfHtmlExport Result() const;
+    // OK: false, after a message naming each path still to choose, while one is missing (the
+    // dialog then stays open with its values).
+    bool Accept() const;
 
 private:
     std::string& m_DocumentSubfolder;

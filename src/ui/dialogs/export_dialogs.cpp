@@ -47,6 +47,11 @@ QComboBox* ExportDialogList(const std::vector<std::string>& entries, QWidget* pa
 QLineEdit* ExportDialogReadOnly(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
+    // A box that takes no typing does not look like one that does: the dialog's face, not the
+    // white of a box to type in.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
     return edit;
 }
 
@@ -482,6 +487,10 @@ ExportSwfHtmlDialog::ExportSwfHtmlDialog(editor::SwfHtmlExportModel& model, QWid
     ConnectSubfolderControls(this, sameFolder, subfolder, subfolderText, m_Model, [this] { ShowModel(); });
     connect(help, &QPushButton::clicked, this, [this] { m_Model.Help(); });
     ShowModel();
+}
+
+void ExportSwfHtmlDialog::accept() {
+    if (m_Model.Accept()) QDialog::accept();
 }
 
 void ExportSwfHtmlDialog::ShowModel() {

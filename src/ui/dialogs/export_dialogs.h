@@ -153,6 +153,9 @@ public:
     QPushButton* help = nullptr;
     QPushButton* ok = nullptr;
 
+    // Closes only once both paths are chosen.
+    void accept() override;
+
 private:
     void ShowModel();
 
