@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace glim;
 
 namespace {
@@ -122,22 +124,43 @@ TEST_F(MainWindowTest, StatusBarFollowsItsCommandAndTheNextStartKeepsIt) {
     shell.MainFrame()->close();
 }
 
-TEST_F(MainWindowTest, CommandLineDocumentIsRemembered) {
+// A document named on the command line that cannot be opened says so: the message, then the
+// file's name and what is wrong with it in plain words. The run goes on with a new, untitled one.
+TEST_F(MainWindowTest, CommandLineDocumentIsRememberedAndOneThatCannotOpenIsNamed) {
+    {
+        std::ofstream notes(dir / "notes.fun");
+        notes << "Shopping list\nbread\n";
+    }
+    struct Case {
+        const char* file;
+        const char* message;  // the first line
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"movie.fun", "Unable to open sFile in CFunDoc before expansion", "No file of that name exists."},
+        {"notes.fun", "Fun file is compressed but compression format is unknown.",
+         "is not a movie document: it begins neither with a document's text nor with compressed data."},
+    };
     ui::QtHost host;
-    platform::ScriptedHost answers;
-    platform::HostGuard guard(answers);
-    ui::EditorShell shell(host, Store());
-    const std::string missing = (dir / "movie.fun").string();
-    ASSERT_TRUE(shell.Start({missing}));
-    EXPECT_EQ(shell.CommandLineDocument(), missing);
-    // A document that cannot be opened has said so; the run goes on with a new, untitled one.
-    const auto& messages = answers.Messages();
-    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                            [](const auto& m) { return m.text.rfind("Would you like", 0) != 0; }));
-    ASSERT_NE(shell.Document(), nullptr);
-    EXPECT_TRUE(shell.Document()->GetPathName().empty());
-    EXPECT_EQ(shell.Document()->GetKeyFrameCount(), 1);
-    shell.MainFrame()->close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform::ScriptedHost answers;
+        platform::HostGuard guard(answers);
+        ui::EditorShell shell(host, Store());
+        const std::string path = (dir / c.file).string();
+        ASSERT_TRUE(shell.Start({path}));
+        EXPECT_EQ(shell.CommandLineDocument(), path);
+        const auto& messages = answers.Messages();
+        const auto told = std::find_if(messages.begin(), messages.end(),
+                                       [&](const auto& m) { return m.text.rfind(c.message, 0) == 0; });
+        ASSERT_NE(told, messages.end());
+        EXPECT_NE(told->text.find("The file " + path + " "), std::string::npos) << told->text;
+        EXPECT_NE(told->text.find(c.cause), std::string::npos) << told->text;
+        ASSERT_NE(shell.Document(), nullptr);
+        EXPECT_TRUE(shell.Document()->GetPathName().empty());
+        EXPECT_EQ(shell.Document()->GetKeyFrameCount(), 1);
+        shell.MainFrame()->close();
+    }
 }
 
 TEST_F(MainWindowTest, TipOfTheDayOpensOnAPlainStartWhenItsBoxIsOn) {

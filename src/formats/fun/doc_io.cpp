@@ -1,5 +1,6 @@
 #include "formats/fun/doc_io.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include "base/files/folders.h"
@@ -11,9 +12,13 @@ namespace glim {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code& openError) {
+    errno = 0;
     std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
+    if (!f) {
+        openError = std::error_code(errno ? errno : EIO, std::generic_category());
+        return false;
+    }
     f.seekg(0, std::ios::end);
     std::streamoff size = f.tellg();
     if (size < 0) return false;
@@ -25,10 +30,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed) {
+DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed,
+                              std::error_code* openError) {
     if (wasCompressed) *wasCompressed = false;
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return DocLoadError::CannotOpen;
+    std::error_code ec;
+    if (!ReadWholeFile(path, bytes, ec)) {
+        if (openError) *openError = ec;
+        return DocLoadError::CannotOpen;
+    }
     if (bytes.size() >= 3 && bytes.compare(0, 3, "$v$") == 0) {
         text = docfile::DocumentTextToUtf8(std::move(bytes));
         return DocLoadError::None;
@@ -52,7 +62,7 @@ DocumentFileSource::~DocumentFileSource() = default;
 
 DocLoadError DocumentFileSource::Open(const std::string& path) {
     m_stream = std::make_unique<platform::GzReadStream>();
-    std::error_code ec;
+    std::error_code& ec = m_openError;
     if (!m_stream->Open(path, ec, size_t(kMaxUnpackedMegabytes) << 20))
         return ec == std::errc::not_enough_memory ? DocLoadError::OutOfMemory : DocLoadError::CannotOpen;
     // A plain text starts with "$v$"; a compressed one with the gzip magic and the deflate method.
@@ -89,16 +99,40 @@ DocLoadError DocumentFileSource::Failure() const {
     return DocLoadError::ExpandFailed;
 }
 
-std::string DocLoadMessage(DocLoadError error) {
+namespace {
+
+// What stood in the way of opening a file, in plain words.
+std::string OpenCauseText(const std::error_code& cause) {
+    if (cause == std::errc::no_such_file_or_directory) return "No file of that name exists.";
+    if (cause == std::errc::is_a_directory) return "It is a folder, not a file.";
+    return platform::FileErrorText(cause);
+}
+
+// The message, and after a blank line what it means for the file at `path` (nothing without one).
+std::string WithFile(const char* message, const std::string& path, const std::string& meaning) {
+    if (path.empty()) return message;
+    return std::string(message) + "\n\n" + meaning;
+}
+
+}  // namespace
+
+std::string DocLoadMessage(DocLoadError error, const std::string& path, const std::error_code& cause) {
     switch (error) {
         case DocLoadError::None:
             return {};
-        case DocLoadError::CannotOpen:
-            return "Unable to open sFile in CFunDoc before expansion";
+        case DocLoadError::CannotOpen: {
+            std::string meaning = "The file " + path + " could not be opened.";
+            if (const std::string why = OpenCauseText(cause); !why.empty()) meaning += " " + why;
+            return WithFile("Unable to open sFile in CFunDoc before expansion", path, meaning);
+        }
         case DocLoadError::UnknownFormat:
-            return "Fun file is compressed but compression format is unknown.";
+            return WithFile("Fun file is compressed but compression format is unknown.", path,
+                            "The file " + path +
+                                " is not a movie document: it begins neither with a document's text nor with "
+                                "compressed data.");
         case DocLoadError::ExpandFailed:
-            return "Unable to expand data using gzread";
+            return WithFile("Unable to expand data using gzread", path,
+                            "The compressed data of the file " + path + " is damaged or cut short.");
         case DocLoadError::TooLarge:
             return "The file is not opened: it unpacks to more than " + std::to_string(kMaxUnpackedMegabytes) + " MB.";
         case DocLoadError::OutOfMemory:

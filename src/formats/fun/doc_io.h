@@ -36,9 +36,12 @@ inline constexpr int kMaxUnpackedMegabytes = 1024;
 // Loads the text of a document: a file starting with "$v$" is plain text, one
 // starting with the gzip magic and deflate method (31 139 8) is unpacked. The
 // text is returned as UTF-8 (Windows-1252 bytes are converted).
-DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed = nullptr);
-// The system's message for an error of LoadDocumentText.
-std::string DocLoadMessage(DocLoadError error);
+DocLoadError LoadDocumentText(const std::string& path, std::string& text, bool* wasCompressed = nullptr,
+                              std::error_code* openError = nullptr);
+// The system's message for an error of LoadDocumentText. Given the file's path, it goes on,
+// after a blank line, to name the file and say in plain words what is wrong with it (`cause`: why
+// the system could not open it, when that is the error).
+std::string DocLoadMessage(DocLoadError error, const std::string& path = {}, const std::error_code& cause = {});
 
 // The text of a document file piece by piece as it is read and unpacked (the
 // same files LoadDocumentText reads, with the same errors), so that the whole
@@ -53,9 +56,12 @@ public:
     bool Failed() const override;
     // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
     DocLoadError Failure() const;
+    // Why Open could not open the file.
+    const std::error_code& OpenError() const { return m_openError; }
 
 private:
     std::unique_ptr<platform::GzReadStream> m_stream;
+    std::error_code m_openError;
 };
 
 // Saves a text: gzip-compressed when `compress`, else plain. The previous file

@@ -39,7 +39,7 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
     if (DocLoadError err = source.Open(m_fileName); err != DocLoadError::None) {
         // A lack of memory ends the command as any other allocation failure of the read does.
         if (err == DocLoadError::OutOfMemory) throw std::bad_alloc();
-        m_doc.ShowMessage(DocLoadMessage(err));
+        m_doc.ShowMessage(DocLoadMessage(err, m_fileName, source.OpenError()));
         return FailRead();
     }
     FunReader in(source, m_doc, asWindows1252);
@@ -55,7 +55,7 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
                 m_doc.ShowMessage("The file " + m_fileName + " is not opened: it unpacks to more than " +
                                   std::to_string(kMaxUnpackedMegabytes) + " MB.");
             } else {
-                m_doc.ShowMessage(DocLoadMessage(source.Failure()));
+                m_doc.ShowMessage(DocLoadMessage(source.Failure(), m_fileName));
             }
             return FailRead();
         case FunReader::TextEnd::Restart:
@@ -70,9 +70,10 @@ bool CFunFile::ReadFileText(bool asWindows1252, bool& restart) {
 bool CFunFile::ReadWithAsciiCopy() {
     std::string text;
     bool compressed = false;
-    DocLoadError err = LoadDocumentText(m_fileName, text, &compressed);
+    std::error_code openError;
+    DocLoadError err = LoadDocumentText(m_fileName, text, &compressed, &openError);
     if (err != DocLoadError::None) {
-        m_doc.ShowMessage(DocLoadMessage(err));
+        m_doc.ShowMessage(DocLoadMessage(err, m_fileName, openError));
         return FailRead();
     }
     if (compressed) KeepAsciiCopy(text);

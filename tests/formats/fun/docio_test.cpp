@@ -197,7 +197,10 @@ TEST_F(DocIo, ReadDocumentShowsTheLoadMessageAndRestoresTheMovie) {
     test::PlainReader reader(doc, Write("bad.fun", "xx"));
     EXPECT_FALSE(reader.ReadDocument());
     ASSERT_EQ(doc.messages.size(), 1u);
-    EXPECT_EQ(doc.messages[0], "Fun file is compressed but compression format is unknown.");
+    EXPECT_EQ(doc.messages[0], "Fun file is compressed but compression format is unknown.\n\nThe file " +
+                                   (dir / "bad.fun").string() +
+                                   " is not a movie document: it begins neither with a document's text nor "
+                                   "with compressed data.");
     test::PlainReader good(doc, Data("minimal.fun.gz"));
     EXPECT_TRUE(good.ReadDocument()) << doc.messages.back();
     EXPECT_EQ(doc.m_nFileVersion, 94);

@@ -363,7 +363,8 @@ TEST_F(StreamedDocument, ADamagedFileGivesTheLoadMessageAloneWhereverTheDamageLi
     test::PlainReader reader(doc, cut);
     EXPECT_FALSE(reader.ReadDocument());
     ASSERT_EQ(doc.messages.size(), 1u);
-    EXPECT_EQ(doc.messages[0], "Unable to expand data using gzread");
+    EXPECT_EQ(doc.messages[0], "Unable to expand data using gzread\n\nThe compressed data of the file " + cut +
+                                   " is damaged or cut short.");
 }
 
 }  // namespace
