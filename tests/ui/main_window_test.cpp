@@ -40,6 +40,8 @@ TEST_F(MainWindowTest, FirstStartIsMaximisedAndTheNextRestoresThePlacement) {
     platform::ScriptedHost answers;
     platform::HostGuard guard(answers);
     QRect placed;
+    // Not now to configuring the program: the next question comes at once.
+    answers.QueueAnswer(platform::IDNO);
     {
         ui::EditorShell shell(host, Store());
         ASSERT_TRUE(shell.Start({}));
