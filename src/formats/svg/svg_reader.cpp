@@ -135,6 +135,20 @@ bool SvgReader::ReadFontValue(SvgLexer& lexer, int code, InheritedState& state) 
     return true;
 }
 
+void SvgReader::ReadXmlSpace(SvgLexer& lexer, InheritedState& state) {
+    TokenValue token;
+    if (lexer.PeekToken() != ':') return;
+    lexer.NextToken(token);
+    if (lexer.PeekToken() != kTokName) return;
+    lexer.NextToken(token);
+    if (token.text != "space" || lexer.PeekToken() != '=') return;
+    lexer.NextToken(token);
+    if (lexer.PeekToken() != kTokString) return;
+    lexer.NextToken(token);
+    const std::string mode = TrimSpace(token.text);
+    if (mode == "preserve" || mode == "default") state.preserveSpace = mode == "preserve";
+}
+
 bool SvgReader::CheckVertexLimit(const VectorShape& shape, bool& tooMany) {
     if (tooMany) return false;
     if (static_cast<int>(shape.vertices.size()) < kMaxShapeVertices) return true;
@@ -240,6 +254,12 @@ bool SvgReader::ReadGroup(std::string_view element, InheritedState& state) {
     const bool ok = ReadAttributes(
         lexer, ElementKind::GroupStart, state,
         [&](int code) {
+            if (code == kTokName) {
+                TokenValue name;
+                lexer.NextToken(name);
+                if (name.text == "xml") ReadXmlSpace(lexer, state);
+                return AttributeOutcome::Read;
+            }
             if (code != kTokFontSize && code != kTokFontWeight && code != kTokFontStyle && code != kTokFontFamily)
                 return AttributeOutcome::NotTaken;
             return ReadFontValue(lexer, code, state) ? AttributeOutcome::Read : AttributeOutcome::Failed;

@@ -24,11 +24,17 @@ struct InheritedState {
     bool italic = false;
     std::string fontFamily = "arial";
     TransformMatrix transform;
+    bool preserveSpace = false;  // xml:space="preserve"
 };
 
 // Character references and the predefined entities of text (&amp;, &lt;, &gt;, &quot;, &apos;,
 // &#65; and &#x41;) as UTF-8; anything else stays as written.
 std::string DecodeTextReferences(std::string_view text);
+// The same for the character data of a text run. White space written as a reference is white
+// space of the text: by default a line break is dropped and a tab or blank joins the blanks around
+// it into one, none at the start of the run; with xml:space="preserve" each such character is one
+// blank of the text.
+std::string DecodeTextContent(std::string_view run, bool preserveSpace);
 
 enum class ElementKind {
     None,
@@ -73,6 +79,9 @@ private:
     bool CheckVertexLimit(const VectorShape& shape, bool& tooMany);
     bool ReadAttributeValue(SvgLexer& lexer, std::string& value);
     bool ReadFontValue(SvgLexer& lexer, int code, InheritedState& state);
+    // An xml:space attribute whose "xml" was just read: sets the state's white-space mode. Any
+    // other name after "xml" is passed over.
+    void ReadXmlSpace(SvgLexer& lexer, InheritedState& state);
     // Reads the presentation attribute that `code` names (fill, stroke, stroke-width, the
     // opacities, class, transform, style) as the element kind takes it; `handled` tells whether
     // the code named one. False after an error.
