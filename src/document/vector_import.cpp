@@ -276,13 +276,16 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
             for (int i = 0; i < kf.GetShapeCount(); ++i)
                 if (ShapeByFrame* s = kf.GetShape(i); s && s->GetShapeParent()) s->GetShapeParent()->m_bMark = 0;
 
+        // The played picture is in stage pixels, fitted to the stage's box where it was larger.
+        const PointI stage = doc.GetStageOffset();
+        const float dx = static_cast<float>(stage.x), dy = static_cast<float>(stage.y);
         std::string folder = options.imageFolder;
         if (folder.empty()) folder = std::filesystem::path(path).parent_path().string();
         for (size_t i = 0; i < result.items.size(); ++i) {
             const VectorItem& item = result.items[i];
             ShapeByFrame* state = nullptr;
             if (const auto* text = std::get_if<VectorText>(&item)) {
-                state = batch.AddText(*text, 0, 0);
+                state = batch.AddText(*text, dx, dy);
             } else {
                 const VectorShape& shape = std::get<VectorShape>(item);
                 CShapeBitmap* bitmap = nullptr;
@@ -299,7 +302,7 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
                     bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
                     if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
                 }
-                state = batch.AddShape(shape, 0, 0, bitmap);
+                state = batch.AddShape(shape, dx, dy, bitmap);
             }
             if (state && i < result.marks.size() && !result.marks[i]) state->GetShapeParent()->m_bMark = 0;
         }
@@ -317,7 +320,10 @@ bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
         formats::wmf::WmfPlayOptions play;
         play.level = options.reduction;
         const formats::wmf::WmfPlayResult result = formats::wmf::PlayWmf(read.file, play);
-        for (const VectorItem& item : result.items) AddVectorItem(batch, item, 0, 0);
+        // The played picture is in stage pixels.
+        const PointI stage = doc.GetStageOffset();
+        for (const VectorItem& item : result.items)
+            AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
         ShowVectorMessages(result.messages);
         return result.result == 0;
     });

@@ -9,6 +9,7 @@
 #include "base/text/codepage.h"
 #include "doc_fixture.h"
 #include "document/vector_import.h"
+#include "formats/emf/emf_builder.h"
 #include "formats/wmf/wmf_builder.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/static_text.h"
@@ -208,12 +209,59 @@ TEST_F(VectorImport, WmfShapesAreThePlayedItems) {
         const std::vector<SeenVertex> v = VerticesOf(state);
         ASSERT_EQ(v.size(), item.vertices.size()) << i;
         for (size_t k = 0; k < v.size(); ++k) {
-            EXPECT_FLOAT_EQ(v[k].x, item.vertices[k].x) << i << "/" << k;
-            EXPECT_FLOAT_EQ(v[k].y, item.vertices[k].y) << i << "/" << k;
+            EXPECT_FLOAT_EQ(v[k].x, item.vertices[k].x + static_cast<float>(m_stage.x)) << i << "/" << k;
+            EXPECT_FLOAT_EQ(v[k].y, item.vertices[k].y + static_cast<float>(m_stage.y)) << i << "/" << k;
         }
     }
     m_kf->Undo(1, *m_doc);
     EXPECT_EQ(m_kf->GetShapeCount(), 0);
+}
+
+// A metafile is played in stage pixels, a large one fitted into the 600 x 400 box centred on
+// (300, 200): it lands there on the stage whatever the movie's size.
+TEST_F(VectorImport, MetafilesLandOnTheStageWhateverTheMovieSize) {
+    using namespace formats;
+    WmfBuilder wmf;
+    wmf.Record(wmf::META_SETMAPMODE, {1});  // one unit a pixel
+    wmf.Record(wmf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0}).Record(wmf::META_SELECTOBJECT, {0});
+    wmf.Record(wmf::META_RECTANGLE, {150, 180, 20, 10}).Eof();  // bottom, right, top, left
+    WriteBytes(Path("small.wmf"), wmf.String());
+    WriteBytes(Path("small.emf"),
+               EmfBuilder().Brush(1, 0, 0xFF0000).Select(1).Box(emf::EMR_RECTANGLE, 30, 40, 170, 160).Eof().String());
+    WriteBytes(Path("large.emf"),
+               EmfBuilder().Brush(1, 0, 0xFF0000).Select(1).Box(emf::EMR_RECTANGLE, 0, 0, 1200, 800).Eof().String());
+    struct Bounds {
+        float left, top, right, bottom;
+        bool operator==(const Bounds&) const = default;
+    };
+    const struct {
+        const char* file;
+        Bounds onStage;
+    } files[] = {{"small.wmf", {10, 20, 180, 150}}, {"small.emf", {30, 40, 170, 160}}, {"large.emf", {0, 0, 600, 400}}};
+    const struct { unsigned width, height; } sizes[] = {{200, 200}, {550, 400}, {800, 600}};
+    for (const auto& size : sizes) {
+        auto doc = NewDoc();
+        doc->m_Settings.m_nMovieWidth = size.width;
+        doc->m_Settings.m_nMovieHeight = size.height;
+        CFunMovie& movie = *doc->GetMainMovie();
+        CKeyFrame& kf = *movie.GetCurrentKeyFrame();
+        const PointI stage = doc->GetStageOffset();
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::string(f.file) + " in " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height));
+            const int before = kf.GetShapeCount();
+            const bool ok = HasFileExtension(f.file, "wmf") ? ImportWmf(*doc, movie, Path(f.file))
+                                                            : ImportEmf(*doc, movie, Path(f.file));
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(kf.GetShapeCount(), before + 1);
+            Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const SeenVertex& v : VerticesOf(*kf.GetShape(before))) {
+                const float x = v.x - static_cast<float>(stage.x), y = v.y - static_cast<float>(stage.y);
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+            }
+            EXPECT_EQ(b, f.onStage) << b.left << "," << b.top << " " << b.right << "," << b.bottom;
+        }
+    }
 }
 
 TEST_F(VectorImport, RefusedWmfSaysWhyOnTheErrorStream) {

@@ -73,16 +73,18 @@ const char* LogLevelName(int level) {
 
 std::string FormatLoggerLine(unsigned processId, unsigned threadId, std::string_view timeText, int level,
                              std::string_view message) {
-    const std::string time(timeText);
-    const std::string text(message);
-    const char* format = "Process : %#06x : Thread : %#04x : Time : %s : Level : %12s : Message : %s\n";
-    const int size =
-        std::snprintf(nullptr, 0, format, processId, threadId, time.c_str(), LogLevelName(level), text.c_str());
-    if (size < 0) return {};
-    std::string line(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(line.data(), line.size(), format, processId, threadId, time.c_str(), LogLevelName(level),
-                  text.c_str());
-    line.resize(static_cast<std::size_t>(size));
+    // The numbers and the level go into buffers that hold the longest of them; the texts, of any
+    // length, are joined around them. The texts end at a zero byte, as C strings did.
+    char process[24], thread[24], levelName[24];
+    std::snprintf(process, sizeof process, "%#06x", processId);
+    std::snprintf(thread, sizeof thread, "%#04x", threadId);
+    std::snprintf(levelName, sizeof levelName, "%12s", LogLevelName(level));
+    const std::string_view time = timeText.substr(0, timeText.find('\0'));
+    const std::string_view text = message.substr(0, message.find('\0'));
+    std::string line;
+    line.reserve(96 + time.size() + text.size());
+    line.append("Process : ").append(process).append(" : Thread : ").append(thread).append(" : Time : ");
+    line.append(time).append(" : Level : ").append(levelName).append(" : Message : ").append(text).append("\n");
     return line;
 }
 

@@ -98,8 +98,7 @@ void PutScriptTag(std::string& before, const std::string& name, const std::strin
 }  // namespace
 
 std::string WithHeadScripts(std::string before, bool withRuffle) {
-    PutScriptTag(before, kActiveContentScript,
-                 std::string("<script src=\"") + kActiveContentScript + "\" type=\"text/javascript\"></script>");
+    PutScriptTag(before, kActiveContentScript, ActiveContentScriptTag());
     if (withRuffle) PutScriptTag(before, kRuffleScript, RuffleScriptTag());
     return before;
 }

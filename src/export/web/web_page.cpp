@@ -9,7 +9,22 @@ namespace glim::web {
 
 namespace fs = std::filesystem;
 
-std::string RuffleScriptTag() { return std::string("<script src=\"") + kRuffleScript + "\"></script>"; }
+namespace {
+
+// A script element loading a file beside the page, made at its full length at once.
+std::string ScriptTag(std::string_view file, std::string_view attributes) {
+    constexpr std::string_view open = "<script src=\"", close = "></script>";
+    std::string tag;
+    tag.reserve(open.size() + file.size() + 1 + attributes.size() + close.size());
+    tag.append(open).append(file).append("\"").append(attributes).append(close);
+    return tag;
+}
+
+}  // namespace
+
+std::string RuffleScriptTag() { return ScriptTag(kRuffleScript, ""); }
+
+std::string ActiveContentScriptTag() { return ScriptTag(kActiveContentScript, " type=\"text/javascript\""); }
 
 namespace {
 
@@ -137,10 +152,6 @@ void AppendEmbed(std::string& out, EmbedOrder order, const PageNames& n, const S
     out += s;
     out += "  type=\"application/x-shockwave-flash\" pluginspage=\"" + EscapeHtml(a.pluginsPage2) + "\" />";
     out += kLineEnd;
-}
-
-std::string ActiveContentScriptTag() {
-    return std::string("<script src=\"") + kActiveContentScript + "\" type=\"text/javascript\"></script>";
 }
 
 // The head and body start of the complete and the published page.

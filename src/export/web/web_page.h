@@ -33,6 +33,8 @@ inline constexpr const char* kOpenedFromFileNotice =
     "Play in Web Browser in Glimmerstride.";
 // The head's line that loads it.
 std::string RuffleScriptTag();
+// The head's line that loads the active-content script.
+std::string ActiveContentScriptTag();
 inline constexpr const char* kMarkOfTheWeb = "<!-- saved from url=(0014)about:internet -->";
 
 // The player vendor's addresses. The paths are fixed; the hosts are ours to choose.

@@ -410,7 +410,7 @@ private:
     void Skip() {
         if (Begin()) Uncoded();
     }
-    void Uncoded() { Context().push_back(Undrawn{}); }
+    void Uncoded() { Context().emplace_back(std::in_place_type<Undrawn>); }
 
     ColorRef Colour(bool* byBlock = nullptr) {
         const DL_Attributes a = getAttributes();

@@ -135,6 +135,20 @@ bool SvgReader::ReadFontValue(SvgLexer& lexer, int code, InheritedState& state) 
     return true;
 }
 
+void SvgReader::ReadXmlSpace(SvgLexer& lexer, InheritedState& state) {
+    TokenValue token;
+    if (lexer.PeekToken() != ':') return;
+    lexer.NextToken(token);
+    if (lexer.PeekToken() != kTokName) return;
+    lexer.NextToken(token);
+    if (token.text != "space" || lexer.PeekToken() != '=') return;
+    lexer.NextToken(token);
+    if (lexer.PeekToken() != kTokString) return;
+    lexer.NextToken(token);
+    const std::string mode = TrimSpace(token.text);
+    if (mode == "preserve" || mode == "default") state.preserveSpace = mode == "preserve";
+}
+
 bool SvgReader::CheckVertexLimit(const VectorShape& shape, bool& tooMany) {
     if (tooMany) return false;
     if (static_cast<int>(shape.vertices.size()) < kMaxShapeVertices) return true;
@@ -164,8 +178,7 @@ bool SvgReader::ParsePoints(std::string_view value, VectorShape& shape, bool& to
     }
 }
 
-bool SvgReader::ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, InheritedState& state,
-                                 AttributeFlags& flags, bool& handled) {
+bool SvgReader::ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, InheritedState& state, bool& handled) {
     Messages& messages = m_result.messages;
     handled = true;
     std::string value;
@@ -187,8 +200,8 @@ bool SvgReader::ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, In
         case kTokStroke:
             if (!ReadAttributeValue(lexer, value)) return false;
             // The stroke attribute's "none" draws no outline, as the style property's does.
-            flags.strokeNone = TrimSpace(value) == "none";
-            if (!flags.strokeNone) {
+            state.strokeNone = TrimSpace(value) == "none";
+            if (!state.strokeNone) {
                 state.strokeColor = ParseColor(value);
                 if (kind == ElementKind::Path && state.strokeWidth == 0) state.strokeWidth = 1;
             }
@@ -214,11 +227,13 @@ bool SvgReader::ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, In
             style.fillColor = state.fillColor;
             style.strokeColor = state.strokeColor;
             style.strokeWidth = state.strokeWidth;
+            style.strokeNone = state.strokeNone;
             style.fillOpacity = state.fillOpacity;
             style.strokeOpacity = state.strokeOpacity;
             const bool ok = ParseStyle(value, style, messages);
             state.strokeColor = style.strokeColor;
             state.strokeWidth = style.strokeWidth;
+            state.strokeNone = style.strokeNone;
             state.strokeOpacity = style.strokeOpacity;
             if (!line) {
                 state.fillOn = style.fillOn;
@@ -235,17 +250,21 @@ bool SvgReader::ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, In
 
 bool SvgReader::ReadGroup(std::string_view element, InheritedState& state) {
     SvgLexer lexer(AttributeList(element), m_result.messages);
-    AttributeFlags flags;
     bool stopped = false;
     const bool ok = ReadAttributes(
-        lexer, ElementKind::GroupStart, state, flags,
+        lexer, ElementKind::GroupStart, state,
         [&](int code) {
+            if (code == kTokName) {
+                TokenValue name;
+                lexer.NextToken(name);
+                if (name.text == "xml") ReadXmlSpace(lexer, state);
+                return AttributeOutcome::Read;
+            }
             if (code != kTokFontSize && code != kTokFontWeight && code != kTokFontStyle && code != kTokFontFamily)
                 return AttributeOutcome::NotTaken;
             return ReadFontValue(lexer, code, state) ? AttributeOutcome::Read : AttributeOutcome::Failed;
         },
         stopped);
-    if (flags.strokeNone) state.strokeWidth = 0;
     return ok;
 }
 
@@ -262,10 +281,9 @@ bool SvgReader::ReadShape(ElementKind kind, std::string_view element, InheritedS
     const std::function<bool()> canAdd = [&] { return CheckVertexLimit(shape, tooMany); };
 
     SvgLexer lexer(AttributeList(element), m_result.messages);
-    AttributeFlags flags;
     bool stopped = false;
     const bool ok = ReadAttributes(
-        lexer, kind, state, flags,
+        lexer, kind, state,
         [&](int code) {
             std::string value;
             float* length = nullptr;
@@ -322,10 +340,14 @@ bool SvgReader::ReadShape(ElementKind kind, std::string_view element, InheritedS
     if (stopped) return true;
 
     const bool line = kind == ElementKind::Line;
-    if (flags.strokeNone) state.strokeWidth = 0;
     shape.filled = !line && state.fillOn == 1;
-    if (!shape.filled && state.strokeWidth == 0) state.strokeWidth = 1;
-    if (state.strokeWidth < 0) state.strokeWidth = 1;
+    // An unfilled shape without a stroke width gets a thin outline, unless its stroke is none.
+    if (state.strokeNone) {
+        state.strokeWidth = 0;
+    } else {
+        if (!shape.filled && state.strokeWidth == 0) state.strokeWidth = 1;
+        if (state.strokeWidth < 0) state.strokeWidth = 1;
+    }
     shape.fillColor = line ? MakeRgb(255, 255, 255) : state.fillColor;
     shape.borderColor = state.strokeColor;
     shape.borderWidth = state.strokeWidth;
@@ -371,7 +393,7 @@ bool SvgReader::ReadShape(ElementKind kind, std::string_view element, InheritedS
                 shape.AddLine(x1, y1);
                 shape.AddLine(x2, y2);
             }
-            if (shape.borderWidth < 1) shape.borderWidth = 1;
+            if (shape.borderWidth < 1 && !state.strokeNone) shape.borderWidth = 1;
             break;
         default:
             break;
@@ -381,6 +403,8 @@ bool SvgReader::ReadShape(ElementKind kind, std::string_view element, InheritedS
     // A shape without a vertex is left out. A path whose data failed before its first vertex ends
     // without an error, so that the reading goes on.
     if (shape.vertices.empty()) return ok || pathDataFailed;
+    // A shape with neither fill nor outline paints nothing, and the editor keeps no such shape.
+    if (!shape.filled && shape.borderWidth == 0) return ok;
     Emit(std::move(shape));
     return ok;
 }

@@ -15,6 +15,8 @@ struct InheritedState {
     ColorRef fillColor = 0;
     ColorRef strokeColor = 0;
     int strokeWidth = 0;
+    // stroke="none" or stroke:none: no outline, whatever the stroke width says or the fill asks.
+    bool strokeNone = false;
     float fillOpacity = 1.0f;
     float strokeOpacity = 1.0f;
     int fontSize = 16;
@@ -22,16 +24,17 @@ struct InheritedState {
     bool italic = false;
     std::string fontFamily = "arial";
     TransformMatrix transform;
+    bool preserveSpace = false;  // xml:space="preserve"
 };
 
 // Character references and the predefined entities of text (&amp;, &lt;, &gt;, &quot;, &apos;,
 // &#65; and &#x41;) as UTF-8; anything else stays as written.
 std::string DecodeTextReferences(std::string_view text);
-
-// What an element's attributes leave besides the inherited values.
-struct AttributeFlags {
-    bool strokeNone = false;  // stroke="none": no outline, whatever the stroke width says
-};
+// The same for the character data of a text run. White space written as a reference is white
+// space of the text: by default a line break is dropped and a tab or blank joins the blanks around
+// it into one, none at the start of the run; with xml:space="preserve" each such character is one
+// blank of the text.
+std::string DecodeTextContent(std::string_view run, bool preserveSpace);
 
 enum class ElementKind {
     None,
@@ -76,24 +79,25 @@ private:
     bool CheckVertexLimit(const VectorShape& shape, bool& tooMany);
     bool ReadAttributeValue(SvgLexer& lexer, std::string& value);
     bool ReadFontValue(SvgLexer& lexer, int code, InheritedState& state);
+    // An xml:space attribute whose "xml" was just read: sets the state's white-space mode. Any
+    // other name after "xml" is passed over.
+    void ReadXmlSpace(SvgLexer& lexer, InheritedState& state);
     // Reads the presentation attribute that `code` names (fill, stroke, stroke-width, the
     // opacities, class, transform, style) as the element kind takes it; `handled` tells whether
     // the code named one. False after an error.
-    bool ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, InheritedState& state, AttributeFlags& flags,
-                          bool& handled);
+    bool ReadPresentation(SvgLexer& lexer, int code, ElementKind kind, InheritedState& state, bool& handled);
     // The attribute loop of groups and shapes: the shared attributes, then `own` (a callable
     // taking the token code and giving an AttributeOutcome) for the rest. False after an error;
     // `stopped` tells an element that ended early.
     template <class Own>
-    bool ReadAttributes(SvgLexer& lexer, ElementKind kind, InheritedState& state, AttributeFlags& flags, Own own,
-                        bool& stopped) {
+    bool ReadAttributes(SvgLexer& lexer, ElementKind kind, InheritedState& state, Own own, bool& stopped) {
         TokenValue token;
         stopped = false;
         for (;;) {
             const int code = lexer.PeekToken();
             if (IsEndToken(code)) return true;
             bool handled = false;
-            if (!ReadPresentation(lexer, code, kind, state, flags, handled)) return false;
+            if (!ReadPresentation(lexer, code, kind, state, handled)) return false;
             if (handled) continue;
             switch (own(code)) {
                 case AttributeOutcome::Read:

@@ -343,6 +343,7 @@ bool ParseStyle(std::string_view text, StyleValues& values, Messages& messages) 
                 if (ok) {
                     values.strokeColor = color;
                     strokeFlag = flag;
+                    values.strokeNone = flag == 0;
                 }
                 break;
             }

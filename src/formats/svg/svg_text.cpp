@@ -56,6 +56,9 @@ size_t Reference(std::string_view text, std::string& out) {
     return i + 1;
 }
 
+// White space as XML counts it.
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 }  // namespace
 
 std::string DecodeTextReferences(std::string_view text) {
@@ -71,6 +74,36 @@ std::string DecodeTextReferences(std::string_view text) {
             }
         }
         out.push_back(text[i++]);
+    }
+    return out;
+}
+
+std::string DecodeTextContent(std::string_view run, bool preserveSpace) {
+    std::string out;
+    out.reserve(run.size());
+    std::string character;
+    bool joining = false;  // a blank written as a reference was the last white space: blanks join it
+    for (size_t i = 0; i < run.size();) {
+        if (run[i] == '&') {
+            if (const size_t length = Reference(run.substr(i), character)) {
+                i += length;
+                const char c = character.size() == 1 ? character[0] : '\0';
+                if (!IsXmlSpace(c)) {
+                    out += character;
+                    joining = false;
+                } else if (preserveSpace) {
+                    out.push_back(' ');
+                } else if (c == ' ' || c == '\t') {
+                    if (!out.empty() && out.back() != ' ') out.push_back(' ');
+                    joining = true;
+                }
+                continue;
+            }
+        }
+        const char c = run[i++];
+        if (c == ' ' && joining && !preserveSpace) continue;
+        joining = false;
+        out.push_back(c);
     }
     return out;
 }
@@ -157,6 +190,7 @@ bool SvgReader::ReadTextAttributes(SvgLexer& lexer, InheritedState& state, TextL
                 break;
         }
         lexer.NextToken(token);
+        if (code == kTokName && token.text == "xml") ReadXmlSpace(lexer, state);
     }
 }
 
@@ -216,7 +250,7 @@ bool SvgReader::ReadTextContent(SvgLexer& lexer, TextLayout& layout, const Inher
 void SvgReader::EndRun(std::string& run, TextLayout& layout, const InheritedState& state) {
     if (run.empty()) return;
     VectorText item;
-    item.text = DecodeTextReferences(run);
+    item.text = DecodeTextContent(run, state.preserveSpace);
     run.clear();
     std::erase(item.text, '\0');
     while (!item.text.empty() && (item.text.back() == '\n' || item.text.back() == '\r')) item.text.pop_back();

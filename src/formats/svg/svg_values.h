@@ -56,6 +56,7 @@ struct StyleValues {
     ColorRef fillColor = 0;
     ColorRef strokeColor = 0;
     int strokeWidth = 0;
+    bool strokeNone = false;  // the stroke property said none
     float fillOpacity = 1.0f;
     float strokeOpacity = 1.0f;
     int fontSize = 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <string_view>
 
 #include "base/files/folders.h"
 #include "formats/fun/fun_doc_context.h"
@@ -15,7 +16,8 @@ namespace glim {
 namespace {
 
 constexpr const char* kResourcePrefix = "res://";
-constexpr const char* kProgramName = "glimmerstride";
+// The address of the program's own pictures: the prefix, the program's file and a slash.
+constexpr std::string_view kProgramResources = "res://glimmerstride.exe/";
 
 // A three-letter extension after the last dot, compared without regard to case.
 bool HasExtension(const std::string& path, const char* ext) {
@@ -117,7 +119,7 @@ void CDavBitmap::MakeLocation(std::string& path, bool makeFull, const FunDocCont
 }
 
 void CResBitmap::MakeLocation(std::string& path, bool, const FunDocContext*) const {
-    path = std::string(kResourcePrefix) + kProgramName + ".exe/" + path;
+    path.insert(0, kProgramResources);
 }
 
 bool CDavBitmap::Load(MovieContext* doc, bool fillPixels, bool makeFullPath, bool keepPixels) {

@@ -70,6 +70,17 @@ TEST(SvgReader, ShapeElements) {
           "L0,0 L1,1 | fill #000000 border 0 #000000"}},
         {"<rect style='stroke-width:3;stroke:none;fill:#123456'/>",
          {"L0,0 L10,0 L10,10 L0,10 | closed fill #123456 border 0 #ffffff"}},
+        // Without a fill either, such a shape paints nothing and is left out, in both forms, and
+        // when a group says it; a shape inside that names a stroke of its own draws it.
+        {"<rect fill='none' stroke='none'/><circle r='30' fill='none' stroke='none' stroke-width='2'/>"
+         "<path d='M0 0 L1 1' fill='none' stroke='none'/><line x2='5' stroke='none'/>"
+         "<polyline points='0,0 1,1' style='fill:none;stroke:none'/><line x2='5' style='stroke:none'/>",
+         {}},
+        {"<g stroke='none'><rect fill='none'/><rect width='1' height='1'/>"
+         "<rect width='2' height='2' fill='none' stroke='red'/><g style='stroke:red'><path d='M0 0 L1 1' "
+         "fill='none'/></g></g>",
+         {"L0,0 L1,0 L1,1 L0,1 | closed fill #000000 border 0 #000000",
+          "L0,0 L2,0 L2,2 L0,2 | closed nofill border 1 #ff0000", "L0,0 L1,1 | nofill border 1 #ff0000"}},
         {"<line style='stroke:red;stroke-width:4;fill:blue;stroke-opacity:0.5'/>",
          {"L0,0 L0,0 | nofill border 4 #ff0000 bt128"}},
         // A group's values and transform reach the shapes inside it, which compose their own onto it.

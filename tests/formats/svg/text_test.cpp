@@ -80,6 +80,29 @@ TEST(SvgText, TextIsReadAsUtf8OrWindows1252) {
     EXPECT_EQ(Runs("<text>caf\xE9</text>"), std::vector<std::string>{"caf\xC3\xA9@0,0"});
 }
 
+// White space written as references is the text's white space: by default line breaks go and
+// blanks and tabs join their neighbours into one blank (never at a run's start); xml:space="preserve"
+// on the text, a tspan or a group keeps each as a blank. Other references are characters.
+TEST(SvgText, WhiteSpaceWrittenAsReferences) {
+    struct Case {
+        const char* svg;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {
+        {"<text x='10' y='20'>&#x9;&#xA;&#xD;&#x20;Text</text>", {"Text@10,20"}},
+        {"<text>a&#x20;&#x20;b &#x9; c&#xA;d&#10;&#13;&#32;e&#160;f</text>",
+         {"a b cd e\xC2\xA0"
+          "f@0,0"}},
+        {"<text>&#xA;&#x20;</text><text>&#xD;&#xA;</text>", {}},
+        {"<text xml:space='preserve' x='5'>&#x9;&#xA;&#xD;&#x20;Text</text>", {"    Text@5,0"}},
+        {"<g xml:space='preserve'><text>a&#x20;&#x20;b<tspan xml:space='default'>&#x20;&#x20;c</tspan></text></g>"
+         "<text>d&#x20;&#x20;e</text>",
+         {"a  b@0,0", "c@40,0", "d e@0,0"}},
+        {"<text xml:space='preserve'><tspan xml:lang='en'>&#x20;f</tspan></text>", {" f@0,0"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Runs(c.svg), c.runs) << c.svg;
+}
+
 TEST(SvgText, AttributeErrorsEndTheReading) {
     SvgReadResult r;
     EXPECT_TRUE(Runs("<text>a</text><text x=>b</text><rect/>", &r) == std::vector<std::string>{"a@0,0"});
