@@ -1,5 +1,6 @@
 #include "script/evaluate.h"
 
+#include "base/text/numbers.h"
 #include "script/compile_unit.h"
 #include "script/word_table.h"
 
@@ -90,7 +91,7 @@ float AsEvaluator::Eval(const AsExpression& e) {
         case ExprKind::Identifier:
             return m_Env.GetNamedValue(e.GetText());
         case ExprKind::Integer:
-            return static_cast<float>(std::strtod(e.GetText().c_str(), nullptr));
+            return static_cast<float>(platform::LeadingDouble(e.GetText()));
         case ExprKind::Float:
             return ParseDecimal(e.GetText());
         case ExprKind::True:

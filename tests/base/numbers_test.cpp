@@ -30,6 +30,10 @@ TEST(Numbers, Formatting) {
     EXPECT_EQ(FormatDouble(0.1), "0.1");
     EXPECT_EQ(FormatDouble(-3.0), "-3");
     for (double v : {0.1, 1.0 / 3.0, 6.02214076e23, -1e-300}) EXPECT_EQ(ParseDouble(FormatDouble(v)).value_or(0), v);
+    // printf layouts of any length, the empty one too.
+    const std::string longText(300, 'x');
+    EXPECT_EQ(FormatPrintf("%s%#8.3f", longText.c_str(), 13.4166), longText + "  13.417");
+    EXPECT_EQ(FormatPrintf("%s", ""), "");
 }
 
 TEST(Numbers, StrictParsing) {
@@ -103,6 +107,10 @@ TEST(Numbers, IgnoreTheProcessLocale) {
     EXPECT_FALSE(ParseDouble("1,5").has_value());
     EXPECT_DOUBLE_EQ(LeadingDouble("2.75 px"), 2.75);
     EXPECT_DOUBLE_EQ(LeadingDouble("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FormatPrintf("%#5.2f|%.3f|%d", 0.2, 1.0 / 3, 7), " 0.20|0.333|7");
+    // The caller's locale is back once the text is made.
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    EXPECT_STREQ(probe, "2,5");
     std::setlocale(LC_ALL, "C");
 }
 

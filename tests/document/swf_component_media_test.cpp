@@ -15,6 +15,7 @@
 #include "kinds/component/media_player.h"
 #include "kinds/component/slide_show.h"
 #include "support/clip_shapes.h"
+#include "support/comma_locale.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -226,6 +227,39 @@ TEST_F(ComponentMedia, AMediaPlayersSkinIsExportedAndItsLoadScriptPlaced) {
         EXPECT_NE(script.find("setPlaylist"), std::string::npos);
         EXPECT_NE(script.find(c.prefix), std::string::npos) << "the prefix of the skin's image names";
         EXPECT_EQ(script.find("skinImages") != std::string::npos, c.images) << "the skin's own load script";
+    }
+}
+
+// A user whose locale writes "0,5" exports and saves the same bytes as anyone else: the numbers of
+// the components' clip scripts keep their decimal point.
+TEST_F(ComponentMedia, ACommaLocaleExportsAndSavesTheSameBytes) {
+    auto doc = DocWithLibrary();
+    auto* show = AddBound<CShapeSlideShow, CSlideShowByFrame>(*doc, "show");
+    auto page = std::make_unique<CSlidePage>();
+    page->m_strImageFile = Picture("red.png", "red");
+    auto caption = std::make_unique<CTextOverlayItem>();
+    caption->m_strText = "Caption";
+    page->AddOverlay(std::move(caption));
+    show->AddSlide(std::move(page));
+    show->m_nBorderShadow = 35;
+    auto* player = AddBound<CShapeMediaPlayer, CMediaPlayerByFrame>(*doc, "player");
+    auto item = std::make_unique<CPlayerItem>();
+    item->m_strLabel = "Song";
+    item->m_strFile = "song.mp3";
+    player->AddItem(std::move(item));
+
+    const auto exportAndSave = [&](const std::string& name) {
+        EXPECT_TRUE(doc->ExportSwfMovie(Path(name + ".swf"), true, true)) << ::testing::PrintToString(MessageTexts());
+        EXPECT_TRUE(doc->OnSave(Path(name + ".fun")));
+        return std::pair{ReadBytes(Path(name + ".swf")), ReadBytes(Path(name + ".fun"))};
+    };
+    const auto [movie, document] = exportAndSave("c");
+    {
+        CommaLocale comma;
+        if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+        const auto [commaMovie, commaDocument] = exportAndSave("comma");
+        EXPECT_TRUE(commaMovie == movie) << "the exported movie differs";
+        EXPECT_TRUE(commaDocument == document) << "the saved document differs";
     }
 }
 

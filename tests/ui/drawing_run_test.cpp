@@ -9,14 +9,18 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/tween_settings.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/comma_locale.h"
 #include "support/stage_mouse.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/movie_settings_dialogs.h"
+#include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui/dialogs/text_font_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
@@ -25,7 +29,9 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,6 +41,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace glim;
 
@@ -406,6 +413,98 @@ TEST_F(DrawingSession, SaveAndExportEndUndoAndCtrlZTakesBackAnSvgImportAfterThem
         QApplication::processEvents();
         EXPECT_EQ(Frame0().GetShapeCount(), 2);
     }
+}
+
+// What one session through the window's commands made: the exported movie, the first key frame's
+// tweens after a preset was picked, the zooms the zoom list's entries gave, and the Numeric
+// window's fields with where its Apply put the selection.
+struct LocaleSession {
+    std::string movie;
+    int tweens = -1;
+    std::vector<float> zooms;
+    std::string fields;
+    float leftBefore = 0, left = 0, top = 0;
+};
+
+// A user whose locale writes "0,5" (Qt hands the user's locale to the C library) gets the movie,
+// the tween preset, the zoom and the Numeric window's values that anyone else gets.
+TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC) {
+    Start(Store());
+    QComboBox* zoomList = frame->findChild<QComboBox*>("ZoomList");
+    ASSERT_NE(zoomList, nullptr);
+    const auto run = [&](const std::string& name) {
+        LocaleSession r;
+        shell->Document()->SetModifiedFlag(false);
+        Command(editor::cmd::ID_FILE_NEW);
+        Command(editor::cmd::ID_ADD_MEDIA_PLAYER);
+        Drag(At(20, 20), At(320, 220));
+        Command(editor::cmd::ID_ADD_SLIDE_SHOW);
+        Drag(At(340, 20), At(520, 200));
+        Command(editor::cmd::ID_ADD_COPY);
+        Command(editor::cmd::ID_FIRST_KEY_FRAME);
+        // Frame Duration: seconds, the fourth preset.
+        int answered = 0;
+        test::AnswerNextModal<ui::TweenSettingsDialog>(
+            [](ui::TweenSettingsDialog& d) {
+                d.units->setCurrentIndex(editor::kTweenUnitSeconds);
+                emit d.units->activated(editor::kTweenUnitSeconds);
+                d.value->setCurrentIndex(3);
+                emit d.value->activated(3);
+                d.ok->click();
+            },
+            answered);
+        Command(editor::cmd::ID_FRAME_DURATION);
+        EXPECT_EQ(answered, 1);
+        r.tweens = Frame0().GetTweenCount(*shell->Document());
+        answers.QueueFileAnswer(Path(name + ".swf"));
+        Command(editor::cmd::ID_EXPORT_AS_SWF);
+        std::ifstream swf(Path(name + ".swf"), std::ios::binary);
+        r.movie.assign(std::istreambuf_iterator<char>(swf), std::istreambuf_iterator<char>());
+
+        for (int entry : {0, 2}) {  // ".5x", "2x"
+            zoomList->setCurrentIndex(entry);
+            emit zoomList->activated(entry);
+            r.zooms.push_back(Controller().Zoom());
+        }
+        zoomList->setCurrentIndex(1);
+        emit zoomList->activated(1);
+
+        Command(editor::cmd::ID_SELECT_ALL);
+        Command(editor::cmd::ID_NUMERIC);
+        auto* numeric = frame->findChild<ui::NumericTransformDialog*>();
+        EXPECT_NE(numeric, nullptr);
+        if (!numeric) return r;
+        for (QLineEdit* field : {numeric->x, numeric->y, numeric->width, numeric->height})
+            r.fields += field->text().toStdString() + "|";
+        FrameBounds b;
+        Frame0().GetSelectionBoundsF(b, {0, 0});
+        r.leftBefore = b.left;
+        numeric->x->setText("2.5");
+        numeric->y->setText("3.5");
+        numeric->apply->click();
+        Frame0().GetSelectionBoundsF(b, {0, 0});
+        r.left = b.left;
+        r.top = b.top;
+        Command(editor::cmd::ID_NUMERIC);
+        QApplication::processEvents();
+        return r;
+    };
+    const LocaleSession plain = run("c");
+    ASSERT_FALSE(plain.movie.empty());
+    EXPECT_EQ(plain.tweens, editor::kTweenPresets[3]);
+    EXPECT_EQ(plain.zooms, (std::vector<float>{0.5f, 2.0f}));
+    EXPECT_EQ(plain.fields.find(','), std::string::npos) << plain.fields;
+    EXPECT_NE(plain.left, plain.leftBefore) << "the typed 2.5 moved the selection";
+
+    test::CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const LocaleSession local = run("comma");
+    EXPECT_TRUE(local.movie == plain.movie) << "the exported movie differs";
+    EXPECT_EQ(local.tweens, plain.tweens);
+    EXPECT_EQ(local.zooms, plain.zooms);
+    EXPECT_EQ(local.fields, plain.fields);
+    EXPECT_FLOAT_EQ(local.left, plain.left);
+    EXPECT_FLOAT_EQ(local.top, plain.top);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -67,6 +69,26 @@ std::string FormatFixed(double value, int decimals) {
     if (r.ec != std::errc()) return FormatDouble(value);
     buf.resize(static_cast<size_t>(r.ptr - buf.data()));
     return buf;
+}
+
+std::string FormatPrintf(const char* format, ...) {
+    // The thread's own locale for the call only: the process locale is the user's once the
+    // UI has set it, and other threads keep theirs.
+    const locale_t previous = uselocale(CLocale());
+    va_list args;
+    va_start(args, format);
+    va_list sized;
+    va_copy(sized, args);
+    const int length = std::vsnprintf(nullptr, 0, format, sized);
+    va_end(sized);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, args);
+    }
+    va_end(args);
+    uselocale(previous);
+    return text;
 }
 
 std::optional<long long> ParseInt(std::string_view text, int base) {

@@ -15,6 +15,9 @@ std::string FormatUInt(unsigned long long value);
 std::string FormatDouble(double value);
 // Fixed notation with the given decimals, like printf "%.*f" ("%f" is 6).
 std::string FormatFixed(double value, int decimals = 6);
+// printf into a string, in the "C" locale: for the fixed layouts ("%#5.2f") that
+// scripts, exported movies and the fields the program reads back keep.
+std::string FormatPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Strict parsing: the whole text (blanks around it allowed, a leading '+'
 // allowed) must be a number in range; otherwise nothing.

@@ -1,11 +1,11 @@
 #include "editor/bars/top_bars.h"
 
+#include "base/text/numbers.h"
 #include "editor/commands/command_ids.h"
 #include "editor/dialogs/tween_settings.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace glim::editor::bars {
 
@@ -198,12 +198,6 @@ constexpr int kClassicButtons[] = {cmd::ID_SELECT_SHAPES_BASIC,
                                    cmd::ID_ADD_MEDIA_PLAYER,
                                    cmd::ID_EFFECT_3D};
 
-std::string Format(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
 }  // namespace
 
 std::span<const int> ClassicToolBarButtons() { return kClassicButtons; }
@@ -314,7 +308,7 @@ std::string KeyFrameTimeText(std::span<const int> tweenCounts, int currentIndex,
     if (!(framesPerSecond > 0)) return {};
     long long frames = 0;
     for (int i = 0; i < static_cast<int>(tweenCounts.size()) && i != currentIndex; ++i) frames += tweenCounts[i] + 1;
-    std::string text = Format("%#5.1f", static_cast<double>(frames) / framesPerSecond);
+    std::string text = platform::FormatPrintf("%#5.1f", static_cast<double>(frames) / framesPerSecond);
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text + " sec";
 }

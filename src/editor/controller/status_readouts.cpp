@@ -2,6 +2,7 @@
 // the selected point's anchor or the selection box with its size and, during a transform, the
 // scale and rotation; and the stage's twips offset and grid lines the view draws.
 
+#include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 namespace glim::editor {
@@ -23,16 +23,13 @@ inline constexpr const char* kMouse = "Mouse: (";
 inline constexpr const char* kSelection = "  Selection: (";
 inline constexpr const char* kScaleRot = "Scale/Rot";
 
-// printf into a string, leading blanks trimmed.
-std::string TrimmedReadout(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text = buffer;
+// A number in a fixed layout, leading blanks trimmed.
+std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 
-std::string Fixed1(double v) { return TrimmedReadout("%#6.1f", v); }
+std::string Fixed1(double v) { return Trimmed(platform::FormatPrintf("%#6.1f", v)); }
 
 bool InRect(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
@@ -147,7 +144,8 @@ std::string MainWindowController::SelectionBoxText(bool whileMoving) const {
     const std::pair<const char*, float> values[] = {
         {"Sx", m_fReadoutScaleX}, {"Sy", m_fReadoutScaleY}, {"Rb", m_fReadoutRotB}, {"Rc", m_fReadoutRotC}};
     for (const auto& [name, value] : values) {
-        std::string number = TrimmedReadout(whileMoving ? "%#6.2f" : "%#6.1f", value);
+        std::string number = Trimmed(whileMoving ? platform::FormatPrintf("%#6.2f", static_cast<double>(value))
+                                                 : platform::FormatPrintf("%#6.1f", static_cast<double>(value)));
         // While moving, a leading "0." is written as "." to keep the line short.
         const std::size_t at = number.rfind("0.", number[0] == '-' ? 1 : 0);
         if (whileMoving && at == (number[0] == '-' ? 1u : 0u)) number.erase(at, 1);
@@ -160,7 +158,7 @@ std::string MainWindowController::NavIntervalText(int value, bool seconds) const
     const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
     // Without a frame rate no time can be worked out: the count is shown in tweens.
     if (!seconds || rate <= 0.0) return " " + std::to_string(value) + " tweens";
-    return " " + TrimmedReadout("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate) + " sec";
+    return " " + Trimmed(platform::FormatPrintf("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate)) + " sec";
 }
 
 }  // namespace glim::editor

@@ -1,6 +1,6 @@
 #include "editor/dialogs/actions_sounds_overview.h"
+#include "base/text/numbers.h"
 
-#include <cstdio>
 #include <iterator>
 #include <set>
 
@@ -132,9 +132,7 @@ void ActionsSoundsOverview::BuildRows() {
         row.keyFrameIndex = listed.index;
         row.label = std::move(listed.label);
         if (kf == current) m_nSelected = static_cast<int>(m_Rows.size());
-        char start[32];
-        std::snprintf(start, sizeof start, "%#5.1f", fps > 0 ? static_cast<double>(elapsed) / fps : 0.0);
-        row.start = start;
+        row.start = platform::FormatPrintf("%#5.1f", fps > 0 ? static_cast<double>(elapsed) / fps : 0.0);
         elapsed += kf->GetTweenCount(*doc) + 1;
         m_Rows.push_back(std::move(row));
     }
@@ -179,14 +177,11 @@ std::string ActionsSoundsOverview::DurationText(int row) const {
     if (!doc || row < 0 || row >= static_cast<int>(m_Rows.size())) return {};
     const CKeyFrame& kf = *m_Rows[static_cast<std::size_t>(row)].keyFrame;
     const int n = kf.GetTweenCount(*doc);
-    char text[48];
     if (kf.GetTweenUnit() != 0) {
         const int fps = static_cast<int>(doc->m_Settings.m_nFrameRate);
-        std::snprintf(text, sizeof text, "%.3f sec", fps > 0 ? static_cast<double>(n + 1) / fps : 0.0);
-    } else {
-        std::snprintf(text, sizeof text, "%d tweens", n);
+        return platform::FormatPrintf("%.3f sec", fps > 0 ? static_cast<double>(n + 1) / fps : 0.0);
     }
-    return text;
+    return platform::FormatPrintf("%d tweens", n);
 }
 
 std::vector<score::ScoreMenuItem> ActionsSoundsOverview::AddEventMenu() const {

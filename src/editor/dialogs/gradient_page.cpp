@@ -1,10 +1,10 @@
 #include "editor/dialogs/gradient_page.h"
+#include "base/text/numbers.h"
 
 #include "editor/controls/flat_toolkit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace glim::editor {
 
@@ -44,9 +44,7 @@ int GradientPageModel::SetTransparency(int percent, const std::function<void(con
 }
 
 std::string GradientPageModel::PositionText() const {
-    char text[32];
-    std::snprintf(text, sizeof text, "%#5.3f", CurrentMarker().position);
-    return text;
+    return platform::FormatPrintf("%#5.3f", CurrentMarker().position);
 }
 
 bool GradientPageModel::ClickTrack(double fraction) {

@@ -1,9 +1,9 @@
 #include "editor/dialogs/tween_settings.h"
+#include "base/text/numbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
@@ -30,9 +30,7 @@ bool TweenTextValid(const std::string& text, int unit) {
 std::string FormatTweenValue(int count, int unit, double framesPerSecond) {
     if (unit != kTweenUnitSeconds) return std::to_string(count);
     if (!HasFrameRate(framesPerSecond)) return {};
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%#8.3f", (static_cast<double>(count) + 1.0) / framesPerSecond);
-    std::string text = buffer;
+    std::string text = platform::FormatPrintf("%#8.3f", (static_cast<double>(count) + 1.0) / framesPerSecond);
     text.erase(0, text.find_first_not_of(" \t"));
     return text;
 }

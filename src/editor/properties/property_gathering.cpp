@@ -1,8 +1,8 @@
 #include "editor/properties/property_gathering.h"
+#include "base/text/numbers.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 namespace glim::editor::props {
 
@@ -23,9 +23,7 @@ int LineWidthClass(float width) {
 
 std::string PositionSizeText(float left, float top, float originX, float originY, float zoom) {
     auto number = [](float v) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%#6.1f", static_cast<double>(v));
-        std::string s = buf;
+        const std::string s = platform::FormatPrintf("%#6.1f", static_cast<double>(v));
         return s.substr(s.find_first_not_of(' '));
     };
     if (zoom == 0.0f) zoom = 1.0f;

@@ -1,8 +1,8 @@
 #include "editor/score/sound_dialog.h"
+#include "base/text/numbers.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -30,9 +30,7 @@ std::string LowerExtension(const std::string& path) {
 }  // namespace
 
 std::string SoundInfoText(float seconds, int sampleRate) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%#5.1f s, %#4.1f kHz", static_cast<double>(seconds), sampleRate / 1000.0);
-    return buf;
+    return platform::FormatPrintf("%#5.1f s, %#4.1f kHz", static_cast<double>(seconds), sampleRate / 1000.0);
 }
 
 int LoopsOfText(const std::string& text) {

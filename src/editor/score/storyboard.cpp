@@ -1,8 +1,8 @@
 #include "editor/score/storyboard.h"
+#include "base/text/numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "document/fun_doc.h"
 #include "model/movie/fun_movie.h"
@@ -69,10 +69,8 @@ int StoryboardLayout::FrameAt(PointI p, int clientWidth, const RectI& stage, Poi
 std::string StoryboardLabel(int startFrames, int frameRate, const std::string& frameLabel) {
     std::string time;
     if (frameRate > 0) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%#5.1f", static_cast<double>(startFrames) / frameRate);
-        for (const char* q = buffer; *q; ++q)
-            if (*q != ' ') time += *q;
+        for (const char c : platform::FormatPrintf("%#5.1f", static_cast<double>(startFrames) / frameRate))
+            if (c != ' ') time += c;
         time += 's';
     }
     return time + "  " + frameLabel;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "base/host/host.h"
+#include "base/text/numbers.h"
 #include "base/text/string_helpers.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -219,8 +219,7 @@ void CShapeSlideShow::WriteClipScript(std::string& s, int width, int height) con
     std::string colours;
     for (ColorRef c : {m_clrScrollTrack, m_clrScrollBar, m_clrFace, m_clrArrow, m_clrBackground})
         colours += (colours.empty() ? "" : ",") + ScriptColour(c);
-    char shadow[32];
-    std::snprintf(shadow, sizeof shadow, "%#5.2f", m_nBorderShadow * 0.01);
+    const std::string shadow = platform::FormatPrintf("%#5.2f", m_nBorderShadow * 0.01);
     ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
                           kEol + "c = [" + colours + "];" + kEol + "s = [" + std::to_string(m_nBevelThickness) + "," +
                           std::to_string(m_nBevelAngle) + "," + shadow + "];" + kEol + "navigation = " +
@@ -287,8 +286,7 @@ void CShapeMediaPlayer::WriteClipScript(std::string& s, int width, int height,
     std::string prefix;
     for (char c : m_strSkin)
         if (c != ' ') prefix += c;
-    char shadow[32];
-    std::snprintf(shadow, sizeof shadow, "%#5.2f", m_nBorderShadow * 0.01);
+    const std::string shadow = platform::FormatPrintf("%#5.2f", m_nBorderShadow * 0.01);
     ConstructEvent(s, "width = " + std::to_string(width) + ";" + kEol + "height = " + std::to_string(height) + ";" +
                           kEol + "s = [" + std::to_string(m_nBevelThickness) + "," + std::to_string(m_nBevelAngle) +
                           "," + shadow + "];" + kEol + "prefix = " + InApostrophes(prefix + "_") + ";" + kEol);

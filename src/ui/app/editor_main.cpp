@@ -9,11 +9,17 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 namespace glim::ui {
 
 int RunApplication(int argc, char** argv) {
     PrepareWebEngine();
     QApplication qapp(argc, argv);
+    // The application object hands the user's locale to the C library. Numbers the program
+    // writes and reads keep the decimal point in every language; the core keeps it without this,
+    // and third-party libraries that print or parse numbers then do too.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Glimmerstride");
     // The menus' own look over the platform's style; the application owns the style.
     QApplication::setStyle(new CMenuLookStyle);

@@ -1,4 +1,5 @@
 #include "ui/mainframe/main_frame.h"
+#include "base/text/numbers.h"
 #include "ui/widgets/clear_of_bars.h"
 
 #include "actions/action.h"
@@ -1054,7 +1055,7 @@ void CMainFrame::ShowWizardStep() {
 void CMainFrame::ZoomFromList(float zoom) {
     // The zoom box's command carries the chosen factor.
     if (zoom > 0 && !m_controller.IsPlaying())
-        m_controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, std::to_string(zoom));
+        m_controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, platform::FormatDouble(zoom));
     Refresh();
 }
 

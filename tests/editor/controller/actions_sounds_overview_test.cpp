@@ -20,6 +20,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "support/comma_locale.h"
 #include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 
@@ -124,6 +125,18 @@ TEST_F(ActionsSoundsOverviewTest, DurationAndStartFollowTheFrameRateWhichMayBeZe
         EXPECT_EQ(overview.Rows()[1].start, c.secondStart);
         EXPECT_EQ(overview.Rows()[0].frameCells[0], overview_code::kSoundStart);
     }
+}
+
+// A locale that writes "0,5" leaves the times as the rest of the program writes them.
+TEST_F(ActionsSoundsOverviewTest, TimesKeepTheirDecimalPointUnderACommaLocale) {
+    CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    HalfSecondFrames(3);
+    doc->GetKeyFrame(0)->SetTweenUnit(1);
+    ActionsSoundsOverview overview(controller);
+    EXPECT_EQ(overview.DurationText(0), "0.500 sec");
+    ASSERT_EQ(overview.Rows().size(), 3u);
+    EXPECT_EQ(overview.Rows()[1].start, "  0.5");
 }
 
 TEST_F(ActionsSoundsOverviewTest, SoundSpansEndAtTheirLengthOrAStopInTheirOwnFrame) {

@@ -27,6 +27,7 @@
 #include "model/movie/scene.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/draw_extent.h"
+#include "support/comma_locale.h"
 #include "support/fake_window_dialogs.h"
 
 namespace glim::test {
@@ -93,6 +94,20 @@ protected:
             names.push_back(Shape(frame, i)->GetShapeParent()->GetName());
         return names;
     }
+    // The selected shapes drew (40, 30)-(60, 35) with the scale read-out on, at Sx 0.5 and Sy 10.5;
+    // what they drew. The status bar then shows kScaledSelection.
+    DrawExtent ShowScaledSelection() {
+        controller.m_bShowScaleReadout = true;
+        controller.m_fReadoutScaleX = 0.5f;
+        controller.m_fReadoutScaleY = 10.5f;
+        DrawExtent drawn;
+        drawn.Widen(40, 30, 60, 35);
+        controller.KeyFrameDrawn(drawn);
+        return drawn;
+    }
+    static constexpr const char* kScaledSelection =
+        "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 Rb=0.0 Rc=0.0";
+
     int Questions(const std::string& text) const {
         int n = 0;
         for (const auto& m : m_host.Messages()) n += m.text == text;
@@ -175,15 +190,8 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     // The selection box is what the selected shapes drew; after each draw the size read-out shows
     // it, and the position read-out adds it (a leading "0." only is shortened while moving).
     controller.SetZoom(1.0f);
-    controller.m_bShowScaleReadout = true;
-    controller.m_fReadoutScaleX = 0.5f;
-    controller.m_fReadoutScaleY = 10.5f;
-    DrawExtent drawn;
-    drawn.Widen(40, 30, 60, 35);
-    controller.KeyFrameDrawn(drawn);
-    EXPECT_EQ(controller.StatusText(),
-              "  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0  Scale/Rot: Sx=0.5 Sy=10.5 "
-              "Rb=0.0 Rc=0.0");
+    const DrawExtent drawn = ShowScaledSelection();
+    EXPECT_EQ(controller.StatusText(), kScaledSelection);
     controller.FormatPositionReadout(130, 95);
     EXPECT_EQ(controller.StatusText(),
               "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
@@ -227,6 +235,29 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(controller.NavIntervalText(0, false), " 0 tweens");
     doc->m_Settings.m_nFrameRate = 0;
     EXPECT_EQ(controller.NavIntervalText(11, true), " 11 tweens");
+}
+
+// Under a locale that writes "0,5" the read-outs keep the decimal point the rest of the program reads.
+TEST_F(FrameState, ReadoutsKeepTheirDecimalPointUnderACommaLocale) {
+    Build(1, 1);
+    CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    doc->m_Settings.m_nMovieWidth = 550;
+    doc->m_Settings.m_nMovieHeight = 400;
+    controller.SetZoom(2.0f);
+    controller.SetViewSize(1218, 812);
+    controller.SetScroll(-29, 14);
+    controller.FormatPositionReadout(130, 95);
+    EXPECT_EQ(controller.StatusText(), "  Mouse: (50.0, 37.5)");
+    controller.SetZoom(1.0f);
+    controller.SetViewSize(609, 406);
+    controller.SetScroll(1, 17);
+    ShowScaledSelection();
+    EXPECT_EQ(controller.StatusText(), kScaledSelection);
+    controller.FormatPositionReadout(130, 95);
+    EXPECT_NE(controller.StatusText().find("Sx=.50 Sy=10.50"), std::string::npos) << controller.StatusText();
+    doc->m_Settings.m_nFrameRate = 12;
+    EXPECT_EQ(controller.NavIntervalText(11, true), " 1.000 sec");
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/app/fun_app.h"
+#include "base/text/numbers.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_groups.h"
 #include "editor/controller/main_window_controller.h"
@@ -20,6 +21,7 @@
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/comma_locale.h"
 
 namespace glim::test {
 namespace {
@@ -515,6 +517,22 @@ TEST_F(NumericTransformTest, TypedValuesAreCheckedBeforeAnythingChanges) {
     model.Values().x = "99999";
     EXPECT_FALSE(model.Apply());
     EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states);
+}
+
+// Under a locale that writes "0,5" the window's fields still read back, and a typed "2.5" is taken.
+TEST_F(NumericTransformTest, UnderACommaLocaleTheFieldsReadBackAndTakeADecimalPoint) {
+    SetUpFrames({RectF{100, 100, 200, 150}});
+    CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    NumericTransformModel model(controller);
+    model.Init();
+    EXPECT_EQ(model.Values().width, "100.0");
+    EXPECT_EQ(model.Values().height, "50.0");
+    const PointF corner = Shown(100, 100);
+    model.Values().x = platform::FormatFixed(corner.x + 2.5, 1);
+    ASSERT_TRUE(model.Apply()) << (m_host.Messages().empty() ? "" : m_host.Messages()[0].text);
+    EXPECT_NEAR(BoundsIn(0).left, 102.5f, 1e-3);
+    EXPECT_NEAR(BoundsIn(0).top, 100.0f, 1e-3);
 }
 
 TEST_F(NumericTransformTest, ASecondApplyCommitsTheFirstToTheOtherFrames) {

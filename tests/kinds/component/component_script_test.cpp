@@ -6,6 +6,7 @@
 #include <string>
 
 #include "component_fixture.h"
+#include "support/comma_locale.h"
 
 namespace glim {
 namespace {
@@ -215,6 +216,30 @@ TEST(ComponentScript, KindsWithoutLibraryClipWriteNoClipScript) {
         c->WriteClipScript(script, 10, 10);
         EXPECT_EQ(script, "");
     }
+}
+
+// The clip scripts of the components with a decimal number in them are the same under a locale that
+// writes "0,5": a comma there would split the number into two array entries.
+TEST(ComponentScript, ClipScriptsAreTheSameUnderACommaLocale) {
+    CShapeMediaPlayer player("mp1");
+    CShapeSlideShow show("ss1");
+    auto slide = std::make_unique<CSlidePage>();
+    slide->m_strImageFile = "a.jpg";
+    slide->AddOverlay(std::make_unique<CTextOverlayItem>());
+    show.AddSlide(std::move(slide));
+    for (CShapeComponent* c : {static_cast<CShapeComponent*>(&player), static_cast<CShapeComponent*>(&show)})
+        c->m_nBorderShadow = 35;
+    const auto scripts = [&] {
+        std::string a, b;
+        player.WriteClipScript(a, 320, 240);
+        show.WriteClipScript(b, 400, 300);
+        return a + b;
+    };
+    const std::string plain = scripts();
+    EXPECT_NE(plain.find("s = [2,45, 0.35];"), std::string::npos) << plain;
+    test::CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(scripts(), plain);
 }
 
 }  // namespace

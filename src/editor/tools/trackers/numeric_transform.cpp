@@ -1,8 +1,8 @@
 #include "editor/tools/trackers/numeric_transform.h"
+#include "base/text/numbers.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -87,11 +87,7 @@ void AnchorDisplacements(int anchor, float dW, float dH, float& dl, float& dr, f
 
 }  // namespace
 
-std::string FormatNumericField(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%#7.1f", value);
-    return TrimBlanks(text);
-}
+std::string FormatNumericField(double value) { return TrimBlanks(platform::FormatPrintf("%#7.1f", value)); }
 
 NumericTransformModel::NumericTransformModel(MainWindowController& owner) : m_Owner(owner) {}
 
