@@ -106,7 +106,7 @@ TEST_F(DeepNesting, ADocumentAsDeepAsTheReaderTakesOpensSavesExportsAndDraws) {
     EXPECT_TRUE(paths[0].ends_with("/mc1998/mc1999"));
 
     ASSERT_TRUE(doc->OnSave(Path("saved.fun")));
-    ASSERT_TRUE(doc->ExportSwfMovie(Path("deep.swf"), false, true)) << MessageTexts().front();
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("deep.swf"), true, true)) << MessageTexts().front();
     swf::test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(swf::test::ReadSwfFile(FileBytes(Path("deep.swf")), swf, error)) << error;
