@@ -26,10 +26,9 @@ const char* kHeader =
 
 // A movie of one key frame and `parents` shape parents.
 std::string MovieHead(int number, int parents) {
-    return "$fnm$\n$si$\n" + std::to_string(number) +
-           "\n$nr$\n1\n$des$\n\n$lnk$\n\n$nso$\n0\n$nbi$\n0\n$ncp$\n0\n$nfo$\n0\n$ngp$\n0\n$nho$\n0\n$nbp$\n0\n$nsp$"
-           "\n" +
-           std::to_string(parents) + "\n$nfr$\n1\n";
+    return "$fnm$\n$si$\n" + std::to_string(number) + "\n$nr$\n1\n$des$\n\n$lnk$\n\n" +
+           "$nso$\n0\n$nbi$\n0\n$ncp$\n0\n$nfo$\n0\n$ngp$\n0\n$nho$\n0\n$nbp$\n0\n$nsp$\n" + std::to_string(parents) +
+           "\n$nfr$\n1\n";
 }
 
 // Clip "mc<n>" up to its nested movie.
