@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/swf_import/swf_file_import.h"
 #include "document/symbol_uses.h"
 #include "formats/fun/movie/movie_section.h"
+#include "formats/swf/button.h"
+#include "formats/swf/placement.h"
+#include "formats/swf/swf_writer.h"
 #include "kinds/clip/clip.h"
 #include "render/frame/frame_draw.h"
 #include "support/clip_shapes.h"
@@ -73,6 +77,34 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+// A SWF whose sprite k places sprite k - 1 and whose main timeline places the last of `count`.
+std::string NestedSpritesSwf(int count) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    auto place = [&w](int id) {
+        swf::PlaceObject p;
+        p.depth = 1;
+        p.characterId = static_cast<uint16_t>(id);
+        p.matrix = swf::Matrix::Translate(swf::Twips(0), swf::Twips(0));
+        swf::WritePlaceObject2(w, p);
+        w.WriteShowFrame();
+    };
+    swf::BeginDefineSprite(w, 1, 1);
+    w.WriteShowFrame();
+    swf::EndDefineSprite(w);
+    for (int k = 2; k <= count; ++k) {
+        swf::BeginDefineSprite(w, static_cast<uint16_t>(k), 1);
+        place(k - 1);
+        swf::EndDefineSprite(w);
+    }
+    place(count);
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
 using DeepNesting = DocTest;
 
 TEST_F(DeepNesting, ADocumentAsDeepAsTheReaderTakesOpensSavesExportsAndDraws) {
@@ -121,6 +153,26 @@ TEST_F(DeepNesting, ADocumentAsDeepAsTheReaderTakesOpensSavesExportsAndDraws) {
     EXPECT_EQ(depth, kMaxMovieNesting);
     EXPECT_EQ(read->GetKeyFrame(0)->GetShapeCount(), 1);
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The SWF import ends at as many characters as a document may nest clips: the deepest movie it
+// makes is saved and opens again.
+TEST_F(DeepNesting, TheDeepestSpritesTheSwfImportTakesOpenAgainOnceSaved) {
+    WriteBytes(Path("nested.swf"), NestedSpritesSwf(static_cast<int>(kSwfMaxListSlots)));
+    auto doc = NewDoc();
+    m_host.QueueFolderAnswer(m_dir.string());
+    SwfMovieImportResult result;
+    ASSERT_EQ(ImportSwfFileIntoMovie(*doc, Path("nested.swf"), {}, &result), 1);
+    EXPECT_TRUE(result.ok) << result.error;
+    int depth = 0;
+    Deepest(*doc->GetMainMovie(), depth);
+    EXPECT_EQ(depth, kMaxMovieNesting);
+    ASSERT_TRUE(doc->OnSave(Path("imported.fun")));
+
+    auto again = NewDoc();
+    EXPECT_TRUE(again->OpenFunFile(Path("imported.fun"))) << MessageTexts().back();
+    Deepest(*again->GetMainMovie(), depth);
+    EXPECT_EQ(depth, kMaxMovieNesting);
 }
 
 TEST_F(DeepNesting, ADeeperDocumentIsRefusedAndTheOpenDocumentStays) {
