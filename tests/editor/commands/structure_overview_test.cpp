@@ -14,6 +14,7 @@
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
+#include "formats/fun/movie/movie_section.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
 #include "kinds/embedded/embedded.h"
@@ -531,6 +532,27 @@ TEST(StructureOverview, TheMovieBeingEditedHangsBelowItsChainOfHolders) {
     EXPECT_EQ(f.shell.doc.m_Messages.back(), kHolderChainBroken);
     EXPECT_EQ(f.Rows(), (std::vector<std::string>{"doc.fun", "  inner", "    Key frame 1"}));
     a->SetParent(&f.shell.holder);
+    f.shell.doc.SetCurrentMovie(&f.shell.holder, f.shell.movie);
+}
+
+// Clips nested as deep as a document may hold them: the overview of every clip and the one of the
+// deepest movie being edited are built.
+TEST(StructureOverview, ClipsNestedAsDeepAsADocumentHoldsThem) {
+    OverviewFixture f;
+    f.shell.AddFrames(1);
+    CFunMovie* movie = f.shell.movie;
+    for (int i = 0; i < kMaxMovieNesting; ++i) {
+        CShapeSprite* clip = AddClipTo(f.shell.doc, *movie, "mc" + std::to_string(i));
+        PlaceClip(f.shell.doc, *movie, 0, clip, 0, 0);
+        f.shell.doc.SetCurrentMovie(clip->GetHolder(), clip->GetMovie());
+        movie = clip->GetMovie();
+    }
+    f.sync.Rebuild(true);
+    EXPECT_TRUE(f.Has("mc1999"));
+
+    EXPECT_TRUE(f.overview.OnCommand(editor::cmd::ID_DISPLAY_ALL_CLIPS));
+    f.sync.Rebuild(true);
+    EXPECT_TRUE(f.Has("mc1 (in mc0 in Main movie)"));
     f.shell.doc.SetCurrentMovie(&f.shell.holder, f.shell.movie);
 }
 

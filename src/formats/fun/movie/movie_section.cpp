@@ -202,6 +202,7 @@ bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag
     if (!movie || IsMovieOpenForReading(parse, movie)) {
         return parse.In().BadValue(tag, className);
     }
+    if (parse.NestingDepth() >= kMaxMovieNesting) return parse.In().Refuse(kNestingRefused);
     parse.PushNested(holder, movie, ListSizesOf(*movie));
     return true;
 }

@@ -40,8 +40,17 @@ bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool a
 // Nested movies of symbols. EnterNestedMovie makes the holder's movie the
 // document's current movie with base counts from its lists; it refuses (with
 // "bad value for <tag> in <className>") a movie that is already being read
-// further out, which would nest a movie in itself. LeaveNestedMovie goes back
-// to the enclosing movie; false when no nested movie is open.
+// further out, which would nest a movie in itself, and refuses the whole text
+// (kNestingRefused) at a movie deeper than kMaxMovieNesting below the movie read
+// into. LeaveNestedMovie goes back to the enclosing movie; false when no nested
+// movie is open.
+//
+// The save, the export, the drawing and the other walks over a document's movies
+// go down one call a level: a text of many thousands of nested clips would open
+// and then overflow the stack when saved. The SWF import ends at as many
+// characters, so every movie it makes is read back.
+inline constexpr int kMaxMovieNesting = 2000;
+inline constexpr const char* kNestingRefused = "movie clips nested more than 2,000 deep";
 bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag, const char* className);
 bool LeaveNestedMovie(BodyParse& parse);
 
