@@ -1,11 +1,13 @@
 #include "formats/fun/records/key_frame_records.h"
 
 #include <climits>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
@@ -54,6 +56,19 @@ bool ReadNameAndGroup(FunReader& in, FunDocContext& doc, CKeyFrame& frame, const
     return true;
 }
 
+// The tween count: one number within -1 .. kMaxTweenCount (a fraction is cut to its whole part).
+// Text that is no number, "nan" among it, is refused rather than read as 0.
+bool ReadTweenCount(FunReader& in, const char* className, int& value) {
+    static const FunTag kTag{"$t$", "$ntweens$", "$ntweens$"};
+    if (!in.Expect(kTag, className)) return false;
+    std::string_view line;
+    in.NextLine(line);
+    const std::optional<double> v = docfile::ParseRealStrict(line);
+    if (!v || *v < -1 || *v >= kMaxTweenCount + 1) return in.BadValue(kTag.Shown(), className);
+    value = static_cast<int>(*v);
+    return true;
+}
+
 bool IsFrameGroup(const CKeyFrame& frame) { return std::string_view(frame.GetClassName()) == CFrameGroup::kClassName; }
 
 }  // namespace
@@ -95,7 +110,7 @@ bool WriteKeyFrame(FunWriter& out, FunDocContext& doc, const CKeyFrame& frame, b
 bool ReadKeyFrame(FunReader& in, FunDocContext& doc, CKeyFrame& frame) {
     static constexpr const char* kClass = "CKeyFrame";
     if (!ReadNameAndGroup(in, doc, frame, kClass)) return false;
-    if (!in.TagIntIn({"$t$", "$ntweens$", "$ntweens$"}, kClass, -1, kMaxTweenCount, frame.m_nTweens)) return false;
+    if (!ReadTweenCount(in, kClass, frame.m_nTweens)) return false;
     const int version = in.FileVersion();
     if (version >= 43) {
         if (!in.TagInt("$tu$", kClass, frame.m_nTweenUnit)) return false;
