@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
@@ -45,14 +46,28 @@ bool ReadNameAndGroup(FunReader& in, FunDocContext& doc, CKeyFrame& frame, const
     if (index == -1) return true;
     CKeyFrame* group = movie->m_KeyFrames[static_cast<std::size_t>(index)].get();
     // The group must be a frame read before this one, and its chain of groups
-    // must not lead back here.
+    // must not lead back here. A chain this reading followed before holds no frame it has not
+    // followed, so the walk ends there unless this frame is one of them (a frame read again).
+    std::unordered_set<const CKeyFrame*>& followed = in.FollowedGroupChains();
+    const bool frameFollowed = followed.contains(&frame);
     bool ok = group && group != &frame;
-    std::unordered_set<const CKeyFrame*> seen{&frame};
+    std::vector<const CKeyFrame*> walked;
+    std::unordered_set<const CKeyFrame*> seen;
     for (const CKeyFrame* g = group; ok && g; g = g->m_pGroup) {
-        if (!seen.insert(g).second) ok = false;
+        if (g == &frame) {
+            ok = false;
+        } else if (!frameFollowed && followed.contains(g)) {
+            break;
+        } else if (!seen.insert(g).second) {
+            ok = false;  // a loop of frames that were there before
+        } else {
+            walked.push_back(g);
+        }
     }
     if (!ok) return in.BadValue("$group$", className);
     frame.m_pGroup = group;
+    followed.insert(&frame);
+    followed.insert(walked.begin(), walked.end());
     return true;
 }
 
