@@ -9,6 +9,10 @@
 // Save: 1,000 to 300,000 shapes of four points in one key frame, saved. save_s is the time;
 // growth the time over the case's tenth (target: at most 11 per tenfold).
 //
+// Chains: a document of 16,000 key frames, each grouped to the one before, opened (group_s); a
+// SWF of one DoAction whose value goes through 100,000 Nots, imported into a new document
+// (import_s). Each must stay well under a second: no check may walk the chain once per link.
+//
 // Bounds on open: a 1 MB packed document whose description unpacks to 1 GB, and one of 5 million
 // key frames, each opened in a process of its own ("--open <file>", which prints its message and
 // its peak memory). They are refused with a message naming the file and the bound; peak_mb is the
@@ -33,6 +37,9 @@
 #include "base/host/scripted_host.h"
 #include "document/doc_walks.h"
 #include "document/swf_import/swf_file_import.h"
+#include "formats/swf/swf_writer.h"
+#include "formats/swf/tag_codes.h"
+#include "model/movie/key_frame.h"
 #include "support/shared_sprites_swf.h"
 
 #include "../support/bench_document.h"
@@ -106,6 +113,69 @@ s.counters["export_s"] = exportS;
 s.counters["movies"] = movies;
 for (const auto& m : host.Messages()) std::fprintf(stderr, "N = %d: %s\n", depth, m.text.c_str());
 }  // namespace
+
+void BM_GroupChain(benchmark::State& s) {
+    const int frames = static_cast<int>(s.range(0));
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const std::string path = (Folder() / ("groups" + std::to_string(frames) + ".fun")).string();
+    {
+        bench::Document doc;
+        for (int i = 1; i < frames; ++i) doc.AppendNewKeyFrame();
+        CFunMovie& movie = doc.MainMovie();
+        for (int i = 1; i < movie.GetKeyFrameCount(); ++i) movie.GetKeyFrame(i)->SetGroup(movie.GetKeyFrame(i - 1));
+        if (!doc.Save(path)) std::abort();
+    }
+    double open = 0;
+    bool ok = true;
+    for (auto _ : s) {
+        bench::Document opened(bench::Document::Start::FirstOpen);
+        open = Seconds([&] { return opened.Open(path); }, ok);
+        s.SetIterationTime(open);
+    }
+    if (!ok) s.SkipWithError(("the open failed: " + LastMessage(host)).c_str());
+    s.counters["group_s"] = open;
+}
+
+// A SWF of one frame whose DoAction pushes a value and puts it through `nots` Nots.
+std::string NotChainSwf(int nots) {
+    std::vector<uint8_t> actions = {0x96, 0x02, 0x00, 0x05, 0x01};  // Push true
+    actions.insert(actions.end(), static_cast<size_t>(nots), 0x12);
+    const std::vector<uint8_t> tail = {0x96, 0x03, 0x00, 0x00, 'v', 0x00, 0x4D, 0x1D, 0x00};  // "v", swap, set
+    actions.insert(actions.end(), tail.begin(), tail.end());
+    swf::SwfWriter w;
+    w.Open(6);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    w.BeginLongTag(swf::TagCode::DoAction);
+    w.WriteBytes(actions);
+    w.EndTag();
+    w.WriteShowFrame();
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+void BM_ActionChain(benchmark::State& s) {
+    const int nots = static_cast<int>(s.range(0));
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    const fs::path swfFile = Folder() / ("nots" + std::to_string(nots) + ".swf");
+    WriteAll(swfFile, NotChainSwf(nots));
+    double import = 0;
+    bool ok = true;
+    for (auto _ : s) {
+        CFunDoc doc;
+        doc.OnNewDocument();
+        doc.SetUpDocument();
+        host.QueueFolderAnswer(Folder().string());
+        import = Seconds([&] { return ImportSwfFileIntoMovie(doc, swfFile.string(), {}) == 1;
+    }, ok);
+    s.SetIterationTime(import);
+}
+if (!ok) s.SkipWithError(("the import failed: " + LastMessage(host)).c_str());
+s.counters["import_s"] = import;
+s.counters["swf_kb"] = static_cast<double>(fs::file_size(swfFile)) / 1024.0;
+}
 
 std::map<long, double>& SaveTimes() {
     static std::map<long, double> times;
@@ -241,6 +311,8 @@ BENCHMARK(BM_SharedClips)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupChain)->Arg(16000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActionChain)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveShapes)
     ->Arg(1000)
     ->Arg(10000)

@@ -112,8 +112,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     std::error_code ec;
     std::string fullPath = fs::absolute(path, ec).lexically_normal().string();
     if (ec) fullPath = path;
-    // Temporary files that a save killed half-way left beside the document.
-    platform::RemoveStaleTempFiles(fs::path(fullPath).parent_path());
+    // Temporary files that a save of this document (or of its backup), killed half-way, left
+    // beside it; other programs' files named the same way stay.
+    platform::RemoveStaleTempFiles(fs::path(fullPath).parent_path(),
+                                   {fs::path(fullPath).filename().string(), "~backup.fun"});
 
     // The read fills a new movie and a new scene list; the document's own stay
     // untouched until the read has succeeded.

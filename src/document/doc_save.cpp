@@ -143,9 +143,10 @@ bool CFunDoc::OnSave(const std::string& path) {
 
     RepairSceneCounts(m_Scenes, m_pMainMovie->GetKeyFrameCount());
 
-    // Temporary files that an earlier save, killed half-way, left beside the
-    // document go first.
-    platform::RemoveStaleTempFiles(fs::path(target).parent_path());
+    // Temporary files that an earlier save of this document (or of its backup), killed half-way,
+    // left beside it go first; other programs' files named the same way stay.
+    platform::RemoveStaleTempFiles(fs::path(target).parent_path(),
+                                   {fs::path(target).filename().string(), "~backup.fun"});
 
     // The previous file is kept as "~backup.fun" beside the document. The copy
     // replaces the old backup only once it is complete, and a save that cannot

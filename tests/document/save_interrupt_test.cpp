@@ -5,7 +5,9 @@
 #include "doc_fixture.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -187,6 +189,52 @@ TEST_F(SaveInterrupt, AKilledSaveLeavesWholeFilesAndItsLeftoversGoAtTheNextOpenO
         WriteBytes(Path("~backup.fun"), m_oldBackup);
         reopen = !reopen;
     }
+}
+
+// Only the document's own leftovers of processes that are gone go at its next open or save:
+// another program's temporary files named the same way stay, and so do those of a save still
+// running in another process.
+TEST_F(SaveInterrupt, OnlyTheDocumentsOwnLeftoversOfGoneProcessesGo) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        // Runs until the test closes its end of the pipe.
+        ::close(fds[1]);
+        char c;
+        while (::read(fds[0], &c, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(running, 0);
+    ::close(fds[0]);
+    const auto temp = [](const std::string& target, pid_t pid) {
+        return "." + target + "." + std::to_string(pid) + ".abcdefghij.tmp";
+    };
+    std::vector<std::string> stay = {temp("notes.txt", gone), temp("doc.fun.bak", gone), temp("other.fun", gone),
+                                     temp("doc.fun", running), temp("~backup.fun", running)};
+    std::vector<std::string> go = {temp("doc.fun", gone), temp("~backup.fun", gone)};
+    std::sort(stay.begin(), stay.end());
+    for (const bool reopen : {true, false}) {
+        SCOPED_TRACE(reopen ? "open" : "save");
+        for (const auto* names : {&stay, &go})
+            for (const std::string& name : *names) WriteBytes(Path(name), "left behind");
+        if (reopen) {
+            auto other = NewDoc();
+            ASSERT_TRUE(other->OpenFunFile(Path("doc.fun")));
+        } else {
+            ASSERT_TRUE(m_doc->OnSave(Path("doc.fun")));
+        }
+        std::vector<std::string> left = TempFiles();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, stay);
+    }
+    ::close(fds[1]);
+    ::waitpid(running, nullptr, 0);
 }
 
 // The new text streams into the file as it is made, after the backup: a text

@@ -5,10 +5,12 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <random>
@@ -262,20 +264,30 @@ void ThrowIfOpenLackedMemory() {
     if (errno == ENOMEM) throw std::bad_alloc();
 }
 
-int RemoveStaleTempFiles(const fs::path& folder) {
+namespace {
+
+// The file a temporary file of AtomicFileWriter stands for: "<name>" of
+// ".<name>.<pid>.<random>.tmp", and its owner's pid; an empty name when the name is not one.
+std::string_view TempFileTarget(std::string_view name, pid_t& pid) {
+    pid = 0;
+    std::string_view rest(name);
+    if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) return {};
+    rest.remove_suffix(4);
+    const size_t randomDot = rest.rfind('.');
+    if (randomDot == std::string_view::npos || rest.size() - randomDot - 1 != 10) return {};
+    rest = rest.substr(0, randomDot);
+    const size_t pidDot = rest.rfind('.');
+    if (pidDot == std::string_view::npos || pidDot < 2) return {};
+    pid = ParsePid(rest.substr(pidDot + 1));
+    return pid == 0 ? std::string_view() : rest.substr(1, pidDot - 1);
+}
+
+int RemoveStaleTempFilesOf(const fs::path& folder, const std::function<bool(std::string_view)>& ours) {
     int removed = 0;
     for (const std::string& name : FolderEntryNames(folder)) {
-        // ".<name>.<pid>.<random>.tmp", as AtomicFileWriter names them.
-        std::string_view rest(name);
-        if (rest.size() < 2 || rest[0] != '.' || !rest.ends_with(".tmp")) continue;
-        rest.remove_suffix(4);
-        const size_t randomDot = rest.rfind('.');
-        if (randomDot == std::string_view::npos || rest.size() - randomDot - 1 != 10) continue;
-        rest = rest.substr(0, randomDot);
-        const size_t pidDot = rest.rfind('.');
-        if (pidDot == std::string_view::npos || pidDot < 2) continue;
-        const pid_t pid = ParsePid(rest.substr(pidDot + 1));
-        if (pid == 0) continue;
+        pid_t pid = 0;
+        const std::string_view target = TempFileTarget(name, pid);
+        if (target.empty() || !ours(target)) continue;
         const fs::path path = folder / name;
         int lock = LockIfOwnerGone(path, pid, false);
         if (lock < 0) continue;
@@ -283,6 +295,18 @@ int RemoveStaleTempFiles(const fs::path& folder) {
         ::close(lock);
     }
     return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const fs::path& folder) {
+    return RemoveStaleTempFilesOf(folder, [](std::string_view) { return true; });
+}
+
+int RemoveStaleTempFiles(const fs::path& folder, const std::vector<std::string>& targets) {
+    return RemoveStaleTempFilesOf(folder, [&targets](std::string_view target) {
+        return std::find(targets.begin(), targets.end(), target) != targets.end();
+    });
 }
 
 fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix, std::error_code& ec) {

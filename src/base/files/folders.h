@@ -55,6 +55,9 @@ int RemoveStaleTempFolders(const fs::path& base);
 // ".<name>.<pid>.<random>.tmp" whose owning process is gone and whose lock is
 // free. Returns how many were removed.
 int RemoveStaleTempFiles(const fs::path& folder);
+// The same for the temporary files of the files named `targets` only (".<target>.<pid>.<random>.tmp"):
+// a document's own, where the folder may hold other programs' files named the same way.
+int RemoveStaleTempFiles(const fs::path& folder, const std::vector<std::string>& targets);
 
 // The names of a folder's entries, without "." and "..", in the order the system lists them;
 // empty when the folder cannot be opened. Read through the system's own calls: the standard

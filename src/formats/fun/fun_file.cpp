@@ -21,6 +21,13 @@ CFunFile::~CFunFile() = default;
 
 void CFunFile::RestoreCurrentMovie() { m_doc.SetCurrentMovie(m_pHolder, m_pMovie); }
 
+bool CFunFile::RoomForKeyFrame(FunReader& in, int count) {
+    if (count < kMaxKeyFrames) return true;
+    in.Refuse("a movie of more than 16,000 key frames");
+    RestoreCurrentMovie();
+    return false;
+}
+
 bool CFunFile::FailRead() {
     RestoreCurrentMovie();
     return false;

@@ -58,6 +58,13 @@ public:
     // current key frame.
     virtual CKeyFrame* CreateKeyFrame(FunReader& in, bool& isError);
 
+    // A SWF movie holds 16,000 frames at most: a movie of more key frames could never be
+    // exported, and a small file of millions of them would take gigabytes. Every record that adds
+    // a frame (a key frame, a frame group, a pasted key frame) asks first, with the count of the
+    // list it adds to; past the cap the reading is refused and the recorded movie made current.
+    static constexpr int kMaxKeyFrames = 16000;
+    bool RoomForKeyFrame(FunReader& in, int count);
+
     // The first entry of the document's list of movies read that this read
     // lists: the movies its "$mci$" numbers name are looked for from there on.
     int SavedMovieBase() const { return m_nSavedMovieBase; }

@@ -26,12 +26,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "base/text/codepage.h"
 #include "formats/fun/fun_doc_context.h"
 
 namespace glim {
+
+class CKeyFrame;
 
 // Pieces of a document text as its file holds them (bytes, not yet checked as UTF-8).
 class FunTextSource {
@@ -124,6 +127,10 @@ public:
 
     FunDocContext& Doc() { return m_doc; }
     int FileVersion() const { return m_doc.m_nFileVersion; }
+    // The key frames whose chains of groups this reading has followed to their end; each such
+    // chain holds only such frames. A group link read checks only the part of its chain not
+    // followed before, so a long chain is checked once rather than once per frame.
+    std::unordered_set<const CKeyFrame*>& FollowedGroupChains() { return m_followedGroupChains; }
 
     // ---- lines ----
     // The next line, without its line end; false (and an empty line) when the
@@ -244,6 +251,7 @@ private:
 
     FunDocContext& m_doc;
     std::string m_sourceName;
+    std::unordered_set<const CKeyFrame*> m_followedGroupChains;
     bool m_bRefused = false;
     FunTextSource* m_pSource = nullptr;
     // The text held: all of it, or from a source the lines not yet dropped.

@@ -33,6 +33,7 @@
 #include "formats/swf/bitmap.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/symbol/symbol_shape.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
 
@@ -179,6 +180,20 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         {"frames.fun",
          [](CFunDoc& doc) {
              for (int i = 1; i <= 16000; ++i) doc.AppendNewKeyFrame();
+         },
+         "a movie of more than 16,000 key frames"},
+        // Frame groups count as the key frames they stand among.
+        {"groups.fun",
+         [](CFunDoc& doc) {
+             // Added as they are (appending renames every key frame each time).
+             for (int i = 1; i < 16000; ++i) {
+                 auto frame = std::make_unique<CKeyFrame>(doc.GetTweenUnitSetting());
+                 frame->CreateInitialState();
+                 doc.GetMainMovie()->AddKeyFrame(std::move(frame));
+             }
+             auto group = std::make_unique<CFrameGroup>();
+             group->CreateInitialState();
+             doc.GetMainMovie()->AddKeyFrame(std::move(group));
          },
          "a movie of more than 16,000 key frames"},
         {"line.fun",

@@ -265,6 +265,7 @@ bool KeyFrameRecord(BodyParse& p) {
 bool FrameGroupRecord(BodyParse& p) {
     CFunMovie* movie = p.Doc().GetCurrentMovie();
     if (!movie) return NoMovie(p, "$gf$");
+    if (!p.Reader().RoomForKeyFrame(p.In(), movie->GetKeyFrameCount())) return false;
     auto group = std::make_unique<CFrameGroup>();
     CFrameGroup* raw = group.get();
     movie->AddKeyFrame(std::move(group));

@@ -181,14 +181,7 @@ CKeyFrame* CFunFileModel::MakeAndReadKeyFrame(FunReader& in, bool intoAltFrames)
         in.Fail("unknown tag $kf$");
         return nullptr;
     }
-    // A SWF movie holds 16,000 frames at most: a movie of more key frames could never be
-    // exported, and a small file of millions of them would take gigabytes.
-    constexpr int kMaxKeyFrames = 16000;
-    if ((intoAltFrames ? movie->GetAltFrameCount() : movie->GetKeyFrameCount()) >= kMaxKeyFrames) {
-        in.Refuse("a movie of more than 16,000 key frames");
-        RestoreCurrentMovie();
-        return nullptr;
-    }
+    if (!RoomForKeyFrame(in, intoAltFrames ? movie->GetAltFrameCount() : movie->GetKeyFrameCount())) return nullptr;
     auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
     frame->CreateInitialState();
     CKeyFrame* raw = frame.get();
@@ -232,6 +225,7 @@ CKeyFrame* CFunFilePasteFrames::CreateKeyFrame(FunReader& in, bool& isError) {
         in.Fail("unknown tag $kf$");
         return nullptr;
     }
+    if (!RoomForKeyFrame(in, movie->GetParsedKeyFrameCount())) return nullptr;
     // A pasted key frame keeps the values of a new one.
     auto frame = std::make_unique<CKeyFrame>(Doc().GetTweenUnitSetting());
     frame->CreateInitialState();

@@ -1,11 +1,14 @@
 #include "formats/fun/records/key_frame_records.h"
 
 #include <climits>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "formats/fun/fun_doc_context.h"
 #include "formats/fun/fun_reader.h"
+#include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 #include "formats/fun/records/shape_records.h"
 #include "model/movie/fun_movie.h"
@@ -43,14 +46,41 @@ bool ReadNameAndGroup(FunReader& in, FunDocContext& doc, CKeyFrame& frame, const
     if (index == -1) return true;
     CKeyFrame* group = movie->m_KeyFrames[static_cast<std::size_t>(index)].get();
     // The group must be a frame read before this one, and its chain of groups
-    // must not lead back here.
+    // must not lead back here. A chain this reading followed before holds no frame it has not
+    // followed, so the walk ends there unless this frame is one of them (a frame read again).
+    std::unordered_set<const CKeyFrame*>& followed = in.FollowedGroupChains();
+    const bool frameFollowed = followed.contains(&frame);
     bool ok = group && group != &frame;
-    std::unordered_set<const CKeyFrame*> seen{&frame};
+    std::vector<const CKeyFrame*> walked;
+    std::unordered_set<const CKeyFrame*> seen;
     for (const CKeyFrame* g = group; ok && g; g = g->m_pGroup) {
-        if (!seen.insert(g).second) ok = false;
+        if (g == &frame) {
+            ok = false;
+        } else if (!frameFollowed && followed.contains(g)) {
+            break;
+        } else if (!seen.insert(g).second) {
+            ok = false;  // a loop of frames that were there before
+        } else {
+            walked.push_back(g);
+        }
     }
     if (!ok) return in.BadValue("$group$", className);
     frame.m_pGroup = group;
+    followed.insert(&frame);
+    followed.insert(walked.begin(), walked.end());
+    return true;
+}
+
+// The tween count: one number within -1 .. kMaxTweenCount (a fraction is cut to its whole part).
+// Text that is no number, "nan" among it, is refused rather than read as 0.
+bool ReadTweenCount(FunReader& in, const char* className, int& value) {
+    static const FunTag kTag{"$t$", "$ntweens$", "$ntweens$"};
+    if (!in.Expect(kTag, className)) return false;
+    std::string_view line;
+    in.NextLine(line);
+    const std::optional<double> v = docfile::ParseRealStrict(line);
+    if (!v || *v < -1 || *v >= kMaxTweenCount + 1) return in.BadValue(kTag.Shown(), className);
+    value = static_cast<int>(*v);
     return true;
 }
 
@@ -95,7 +125,7 @@ bool WriteKeyFrame(FunWriter& out, FunDocContext& doc, const CKeyFrame& frame, b
 bool ReadKeyFrame(FunReader& in, FunDocContext& doc, CKeyFrame& frame) {
     static constexpr const char* kClass = "CKeyFrame";
     if (!ReadNameAndGroup(in, doc, frame, kClass)) return false;
-    if (!in.TagIntIn({"$t$", "$ntweens$", "$ntweens$"}, kClass, -1, kMaxTweenCount, frame.m_nTweens)) return false;
+    if (!ReadTweenCount(in, kClass, frame.m_nTweens)) return false;
     const int version = in.FileVersion();
     if (version >= 43) {
         if (!in.TagInt("$tu$", kClass, frame.m_nTweenUnit)) return false;

@@ -30,6 +30,10 @@ constexpr int kMaxIndent = 3 * 64;
 // The longest value text a conversion writes twice (a duplicate on the stack, a target path's
 // test and result): a chain of such actions would double the script with each one.
 constexpr size_t kMaxRepeatedText = 4096;
+// The longest text an action builds around its operands: each action of a chain (a thousand Nots)
+// would otherwise copy the whole text again, and the conversion take time in the square of the
+// chain's length. A value past it is left out and the action reported.
+constexpr size_t kMaxExpressionText = 16384;
 
 // The texts of a for-in loop while it is recognised: what Enumerate leaves on
 // the stack, what a register holds of it, and where the loop's variable goes
@@ -270,6 +274,23 @@ void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
     m_strScript += text;
     if (semicolon) m_strScript += ';';
     m_strLastLine = text;
+}
+
+void ActionConverter::PushBuilt(uint8_t code, std::string text) {
+    if (text.size() > kMaxExpressionText)
+        PushLost(code);
+    else
+        PushText(std::move(text));
+}
+
+void ActionConverter::PushLost(uint8_t code) {
+    Lost(code);
+    PushText("undefined");
+    m_nLostDepth = m_Stack.size();
+}
+
+bool ActionConverter::TopIsLost() const {
+    return m_nLostDepth != 0 && m_nLostDepth == m_Stack.size() && m_Stack.back() == "undefined";
 }
 
 std::string ActionConverter::Pop() {
@@ -958,23 +979,25 @@ void ActionConverter::Push(SwfInput& in) {
 void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
     if (const char* op = BinaryOperator(code)) {
         const std::string b = Pop(), a = Pop();
-        if (code == kActionAnd || code == kActionOr)
+        if (a.size() + b.size() > kMaxExpressionText)
+            PushLost(code);
+        else if (code == kActionAnd || code == kActionOr)
             // And and Or give a boolean, where the script's && and || give the deciding operand.
-            PushText("(!!" + Operand(a) + op + "!!" + Operand(b) + ")");
+            PushBuilt(code, "(!!" + Operand(a) + op + "!!" + Operand(b) + ")");
         else if (IsNumericOperator(code)) {
             const std::string na = "Number(" + Operand(Unparen(a)) + ")", nb = "Number(" + Operand(Unparen(b)) + ")";
             // The player takes NaN as equal to NaN, and a comparison with NaN as undefined; the
             // untyped actions give false for both.
             if (code == 0x0E)
-                PushText("((" + na + " - " + nb + ") == 0)");
+                PushBuilt(code, "((" + na + " - " + nb + ") == 0)");
             else if (code == 0x0F)
-                PushText("((" + na + " < " + nb + ") == true)");
+                PushBuilt(code, "((" + na + " < " + nb + ") == true)");
             else
-                PushText("(" + na + op + nb + ")");
+                PushBuilt(code, "(" + na + op + nb + ")");
         } else if (IsStringOperator(code))
-            PushText("(String(" + Operand(Unparen(a)) + ")" + op + "String(" + Operand(Unparen(b)) + "))");
+            PushBuilt(code, "(String(" + Operand(Unparen(a)) + ")" + op + "String(" + Operand(Unparen(b)) + "))");
         else
-            PushText("(" + Operand(a) + op + Operand(b) + ")");
+            PushBuilt(code, "(" + Operand(a) + op + Operand(b) + ")");
         SetLastCode(code);
         return;
     }
@@ -1062,54 +1085,64 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             const auto literal = [](const std::string& t) {
                 return t.size() >= 2 && t.front() == '"' && t.back() == '"';
             };
-            if (literal(a) && literal(b))
-                PushText(a.substr(0, a.size() - 1) + b.substr(1));
+            if (a.size() + b.size() > kMaxExpressionText)
+                PushLost(code);
+            else if (literal(a) && literal(b))
+                PushBuilt(code, a.substr(0, a.size() - 1) + b.substr(1));
             else
-                PushText("(\"\" + " + Operand(a) + " + " + Operand(b) + ")");
+                PushBuilt(code, "(\"\" + " + Operand(a) + " + " + Operand(b) + ")");
             break;
         }
+        // The unary actions: a value already left out stays left out, without text built around it.
         case kActionNot: {
+            if (TopIsLost()) break;
             const std::string b = Pop();
-            PushText(b.empty() ? "!" : "!(" + Unparen(b) + ")");
+            PushBuilt(code, b.empty() ? "!" : "!(" + Unparen(b) + ")");
             break;
         }
         case 0x18:  // ToInteger: the script has no int(); a bit operation truncates the same way
-            PushText("(" + Operand(Pop()) + " | 0)");
+            if (TopIsLost()) break;
+            PushBuilt(code, "(" + Operand(Pop()) + " | 0)");
             break;
         case kActionTypeOf:
-            PushText("typeof " + Pop());
+            if (TopIsLost()) break;
+            PushBuilt(code, "typeof " + Pop());
             break;
         case kActionIncrement:
-            PushText(Pop() + "++");
+            if (TopIsLost()) break;
+            PushBuilt(code, Pop() + "++");
             break;
         case kActionDecrement:
-            PushText(Pop() + "--");
+            if (TopIsLost()) break;
+            PushBuilt(code, Pop() + "--");
             break;
         case kActionGetVariable: {
+            if (TopIsLost()) break;
             const std::string b = Pop();
             if (b.empty())
                 PushText(b);
             else if (b.front() == '"' && b.back() == '"') {
                 const std::string path = VariablePath(Unquote(b));
-                PushText(path.empty() ? "eval(" + b + ")" : path);
+                PushBuilt(code, path.empty() ? "eval(" + b + ")" : path);
             } else
-                PushText("eval(" + Unparen(b) + ")");
+                PushBuilt(code, "eval(" + Unparen(b) + ")");
             break;
         }
         case kActionDelete: {
             // The member's name above its object.
             std::string name = Pop();
-            PushText("delete " + MemberAccess(Pop(), std::move(name)));
+            PushBuilt(code, "delete " + MemberAccess(Pop(), std::move(name)));
             break;
         }
         case kActionDelete2:
-            PushText("delete " + Unquote(Pop()));
+            if (TopIsLost()) break;
+            PushBuilt(code, "delete " + Unquote(Pop()));
             break;
         case kActionGetProperty: {
             const std::string index = Unquote(Pop());
             const std::string target = Unquote(Pop());
             const std::string name = PropertyName(PropertyIndex(index));
-            PushText(target.empty() ? name : target + "." + name);
+            PushBuilt(code, target.empty() ? name : target + "." + name);
             break;
         }
         case kActionSetProperty: {
@@ -1123,7 +1156,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionGetMember: {
             std::string name = Pop();
             std::string object = Pop();
-            PushText(MemberAccess(std::move(object), std::move(name)));
+            PushBuilt(code, MemberAccess(std::move(object), std::move(name)));
             break;
         }
         case kActionSetMember: {
@@ -1144,14 +1177,14 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
         case kActionCallFunction: {
             const std::string name = Unquote(Pop());
             const std::string args = PopArguments(Pop());
-            PushText(name + args);
+            PushBuilt(code, name + args);
             break;
         }
         case kActionCallMethod: {
             const std::string method = Unquote(Pop());
             const std::string object = Unquote(Pop());
             const std::string args = PopArguments(Pop());
-            PushText(method.empty() ? object + args : object + "." + method + args);
+            PushBuilt(code, method.empty() ? object + args : object + "." + method + args);
             break;
         }
         case kActionNewMethod: {
@@ -1159,23 +1192,23 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             const std::string method = Unquote(Pop());
             const std::string object = Unquote(Pop());
             const std::string args = PopArguments(Pop());
-            PushText("new " + (method.empty() ? object : object + "." + method) + args);
+            PushBuilt(code, "new " + (method.empty() ? object : object + "." + method) + args);
             break;
         }
         case kActionNewObject: {
             const std::string name = Unquote(Pop());
             const std::string args = PopArguments(Pop());
-            PushText("new " + name + args);
+            PushBuilt(code, "new " + name + args);
             break;
         }
         case kActionInitArray: {
             // A literal: new Array(3) would make three empty elements, not the one element 3.
             const std::string list = PopArguments(Pop());
-            PushText("[" + list.substr(1, list.size() - 2) + "]");
+            PushBuilt(code, "[" + list.substr(1, list.size() - 2) + "]");
             break;
         }
         case kActionInitObject:
-            PushText(ObjectLiteral(Pop()));
+            PushBuilt(code, ObjectLiteral(Pop()));
             break;
         case kActionPop: {
             const std::string b = Pop();

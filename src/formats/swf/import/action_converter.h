@@ -177,7 +177,17 @@ private:
 
     void EmitLine(const std::string& text, bool semicolon = true);
     std::string Pop();
-    void PushText(std::string text) { m_Stack.push_back(std::move(text)); }
+    void PushText(std::string text) {
+        m_Stack.push_back(std::move(text));
+        m_nLostDepth = 0;
+    }
+    // Pushes the text an action built from its operands; one past the longest an expression may
+    // grow to is left out (PushLost).
+    void PushBuilt(uint8_t code, std::string text);
+    // Pushes undefined for a value left out, and reports the action.
+    void PushLost(uint8_t code);
+    // Whether the top of the stack is the value the last PushLost left out.
+    bool TopIsLost() const;
     std::string PopArguments(const std::string& countText);
     std::string MemberAccess(std::string object, std::string name) const;
     // The clip a target value names, as an object of a method call.
@@ -214,6 +224,7 @@ private:
     size_t m_nSwitchBudget = 0;
     size_t m_nLastLinePos = 0;  // where the last line's text starts in the script text
     std::vector<std::string> m_Stack;
+    size_t m_nLostDepth = 0;  // the stack's size when its top is a value left out, else 0
     std::vector<std::string> m_Pool;
     std::vector<Block> m_Blocks;
     // Where each record of the list being converted started, in the data and in the text.

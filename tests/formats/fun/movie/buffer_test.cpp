@@ -221,5 +221,29 @@ TEST(BufferDocuments, ClipboardKeyFramesRoundTripAndFailuresAddNothing) {
     EXPECT_EQ(doc.GetCurrentMovie(), &m);
 }
 
+// Pasted key frames are held to the most a movie holds, as read ones are: a buffer of more is
+// refused with the same message and adds nothing.
+TEST(BufferDocuments, PastedKeyFramesPastTheMostAMovieHoldsAreRefused) {
+    for (const int frames : {16000, 16001}) {
+        SCOPED_TRACE(frames);
+        ShapesDoc doc;
+        doc.State(doc.Frame("F"), doc.Parent("S1", 0), 5, 6);
+        for (int i = 1; i < frames; ++i) doc.Frame("F");
+        ASSERT_TRUE(WriteTempBuffer(doc, doc.MainMovie(), false, true));
+        CFunMovie& m = doc.MainMovie();
+        const bool fits = frames <= 16000;
+        EXPECT_EQ(MergeFromTempBuffer(doc, m, 2, 0, 0), fits);
+        EXPECT_EQ(m.GetParsedKeyFrameCount(), fits ? frames : 0);
+        if (fits) {
+            EXPECT_TRUE(doc.Messages().empty());
+        } else {
+            ASSERT_EQ(doc.Messages().size(), 1u);
+            EXPECT_NE(doc.Messages()[0].find("it holds a movie of more than 16,000 key frames."), std::string::npos)
+                << doc.Messages()[0];
+        }
+        EXPECT_EQ(doc.GetCurrentMovie(), &m);
+    }
+}
+
 }  // namespace
 }  // namespace glim

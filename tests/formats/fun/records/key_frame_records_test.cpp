@@ -148,6 +148,17 @@ TEST(KeyFrameRecord, ReaderFollowsTheVersionThresholdsAndChecksEveryValue) {
         {"group slot not read yet", 94, Lines({"$n$", "L", "$g$", "1"}), 0, "bad value for $group$ in CKeyFrame", 0, 0},
         {"negative tweens", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "-2"}), 0,
          "bad value for $ntweens$ in CKeyFrame", 0, 0},
+        // Text that is no number is refused, not read as 0.
+        {"tweens nan", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "nan"}), 0, "bad value for $ntweens$ in CKeyFrame", 0,
+         0},
+        {"tweens a word", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "three"}), 0,
+         "bad value for $ntweens$ in CKeyFrame", 0, 0},
+        {"tweens empty", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", ""}), 0, "bad value for $ntweens$ in CKeyFrame", 0,
+         0},
+        {"tweens in exponent form past the most", 94, Lines({"$n$", "L", "$g$", "-1", "$t$", "1e9"}), 0,
+         "bad value for $ntweens$ in CKeyFrame", 0, 0},
+        {"tweens with blanks and a fraction", 12, Lines({"$name$", "L", "$group$", "-1", "$ntweens$", " 3.5 "}), 1, "",
+         0, 0},
         {"huge shape count", 94,
          Lines({"$n$", "L", "$g$", "-1", "$t$", "1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "2000000000"}), 0,
          "bad value for $nsh$ in CKeyFrame", 0, 0},
@@ -190,6 +201,34 @@ TEST(KeyFrameRecord, GroupLinksThatWouldLoopAreRefused) {
     FunReader gin(Lines({"$name$", "G", "$x$"}), f.doc);
     EXPECT_FALSE(fun::ReadFrameGroup(gin, f.doc, group));
     EXPECT_EQ(f.doc.m_Messages.back(), "expected $group$ in CFrameGroup");
+}
+
+// Each frame grouped to the one before: one reading checks the whole chain once, not once per
+// frame, so 50,000 frames read at once; a frame read again that would close a loop is still
+// refused.
+TEST(KeyFrameRecord, ALongChainOfGroupsIsReadInOnePass) {
+    constexpr int kFrames = 50000;
+    RecordsFixture f;
+    for (int i = 0; i < kFrames; ++i) {
+        auto frame = std::make_unique<CKeyFrame>(0);
+        frame->CreateInitialState();
+        f.movie.AddKeyFrame(std::move(frame));
+    }
+    f.doc.m_nFileVersion = 12;
+    std::string text;
+    for (int i = 0; i < kFrames; ++i)
+        text += Lines({"$name$", "L", "$group$", std::to_string(i - 1).c_str(), "$ntweens$", "1"});
+    text += Lines({"$name$", "again", "$group$", std::to_string(kFrames - 1).c_str(), "$ntweens$", "1"});
+    FunReader in(text, f.doc);
+    for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(fun::ReadKeyFrame(in, f.doc, *f.Frame(i))) << i;
+    EXPECT_TRUE(f.doc.m_Messages.empty());
+    for (int i = 1; i < kFrames; ++i) ASSERT_EQ(f.Frame(i)->GetGroup(), f.Frame(i - 1)) << i;
+    EXPECT_EQ(f.Frame(0)->GetGroup(), nullptr);
+    // Frame 2 again, now naming the last frame, whose chain passes through it.
+    EXPECT_FALSE(fun::ReadKeyFrame(in, f.doc, *f.Frame(2)));
+    ASSERT_EQ(f.doc.m_Messages.size(), 1u);
+    EXPECT_EQ(f.doc.m_Messages[0], "bad value for $group$ in CKeyFrame");
+    EXPECT_EQ(f.Frame(2)->GetGroup(), f.Frame(1));
 }
 
 TEST(SceneRecord, WriteAndReadBack) {

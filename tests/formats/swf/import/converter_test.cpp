@@ -439,6 +439,42 @@ TEST(ActionConverter, ChainsOfRepeatedValuesStayBounded) {
     }
 }
 
+// Actions that build their value around their operand's text, chained, would copy the whole text
+// again at each one: a value past the longest an expression may grow to is left out and the
+// action reported, and the actions after it go on from undefined.
+TEST(ActionConverter, ChainsOfActionsBuildingOnTheirOperandStayBounded) {
+    const struct {
+        const char* name;
+        Bytes step;
+        const char* loss;
+    } cases[] = {
+        {"not", kNot, "Missing script action 0x12"},
+        {"to integer", {0x18}, "Missing script action 0x18"},
+        {"typeof", {0x44}, "Missing script action 0x44"},
+        {"increment", {0x50}, "Missing script action 0x50"},
+        {"decrement", {0x51}, "Missing script action 0x51"},
+        {"get variable", kGetVar, "Missing script action 0x1C"},
+        {"member", Cat({PushStr("m"), {0x4E}}), "Missing script action 0x4E"},
+        {"add", Cat({PushInt(1), {0x47}}), "Missing script action 0x47"},
+        {"string add", Cat({PushStr("s"), {0x21}}), "Missing script action 0x21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes actions = Cat({PushStr("r"), PushStr("x"), kGetVar});
+        for (int i = 0; i < 30000; ++i) actions.insert(actions.end(), c.step.begin(), c.step.end());
+        actions = Cat({actions, kSetVar, kEnd});
+        ActionConverter converter(6);
+        converter.ConvertActions(actions);
+        EXPECT_LT(converter.Script().size(), 17000u);
+        EXPECT_EQ(converter.Script().rfind("r = ", 0), 0u) << converter.Script().substr(0, 80);
+        const std::vector<std::string> losses = converter.TakeLosses();
+        EXPECT_NE(std::find(losses.begin(), losses.end(), c.loss), losses.end());
+    }
+    // A long value within the bound is kept whole.
+    const std::string text(12000, 'a');
+    EXPECT_EQ(Convert(Cat({PushStr("r"), PushStr(text), kNot, kSetVar, kEnd})), "r = !(\"" + text + "\");");
+}
+
 TEST(ActionConverter, HandlersOfClipsAndButtons) {
     ActionConverter c(6);
     c.ConvertActions(Cat({kStop, kEnd}));  // a frame script waiting for its frame
