@@ -168,7 +168,7 @@ bool CFunDoc::OnSave(const std::string& path) {
         // The object writers have traced the cause to the bug report; the
         // target has not been touched (the backup may now be a whole copy of it).
         undoFolderMove();
-        host.Error(docmsg::kSaveTextFailed);
+        host.Error(docmsg::SaveTextFailedMessage());
         return false;
     }
     if (result == DocSaveResult::FileFailed) {

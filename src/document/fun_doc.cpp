@@ -197,6 +197,21 @@ int CFunDoc::FindConstantPoolString(const std::string& s) const {
 
 // ---- bug report ----
 
+namespace docmsg {
+namespace {
+std::string SendBugReport() {
+    return "Please send the file " + app::BugReportPath().string() +
+           " to support@glimmerstride.org so that the problem can be fixed.";
+}
+}  // namespace
+
+std::string ChangesNotSavedMessage() { return "Changes cannot be saved.\n\n" + SendBugReport(); }
+
+std::string SaveTextFailedMessage() {
+    return "Changes cannot be saved. The file on disk was left as it was before this save.\n\n" + SendBugReport();
+}
+}  // namespace docmsg
+
 void CFunDoc::TraceToBugReport(const std::string& message) {
     // A report that cannot be written is skipped silently; the caller's own
     // handling goes on.

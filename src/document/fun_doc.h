@@ -61,13 +61,11 @@ inline constexpr const char* kOpenNotFun =
     "Only files with extension .fun can be opened with File > Open. Try one of the Import functions located "
     "under File.";
 inline constexpr const char* kCouldNotCreate = "Could not create the file";
-inline constexpr const char* kChangesNotSaved =
-    "Changes cannot be saved.\n\n"
-    "Please send the file bugreport.txt to support@glimmerstride.org so that the problem can be fixed.";
+// "Changes cannot be saved." and the request to send the bug report, named by its full path, as
+// it lies in the per-user cache folder where nobody would look for it.
+std::string ChangesNotSavedMessage();
 // A save whose text could not be written: the same, and the file on disk is still the old one.
-inline constexpr const char* kSaveTextFailed =
-    "Changes cannot be saved. The file on disk was left as it was before this save.\n\n"
-    "Please send the file bugreport.txt to support@glimmerstride.org so that the problem can be fixed.";
+std::string SaveTextFailedMessage();
 inline constexpr const char* kSaveProblem =
     "There was a problem in saving the file which will result in one or more shapes missing when you open the "
     "file again.\n\nIt is strongly recommended that you rename ~backup.fun to a name that will not be "

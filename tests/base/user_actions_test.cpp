@@ -48,7 +48,7 @@ TEST(UserActionHistory, BugReportStartsAfreshThenAppends) {
     history.Add("Play in Browser");
     ASSERT_TRUE(AppendToBugReport(report, "bad CShapeParent pointer", history, true));
     const std::string first =
-        "bad CShapeParent pointer\n\nUser actions (last is on top):\nPlay in Browser\nNew Document\n";
+        "\nbad CShapeParent pointer\n\nUser actions (last is on top):\nPlay in Browser\nNew Document\n";
     EXPECT_EQ(ReadFile(report), first);
 
     history.Add("Undo");
@@ -58,7 +58,7 @@ TEST(UserActionHistory, BugReportStartsAfreshThenAppends) {
                                     "Play in Browser\nNew Document\n");
 
     ASSERT_TRUE(AppendToBugReport(report, "again", UserActionHistory(), true));
-    EXPECT_EQ(ReadFile(report), "again\n\nUser actions (last is on top):\n");
+    EXPECT_EQ(ReadFile(report), "\nagain\n\nUser actions (last is on top):\n");
 
     EXPECT_FALSE(AppendToBugReport(dir / "missing" / "bugreport.txt", "x", history, true));
     EXPECT_EQ(BugReportPath().filename(), "bugreport.txt");

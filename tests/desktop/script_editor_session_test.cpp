@@ -1,9 +1,9 @@
 // The Action Script Editor on a virtual display, tried as a user would: a document whose first
-// frame holds a script action, F8 for the frame's actions, a double click on the action, a line
-// typed in the editor (its keyword, string and comment each in its colour on screen), Undo, Redo,
-// OK, the document saved; the saved movie, exported, traces the typed line's text in the player.
-// And in the same editor: lines pasted from another program's clipboard, Ctrl+F, F3 and Ctrl+H's
-// Replace All, each seen in the saved script.
+// frame holds a script action on a red stage, F8 for the frame's actions, a double click on the
+// action (the stage still drawn below the editor), a line typed in the editor (its keyword, string
+// and comment each in its colour on screen), Undo, Redo, OK, the document saved; the saved movie, exported, traces the
+// typed line's text in the player. And in the same editor: lines pasted from another program's clipboard, Ctrl+F, F3
+// and Ctrl+H's Replace All, each seen in the saved script.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "actions/action.h"
 #include "desktop_session.h"
 #include "document/doc_fixture.h"
+#include "support/clip_shapes.h"
 #include "support/player.h"
 #include "support/temp_folder.h"
 
@@ -73,6 +74,11 @@ protected:
             auto script = MakeAction(ActionClass::ActionScripting);
             script->SetText("n = 1;");
             doc->GetKeyFrame(0)->AddAction(std::move(script));
+            // A stage filled with red.
+            CFunMovie& movie = *doc->GetMainMovie();
+            const PointI o = doc->GetStageOffset();
+            AddRectangleState(*doc, movie, AddRectangleParent(movie, "stage"), 0, static_cast<float>(o.x),
+                              static_cast<float>(o.y), 550, 400, MakeRgb(255, 0, 0), 0, MakeRgb(255, 0, 0));
             ASSERT_TRUE(doc->OnSave(path));
         }
         session = std::make_unique<DesktopSession>(fs::path(Path("home")));
@@ -97,6 +103,10 @@ protected:
                                   "click", "--repeat", "2", "1"}));
         editor = session->FindWindow("Action Script Editor");
         ASSERT_FALSE(editor.empty()) << "the editor did not open";
+        // The stage, red from edge to edge, goes on showing below the editor while it is open.
+        const auto stageShows = [](const Grab& g) { return !FindPixels(g, IsRed).Empty(); };
+        EXPECT_TRUE(stageShows(session->GrabOnScreenUntil(session->Window(), stageShows)))
+            << "the stage is not drawn while the editor is open";
     }
 
     // OK (84 x 26, left of Cancel at the lower right): the script compiles and the editor closes;

@@ -161,14 +161,10 @@ TEST_F(Paths, BugReportStartsAfreshThenGrows) {
     doc->TraceToBugReport("bad scene pointer");
     doc->RecordUserAction("Second");
     doc->TraceToBugReport("saving m_Sounds -- pSound->Save(out)");
-    std::string text = ReadBytes(report);
-    EXPECT_EQ(text.find("an earlier run"), std::string::npos);
-    size_t first = text.find("bad scene pointer");
-    size_t second = text.find("saving m_Sounds");
-    ASSERT_NE(first, std::string::npos);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(first, second);
-    EXPECT_NE(text.find("User actions (last is on top):\nSecond\nFirst"), std::string::npos) << text;
+    // The earlier run's text is gone; the run's first report starts with an empty line.
+    EXPECT_EQ(ReadBytes(report),
+              "\nbad scene pointer\n\nUser actions (last is on top):\nFirst\n"
+              "saving m_Sounds -- pSound->Save(out)\n\nUser actions (last is on top):\nSecond\nFirst\n");
 }
 
 }  // namespace

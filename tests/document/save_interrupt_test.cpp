@@ -253,7 +253,7 @@ TEST_F(SaveInterrupt, TheStreamedTextFailingLeavesTheOldDocument) {
         ExpectDocumentAndBackupWhole(false);
         EXPECT_TRUE(TempFiles().empty()) << TempFiles().front();
         ASSERT_FALSE(m_host.Messages().empty());
-        EXPECT_EQ(m_host.Messages().back().text, docmsg::kSaveTextFailed);
+        EXPECT_EQ(m_host.Messages().back().text, docmsg::SaveTextFailedMessage());
 
         InterruptAt probe("doc.fun", WriteStep::Write, ENOSPC);
         m_doc->m_pSaveProbe = &probe;

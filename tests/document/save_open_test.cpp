@@ -158,7 +158,8 @@ TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     ASSERT_TRUE(doc->OnSave(path));
     const std::string before = ReadBytes(path);
 
-    // An object that cannot write itself.
+    // An object that cannot write itself: the message names the bug report, where it lies.
+    CacheFolderOverride cache(m_dir / "cache");
     doc->AppendNewKeyFrame();
     doc->m_Settings.m_nMovieWidth = 999;
     doc->SetModifiedFlag(true);
@@ -168,7 +169,11 @@ TEST_F(SaveOpen, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ReadBytes(path), before);
     ASSERT_FALSE(m_host.Messages().empty());
-    EXPECT_EQ(m_host.Messages().back().text, docmsg::kSaveTextFailed);
+    const std::string shown = m_host.Messages().back().text;
+    EXPECT_EQ(shown.rfind("Changes cannot be saved.", 0), 0u) << shown;
+    const fs::path report = m_dir / "cache" / "brantelle" / "bugreport.txt";
+    EXPECT_NE(shown.find("Please send the file " + report.string() + " to "), std::string::npos) << shown;
+    EXPECT_EQ(ReadBytes(report).rfind("\nbad scene pointer\n", 0), 0u) << ReadBytes(report);
     doc->GetScene(0)->m_nValid = 1;
 
     // A target that cannot be replaced (a folder stands under its name).

@@ -25,7 +25,15 @@ std::filesystem::path BugReportPath() { return platform::CacheFolder() / "bugrep
 
 bool AppendToBugReport(const std::filesystem::path& report, std::string_view message, const UserActionHistory& history,
                        bool startAfresh) {
-    std::ofstream out(report, startAfresh ? std::ios::trunc : std::ios::app);
+    if (startAfresh) {
+        // A run's report starts with one empty line.
+        std::ofstream fresh(report, std::ios::trunc);
+        if (!fresh) return false;
+        fresh << '\n';
+        fresh.close();
+        if (!fresh) return false;
+    }
+    std::ofstream out(report, std::ios::app);
     if (!out) return false;
     out << message << '\n';
     history.DumpUserActions(out);

@@ -34,9 +34,9 @@ private:
 // "bugreport.txt" in the per-user cache folder.
 std::filesystem::path BugReportPath();
 
-// Writes the message as one line followed by the history's dump to the report: from its first
-// byte when startAfresh is set, else at its end. False when the file cannot be written; nothing is
-// shown to the user.
+// Writes the message as one line followed by the history's dump to the report, at its end; when
+// startAfresh is set the report is first emptied and given one empty line. False when the file cannot be written;
+// nothing is shown to the user.
 bool AppendToBugReport(const std::filesystem::path& report, std::string_view message, const UserActionHistory& history,
                        bool startAfresh);
 

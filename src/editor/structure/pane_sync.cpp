@@ -102,7 +102,7 @@ void PaneTreeSync::ReportBadShape() {
     m_Shell.ShowMessage(kBadShapePointer);
     m_Shell.TraceToBugReport(kBadShapeTrace);
     // The document's own notice that its changes cannot be saved, with the bug report's address.
-    m_Shell.ShowMessage(docmsg::kChangesNotSaved);
+    m_Shell.ShowMessage(docmsg::ChangesNotSavedMessage());
 }
 
 // ---- the List of Key Frames

@@ -129,7 +129,7 @@ TEST_F(ShapeListPaneTest, AShapeWithoutARowIsReportedWithTheChangesNotSavedNotic
     m_host.ClearRecords();
     ClickRow("s0");
     const std::vector<std::string> texts = MessageTexts();
-    EXPECT_EQ(texts, (std::vector<std::string>{es::kBadShapePointer, docmsg::kChangesNotSaved}));
+    EXPECT_EQ(texts, (std::vector<std::string>{es::kBadShapePointer, docmsg::ChangesNotSavedMessage()}));
     EXPECT_TRUE(added->IsSelected()) << "the shape without a row keeps its selection";
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
 }
