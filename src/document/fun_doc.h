@@ -23,6 +23,7 @@
 #include "formats/fun/fun_doc_context.h"
 #include "model/movie/movie_handle.h"
 #include "model/movie/scene.h"
+#include "model/shape/colour_table.h"
 #include "render/canvas/raster_canvas.h"
 
 namespace glim {
@@ -481,6 +482,8 @@ public:
     std::string m_strFlvFolder;
     std::string m_strBackupPath;
     std::string m_strSavedPath;
+    // The colour table the insert dialogs fill from the staged frames and recolour them with.
+    ColourTable m_ColourTable;
 
     // Export state (the SWF export driver).
     int m_nNextSpriteNumber = 0;

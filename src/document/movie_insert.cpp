@@ -24,6 +24,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "model/movie/shape_upgrade.h"
+#include "model/shape/paint_ops.h"
 
 namespace glim {
 
@@ -96,10 +97,8 @@ bool LoadMovieFile(CFunDoc& doc, CFunMovie& movie, const std::string& path, cons
         std::abs(Brightness(doc.m_clrReadBackground) - Brightness(doc.m_Settings.m_clrBackground)) > 600) {
         for (size_t i = altFrames; i < movie.m_AltFrames.size(); ++i) {
             CKeyFrame* kf = movie.m_AltFrames[i].get();
-            for (int s = 0; kf && s < kf->GetShapeCount(); ++s) {
-                ShapeByFrame* state = kf->GetShape(s);
-                if (state) state->SetBodyColor(state->GetBodyColor() ^ 0xFFFFFF);
-            }
+            for (int s = 0; kf && s < kf->GetShapeCount(); ++s)
+                if (ShapeByFrame* state = kf->GetShape(s)) paint::InvertBodyColor(*state);
         }
     }
     return true;
@@ -263,7 +262,7 @@ void ForAltFrameShapes(const CFunMovie& movie, Visit visit) {
             if (ShapeByFrame* state = kf->GetShape(s)) visit(*state);
 }
 
-bool Valid(int i) { return i >= 0 && i < InsertColourTable::kEntries; }
+bool Valid(int i) { return i >= 0 && i < ColourTable::kEntries; }
 
 }  // namespace
 
@@ -309,38 +308,23 @@ void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 
-void CollectAltFrameColours(InsertColourTable& table, const CFunMovie& movie) {
-    ForAltFrameShapes(movie, [&table](ShapeByFrame& s) {
-        const std::uint32_t colour = s.GetBodyColor(), trans = s.GetBodyTrans();
-        for (InsertColourEntry& e : table.entries) {
-            if (e.inUse && e.currentColour == colour && e.currentTrans == trans) return;
-            if (e.inUse) continue;
-            e = {true, trans, trans, colour, colour};
-            return;
-        }
-    });
+void CollectAltFrameColours(ColourTable& table, const CFunMovie& movie) {
+    ForAltFrameShapes(movie, [&table](ShapeByFrame& s) { paint::RegisterBodyColor(s, table); });
 }
 
-void RecolourAltFrames(InsertColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans) {
+void RecolourAltFrames(ColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans) {
     if (!Valid(i)) return;
-    InsertColourEntry& e = table.entries[i];
-    ForAltFrameShapes(movie, [&](ShapeByFrame& s) {
-        if (s.GetBodyColor() != e.currentColour || s.GetBodyTrans() != e.currentTrans) return;
-        s.SetBodyColor(colour);
-        s.SetBodyTransparency(trans);
-    });
+    ForAltFrameShapes(movie, [&](ShapeByFrame& s) { paint::ReplaceColorFromOld(s, table, i, colour, trans); });
+    ColourTableEntry& e = table.entries[i];
     e.currentColour = colour;
     e.currentTrans = trans;
 }
 
-void ApplyColourEntry(const InsertColourTable& table, CFunMovie& movie, int i) {
+void ApplyColourEntry(const ColourTable& table, CFunMovie& movie, int i) {
     if (!Valid(i)) return;
-    const InsertColourEntry& e = table.entries[i];
-    ForAltFrameShapes(movie, [&e](ShapeByFrame& s) {
-        if (s.GetBodyColor() != e.foundColour || s.GetBodyTrans() != e.foundTrans) return;
-        s.SetBodyColor(e.currentColour);
-        s.SetBodyTransparency(e.currentTrans);
-    });
+    const ColourTableEntry& e = table.entries[i];
+    ForAltFrameShapes(
+        movie, [&](ShapeByFrame& s) { paint::ReplaceColorFromNew(s, table, i, e.currentColour, e.currentTrans); });
 }
 
 }  // namespace glim

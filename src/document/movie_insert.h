@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geom/point.h"
+#include "model/shape/colour_table.h"
 
 namespace glim {
 
@@ -105,24 +106,12 @@ struct InsertRange {
 // empty key frame loses it first.
 void InsertParsedFrames(CFunDoc& doc, CFunMovie& movie, const InsertRange& range);
 
-// The insert dialogs' colour table: up to 12 (body colour, transparency)
-// pairs found among the shapes of the alternate frames, each with the pair
-// it was found as and the pair it now has.
-struct InsertColourEntry {
-    bool inUse = false;
-    std::uint32_t currentTrans = 0, foundTrans = 0;
-    std::uint32_t currentColour = 0, foundColour = 0;
-};
-struct InsertColourTable {
-    static constexpr int kEntries = 12;
-    InsertColourEntry entries[kEntries];
-    void Clear() { *this = InsertColourTable{}; }
-};
-// Lists the pairs of the alternate frames' shapes (further pairs past 12 are dropped).
-void CollectAltFrameColours(InsertColourTable& table, const CFunMovie& movie);
+// The colour table over the alternate frames' shapes (a group's members each): lists their pairs
+// (further pairs past 12 are dropped).
+void CollectAltFrameColours(ColourTable& table, const CFunMovie& movie);
 // The shapes whose pair is entry i's current one take the new pair, which becomes the entry's current one.
-void RecolourAltFrames(InsertColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans);
+void RecolourAltFrames(ColourTable& table, CFunMovie& movie, int i, std::uint32_t colour, std::uint32_t trans);
 // The shapes whose pair is entry i's found one take its current pair (after the frames were read again).
-void ApplyColourEntry(const InsertColourTable& table, CFunMovie& movie, int i);
+void ApplyColourEntry(const ColourTable& table, CFunMovie& movie, int i);
 
 }  // namespace glim

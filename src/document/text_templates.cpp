@@ -370,9 +370,8 @@ void CentreRow(CFunMovie& movie, int offsetX, int offsetY) {
 
 }  // namespace
 
-void ApplyTemplateColours(const InsertColourTable& colours, CFunMovie& movie) {
-    for (int i = 0; i < InsertColourTable::kEntries && colours.entries[i].inUse; ++i)
-        ApplyColourEntry(colours, movie, i);
+void ApplyTemplateColours(const ColourTable& colours, CFunMovie& movie) {
+    for (int i = 0; i < ColourTable::kEntries && colours.entries[i].inUse; ++i) ApplyColourEntry(colours, movie, i);
 }
 
 void StretchTemplateFrames(CFunDoc& doc, CFunMovie& movie, int stretch, int frameLimit) {
@@ -448,8 +447,7 @@ void ApplyTemplateSpeed(CFunDoc& doc, CFunMovie& movie, int speed) {
     }
 }
 
-int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours,
-                        const TemplateTiming& timing) {
+int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const ColourTable& colours, const TemplateTiming& timing) {
     ApplyTemplateColours(colours, movie);
     for (const auto& kf : movie.m_AltFrames)
         MoveFrameShapes(*kf, static_cast<float>(timing.offsetX), static_cast<float>(timing.offsetY));
@@ -468,7 +466,7 @@ int ReadTextTemplate(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     return LoadMovieFile(doc, movie, path, true, true) ? base : -1;
 }
 
-int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours, int baseIndex,
+int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const ColourTable& colours, int baseIndex,
                    const RippleRequest& request) {
     const std::string& text = request.text;
     if (text.empty()) return 0;

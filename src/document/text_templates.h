@@ -11,7 +11,7 @@ namespace glim {
 
 class CFunDoc;
 class CFunMovie;
-struct InsertColourTable;
+struct ColourTable;
 
 // Speeds of the library dialogs' lists, slowest first.
 inline constexpr int kTemplateSpeedMedium = 2;
@@ -28,13 +28,13 @@ struct TemplateTiming {
 };
 
 // The shared steps one by one, on the alternate frames.
-void ApplyTemplateColours(const InsertColourTable& colours, CFunMovie& movie);
+void ApplyTemplateColours(const ColourTable& colours, CFunMovie& movie);
 void StretchTemplateFrames(CFunDoc& doc, CFunMovie& movie, int stretch, int frameLimit);
 void ApplyTemplateSpeed(CFunDoc& doc, CFunMovie& movie, int speed);
 
 // Animated clip art: colours, offset, stretch and speed; the number of
 // alternate frames afterwards.
-int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours, const TemplateTiming& timing);
+int ApplyTemplateTiming(CFunDoc& doc, CFunMovie& movie, const ColourTable& colours, const TemplateTiming& timing);
 
 // The user's choices for a text effect template.
 struct RippleRequest {
@@ -62,7 +62,7 @@ int ReadTextTemplate(CFunDoc& doc, CFunMovie& movie, const std::string& path);
 // the text and font go into them, they are re-spaced for the new widths,
 // the row is centred, and the timing is applied. The number of alternate
 // frames afterwards; 0, with nothing changed, for an empty text.
-int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const InsertColourTable& colours, int baseIndex,
+int GenerateRipple(CFunDoc& doc, CFunMovie& movie, const ColourTable& colours, int baseIndex,
                    const RippleRequest& request);
 
 }  // namespace glim

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "doc_fixture.h"
 #include "document/movie_insert.h"
+#include "kinds/group/group.h"
 #include "kinds/media/media_sound.h"
 #include "kinds/nsided/nsided.h"
+#include "model/shape/shape_members.h"
 
 namespace glim::test {
 namespace {
@@ -28,6 +31,26 @@ protected:
         }
         movie.AddAltFrame(std::move(kf));
         return raw;
+    }
+    // An alternate frame holding one group (its own body colour black) of a square of each colour.
+    static std::vector<ShapeByFrame*> GroupedAltFrame(CFunMovie& movie, std::initializer_list<ColorRef> colours) {
+        auto kf = std::make_unique<CKeyFrame>(0);
+        kf->CreateInitialState();
+        auto groupParent = std::make_unique<CShapeGroupParent>("g" + std::to_string(movie.GetShapeParentCount()));
+        auto group = std::make_unique<CShapeGroup>(groupParent.get());
+        movie.AddShapeParent(std::move(groupParent));
+        std::vector<ShapeByFrame*> members;
+        for (ColorRef colour : colours) {
+            auto parent = std::make_unique<NSidedShape>("s" + std::to_string(movie.GetShapeParentCount()));
+            auto s = std::make_unique<NSidedByFrame>(parent.get(), colour, 1, 0, 1);
+            movie.AddShapeParent(std::move(parent));
+            members.push_back(s.get());
+            group->AddMember(std::move(s));
+        }
+        std::unique_ptr<ShapeByFrame> state = std::move(group);
+        kf->AddShapeNoUndo(state, nullptr);
+        movie.AddAltFrame(std::move(kf));
+        return members;
     }
 };
 
@@ -68,7 +91,7 @@ TEST_F(InsertFrames, ColourTableRecolorsMatchingShapes) {
     const ColorRef red = MakeRgb(255, 0, 0), blue = MakeRgb(0, 0, 255), green = MakeRgb(0, 255, 0);
     CKeyFrame* a = AltFrame(movie, {red, blue});
     CKeyFrame* b = AltFrame(movie, {red});
-    InsertColourTable table;
+    ColourTable table;
     CollectAltFrameColours(table, movie);
     EXPECT_TRUE(table.entries[0].inUse);
     EXPECT_EQ(table.entries[0].foundColour, red);
@@ -88,11 +111,55 @@ TEST_F(InsertFrames, ColourTableRecolorsMatchingShapes) {
     EXPECT_EQ(a->GetShape(0)->GetBodyColor(), green);
     ApplyColourEntry(table, movie, 12);  // no such entry: nothing happens
 
+    // A grouped shape offers and takes its members' colours, not the group's own.
+    movie.DeleteAltFrames();
+    const std::vector<ShapeByFrame*> members = GroupedAltFrame(movie, {red, blue});
+    table.Clear();
+    CollectAltFrameColours(table, movie);
+    EXPECT_EQ(table.entries[0].foundColour, red);
+    EXPECT_EQ(table.entries[1].foundColour, blue);
+    EXPECT_FALSE(table.entries[2].inUse) << "the group's own black is not offered";
+    RecolourAltFrames(table, movie, 1, green, 50);
+    EXPECT_EQ(members[1]->GetBodyColor(), green);
+    EXPECT_EQ(members[1]->GetBodyTrans(), 50u);
+    EXPECT_EQ(members[0]->GetBodyColor(), red);
+    members[1]->SetBodyColor(blue);
+    members[1]->SetBodyTransparency(0);
+    ApplyColourEntry(table, movie, 1);
+    EXPECT_EQ(members[1]->GetBodyColor(), green) << "read again, the member takes the entry's colour";
+
     // At most twelve pairs are kept.
-    InsertColourTable full;
+    ColourTable full;
     for (int i = 0; i < 14; ++i) AltFrame(movie, {MakeRgb(i, 1, 1)});
     CollectAltFrameColours(full, movie);
     EXPECT_TRUE(full.entries[11].inUse);
+}
+
+// A movie drawn on black, read with colour adaptation into a document on white, comes in with
+// its colours turned over: a grouped shape's members with the loose ones.
+TEST_F(InsertFrames, AdaptedColoursTurnOverGroupedShapesToo) {
+    const ColorRef red = MakeRgb(255, 0, 0), blue = MakeRgb(0, 0, 255);
+    {
+        auto dark = NewDoc();
+        dark->m_Settings.m_clrBackground = 0;
+        CFunMovie& movie = *dark->GetMainMovie();
+        GroupedAltFrame(movie, {red});
+        AltFrame(movie, {blue});
+        // The staged frames become the movie's own, then the movie is saved.
+        InsertParsedFrames(*dark, movie, InsertRange{0, 1, "Inserted Movie", false});
+        ASSERT_TRUE(dark->OnSave(Path("dark.fun")));
+    }
+    auto doc = NewDoc();
+    ASSERT_EQ(doc->m_Settings.m_clrBackground, 0xFFFFFFu);
+    CFunMovie& movie = *doc->GetMainMovie();
+    ASSERT_TRUE(LoadMovieFile(*doc, movie, Path("dark.fun"), true, true, false));
+    ASSERT_EQ(movie.GetAltFrameCount(), 2);
+    const ShapeByFrame* group = movie.m_AltFrames[0]->GetShape(0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->Members(), nullptr);
+    ASSERT_EQ(group->Members()->GetMemberCount(), 1);
+    EXPECT_EQ(group->Members()->GetMember(0)->GetBodyColor(), MakeRgb(0, 255, 255)) << "the grouped red";
+    EXPECT_EQ(movie.m_AltFrames[1]->GetShape(0)->GetBodyColor(), MakeRgb(255, 255, 0)) << "the loose blue";
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ protected:
         return r;
     }
 
-    InsertColourTable m_colours;
+    ColourTable m_colours;
 };
 
 TEST_F(TextTemplates, ALetterTemplateIsCopiedUntilEveryLetterHasAShapeAndTheRestLeave) {
@@ -285,7 +285,7 @@ protected:
     }
     static float LeftOf(const CKeyFrame& kf) { return static_cast<float>(kf.GetShape(0)->Bounds().left); }
 
-    InsertColourTable m_colours;
+    ColourTable m_colours;
 };
 
 TEST_F(TemplateTimingTest, StretchBakesTheInBetweenStatesIntoNewKeyFrames) {

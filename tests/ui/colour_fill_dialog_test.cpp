@@ -28,8 +28,11 @@
 #include "editor/colour/colour_samples_panel.h"
 #include "editor/commands/movie_commands.h"
 #include "formats/fun/fun_doc_context.h"
+#include "kinds/group/group.h"
+#include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
+#include "model/shape/paint_ops.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/main_window_fixture.h"
@@ -743,6 +746,61 @@ TEST_F(FillSelectedShapes, ThePickToolsShowTheEyedropperOverTheDrawing) {
     EXPECT_EQ(cursorOverView().pixmap().toImage(), dropper);
     d->cancel->click();
     EXPECT_NE(cursorOverView().shape(), Qt::BitmapCursor) << "the tool put back, its pointer too";
+}
+
+// The eyedropper of the window: Grab Color takes the body colour of the shape clicked in the
+// drawing even where the screen shows its gradient, passes over a locked shape, and asks a group's
+// member under the click; Grab Gradient Color takes that member's gradient.
+TEST_F(FillSelectedShapes, TheGrabButtonsTakeTheFillOfTheShapeClickedInTheDrawing) {
+    const ColorRef body = MakeRgb(10, 20, 30);
+    paint::GradientValues sea;
+    sea.bands = {{MakeRgb(0, 180, 0), 0.0f, 0}, {MakeRgb(0, 0, 180), 1.0f, 0}};
+    CFunMovie& movie = *doc.GetCurrentMovie();
+    auto groupParent = std::make_unique<CShapeGroupParent>("Group");
+    auto group = std::make_unique<CShapeGroup>(groupParent.get());
+    movie.AddShapeParent(std::move(groupParent));
+    auto memberParent = std::make_unique<NSidedShape>("Sea", 1);
+    auto member = std::make_unique<NSidedByFrame>(memberParent.get(), body, 0, 0, 1);
+    movie.AddShapeParent(std::move(memberParent));
+    for (PointF p : {PointF{300, 100}, PointF{360, 100}, PointF{360, 160}, PointF{300, 160}})
+        member->AddLineVertexAt(p.x, p.y, 0);
+    member->SetGradient(paint::MakeGradient(sea));
+    group->AddMember(std::move(member));
+    std::unique_ptr<ShapeByFrame> state = std::move(group);
+    ShapeByFrame* grouped = state.get();
+    doc.GetKeyFrame(0)->AddShapeNoUndo(state, &doc);
+
+    CFunView* view = frame->GetView();
+    ASSERT_NE(view, nullptr);
+    view->grab();
+    const PointI origin = controller.ViewOrigin();
+    const float zoom = controller.Zoom();
+    const QPoint onSea(origin.x + static_cast<int>(330 * zoom), origin.y + static_cast<int>(130 * zoom));
+    const QRgb shown = view->grab().toImage().pixel(onSea);
+    ASSERT_GT(qGreen(shown) + qBlue(shown), 100) << "the view shows the gradient there";
+
+    ui::ColourFillDialog* d = OpenFill();
+    ASSERT_NE(d, nullptr);
+    const auto fields = [d] {
+        return d->red->text().toStdString() + "," + d->green->text().toStdString() + "," +
+               d->blue->text().toStdString();
+    };
+    ASSERT_EQ(fields(), "220,0,0");
+    d->grab->click();
+    grouped->SetLock(1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, onSea);
+    EXPECT_EQ(fields(), "220,0,0") << "a locked shape gives nothing";
+    grouped->SetLock(0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, onSea);
+    EXPECT_EQ(fields(), "10,20,30") << "the body colour, not the gradient on the screen";
+
+    d->gradientKind->click();
+    d->pickGradient->click();
+    QTest::mouseClick(view, Qt::LeftButton, {}, onSea);
+    ASSERT_EQ(d->Model().Bands().size(), 2u);
+    EXPECT_EQ(d->Model().Bands()[0].colour, MakeRgb(0, 180, 0));
+    EXPECT_EQ(d->Model().Bands()[1].colour, MakeRgb(0, 0, 180));
+    d->cancel->click();
 }
 
 }  // namespace

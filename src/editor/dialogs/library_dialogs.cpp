@@ -411,6 +411,8 @@ InsertMovieModel::InsertMovieModel(app::CFunApp& app, CFunDoc& doc, int current,
       m_strFolder(clipArt ? app.m_strAnimatedArtPath : app.m_strInsertMoviePath),
       m_bPreviewAll(app.m_bPreviewEntireMovie != 0),
       m_nStartSelection(current) {
+    // The document's colour table starts empty for each dialog: what an earlier one staged is gone.
+    m_Doc.m_ColourTable.Clear();
     m_Movies = MovieEntries(m_strFolder, m_bClipArt);
 }
 
@@ -428,7 +430,7 @@ std::string& InsertMovieModel::FolderSetting() {
 void InsertMovieModel::SetFolder(const std::string& folder) {
     m_strFolder = folder;
     FolderSetting() = folder;
-    m_Palette.Clear();
+    m_Doc.m_ColourTable.Clear();
     m_strMoviePath.clear();
     m_nFrameStep = 1;
     m_nEndSelection = -1;
@@ -441,7 +443,7 @@ bool InsertMovieModel::ChooseMovie(int index) {
     if (index < 0 || index >= static_cast<int>(m_Movies.size())) return false;
     m_strMoviePath =
         (fs::path(m_strFolder) / (m_Movies[static_cast<size_t>(index)] + (m_bClipArt ? ".fun" : ""))).string();
-    m_Palette.Clear();
+    m_Doc.m_ColourTable.Clear();
     m_nFrameStep = 1;
     m_nEndSelection = -1;
     return Refresh();
@@ -467,9 +469,9 @@ void InsertMovieModel::Restage() {
     CFunMovie& movie = *m_Doc.GetCurrentMovie();
     // The colours chosen so far, the shift and the timing go onto the frames just read, then the
     // frames offer their pairs.
-    const int count = ApplyTemplateTiming(m_Doc, movie, m_Palette,
+    const int count = ApplyTemplateTiming(m_Doc, movie, m_Doc.m_ColourTable,
                                           TemplateTiming{m_nFrameStep, m_nOffsetX, m_nOffsetY, m_nSpeed, m_nSpan});
-    CollectAltFrameColours(m_Palette, movie);
+    CollectAltFrameColours(m_Doc.m_ColourTable, movie);
     movie.ShiftAltFramesForNestedMovie();
     if (m_nEndSelection == -1 || m_nFrameStep == 1) {
         m_nStagedFrames = count;
@@ -478,10 +480,12 @@ void InsertMovieModel::Restage() {
     }
 }
 
+const ColourTable& InsertMovieModel::Palette() const { return m_Doc.m_ColourTable; }
+
 void InsertMovieModel::SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans) {
-    if (slot < 0 || slot >= InsertColourTable::kEntries || !m_Palette.entries[slot].inUse) return;
+    if (slot < 0 || slot >= ColourTable::kEntries || !m_Doc.m_ColourTable.entries[slot].inUse) return;
     CFunMovie* movie = m_Doc.GetCurrentMovie();
-    if (movie) RecolourAltFrames(m_Palette, *movie, slot, colour, trans);
+    if (movie) RecolourAltFrames(m_Doc.m_ColourTable, *movie, slot, colour, trans);
 }
 
 void InsertMovieModel::SetOffsets(int x, int y) {

@@ -248,8 +248,9 @@ public:
     // false when it cannot be read.
     bool Refresh();
 
-    // The twelve palette entries the staged frames show, and a new colour for one.
-    const InsertColourTable& Palette() const { return m_Palette; }
+    // The twelve entries of the document's colour table the staged frames show, and a new colour
+    // for one.
+    const ColourTable& Palette() const;
     void SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans);
     // The shift of the staged shapes in pixels (each -1000 .. 1000); the movie is read again.
     void SetOffsets(int x, int y);
@@ -292,7 +293,6 @@ private:
     std::string m_strFolder;
     std::string m_strMoviePath;
     std::vector<std::string> m_Movies;
-    InsertColourTable m_Palette;
     int m_nOffsetX = 0, m_nOffsetY = 0;
     int m_nSpeed = kTemplateSpeedMedium;
     int m_nFrameStep = 1;

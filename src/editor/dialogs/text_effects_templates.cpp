@@ -80,7 +80,7 @@ TextTemplatesModel::TextTemplatesModel(TextTemplatesRun& run, const InstalledFon
 // ---- opening and the template list
 
 bool TextTemplatesModel::Open() {
-    m_Palette.Clear();
+    m_Run.doc.m_ColourTable.Clear();
     WriteBlankPage();
     m_Templates = MovieEntries(m_strFolder, true);
     return static_cast<int>(m_Templates.size()) < kTextEffectsLibrarySize;
@@ -90,7 +90,7 @@ void TextTemplatesModel::SetFolder(const std::string& folder) {
     m_strFolder = folder;
     m_Run.app.m_strTextEffectsPath = folder;
     WriteBlankPage();
-    m_Palette.Clear();
+    m_Run.doc.m_ColourTable.Clear();
     m_strTemplatePath.clear();
     m_nTemplate = -1;
     m_nFrameStep = 1;
@@ -111,7 +111,7 @@ bool TextTemplatesModel::ChooseTemplate(int index) {
     }
     m_nTemplate = index;
     m_strTemplatePath = (fs::path(m_strFolder) / (m_Templates[static_cast<std::size_t>(index)] + ".fun")).string();
-    m_Palette.Clear();
+    m_Run.doc.m_ColourTable.Clear();
     m_nFrameStep = 1;
     m_nEndSelection = -1;
     if (m_bBusy)
@@ -253,13 +253,16 @@ void TextTemplatesModel::SetPreviewAll(bool on) {
     RequestRefresh();
 }
 
+const ColourTable& TextTemplatesModel::Palette() const { return m_Run.doc.m_ColourTable; }
+
 bool TextTemplatesModel::CanChooseColour(int slot) const {
-    return !m_bBusy && slot >= 0 && slot < InsertColourTable::kEntries && m_Palette.entries[slot].inUse;
+    return !m_bBusy && slot >= 0 && slot < ColourTable::kEntries && m_Run.doc.m_ColourTable.entries[slot].inUse;
 }
 
 bool TextTemplatesModel::SetPaletteColour(int slot, std::uint32_t colour, std::uint32_t trans) {
     if (!CanChooseColour(slot)) return false;
-    if (CFunMovie* movie = m_Run.doc.GetCurrentMovie()) RecolourAltFrames(m_Palette, *movie, slot, colour, trans);
+    if (CFunMovie* movie = m_Run.doc.GetCurrentMovie())
+        RecolourAltFrames(m_Run.doc.m_ColourTable, *movie, slot, colour, trans);
     RequestRefresh();
     return true;
 }
@@ -338,14 +341,14 @@ bool TextTemplatesModel::Restage() {
     request.fontSize = FontSize();
     request.timing = TemplateTiming{m_nFrameStep, m_nOffsetX, m_nOffsetY, m_nSpeed, m_nSpan};
     request.templatePath = m_strTemplatePath;
-    const int count = GenerateRipple(m_Run.doc, *movie, m_Palette, base, request);
+    const int count = GenerateRipple(m_Run.doc, *movie, m_Run.doc.m_ColourTable, base, request);
     if (m_nEndSelection == -1 || m_nFrameStep == 1) {
         m_nTemplateFrames = count;
         m_nStartFrame = m_nStartSelection;
         m_nEndSelection = std::max(count - 2, -1);
         m_nEndFrame = m_nStartFrame + count - 1;
     }
-    CollectAltFrameColours(m_Palette, *movie);
+    CollectAltFrameColours(m_Run.doc.m_ColourTable, *movie);
     movie->ShiftAltFramesForNestedMovie();
     m_bStale = false;
     if (host.restaged) host.restaged();

@@ -109,7 +109,8 @@ public:
     int Speed() const { return m_nSpeed; }
     bool PreviewAll() const { return m_bPreviewAll; }
     void SetPreviewAll(bool on);
-    const InsertColourTable& Palette() const { return m_Palette; }
+    // The document's colour table, as the staged frames fill it.
+    const ColourTable& Palette() const;
     // A swatch may open its colour dialog (not while a preview is exported).
     bool CanChooseColour(int slot) const;
     // The colour dialog confirmed slot's new colour; false while busy.
@@ -182,7 +183,6 @@ private:
     int m_nOffsetX = 0, m_nOffsetY = 0;
     int m_nSpeed = 2;
     bool m_bPreviewAll = false;
-    InsertColourTable m_Palette;
 
     int m_nStartFrame = 0;
     int m_nStartSelection = -1;

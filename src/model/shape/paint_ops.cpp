@@ -84,11 +84,12 @@ std::optional<int> AskMembersTopFirst(const ShapeByFrame& s, Fn fn) {
     return answer;
 }
 
-bool Valid(int entry) { return entry >= 0 && entry < static_cast<int>(ColourTable{}.size()); }
+bool Valid(int entry) { return entry >= 0 && entry < ColourTable::kEntries; }
 
+// A state's pair equal to (match, matchTrans) becomes (colour, trans); a group's members each.
 void ReplaceColour(ShapeByFrame& s, ColorRef match, std::uint32_t matchTrans, ColorRef colour, std::uint32_t trans) {
     if (ForMembers(s, [&](ShapeByFrame& m) { ReplaceColour(m, match, matchTrans, colour, trans); })) return;
-    if (!Concerned(s) || s.GetBodyColor() != match || s.GetBodyTrans() != matchTrans) return;
+    if (s.GetBodyColor() != match || s.GetBodyTrans() != matchTrans) return;
     s.SetBodyColor(colour);
     s.SetBodyTransparency(trans);
 }
@@ -156,35 +157,34 @@ std::uint32_t PercentToTransparency(int percent) {
 
 void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table) {
     if (ForMembers(s, [&](const ShapeByFrame& m) { RegisterBodyColor(m, table); })) return;
-    if (!Concerned(s)) return;
-    for (const ColourTableEntry& e : table) {
-        if (!e.used) break;
-        if (e.oldColour == s.GetBodyColor() && e.oldTrans == s.GetBodyTrans()) return;
-    }
-    for (ColourTableEntry& e : table) {
-        if (e.used) continue;
-        e = {true, s.GetBodyTrans(), s.GetBodyTrans(), s.GetBodyColor(), s.GetBodyColor()};
+    const ColorRef colour = s.GetBodyColor();
+    const std::uint32_t trans = s.GetBodyTrans();
+    for (ColourTableEntry& e : table.entries) {
+        if (e.inUse) {
+            if (e.currentColour == colour && e.currentTrans == trans) return;
+            continue;
+        }
+        e = {true, trans, trans, colour, colour};
         return;
     }
 }
 
 int InvertBodyColor(ShapeByFrame& s) {
     if (const auto r = GroupAnswer(s, [](ShapeByFrame& m) { return InvertBodyColor(m); })) return *r;
-    if (!Concerned(s)) return 0;
     s.InvertBodyColour();
     return 1;
 }
 
 void ReplaceColorFromOld(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans) {
     if (!Valid(entry)) return;
-    const ColourTableEntry& e = table[static_cast<std::size_t>(entry)];
-    ReplaceColour(s, e.oldColour, e.oldTrans, colour, trans);
+    const ColourTableEntry& e = table.entries[entry];
+    ReplaceColour(s, e.currentColour, e.currentTrans, colour, trans);
 }
 
 void ReplaceColorFromNew(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans) {
     if (!Valid(entry)) return;
-    const ColourTableEntry& e = table[static_cast<std::size_t>(entry)];
-    ReplaceColour(s, e.newColour, e.newTrans, colour, trans);
+    const ColourTableEntry& e = table.entries[entry];
+    ReplaceColour(s, e.foundColour, e.foundTrans, colour, trans);
 }
 
 void PaintCurrentBorder(ShapeByFrame& s, const PaintSettings& paint) {

@@ -2,12 +2,11 @@
 // Changing the fill, the border, the drop shadow and the colours of a shape in
 // one key frame: by the paint tools with the window's current colours, by the
 // colour and line dialogs with a live preview that Cancel takes back (the
-// drop-shadow window keeps its own preview), by the document's colour table and by the eyedropper. Each operation
-// acts on a selected, editable state; the kinds that play a movie of their own
-// are left alone. Fill kinds and shadows belong to the shape parent and so
+// drop-shadow window keeps its own preview), by the document's colour table and by the eyedropper. The
+// paint and dialog operations act on a selected, editable state, the eyedropper on an editable one;
+// the kinds that play a movie of their own are left alone. Fill kinds and shadows belong to the shape parent and so
 // change the shape in every key frame; the solid colours are per key frame.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 
 #include "geom/affine.h"
 #include "geom/geom_types.h"
+#include "model/shape/colour_table.h"
 
 namespace glim {
 
@@ -31,16 +31,6 @@ namespace paint {
 
 // Dialog percentages (0..100) to transparencies (0..255).
 std::uint32_t PercentToTransparency(int percent);
-
-// The document's colour table: the first unused entry ends the list.
-struct ColourTableEntry {
-    bool used = false;
-    std::uint32_t oldTrans = 0;
-    std::uint32_t newTrans = 0;
-    ColorRef oldColour = 0;
-    ColorRef newColour = 0;
-};
-using ColourTable = std::array<ColourTableEntry, 12>;
 
 // The window's current paint values.
 struct PaintSettings {
@@ -72,9 +62,15 @@ public:
     virtual bool ConfirmInstanceEdit() { return true; }
 };
 
-// ---- colours from the table
+// ---- the document's colour table
+// These act on every state they are given, selected or not: the insert dialogs run them over the
+// frames they stage. A group passes each on to its members.
+// Enters the state's (body colour, transparency) pair unless an entry in use already has it as its
+// current pair; a full table takes nothing.
 void RegisterBodyColor(const ShapeByFrame& s, ColourTable& table);
 int InvertBodyColor(ShapeByFrame& s);
+// The state takes the given pair when its own equals entry `entry`'s current pair (From Old) or
+// the pair the entry was found as (From New).
 void ReplaceColorFromOld(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans);
 void ReplaceColorFromNew(ShapeByFrame& s, const ColourTable& table, int entry, ColorRef colour, std::uint32_t trans);
 

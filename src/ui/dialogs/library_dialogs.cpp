@@ -376,7 +376,7 @@ InsertMovieDialog::InsertMovieDialog(editor::InsertMovieModel& model, CFunDoc& d
 
     auto* swatches = new QGridLayout;
     layout->addLayout(swatches);
-    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+    for (int i = 0; i < ColourTable::kEntries; ++i) {
         auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
         swatch->m_Chooser = nullptr;
         m_Swatches.push_back(swatch);
@@ -494,8 +494,8 @@ void InsertMovieDialog::SetPaletteEntry(int index, ColorRef colour, int transpar
 }
 
 void InsertMovieDialog::ShowPalette() {
-    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
-        const InsertColourEntry& e = m_Model.Palette().entries[i];
+    for (int i = 0; i < ColourTable::kEntries; ++i) {
+        const ColourTableEntry& e = m_Model.Palette().entries[i];
         ColourSwatch* swatch = m_Swatches[static_cast<size_t>(i)];
         swatch->setEnabled(e.inUse);
         swatch->SetValue(e.inUse ? ChosenColour{e.currentColour, static_cast<int>(e.currentTrans)}

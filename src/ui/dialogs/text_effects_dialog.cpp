@@ -85,7 +85,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
 
     auto* swatchRow = new QHBoxLayout;
     layout->addLayout(swatchRow);
-    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
+    for (int i = 0; i < ColourTable::kEntries; ++i) {
         auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
         swatch->m_Chooser = nullptr;
         swatches.push_back(swatch);
@@ -254,8 +254,8 @@ void TextEffectsTemplatesDialog::SetPaletteEntry(int index, ColorRef colour, int
 }
 
 void TextEffectsTemplatesDialog::ShowPalette() {
-    for (int i = 0; i < InsertColourTable::kEntries; ++i) {
-        const InsertColourEntry& e = m_Model.Palette().entries[i];
+    for (int i = 0; i < ColourTable::kEntries; ++i) {
+        const ColourTableEntry& e = m_Model.Palette().entries[i];
         ColourSwatch* swatch = swatches[static_cast<std::size_t>(i)];
         swatch->setEnabled(e.inUse);
         swatch->SetValue(e.inUse ? ChosenColour{e.currentColour, static_cast<int>(e.currentTrans)}

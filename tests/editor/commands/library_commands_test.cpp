@@ -382,8 +382,9 @@ TEST_F(LibraryCommands, InsertMovieLaysTheRecolouredShiftedMovieOverTheRangeWith
     EXPECT_EQ(movie.GetKeyFrameCount(), 3) << "one Undo takes the whole insert back";
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ShapesIn(k), 0) << k;
 
-    // Cancel inserts nothing.
+    // Cancel inserts nothing. The dialog opens with no colours of the earlier one.
     libraries.insertMovie = [](InsertMovieModel& dialog) {
+        EXPECT_FALSE(dialog.Palette().entries[0].inUse);
         dialog.ChooseMovie(0);
         return 2;
     };

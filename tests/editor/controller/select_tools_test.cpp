@@ -528,6 +528,23 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
     ASSERT_EQ(picked.size(), 1u);
     ASSERT_TRUE(picked[0].gradient) << "the symbol's drawing";
     EXPECT_EQ(picked[0].gradient->bands.size(), 2u);
+    picked.clear();
+
+    // The eyedropper over the instance: its own body colour while its drawing has a gradient, the
+    // view's pixel once the drawing has an image fill.
+    instance->SetBodyColor(0x224466);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_COLOUR));
+    controller.Gesture().pickActive = true;
+    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    Click(View(400, 300));
+    CShapeBitmap photo{"photo.png"};
+    instance->Symbol()->InnerShape()->GetShapeParent()->SetShapeBitmap(&photo);
+    read.clear();
+    Click(View(400, 300));
+    instance->Symbol()->InnerShape()->GetShapeParent()->SetShapeBitmap(nullptr);
+    EXPECT_EQ(colours(), (std::vector<ColorRef>{0x224466, 0xABCDEF}));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], (PointI{View(400, 300).x, View(400, 300).y})) << "the pixel under the mouse";
 }
 
 TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComesBack) {

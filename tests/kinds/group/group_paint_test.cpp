@@ -81,11 +81,11 @@ TEST(GroupPaint, ChangesReachEveryMemberOfTheSelectedGroupOnly) {
     EXPECT_EQ(r.red->GetShapeParent()->ShadowOffset().x, 3);
 
     // Registering the colours of a group registers each member's once.
-    paint::ColourTable table{};
+    ColourTable table;
     paint::RegisterBodyColor(*r.outer, table);
     paint::RegisterBodyColor(*r.outer, table);
-    EXPECT_TRUE(table[0].used);
-    EXPECT_FALSE(table[1].used) << "red and blue share one colour now";
+    EXPECT_TRUE(table.entries[0].inUse);
+    EXPECT_FALSE(table.entries[1].inUse) << "red and blue share one colour now";
 }
 
 TEST(GroupPaint, CancelGivesEachMemberItsOwnFillBack) {

@@ -50,30 +50,50 @@ TEST(PaintOps, PercentagesBecomeTransparencies) {
     for (auto c : cases) EXPECT_EQ(PercentToTransparency(c.percent), c.trans) << c.percent;
 }
 
+// The colour table's operations serve the insert dialogs over frames nobody selected: a state
+// that is neither selected nor editable takes part.
 TEST(PaintOps, ColourTableRegistersEachColourOnceAndHoldsTwelve) {
     ColourTable table;
     Rect r;
+    r.state.Deselect();
+    r.parent.m_bLocked = 1;
     RegisterBodyColor(r.state, table);
     RegisterBodyColor(r.state, table);
-    EXPECT_TRUE(table[0].used);
-    EXPECT_FALSE(table[1].used);
+    EXPECT_TRUE(table.entries[0].inUse);
+    EXPECT_EQ(table.entries[0].currentColour, 0x0000FFu);
+    EXPECT_FALSE(table.entries[1].inUse);
     for (ColorRef c = 1; c <= 12; ++c) {
         r.state.SetBodyColor(c);
         RegisterBodyColor(r.state, table);
     }
     // Twelve entries: the thirteenth distinct colour finds no room.
-    EXPECT_EQ(table[11].oldColour, 11u);
-    for (const auto& e : table) EXPECT_NE(e.oldColour, 12u);
-
-    // Replacing from the old pair, then from the new one.
+    EXPECT_EQ(table.entries[11].currentColour, 11u);
+    for (const auto& e : table.entries) EXPECT_NE(e.currentColour, 12u);
+    // The same colour with another transparency is another pair.
     r.state.SetBodyColor(0x0000FF);
-    table[0].newColour = 0x00FF00;
+    r.state.SetBodyTransparency(9);
+    ColourTable two;
+    RegisterBodyColor(r.state, two);
+    r.state.SetBodyTransparency(0);
+    RegisterBodyColor(r.state, two);
+    EXPECT_TRUE(two.entries[1].inUse);
+
+    // Replacing from the current pair, then from the pair the entry was found as.
+    table.entries[0].currentColour = 0x00FF00;
     ReplaceColorFromOld(r.state, table, 0, 0x00FF00, 7);
+    EXPECT_EQ(r.state.GetBodyColor(), 0x0000FFu) << "blue is not the entry's current pair";
+    ReplaceColorFromNew(r.state, table, 0, 0x00FF00, 7);
     EXPECT_EQ(r.state.GetBodyColor(), 0x00FF00u);
     EXPECT_EQ(r.state.GetBodyTrans(), 7u);
-    ReplaceColorFromNew(r.state, table, 0, 0xFFFFFF, 0);  // the new pair's transparency is 0, not 7
+    ReplaceColorFromOld(r.state, table, 0, 0xFFFFFF, 0);  // the current pair's transparency is 0, not 7
     EXPECT_EQ(r.state.GetBodyColor(), 0x00FF00u);
+    r.state.SetBodyTransparency(0);
+    ReplaceColorFromOld(r.state, table, 0, 0xFFFFFF, 0);
+    EXPECT_EQ(r.state.GetBodyColor(), 0xFFFFFFu);
     ReplaceColorFromOld(r.state, table, 99, 0, 0);  // an entry outside the table changes nothing
+    ReplaceColorFromNew(r.state, table, -1, 0, 0);
+    EXPECT_EQ(r.state.GetBodyColor(), 0xFFFFFFu);
+    r.state.SetBodyColor(0x00FF00);
     EXPECT_EQ(InvertBodyColor(r.state), 1);
     EXPECT_EQ(r.state.GetBodyColor(), 0xFF00FFu);
 }
