@@ -130,9 +130,23 @@ TEST(StringHelpers, EditsInPlace) {
         EnsureTrailingSlash(text);
         EXPECT_EQ(text, c.out);
     }
-    std::string text = "it's \"x\"";
-    UrlEscapeQuotes(text);
-    EXPECT_EQ(text, "it%27s%20%22x%22");
+}
+
+TEST(StringHelpers, Escapes) {
+    EXPECT_EQ(UrlEscapeQuotes("it's \"x\" 100%"), "it%27s%20%22x%22%20100%");
+    // One markup escaper for element text, attributes, HTML pages and XML metadata: what differs is
+    // only which quotes become references, and how the apostrophe is written.
+    struct Case {
+        MarkupQuotes quotes;
+        const char* out;
+    };
+    for (const Case& c : {Case{MarkupQuotes::None, "a&amp;b &lt;i&gt; \"q\" 'p' &amp;amp;"},
+                          Case{MarkupQuotes::Double, "a&amp;b &lt;i&gt; &quot;q&quot; 'p' &amp;amp;"},
+                          Case{MarkupQuotes::BothNumeric, "a&amp;b &lt;i&gt; &quot;q&quot; &#39;p&#39; &amp;amp;"},
+                          Case{MarkupQuotes::BothNamed, "a&amp;b &lt;i&gt; &quot;q&quot; &apos;p&apos; &amp;amp;"}})
+        EXPECT_EQ(EscapeMarkup("a&b <i> \"q\" 'p' &amp;", c.quotes), c.out) << static_cast<int>(c.quotes);
+    // Other bytes, multibyte characters and controls among them, pass as they are.
+    EXPECT_EQ(EscapeMarkup("\xe6\xbc\xa2\t\x01", MarkupQuotes::BothNamed), "\xe6\xbc\xa2\t\x01");
 }
 
 TEST(StringHelpers, LocaleNumbers) {

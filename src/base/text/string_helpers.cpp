@@ -229,13 +229,52 @@ void StripLineBreaks(std::string& text) {
     ReplaceAll(text, "\r\n", "");
 }
 
-void UrlEscapeQuotes(std::string& text) {
-    ReplaceAll(text, " ", "%20");
-    ReplaceAll(text, "'", "%27");
-    ReplaceAll(text, "\"", "%22");
+int GetMbcsCodePage() { return platform::ActiveCodePage(); }
+
+std::string UrlEscapeQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == ' ')
+            out += "%20";
+        else if (c == '\'')
+            out += "%27";
+        else if (c == '"')
+            out += "%22";
+        else
+            out += c;
+    }
+    return out;
 }
 
-int GetMbcsCodePage() { return platform::ActiveCodePage(); }
+std::string EscapeMarkup(std::string_view text, MarkupQuotes quotes) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += quotes == MarkupQuotes::None ? "\"" : "&quot;";
+                break;
+            case '\'':
+                out += quotes == MarkupQuotes::BothNumeric ? "&#39;"
+                       : quotes == MarkupQuotes::BothNamed ? "&apos;"
+                                                           : "'";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
 
 std::string EscapeForScript(std::string_view text) {
     std::string out;

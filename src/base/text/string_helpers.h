@@ -70,8 +70,6 @@ void EnsureTrailingSlash(std::string& text, int codePage = kProgramCodePage);
 void RemoveSpaces(std::string& text);
 // Removes every "\r\r\n", then every remaining "\r\n"; a lone CR or LF stays.
 void StripLineBreaks(std::string& text);
-// " " -> "%20", then "'" -> "%27", then '"' -> "%22".
-void UrlEscapeQuotes(std::string& text);
 
 // --- conversions -----------------------------------------------------------------------------
 
@@ -81,6 +79,14 @@ int GetMbcsCodePage();
 // the code page lacks gives "?".
 // The text as the inside of a script string literal: backslash, quote and line breaks escaped.
 std::string EscapeForScript(std::string_view text);
+// Blanks become "%20", apostrophes "%27" and double quotes "%22".
+std::string UrlEscapeQuotes(std::string_view text);
+// The quotes that EscapeMarkup writes as references besides "&", "<" and ">": none (element
+// text), the double quote ("&quot;", a double-quoted attribute), or both, the apostrophe as
+// "&#39;" (HTML) or "&apos;" (XML).
+enum class MarkupQuotes { None, Double, BothNumeric, BothNamed };
+// The text for XML or HTML: "&" as "&amp;", "<" as "&lt;", ">" as "&gt;" and the quotes asked for.
+std::string EscapeMarkup(std::string_view text, MarkupQuotes quotes);
 
 std::string NarrowChar(char16_t unit);
 // UTF-16 code units as text of the active code page (surrogate pairs joined).

@@ -5,7 +5,7 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 
 namespace glim::editor::colour {

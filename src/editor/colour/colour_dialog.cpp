@@ -13,7 +13,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/fill_transform_dialogs.h"
 #include "model/movie/fun_movie.h"

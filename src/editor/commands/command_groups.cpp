@@ -18,7 +18,6 @@
 #include "editor/commands/media_player_commands.h"
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/motion_path_command.h"
-#include "editor/commands/palette_tool_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/property_dialog_commands.h"
 #include "editor/commands/property_row_commands.h"
@@ -28,6 +27,7 @@
 #include "editor/commands/selection_commands.h"
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/commands/trace_image_commands.h"
 #include "editor/commands/tracker_commands.h"
 #include "editor/commands/tutorial_commands.h"
@@ -170,7 +170,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableGuard::Idle:
             if (Playing() || Busy()) return false;
             break;
-        case EnableGuard::Standard:
+        case EnableGuard::Edit:
             if (!EditGuard()) return false;
             break;
         case EnableGuard::MovieLevel:

@@ -78,7 +78,7 @@ enum class EnableGuard : unsigned char {
     None,        // always passes
     NotPlaying,  // no preview plays
     Idle,        // no preview plays and no long operation runs
-    Standard,    // the edit guard: not playing, not busy, not editing button states
+    Edit,        // the edit guard (CommandContext::EditGuard): not playing, not busy, not editing button states
     MovieLevel,  // not playing, not editing button states, not in bones mode
     NoBones,     // not playing, not in bones mode
     ColourIdle,  // idle, and the colour window is closed

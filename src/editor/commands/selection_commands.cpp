@@ -8,7 +8,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/fun_movie.h"

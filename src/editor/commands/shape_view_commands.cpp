@@ -22,7 +22,6 @@ namespace {
 
 inline constexpr const char* kHideText = "Hide Shapes\tCtrl+H";
 inline constexpr const char* kShowText = "Show Shapes\tCtrl+H";
-constexpr int kFreehandCursor = 377;
 
 bool Selected(const ShapeByFrame& s) { return s.IsSelectedAndEditable(); }
 
@@ -205,7 +204,7 @@ bool ShapeViewCommands::Freehand(int commandId) {
     const bool shape = commandId == cmd::ID_FREEHAND_SHAPE;
     if (m_Frame.windowShell)
         m_Frame.windowShell->SelectFreehandPalette(commandId, shape ? 14 : 17, shape ? 4328 : 4331);
-    m_Frame.Commands().tools.Arm(commandId, kFreehandCursor);
+    m_Frame.Commands().tools.Arm(commandId, kCursorPlacement);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "base/text/ascii.h"
+#include "base/text/string_helpers.h"
 
 #include <algorithm>
 #include <fstream>
@@ -40,21 +41,6 @@ int ClassifyTag(std::string_view tag, std::string& content) {
         prev = c;
     }
     return kind;
-}
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 void WriteElement(const CXmlElement& e, int depth, std::string& out) {
@@ -183,7 +169,7 @@ CXmlElement* CXmlDocument::AddChild(CXmlElement* parent, std::string_view name, 
                                     std::string_view attributes) {
     auto element = std::make_unique<CXmlElement>();
     element->m_strName = TrimmedCopy(name);
-    element->m_strText = Escaped(text);
+    element->m_strText = app::EscapeMarkup(text, app::MarkupQuotes::None);
     element->m_strAttributes = std::string(attributes);
     parent->m_Children.push_back(std::move(element));
     return parent->m_Children.back().get();

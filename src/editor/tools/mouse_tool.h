@@ -28,6 +28,9 @@ namespace glim::editor {
 // The system's size cursors, which select tools and trackers set over edges and handles.
 inline constexpr int kCursorSizeWE = 32644;
 inline constexpr int kCursorSizeNS = 32645;
+// The cross of the tools that place something where the mouse goes down: the shape tools, the
+// freehand and text tools, the components and dynamic text.
+inline constexpr int kCursorPlacement = 377;
 
 // The key flags of the mouse handlers.
 inline constexpr unsigned kMkLButton = 0x1;

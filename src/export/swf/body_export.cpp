@@ -957,12 +957,498 @@ void LiftMaskBands(std::span<StateSlot> slots, size_t lowest) {
     }
 }
 
+// One export of a movie's body: what its stages share from the first frame to the last.
+class BodyExport {
+public:
+    BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds);
+    // The frames one after another, then the movie's end.
+    bool Run();
+
+private:
+    // What one frame index shares between its in-between frames.
+    struct Frame {
+        int i = 0;
+        FrameSources here;
+        std::optional<FrameSources> next;  // the next exported frame; none: this frame ends the movie
+        int T = 0;                         // its in-between frames
+        // A key frame whose states' tweens all start at their own states has them built one state
+        // at a time (see PrepareTweens): the key frame, and the states before this one that have
+        // their tweens.
+        FrameTweenBuild byState;
+        int builtTo = 0;
+        bool Last() const { return !next.has_value(); }
+    };
+
+    // The place of a parent in the list of what is shown, given out as parents come.
+    size_t PlaceOf(const CShapeParent* P);
+    // The frames that show each shape whose effects act frame by frame.
+    void CountStepAppearances();
+    bool ExportFrame(int i);
+    // The slots of the frame's states, the members of a group made a mask gathered.
+    void FillSlots(const std::vector<ShownState>& states);
+    void GatherMaskGroups(const std::vector<ShownState>& states);
+    // The tweens of the frame's key frame, which give each shape's outline and colours at every
+    // in-between frame; shapes without one keep their key-frame state.
+    void PrepareTweens(Frame& f, const FrameStates& frameStates, FrameTweensGuard& tweens);
+    // Each state takes the first tween that starts at it, of those at [from, to) in the list.
+    void TakeTweens(const Frame& f, size_t from, size_t to);
+    // The tweens of the key frame's states up to `top`, when they are built state by state.
+    void BuildTo(Frame& f, int top);
+    // In-between frame t of the frame (0 the key frame itself), ended by its ShowFrame.
+    bool WriteStep(Frame& f, int t);
+    bool PlaceSlot(Frame& f, StateSlot& slot, int t);
+    bool PlaceMaskGroup(StateSlot& slot, int t, int T, std::optional<OnDisplay>& onDisplay);
+    // At the key frame: a tween written as one morph is defined and placed once, then moved by
+    // ratio. False when the writer failed; `placed` tells whether it was a morph.
+    bool StartMorph(const Frame& f, StateSlot& slot, std::optional<OnDisplay>& onDisplay, bool& placed);
+    // Shapes that the next exported frame does not hold leave the display list.
+    void RemoveLeaving();
+    void WriteEnd();
+    // Where a shape goes on the display list: a mask below the shapes it masks, with the clip
+    // depth that reaches them, and a masked shape one depth up.
+    ObjectDepth DepthOf(const StateSlot& slot) const {
+        const CShapeParent& P = *slot.parent;
+        ObjectDepth d = ComputeObjectDepth(slot.depth, m_shift, P.IsMask(), slot.masked, P.GetMdValue());
+        d.depth = static_cast<uint16_t>(d.depth + slot.maskLift);
+        return d;
+    }
+
+    SwfWriterBase& w;
+    CFunMovie& movie;
+    const BodyExportOptions& options;
+    const bool writeDefinitions;
+    const bool writeControl;
+    app::PointerMap<CShapeParent, int> m_depths;
+    ShapeStateExport how;
+    TextFontLayouts m_textFonts;
+    // What is shown of each shape parent, by its place in this list.
+    std::vector<std::optional<OnDisplay>> shown;
+    app::PointerMap<CShapeParent, size_t> m_shownPlace;
+    BodyScratch scratch;
+    DefinedShapes m_defined;
+    SymbolPlacements symbols;
+    // 1 once the background image stands at depth 1: every object goes one depth higher.
+    int m_shift = 0;
+    bool m_initClipsWritten = false;
+    MediaExport* media;
+    std::vector<StateSlot> slots;
+    std::vector<uint16_t> moveRatios;  // the plain morphs' ratios at in-between frames 1..T
+    std::unordered_map<const ShapeByFrame*, size_t> m_slotOf;
+    const FrameWalk walk;
+    ExportingKinds exporting;
+    // Each key frame's place among the top-level ones, counted once rather than at every frame.
+    const std::vector<int> ordinals;
+    // Likewise the key frames that show each shape with transitions or spins.
+    const ShapeFramePlaces effectPlaces;
+    // The frames that show each shape whose effects act frame by frame, and how many of them
+    // have come so far.
+    std::vector<CShapeParent*> stepParents;
+    std::unordered_map<const CShapeParent*, int> appearances, appeared, occurrence;
+};
+
+BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds)
+    : w(w),
+      movie(movie),
+      options(options),
+      writeDefinitions(!options.nested || options.definePass),
+      writeControl(!options.nested || options.controlPass),
+      m_depths(AssignDepths(movie)),
+      media(options.media),
+      walk(movie),
+      exporting(kinds),
+      ordinals(movie.KeyFrameOrdinals()),
+      effectPlaces(movie) {
+    how.textFonts = &m_textFonts;
+    how.version = w.Version();
+    how.bitmapContext = options.bitmapContext;
+    how.templateFile = options.templateFile;
+    // Before version 6 a text field has no instance name; a document whose field variables are
+    // named after the fields leaves the names to the variables.
+    const MovieContext* document = movie.GetDocument();
+    how.namedFields = how.version >= 6 && !(document && document->m_Settings.m_bVarIsObjectName != 0);
+    if (!options.nested) {
+        how.originX = options.stageOffsetX;
+        how.originY = options.stageOffsetY;
+    }
+    // Room for every parent at once: the entries are large, and moving them as the lists grow
+    // costs more than the rest of a text's export.
+    shown.reserve(movie.m_ShapeParents.size());
+    m_shownPlace.reserve(movie.m_ShapeParents.size());
+    if (!options.nested) scratch.defined = &m_defined;
+}
+
+size_t BodyExport::PlaceOf(const CShapeParent* P) {
+    auto [place, added] = m_shownPlace.try_emplace(P, shown.size());
+    if (added) shown.emplace_back();
+    return *place;
+}
+
+void BodyExport::CountStepAppearances() {
+    const int n = walk.Count();
+    for (const auto& p : movie.m_ShapeParents)
+        if (p && HasStepEffects(*p)) {
+            stepParents.push_back(p.get());
+            for (int i = 0; i < n; ++i)
+                if (walk.At(i).Holds(p.get())) ++appearances[p.get()];
+        }
+}
+
+bool BodyExport::Run() {
+    // Each shape's placements are counted from the start of the call, one per in-between frame.
+    for (const auto& p : movie.m_ShapeParents)
+        if (p) p->m_nFilterPlacements = 0;
+    if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
+    CountStepAppearances();
+    for (int i = 0; i < walk.Count(); ++i)
+        if (!ExportFrame(i)) return false;
+    WriteEnd();
+    return !w.Failed();
+}
+
+bool BodyExport::ExportFrame(int i) {
+    Frame f;
+    f.i = i;
+    f.here = walk.At(i);
+    const FrameSources& here = f.here;
+    occurrence.clear();
+    for (CShapeParent* p : stepParents)
+        if (here.Holds(p)) occurrence[p] = appeared[p]++;
+    if (here.Skipped()) return true;
+    // A frame with no exported frame after it ends the movie: no in-between frames toward a
+    // skipped key frame, and nothing written after its last ShowFrame.
+    f.next = walk.NextExported(i);
+    if (writeControl) {
+        std::string label;
+        if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf) labelled->GetText(label);
+        if (!label.empty()) w.WriteFrameLabel(label);
+    }
+    if (const CKeyFrame* sounding = walk.AltOnly() ? here.af : here.kf)
+        if (media && !media->FrameSound(w, movie, *sounding, writeDefinitions, writeControl)) return false;
+    if (!f.Last()) f.T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
+
+    // The states of the frame, each with what its frames need looked up once.
+    const FrameStates frameStates = StatesOf(movie, here);
+    FillSlots(frameStates.shown);
+    GatherMaskGroups(frameStates.shown);
+    FrameTweensGuard tweens(movie);
+    PrepareTweens(f, frameStates, tweens);
+
+    // Deferred sprites: the clips and buttons of the whole movie are written at the first
+    // frame that places one.
+    if (!options.nested && options.nestedMovies && options.nestedMovies->deferred &&
+        std::any_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+        options.nestedMovies->deferred = false;
+        if (!options.nestedMovies->ExportNestedSprites(w, movie, options)) return false;
+    }
+
+    moveRatios.clear();
+    for (int t = 0; t <= f.T; ++t)
+        if (!WriteStep(f, t)) return false;
+    if (!f.Last()) RemoveLeaving();
+    return !w.Failed();
+}
+
+void BodyExport::FillSlots(const std::vector<ShownState>& states) {
+    slots.assign(states.size(), StateSlot{});
+    for (size_t j = 0; j < states.size(); ++j) {
+        StateSlot& slot = slots[j];
+        slot.state = states[j].state;
+        slot.top = states[j].top;
+        slot.parent = slot.state->GetShapeParent();
+        slot.masked = slot.state->IsMasked();
+        slot.kind = exporting.Of(slot.parent);
+        slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
+                    (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
+        if (!slot.kind && !slot.clip) continue;
+        slot.shown = PlaceOf(slot.parent);
+        // A member's own effects come first; a member without them takes its group's.
+        const ShapeByFrame* group = states[j].group;
+        const CShapeParent* effectParent = slot.parent;
+        if (!occurrence.count(slot.parent) && group) effectParent = group->GetShapeParent();
+        if (auto at = occurrence.find(effectParent); at != occurrence.end()) {
+            slot.stepEffects = true;
+            slot.occurrence = at->second;
+            slot.appearances = appearances[effectParent];
+            slot.effectParent = effectParent;
+            if (effectParent != slot.parent) slot.effectGroup = group;
+        }
+        const int* depth = m_depths.find(slot.parent);
+        slot.depth = depth ? *depth : 0;
+    }
+}
+
+void BodyExport::GatherMaskGroups(const std::vector<ShownState>& states) {
+    // The members of a group made a mask go into one clip sprite, placed by the slot of the
+    // lowest of them; a group with a member drawn otherwise (a clip, a text, a symbol) leaves
+    // each member to clip by itself.
+    for (size_t j = 0; j < states.size();) {
+        const ShapeByFrame* group = states[j].maskGroup;
+        size_t end = j + 1;
+        while (group && end < states.size() && states[end].maskGroup == group) ++end;
+        const auto from = slots.begin() + static_cast<std::ptrdiff_t>(j);
+        const auto to = slots.begin() + static_cast<std::ptrdiff_t>(end);
+        const auto lowest = std::find_if(from, to, [](const StateSlot& m) { return m.kind != nullptr; });
+        if (group && lowest != to &&
+            std::all_of(from, to, [](const StateSlot& m) { return !m.clip && (!m.kind || DrawsShapes(*m.kind)); })) {
+            lowest->maskMembers = static_cast<size_t>(to - lowest);
+            for (auto m = lowest + 1; m != to; ++m) m->inMaskSprite = m->kind != nullptr;
+            LiftMaskBands(slots, static_cast<size_t>(lowest - slots.begin()));
+        }
+        j = end;
+    }
+}
+
+void BodyExport::TakeTweens(const Frame& f, size_t from, size_t to) {
+    // A mask moves by the tween its masked shapes build for it, but a member of a group made a
+    // mask, which only one member's tween would move, takes its own.
+    for (size_t k = from; k < to && k < movie.m_Tweens.size(); ++k)
+        if (CTweenShape* tw = movie.m_Tweens[k].get(); tw && tw->GetStartState() && tw->GetStepCount() >= f.T)
+            if (auto found = m_slotOf.find(tw->GetStartState()); found != m_slotOf.end())
+                if (StateSlot& slot = slots[found->second];
+                    !slot.tween && (!tw->IsMaskShapeTween() || slot.inMaskSprite || slot.maskMembers > 0)) {
+                    slot.tween = tw;
+                    slot.tweenAt = k;
+                }
+}
+
+void BodyExport::BuildTo(Frame& f, int top) {
+    if (!f.byState.keyFrame) return;
+    MovieContext* doc = movie.GetDocument();
+    const size_t from = static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0));
+    for (; f.builtTo <= top && f.builtTo < f.byState.keyFrame->GetShapeCount(); ++f.builtTo)
+        BuildFrameStateTweens(f.byState, f.builtTo, movie, *doc);
+    TakeTweens(f, from, static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0)));
+}
+
+void BodyExport::PrepareTweens(Frame& f, const FrameStates& frameStates, FrameTweensGuard& tweens) {
+    MovieContext* doc = movie.GetDocument();
+    const FrameSources& here = f.here;
+    const int ordinal =
+        here.kf && !here.af && f.i < static_cast<int>(ordinals.size()) ? ordinals[static_cast<size_t>(f.i)] : -1;
+    if (!doc || !(ordinal >= 0 || here.af) || f.T <= 0) return;
+    const std::vector<ShownState>& states = frameStates.shown;
+    tweens.prepared = true;
+    m_slotOf.clear();
+    for (size_t j = 0; j < states.size(); ++j) m_slotOf.try_emplace(states[j].state, j);
+    // An alternate frame tweens too, with the key frame it lies over.
+    if (here.af) {
+        PrepareAltFrameTweens(movie, *doc, movie.m_AltShow.offset, f.i - movie.m_AltShow.offset);
+    } else if (frameStates.ownTweens &&
+               std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
+        // A key frame whose states' tweens all start at their own states has them built one state
+        // at a time, each just before the state is written, and a morph's let go once written: a
+        // frame of thousands of tweens then keeps one in the cache rather than reading them all
+        // back from memory. (A frame that places clips may write the nested movies first: built
+        // all at once.)
+        f.byState = BeginFrameTweens(movie, *doc, ordinal, f.i, &effectPlaces);
+        if (f.byState.keyFrame != here.kf) {
+            BuildTo(f, std::numeric_limits<int>::max());
+            f.byState.keyFrame = nullptr;
+        }
+    } else {
+        PrepareFrameTweens(movie, *doc, ordinal, f.i, &effectPlaces);
+    }
+    if (!f.byState.keyFrame) TakeTweens(f, 0, movie.m_Tweens.size());
+}
+
+bool BodyExport::WriteStep(Frame& f, int t) {
+    if (media && writeControl) media->AdvanceStream(w, movie);
+    if (f.i == 0 && t == 0 && options.background) {
+        // The background image: its bitmap and the rectangle that shows it, placed at
+        // depth 1 with an empty colour transform. A nested movie draws the ids only.
+        const uint16_t bitmapId = w.NextCharacterId(), shapeId = w.NextCharacterId();
+        if (!options.nested) {
+            if (!options.background(w, bitmapId, shapeId)) return false;
+            PlacementValues v;
+            v.id = shapeId;
+            v.depth = 1;
+            WriteObjectPlacement(w, PlaceMode::NewTranslateColor, v);
+            m_shift = 1;
+        }
+        if (w.Failed()) return false;
+    }
+    // The init clips run first, once, in the main movie's first frame: before its placements,
+    // so that the classes they register make the clips placed there.
+    if (writeControl && t == 0 && !options.nested && options.initClipActions && !m_initClipsWritten) {
+        m_initClipsWritten = true;
+        if (!options.initClipActions(w)) return false;
+    }
+    for (StateSlot& slot : slots)
+        if (!PlaceSlot(f, slot, t)) return false;
+    // The states after the last one written (none of them exported) build theirs too.
+    if (t == 0) BuildTo(f, std::numeric_limits<int>::max());
+    // A plain morph's shape has no filters, so nothing reads its count: it was counted for
+    // all the in-between frames at once.
+    for (const StateSlot& slot : slots)
+        if ((slot.kind || slot.clip) && !slot.plainMove) slot.parent->m_nFilterPlacements += 1;
+    // The frame actions of the key frame and of the alternate frame shown with it.
+    if (writeControl && t == 0 && options.frameActions)
+        for (const CKeyFrame* kf : {f.here.kf, f.here.af})
+            if (kf && !options.frameActions(w, *kf, f.i)) return false;
+    if (writeControl) w.WriteShowFrame();
+    return true;
+}
+
+bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
+    const int T = f.T;
+    if (t == 0) BuildTo(f, slot.top);
+    const CShapeParent* P = slot.parent;
+    if (t == 0 && (slot.clip || slot.kind)) {
+        TweenContext at;
+        at.inBetweenCount = T;
+        at.lastFrame = f.Last();
+        at.hasPrevious = shown[slot.shown].has_value();
+        at.morphOnDisplay = at.hasPrevious && shown[slot.shown]->morph;
+        if (!f.Last() && slot.heldNext < 0) slot.heldNext = f.next->Holds(slot.parent) ? 1 : 0;
+        at.endsAtNext = !f.Last() && slot.heldNext != 1;
+        slot.plan = PlanTween(FactsOf(CharacterOf(slot), slot.tween, *P, at));
+    }
+    // An object the plan leaves out keeps what it shows.
+    if (slot.plan.excluded) return true;
+    // The tween's step state, brought to frame t in place (asked for only where it is read).
+    auto stepState = [&]() -> const ShapeByFrame* { return slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr; };
+    if (slot.clip) {
+        const ShapeByFrame* step = stepState();
+        const ShapeByFrame& state = step ? *step : *slot.state;
+        return PlaceClip(w, options, state, *P, DepthOf(slot), how, slot.EffectsAt(t, T, state), writeControl,
+                         shown[slot.shown]);
+    }
+    if (!slot.kind) return true;
+    if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
+    if (slot.inMaskSprite) {
+        // Drawn by its group's clip sprite: what it showed by itself goes (a band's
+        // sprite that its display keeps stays).
+        if (slot.bandHolder > 0) return true;
+        if (std::optional<OnDisplay>& own = shown[slot.shown]) {
+            if (writeControl) Remove(w, *own);
+            own.reset();
+        }
+        return true;
+    }
+    std::optional<OnDisplay>& onDisplay = shown[slot.shown];
+    if (slot.maskMembers > 0) return PlaceMaskGroup(slot, t, T, onDisplay);
+    if (options.effectStandIn) {
+        const ShapeByFrame* step = stepState();
+        if (const auto clip = options.effectStandIn(step ? *step : *slot.state))
+            return PlaceStandIn(w, *clip, *P, DepthOf(slot), how, writeControl, onDisplay);
+    }
+    if (slot.kind->placeSwfSymbol) {
+        const ShapeByFrame* step = stepState();
+        const ShapeByFrame& state = step ? *step : *slot.state;
+        SymbolOnStage stage = StageOf(onDisplay);
+        if (!symbols.Place(w, *slot.kind, state, *P, DepthOf(slot), how, writeDefinitions, writeControl, stage,
+                           slot.EffectsAt(t, T, state)))
+            return false;
+        KeepStage(onDisplay, stage);
+        return true;
+    }
+    if (slot.kind->writeSwfCharacter) {
+        const ShapeByFrame* step = stepState();
+        const ShapeByFrame& state = step ? *step : *slot.state;
+        return PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, DepthOf(slot), how,
+                                 slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay, scratch);
+    }
+    if (t == 0 && slot.tween) {
+        bool placed = false;
+        if (!StartMorph(f, slot, onDisplay, placed)) return false;
+        if (placed) return true;
+    }
+    if (slot.plainMove) {
+        if (writeControl)
+            WriteRatioMove(w, slot.moveAt.depth, slot.moveAt.clip,
+                           moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)]);
+        return !w.Failed();
+    }
+    if (slot.morph) return MoveMorph(w, *slot.tween, t, *P, DepthOf(slot), slot.morphShadow, writeControl);
+    const ShapeByFrame* step = stepState();
+    const ShapeByFrame& state = step ? *step : *slot.state;
+    return DefineAndPlace(w, *slot.kind, state, *P, DepthOf(slot), how, slot.EffectsAt(t, T, state), writeDefinitions,
+                          writeControl, onDisplay, scratch, P == options.previewed);
+}
+
+bool BodyExport::PlaceMaskGroup(StateSlot& slot, int t, int T, std::optional<OnDisplay>& onDisplay) {
+    const std::span<const StateSlot> members(&slot, slot.maskMembers);
+    const std::vector<int> bands = MaskBands(members);
+    if (bands.empty())
+        return PlaceMaskSprite(w, members, std::numeric_limits<int>::min(), t, T, DepthOf(slot), how, writeDefinitions,
+                               writeControl, onDisplay, scratch);
+    // A band's sprite sits below its shapes, lifted by the bands above it, and
+    // clips up to the top of its own shapes.
+    int reached = 0;
+    for (const StateSlot& holder : members) {
+        if (holder.bandHolder == 0) continue;
+        const size_t b = holder.bandHolder - 1u;
+        ObjectDepth d = ComputeObjectDepth(slot.depth, m_shift, true, false, bands[b]);
+        const int clip = d.clip;
+        // A depth that reaches no further than the band above (the bottom of the
+        // stack came first) has no shapes of its own to clip.
+        if (clip <= reached) continue;
+        d.depth = static_cast<uint16_t>(d.depth + bands.size() - 1 - b);
+        d.clip = clip - reached;
+        reached = clip;
+        if (!PlaceMaskSprite(w, members, bands[b], t, T, d, how, writeDefinitions, writeControl, shown[holder.shown],
+                             scratch))
+            return false;
+    }
+    return true;
+}
+
+bool BodyExport::StartMorph(const Frame& f, StateSlot& slot, std::optional<OnDisplay>& onDisplay, bool& placed) {
+    const int T = f.T;
+    const CShapeParent* P = slot.parent;
+    // A morph moves by its ratio alone: a shape its effects fade, scale or turn is written frame
+    // by frame.
+    slot.morph = slot.plan.morph && !slot.stepEffects && MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
+    placed = slot.morph;
+    if (!slot.morph) return true;
+    slot.morphShadow = scratch.morph.shadow.has_value();
+    if (!PlaceMorph(w, scratch.morph, *P, DepthOf(slot), writeDefinitions, writeControl, onDisplay)) return false;
+    slot.plainMove = !slot.morphShadow && WithoutExtras(w, P);
+    if (slot.plainMove) {
+        slot.moveAt = DepthOf(slot);
+        slot.firstRatio = moveRatios.size();
+        for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
+        // Counted for all its frames now, while the shape is at hand.
+        slot.parent->m_nFilterPlacements += T + 1;
+        // Nothing reads the tween again (a stand-in reads every step's state).
+        if (f.byState.keyFrame && !options.effectStandIn) {
+            movie.m_Tweens[slot.tweenAt].reset();
+            slot.tween = nullptr;
+        }
+    }
+    return true;
+}
+
+void BodyExport::RemoveLeaving() {
+    // Everything shown is held by this frame: in stacking order.
+    for (StateSlot& slot : slots) {
+        // Only exported shapes have a place in the list of shown shapes.
+        if (!(slot.kind || slot.clip) || !slot.plan.removeAtEnd) continue;
+        std::optional<OnDisplay>& gone = shown[slot.shown];
+        if (!gone) continue;
+        if (writeControl) Remove(w, *gone);
+        scratch.Spare(std::move(gone->own));
+        gone.reset();
+    }
+}
+
+void BodyExport::WriteEnd() {
+    const bool mainEnd = !options.nested && movie.m_bMainMovie && writeControl && !options.preloaderBody;
+    if (mainEnd && options.preloaderStop && walk.Count() == 1) {
+        w.WriteShowFrame();
+        w.BeginTag(TagCode::DoAction);
+        w.WriteU8(0x07);  // ActionStop
+        w.WriteU8(0x00);  // ActionEndFlag
+        w.EndTag();
+        w.WriteShowFrame();
+    }
+    if (mainEnd && NeedsMotionScriptFrames(movie))
+        for (int k = 0; k < 12; ++k) w.WriteShowFrame();
+}
+
 }  // namespace
 
 bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& options, const KindRegistry& kinds) {
-    const bool writeDefinitions = !options.nested || options.definePass;
-    const bool writeControl = !options.nested || options.controlPass;
-
     if (!movie.SortShapeParentsByLevel()) {
         movie.RebuildShapeLevels();
         movie.SortShapeParentsByLevel();
@@ -985,406 +1471,8 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     if (!options.controlPass)
         for (const auto& p : movie.m_ShapeParents)
             if (p && p->GetMotionPath()) p->ApplyMotionPath(movie);
-    auto exportDepth = AssignDepths(movie);
-
-    ShapeStateExport how;
-    TextFontLayouts textFonts;
-    how.textFonts = &textFonts;
-    how.version = w.Version();
-    how.bitmapContext = options.bitmapContext;
-    how.templateFile = options.templateFile;
-    // Before version 6 a text field has no instance name; a document whose field variables are
-    // named after the fields leaves the names to the variables.
-    const MovieContext* document = movie.GetDocument();
-    how.namedFields = how.version >= 6 && !(document && document->m_Settings.m_bVarIsObjectName != 0);
-    if (!options.nested) {
-        how.originX = options.stageOffsetX;
-        how.originY = options.stageOffsetY;
-    }
-
-    // What is shown of each shape parent, by its place in this list; the places are given out
-    // as parents come.
-    std::vector<std::optional<OnDisplay>> shown;
-    app::PointerMap<CShapeParent, size_t> shownPlace;
-    // Room for every parent at once: the entries are large, and moving them as the lists grow
-    // costs more than the rest of a text's export.
-    shown.reserve(movie.m_ShapeParents.size());
-    shownPlace.reserve(movie.m_ShapeParents.size());
-    auto placeOf = [&](const CShapeParent* P) {
-        auto [place, added] = shownPlace.try_emplace(P, shown.size());
-        if (added) shown.emplace_back();
-        return *place;
-    };
-    BodyScratch scratch;
-    DefinedShapes defined;
-    if (!options.nested) scratch.defined = &defined;
-    SymbolPlacements symbols;
-    // 1 once the background image stands at depth 1: every object goes one depth higher.
-    int shift = 0;
-    // Each shape's placements are counted from the start of the call, one per in-between frame.
-    for (const auto& p : movie.m_ShapeParents)
-        if (p) p->m_nFilterPlacements = 0;
-    bool initClipsWritten = false;
-    MediaExport* media = options.media;
-    if (media && !media->DefineUpFront(w, movie, options.nested, writeDefinitions)) return false;
-    std::vector<StateSlot> slots;
-    std::vector<uint16_t> moveRatios;  // the plain morphs' ratios at in-between frames 1..T
-    std::unordered_map<const ShapeByFrame*, size_t> slotOf;
-    const FrameWalk walk(movie);
-    const int n = walk.Count();
-    ExportingKinds exporting(kinds);
-    // Each key frame's place among the top-level ones, counted once rather than at every frame.
-    const std::vector<int> ordinals = movie.KeyFrameOrdinals();
-    // Likewise the key frames that show each shape with transitions or spins.
-    const ShapeFramePlaces effectPlaces(movie);
-    // The frames that show each shape whose effects act frame by frame, and how many of them
-    // have come so far.
-    std::vector<CShapeParent*> stepParents;
-    std::unordered_map<const CShapeParent*, int> appearances, appeared, occurrence;
-    for (const auto& p : movie.m_ShapeParents)
-        if (p && HasStepEffects(*p)) {
-            stepParents.push_back(p.get());
-            for (int i = 0; i < n; ++i)
-                if (walk.At(i).Holds(p.get())) ++appearances[p.get()];
-        }
-    for (int i = 0; i < n; ++i) {
-        const FrameSources here = walk.At(i);
-        occurrence.clear();
-        for (CShapeParent* p : stepParents)
-            if (here.Holds(p)) occurrence[p] = appeared[p]++;
-        if (here.Skipped()) continue;
-        // A frame with no exported frame after it ends the movie: no in-between frames toward a
-        // skipped key frame, and nothing written after its last ShowFrame.
-        const auto next = walk.NextExported(i);
-        const bool last = !next.has_value();
-        if (writeControl) {
-            std::string label;
-            if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf) labelled->GetText(label);
-            if (!label.empty()) w.WriteFrameLabel(label);
-        }
-        if (const CKeyFrame* sounding = walk.AltOnly() ? here.af : here.kf)
-            if (media && !media->FrameSound(w, movie, *sounding, writeDefinitions, writeControl)) return false;
-        int T = 0;
-        if (!last) T = here.af ? TweenCount(movie, *here.af) : here.kf ? TweenCount(movie, *here.kf) : 0;
-
-        // The states of the frame, each with what its frames need looked up once.
-        const FrameStates frameStates = StatesOf(movie, here);
-        const std::vector<ShownState>& states = frameStates.shown;
-        slots.assign(states.size(), StateSlot{});
-        for (size_t j = 0; j < states.size(); ++j) {
-            StateSlot& slot = slots[j];
-            slot.state = states[j].state;
-            slot.top = states[j].top;
-            slot.parent = slot.state->GetShapeParent();
-            slot.masked = slot.state->IsMasked();
-            slot.kind = exporting.Of(slot.parent);
-            slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
-                        (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
-            if (!slot.kind && !slot.clip) continue;
-            slot.shown = placeOf(slot.parent);
-            // A member's own effects come first; a member without them takes its group's.
-            const ShapeByFrame* group = states[j].group;
-            const CShapeParent* effectParent = slot.parent;
-            if (!occurrence.count(slot.parent) && group) effectParent = group->GetShapeParent();
-            if (auto at = occurrence.find(effectParent); at != occurrence.end()) {
-                slot.stepEffects = true;
-                slot.occurrence = at->second;
-                slot.appearances = appearances[effectParent];
-                slot.effectParent = effectParent;
-                if (effectParent != slot.parent) slot.effectGroup = group;
-            }
-            const int* depth = exportDepth.find(slot.parent);
-            slot.depth = depth ? *depth : 0;
-        }
-        // The members of a group made a mask go into one clip sprite, placed by the slot of the
-        // lowest of them; a group with a member drawn otherwise (a clip, a text, a symbol) leaves
-        // each member to clip by itself.
-        for (size_t j = 0; j < states.size();) {
-            const ShapeByFrame* group = states[j].maskGroup;
-            size_t end = j + 1;
-            while (group && end < states.size() && states[end].maskGroup == group) ++end;
-            const auto from = slots.begin() + static_cast<std::ptrdiff_t>(j);
-            const auto to = slots.begin() + static_cast<std::ptrdiff_t>(end);
-            const auto lowest = std::find_if(from, to, [](const StateSlot& m) { return m.kind != nullptr; });
-            if (group && lowest != to && std::all_of(from, to, [](const StateSlot& m) {
-                    return !m.clip && (!m.kind || DrawsShapes(*m.kind));
-                })) {
-                lowest->maskMembers = static_cast<size_t>(to - lowest);
-                for (auto m = lowest + 1; m != to; ++m) m->inMaskSprite = m->kind != nullptr;
-                LiftMaskBands(slots, static_cast<size_t>(lowest - slots.begin()));
-            }
-            j = end;
-        }
-
-        // The tweens of a key frame give each shape's outline and colours at
-        // every in-between frame; shapes without one keep their key-frame state.
-        MovieContext* doc = movie.GetDocument();
-        const int ordinal =
-            here.kf && !here.af && i < static_cast<int>(ordinals.size()) ? ordinals[static_cast<size_t>(i)] : -1;
-        FrameTweensGuard tweens(movie);
-        auto nextHolds = [&](StateSlot& slot) {
-            if (slot.heldNext < 0) slot.heldNext = next->Holds(slot.parent) ? 1 : 0;
-            return slot.heldNext == 1;
-        };
-        // Each state takes the first tween that starts at it, of those at [from, to) in the list. A
-        // mask moves by the tween its masked shapes build for it, but a member of a group made a
-        // mask, which only one member's tween would move, takes its own.
-        auto takeTweens = [&](size_t from, size_t to) {
-            for (size_t k = from; k < to && k < movie.m_Tweens.size(); ++k)
-                if (CTweenShape* tw = movie.m_Tweens[k].get(); tw && tw->GetStartState() && tw->GetStepCount() >= T)
-                    if (auto found = slotOf.find(tw->GetStartState()); found != slotOf.end())
-                        if (StateSlot& slot = slots[found->second];
-                            !slot.tween && (!tw->IsMaskShapeTween() || slot.inMaskSprite || slot.maskMembers > 0)) {
-                            slot.tween = tw;
-                            slot.tweenAt = k;
-                        }
-        };
-        // A key frame whose states' tweens all start at their own states has them built one state
-        // at a time, each just before the state is written, and a morph's let go once written: a
-        // frame of thousands of tweens then keeps one in the cache rather than reading them all
-        // back from memory.
-        FrameTweenBuild byState;
-        int builtTo = 0;  // byState: the key frame's states before this one have their tweens
-        auto buildTo = [&](int top) {
-            if (!byState.keyFrame) return;
-            const size_t from = static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0));
-            for (; builtTo <= top && builtTo < byState.keyFrame->GetShapeCount(); ++builtTo)
-                BuildFrameStateTweens(byState, builtTo, movie, *doc);
-            takeTweens(from, static_cast<size_t>(std::max(movie.GetBuiltTweenCount(), 0)));
-        };
-        if (doc && (ordinal >= 0 || here.af) && T > 0) {
-            tweens.prepared = true;
-            slotOf.clear();
-            for (size_t j = 0; j < states.size(); ++j) slotOf.try_emplace(states[j].state, j);
-            // An alternate frame tweens too, with the key frame it lies over.
-            if (here.af) {
-                PrepareAltFrameTweens(movie, *doc, movie.m_AltShow.offset, i - movie.m_AltShow.offset);
-            } else if (frameStates.ownTweens &&
-                       std::none_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
-                // (A frame that places clips may write the nested movies first: built all at once.)
-                byState = BeginFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
-                if (byState.keyFrame != here.kf) {
-                    buildTo(std::numeric_limits<int>::max());
-                    byState.keyFrame = nullptr;
-                }
-            } else {
-                PrepareFrameTweens(movie, *doc, ordinal, i, &effectPlaces);
-            }
-            if (!byState.keyFrame) takeTweens(0, movie.m_Tweens.size());
-        }
-
-        // Deferred sprites: the clips and buttons of the whole movie are written at the first
-        // frame that places one.
-        if (!options.nested && options.nestedMovies && options.nestedMovies->deferred &&
-            std::any_of(slots.begin(), slots.end(), [](const StateSlot& s) { return s.clip; })) {
-            options.nestedMovies->deferred = false;
-            if (!options.nestedMovies->ExportNestedSprites(w, movie, options)) return false;
-        }
-
-        moveRatios.clear();
-        for (int t = 0; t <= T; ++t) {
-            if (media && writeControl) media->AdvanceStream(w, movie);
-            if (i == 0 && t == 0 && options.background) {
-                // The background image: its bitmap and the rectangle that shows it, placed at
-                // depth 1 with an empty colour transform. A nested movie draws the ids only.
-                const uint16_t bitmapId = w.NextCharacterId(), shapeId = w.NextCharacterId();
-                if (!options.nested) {
-                    if (!options.background(w, bitmapId, shapeId)) return false;
-                    PlacementValues v;
-                    v.id = shapeId;
-                    v.depth = 1;
-                    WriteObjectPlacement(w, PlaceMode::NewTranslateColor, v);
-                    shift = 1;
-                }
-                if (w.Failed()) return false;
-            }
-            // The init clips run first, once, in the main movie's first frame: before its placements,
-            // so that the classes they register make the clips placed there.
-            if (writeControl && t == 0 && !options.nested && options.initClipActions && !initClipsWritten) {
-                initClipsWritten = true;
-                if (!options.initClipActions(w)) return false;
-            }
-            // Where a shape goes on the display list: a mask below the shapes it masks, with the
-            // clip depth that reaches them, and a masked shape one depth up.
-            auto depthOf = [shift](const StateSlot& slot) {
-                const CShapeParent& P = *slot.parent;
-                ObjectDepth d = ComputeObjectDepth(slot.depth, shift, P.IsMask(), slot.masked, P.GetMdValue());
-                d.depth = static_cast<uint16_t>(d.depth + slot.maskLift);
-                return d;
-            };
-            for (StateSlot& slot : slots) {
-                if (t == 0) buildTo(slot.top);
-                const CShapeParent* P = slot.parent;
-                if (t == 0 && (slot.clip || slot.kind)) {
-                    TweenContext at;
-                    at.inBetweenCount = T;
-                    at.lastFrame = last;
-                    at.hasPrevious = shown[slot.shown].has_value();
-                    at.morphOnDisplay = at.hasPrevious && shown[slot.shown]->morph;
-                    at.endsAtNext = !last && !nextHolds(slot);
-                    slot.plan = PlanTween(FactsOf(CharacterOf(slot), slot.tween, *P, at));
-                }
-                // An object the plan leaves out keeps what it shows.
-                if (slot.plan.excluded) continue;
-                if (slot.clip) {
-                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    const ShapeByFrame& state = step ? *step : *slot.state;
-                    if (!PlaceClip(w, options, state, *P, depthOf(slot), how, slot.EffectsAt(t, T, state), writeControl,
-                                   shown[slot.shown]))
-                        return false;
-                    continue;
-                }
-                if (!slot.kind) continue;
-                if (t == 0 && media && !media->ShapeResources(w, *P, options.nested, writeDefinitions)) return false;
-                if (slot.inMaskSprite) {
-                    // Drawn by its group's clip sprite: what it showed by itself goes (a band's
-                    // sprite that its display keeps stays).
-                    if (slot.bandHolder > 0) continue;
-                    if (std::optional<OnDisplay>& own = shown[slot.shown]) {
-                        if (writeControl) Remove(w, *own);
-                        own.reset();
-                    }
-                    continue;
-                }
-                std::optional<OnDisplay>& onDisplay = shown[slot.shown];
-                if (slot.maskMembers > 0) {
-                    const std::span<const StateSlot> members(&slot, slot.maskMembers);
-                    const std::vector<int> bands = MaskBands(members);
-                    if (bands.empty()) {
-                        if (!PlaceMaskSprite(w, members, std::numeric_limits<int>::min(), t, T, depthOf(slot), how,
-                                             writeDefinitions, writeControl, onDisplay, scratch))
-                            return false;
-                        continue;
-                    }
-                    // A band's sprite sits below its shapes, lifted by the bands above it, and
-                    // clips up to the top of its own shapes.
-                    int reached = 0;
-                    for (const StateSlot& holder : members) {
-                        if (holder.bandHolder == 0) continue;
-                        const size_t b = holder.bandHolder - 1u;
-                        ObjectDepth d = ComputeObjectDepth(slot.depth, shift, true, false, bands[b]);
-                        const int clip = d.clip;
-                        // A depth that reaches no further than the band above (the bottom of the
-                        // stack came first) has no shapes of its own to clip.
-                        if (clip <= reached) continue;
-                        d.depth = static_cast<uint16_t>(d.depth + bands.size() - 1 - b);
-                        d.clip = clip - reached;
-                        reached = clip;
-                        if (!PlaceMaskSprite(w, members, bands[b], t, T, d, how, writeDefinitions, writeControl,
-                                             shown[holder.shown], scratch))
-                            return false;
-                    }
-                    continue;
-                }
-                if (options.effectStandIn) {
-                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    if (const auto clip = options.effectStandIn(step ? *step : *slot.state)) {
-                        if (!PlaceStandIn(w, *clip, *P, depthOf(slot), how, writeControl, onDisplay)) return false;
-                        continue;
-                    }
-                }
-                if (slot.kind->placeSwfSymbol) {
-                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    const ShapeByFrame& state = step ? *step : *slot.state;
-                    SymbolOnStage stage = StageOf(onDisplay);
-                    if (!symbols.Place(w, *slot.kind, state, *P, depthOf(slot), how, writeDefinitions, writeControl,
-                                       stage, slot.EffectsAt(t, T, state)))
-                        return false;
-                    KeepStage(onDisplay, stage);
-                    continue;
-                }
-                if (slot.kind->writeSwfCharacter) {
-                    const ShapeByFrame* step = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                    const ShapeByFrame& state = step ? *step : *slot.state;
-                    if (!PlaceOwnCharacter(w, *slot.kind, state, step != nullptr, *P, depthOf(slot), how,
-                                           slot.EffectsAt(t, T, state), writeDefinitions, writeControl, onDisplay,
-                                           scratch))
-                        return false;
-                    continue;
-                }
-                if (t == 0 && slot.tween) {
-                    // A tween written as one morph is defined and placed once, then moved by ratio.
-                    // A morph moves by its ratio alone: a shape its effects fade, scale or turn
-                    // is written frame by frame.
-                    slot.morph = slot.plan.morph && !slot.stepEffects &&
-                                 MorphOf(*slot.kind, *slot.tween, *P, T, how, scratch.morph);
-                    if (slot.morph) {
-                        slot.morphShadow = scratch.morph.shadow.has_value();
-                        if (!PlaceMorph(w, scratch.morph, *P, depthOf(slot), writeDefinitions, writeControl, onDisplay))
-                            return false;
-                        slot.plainMove = !slot.morphShadow && WithoutExtras(w, P);
-                        if (slot.plainMove) {
-                            slot.moveAt = depthOf(slot);
-                            slot.firstRatio = moveRatios.size();
-                            for (int step = 1; step <= T; ++step) moveRatios.push_back(RatioAt(*slot.tween, step));
-                            // Counted for all its frames now, while the shape is at hand.
-                            slot.parent->m_nFilterPlacements += T + 1;
-                            // Nothing reads the tween again (a stand-in reads every step's state).
-                            if (byState.keyFrame && !options.effectStandIn) {
-                                movie.m_Tweens[slot.tweenAt].reset();
-                                slot.tween = nullptr;
-                            }
-                        }
-                        continue;
-                    }
-                }
-                if (slot.plainMove) {
-                    if (writeControl)
-                        WriteRatioMove(w, slot.moveAt.depth, slot.moveAt.clip,
-                                       moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)]);
-                    if (w.Failed()) return false;
-                    continue;
-                }
-                if (slot.morph) {
-                    if (!MoveMorph(w, *slot.tween, t, *P, depthOf(slot), slot.morphShadow, writeControl)) return false;
-                    continue;
-                }
-                // The tween's step state, brought to each frame in place.
-                const ShapeByFrame* stepState = slot.tween && t > 0 ? slot.tween->StepState(t) : nullptr;
-                const ShapeByFrame& state = stepState ? *stepState : *slot.state;
-                if (!DefineAndPlace(w, *slot.kind, state, *P, depthOf(slot), how, slot.EffectsAt(t, T, state),
-                                    writeDefinitions, writeControl, onDisplay, scratch, P == options.previewed))
-                    return false;
-            }
-            // The states after the last one written (none of them exported) build theirs too.
-            if (t == 0) buildTo(std::numeric_limits<int>::max());
-            // A plain morph's shape has no filters, so nothing reads its count: it was counted for
-            // all the in-between frames at once.
-            for (const StateSlot& slot : slots)
-                if ((slot.kind || slot.clip) && !slot.plainMove) slot.parent->m_nFilterPlacements += 1;
-            // The frame actions of the key frame and of the alternate frame shown with it.
-            if (writeControl && t == 0 && options.frameActions)
-                for (const CKeyFrame* f : {here.kf, here.af})
-                    if (f && !options.frameActions(w, *f, i)) return false;
-            if (writeControl) w.WriteShowFrame();
-        }
-        // Shapes that the next exported frame does not hold leave the display
-        // list (everything shown is held by this frame), in stacking order.
-        if (!last) {
-            for (StateSlot& slot : slots) {
-                // Only exported shapes have a place in the list of shown shapes.
-                if (!(slot.kind || slot.clip) || !slot.plan.removeAtEnd) continue;
-                std::optional<OnDisplay>& gone = shown[slot.shown];
-                if (!gone) continue;
-                if (writeControl) Remove(w, *gone);
-                scratch.Spare(std::move(gone->own));
-                gone.reset();
-            }
-        }
-        if (w.Failed()) return false;
-    }
-    const bool mainEnd = !options.nested && movie.m_bMainMovie && writeControl && !options.preloaderBody;
-    if (mainEnd && options.preloaderStop && n == 1) {
-        w.WriteShowFrame();
-        w.BeginTag(TagCode::DoAction);
-        w.WriteU8(0x07);  // ActionStop
-        w.WriteU8(0x00);  // ActionEndFlag
-        w.EndTag();
-        w.WriteShowFrame();
-    }
-    if (mainEnd && NeedsMotionScriptFrames(movie))
-        for (int k = 0; k < 12; ++k) w.WriteShowFrame();
-    return !w.Failed();
+    BodyExport body(w, movie, options, kinds);
+    return body.Run();
 }
 
 }  // namespace glim::swf

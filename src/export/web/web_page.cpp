@@ -1,5 +1,7 @@
 #include "export/web/web_page.h"
 
+#include "base/text/string_helpers.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -73,7 +75,7 @@ PageNames DerivePageNames(const std::string& swfPath, const WebPageOptions& o) {
     n.sourceNameUrl = EscapeUrlPath(DropLastFour(moviePath));
     n.hasBase = !o.subdirectory.empty();
     n.baseUrl = EscapeUrlPath(prefix);
-    if (!o.flashVars.empty()) n.flashVars = UrlEscapeQuotes(o.flashVars);
+    if (!o.flashVars.empty()) n.flashVars = app::UrlEscapeQuotes(o.flashVars);
     return n;
 }
 
@@ -173,33 +175,6 @@ void AppendCompletePageStart(std::string& out, const SwfFacts& f, const WebPageO
 
 // ---- escaping
 
-std::string EscapeHtml(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string EscapeJs(std::string_view s) {
     std::string out;
     out.reserve(s.size());
@@ -269,22 +244,6 @@ std::string ColorText(uint32_t colorRef) {
 
 std::string SizeAttributes(int width, int height) {
     return " width=" + std::to_string(width) + " height=" + std::to_string(height);
-}
-
-std::string UrlEscapeQuotes(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        if (c == ' ')
-            out += "%20";
-        else if (c == '\'')
-            out += "%27";
-        else if (c == '"')
-            out += "%22";
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::string EnsureTrailingSlash(std::string_view s) {
@@ -374,7 +333,7 @@ std::string TestPage(const TestPageValues& v, const PlayerAddresses& a) {
     const std::string color = ColorText(v.color);
     const std::string size = SizeAttributes(v.width, v.height);
     const std::string movie = EscapeHtml(EscapeUrlPath(v.movieName));
-    const std::string flashVars = v.flashVars.empty() ? "" : EscapeHtml(UrlEscapeQuotes(v.flashVars));
+    const std::string flashVars = v.flashVars.empty() ? "" : EscapeHtml(app::UrlEscapeQuotes(v.flashVars));
     const std::string loop = v.loop ? "true" : "false";
     const std::string home = EscapeHtml(a.vendorHome);
     const std::string noPlayer = "<P>" + EscapeHtml(v.noPlayerText) + " <A HREF=\"" + home + "\">" + home + "</A></P>";

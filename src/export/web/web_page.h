@@ -10,6 +10,8 @@
 // escaped for the place it goes: a URL, an HTML attribute or a JavaScript
 // string. Lines end with CR LF.
 
+#include "base/text/string_helpers.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -50,7 +52,7 @@ struct PlayerAddresses {
 // ---- escaping
 
 // For a double- or single-quoted HTML attribute value or element text.
-std::string EscapeHtml(std::string_view s);
+inline std::string EscapeHtml(std::string_view s) { return app::EscapeMarkup(s, app::MarkupQuotes::BothNumeric); }
 // For a JavaScript string in either quotes inside a <script> element: also
 // keeps "</script>" and "<!--" from ending or hiding the script.
 std::string EscapeJs(std::string_view s);
@@ -67,8 +69,6 @@ std::string SafeUnquotedAttribute(std::string_view s);
 std::string ColorText(uint32_t colorRef);
 // " width=W height=H".
 std::string SizeAttributes(int width, int height);
-// Blanks become "%20", apostrophes "%27" and double quotes "%22".
-std::string UrlEscapeQuotes(std::string_view s);
 // The folder text with "/" added unless it is empty or ends in one.
 std::string EnsureTrailingSlash(std::string_view s);
 // The text after the last '\\' or '/', else after the last ':', else all of it.

@@ -1,41 +1,19 @@
 #include "formats/swf/file_attributes.h"
 
+#include "base/text/string_helpers.h"
 #include "formats/swf/tag_codes.h"
 namespace glim::swf {
 
 namespace {
 
-// Line breaks go (the parts join without a separator) and the XML
-// specials are escaped; other control characters, which XML cannot hold, go too.
+// Line breaks go (the parts join without a separator) and the XML specials are escaped; other
+// control characters, which XML cannot hold, go too.
 std::string CleanForXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\t':
-                out += ch;
-                break;
-            default:
-                if (static_cast<unsigned char>(ch) >= 0x20) out += ch;
-                break;
-        }
-    }
-    return out;
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char ch : text)
+        if (ch == '\t' || static_cast<unsigned char>(ch) >= 0x20) kept += ch;
+    return app::EscapeMarkup(kept, app::MarkupQuotes::BothNamed);
 }
 
 }  // namespace

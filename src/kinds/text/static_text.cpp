@@ -379,33 +379,6 @@ float CTextByFrame::GetWidth() const {
 
 // ==== SVG ====
 
-namespace {
-
-std::string XmlEscaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string TextSvgElement(const CTextByFrame& state, int dx, int dy) {
     const CShapeText* t = state.GetText();
     const CShapeFont* f = t ? t->GetFont() : nullptr;
@@ -414,7 +387,7 @@ std::string TextSvgElement(const CTextByFrame& state, int dx, int dy) {
     char fill[8];
     std::snprintf(fill, sizeof fill, "#%02x%02x%02x", RedOf(c) & 0xFF, GreenOf(c) & 0xFF, BlueOf(c) & 0xFF);
     const auto attr = [](std::string_view name, std::string_view value) {
-        return " " + std::string(name) + "=\"" + XmlEscaped(value) + "\"";
+        return " " + std::string(name) + "=\"" + app::EscapeMarkup(value, app::MarkupQuotes::Double) + "\"";
     };
     const PointF p = state.Position();
     std::string line = "<text";
@@ -425,7 +398,7 @@ std::string TextSvgElement(const CTextByFrame& state, int dx, int dy) {
     line += attr("font-size", std::to_string(t->GetFontSize()));
     line += attr("font-style", f->GetItalic() ? "italic" : "normal");
     line += attr("font-family", f->GetName());
-    line += ">" + XmlEscaped(t->LaidOutText()) + "</text>\n";
+    line += ">" + app::EscapeMarkup(t->LaidOutText(), app::MarkupQuotes::Double) + "</text>\n";
     return line;
 }
 

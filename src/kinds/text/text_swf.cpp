@@ -175,43 +175,28 @@ void RankPrintable(swf::TextFontLayout::ScaledSet& scaled) {
 
 }  // namespace
 
-bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
-                      TextExportBounds* bounds) {
-    const CShapeFont* font = text.GetFont() ? &text.GetFont()->Defined() : nullptr;
-    if (!font) {
-        out.records.clear();
-        return false;
+namespace {
+
+// A glyph of the layout at a text's height and spacing (twips), worked out at its first use.
+const swf::TextFontLayout::Scaled& ScaledGlyph(swf::TextFontLayout::ScaledSet& scaled,
+                                               const swf::TextGlyphLayout& found, int spacing, double k) {
+    swf::TextFontLayout::Scaled& g = scaled.byPlace[found.place];
+    if (!g.ready) {
+        g.advance = TruncTextSwf((spacing + found.advance) * k + 0.5);
+        g.top = TruncTextSwf(found.maxY * k + 0.5);
+        g.bottom = TruncTextSwf(found.minY * k + 0.5);
+        g.ready = true;
     }
-    const int height = text.GetFontSize() * 20;
-    const double k = height / static_cast<double>(kGlyphReferenceHeight);
-    const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
-    std::unique_ptr<swf::TextFontLayout> own;
-    swf::TextFontLayout* layout = nullptr;
-    if (v.layouts) {
-        auto [kept, added] = v.layouts->try_emplace({font, v.version});
-        if (added) kept->second = TextLayoutOf(*font, v.version);
-        layout = &kept->second;
-    } else {
-        own = std::make_unique<swf::TextFontLayout>(TextLayoutOf(*font, v.version));
-        layout = own.get();
-    }
-    const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
-    const int spacing = text.GetSpacing();
-    swf::TextFontLayout::ScaledSet& scaled = layout->ScaledAt(height, spacing);
-    auto scale = [&](const swf::TextGlyphLayout& found) -> const swf::TextFontLayout::Scaled& {
-        swf::TextFontLayout::Scaled& g = scaled.byPlace[found.place];
-        if (!g.ready) {
-            g.advance = TruncTextSwf((spacing + found.advance) * k + 0.5);
-            g.top = TruncTextSwf(found.maxY * k + 0.5);
-            g.bottom = TruncTextSwf(found.minY * k + 0.5);
-            g.ready = true;
-        }
-        return g;
-    };
+    return g;
+}
+
+// The glyphs of a font's layout at a text's height and spacing, the ASCII ones looked up once.
+swf::TextFontLayout::ScaledSet& ScaledSetOf(swf::TextFontLayout& layout, int height, int spacing, double k) {
+    swf::TextFontLayout::ScaledSet& scaled = layout.ScaledAt(height, spacing);
     if (!scaled.asciiReady) {
         for (std::uint16_t c = 0; c < scaled.ascii.size(); ++c)
-            if (const swf::TextGlyphLayout* found = layout->Find(c)) {
-                const swf::TextFontLayout::Scaled& g = scale(*found);
+            if (const swf::TextGlyphLayout* found = layout.Find(c)) {
+                const swf::TextFontLayout::Scaled& g = ScaledGlyph(scaled, *found, spacing, k);
                 scaled.ascii[c] = {{found->place, g.advance},
                                    g.top,
                                    g.bottom,
@@ -221,28 +206,100 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
         RankPrintable(scaled);
         scaled.asciiReady = true;
     }
+    return scaled;
+}
 
-    std::string changed;
-    const std::string_view laid = text.LaidOutText(changed);
-    // Left-aligned lines all start at 0 with nothing added: no line needs measuring.
-    const std::vector<TextLineStart> starts =
-        text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStarts(laid);
-    auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
+// What a run of printable ASCII took: where it ended in the text and in the glyph run, how far it
+// moved the pen, the highest top and lowest bottom of its glyphs (INT32_MIN and INT32_MAX for
+// none) and their advances' magnitudes, or-ed.
+struct PrintableRun {
+    size_t end;
+    swf::GlyphEntry* put;
+    long long moved;
+    std::int32_t top, bottom;
+    std::uint32_t ored;
+};
 
-    // Blank, with the room of the list of records kept (a text's character is filled again from
-    // the one the last text left).
-    out.id = v.id;
-    out.bounds = swf::Rect{};
-    out.matrix = swf::Matrix{};
-    out.advanceBits = 0;
-    out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
+// Past the first glyph of a line whose spaces add nothing, printable ASCII starts no record: its
+// glyphs, from `pos` on, only go to the run at `next` and move the pen. (Whether a space came last
+// matters only where spaces add something.)
+inline PrintableRun TakePrintableRun(const swf::TextFontLayout::ScaledSet& scaled, std::string_view laid, size_t pos,
+                                     swf::GlyphEntry* next) {
+    const char* const data = laid.data();
+    const size_t size = laid.size();
+    long long moved = 0;
+    std::int32_t top = INT32_MIN, bottom = INT32_MAX;
+    std::uint32_t ored = 0;
+    swf::GlyphEntry* put = next;
+    // A byte that is not a printable ASCII character the file carries ends it: the walk takes it
+    // (a character the font lacks is skipped there) and comes back.
+    const swf::TextFontLayout::AsciiGlyph* const printable = scaled.printable.data();
+    if (scaled.ranked) {
+        // The extremes by their ranks, or-ed in one word: the highest top's bit is the
+        // highest of the tops', the lowest bottom's the lowest of the bottoms'.
+        using Ranks = swf::TextFontLayout::GlyphRanks;
+        std::uint64_t seen = 0;
+        // Two characters a round: the loop's end test and count come once for both.
+#pragma GCC unroll 2
+        for (; pos < size; ++pos) {
+            const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+            if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
+            seen |= a.ranks;
+            *put++ = a.entry;
+            moved += a.entry.advance;
+        }
+        if (seen != 0) {
+            const std::uint64_t tops = seen & ((std::uint64_t{1} << Ranks::kTops) - 1);
+            top = scaled.ranks.topOfRank[static_cast<size_t>(std::bit_width(tops) - 1)];
+            bottom = scaled.ranks.bottomOfRank[static_cast<size_t>(std::countr_zero(seen >> Ranks::kBottomShift))];
+            // A magnitude as wide as the widest: the same field width.
+            const int width = std::bit_width(seen >> Ranks::kWidthShift) - 1;
+            ored = width > 0 ? std::uint32_t{1} << (width - 1) : 0;
+        }
+    } else {
+        // The extremes themselves (the same walk, two characters a round).
+#pragma GCC unroll 2
+        for (; pos < size; ++pos) {
+            const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
+            if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
+            top = std::max(top, a.top);
+            bottom = std::min(bottom, a.bottom);
+            ored |= a.magnitude;
+            *put++ = a.entry;
+            moved += a.entry.advance;
+        }
+    }
+    return {pos, put, moved, top, bottom, ored};
+}
 
-    // One walk of the text lays out its lines and writes their records: one per line (the first
-    // naming the font, colour and height), a justified line's words each in a record of their own.
-    // The box across goes by the advances from where each line starts: the margin takes what a
-    // letter reaches past its advance.
+// Where a record's glyphs start in the run, and the record's place.
+struct RecordStart {
+    size_t first;
+    int x, y;
+};
+
+// What one walk of a text's laid-out lines gives: the glyphs in one run, where each record starts
+// in it, the vertical extremes of the glyphs, their advances' magnitudes or-ed (its bit count is
+// their field width), the reach across the lines and the last line's number.
+struct TextWalk {
+    const swf::GlyphEntry* run = nullptr;
+    size_t glyphCount = 0;
+    const std::vector<RecordStart>* recordStarts = nullptr;
     int minY = INT_MAX, maxY = -INT_MAX;
-    std::uint32_t magnitudes = 0;  // of the advances written, or-ed: its bit count is their field width
+    std::uint32_t magnitudes = 0;
+    long long leftmost = 0, rightmost = 0;
+    size_t line = 0;
+};
+
+// One walk of the text lays out its lines and finds their records: one per line, a justified
+// line's words each in a record of their own. The box across goes by the advances from where each
+// line starts: the margin takes what a letter reaches past its advance.
+TextWalk WalkTextLines(std::string_view laid, const std::vector<TextLineStart>& starts, swf::TextFontLayout& layout,
+                       swf::TextFontLayout::ScaledSet& scaled, int spacing, double k, int lineAdvance, int xoff,
+                       int yoff) {
+    auto startOf = [&](size_t line) { return line < starts.size() ? starts[line] : TextLineStart{}; };
+    int minY = INT_MAX, maxY = -INT_MAX;
+    std::uint32_t magnitudes = 0;
     long long leftmost = 0, rightmost = 0;
     size_t line = 0;
     int lineY = 0;
@@ -268,10 +325,6 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     // The glyphs go to one run first, each record noting where its glyphs start there; the
     // records take their glyphs at the end, each in a list of the right length. (Filling the
     // records' lists glyph by glyph costs more than the rest of the walk.)
-    struct RecordStart {
-        size_t first;
-        int x, y;
-    };
     thread_local std::vector<swf::GlyphEntry> run;
     thread_local std::vector<RecordStart> recordStarts;
     if (run.size() < laid.size()) run.resize(laid.size());
@@ -280,65 +333,19 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     swf::GlyphEntry* next = runStart;
     for (size_t pos = 0; pos < laid.size();) {
         if (extra == 0 && lineHasGlyphs) {
-            // Past the first glyph of a line whose spaces add nothing, printable ASCII starts no
-            // record: its glyphs only go to the run and move the pen. (Whether a space came last
-            // matters only where spaces add something.)
-            const char* const data = laid.data();
-            const size_t size = laid.size();
-            // The line's y is the same for all of them: its highest top and lowest bottom give
-            // the box, and the advances' magnitudes their field width, once after the loop.
-            long long moved = 0;
-            std::int32_t top = INT32_MIN, bottom = INT32_MAX;
-            std::uint32_t ored = 0;
-            swf::GlyphEntry* put = next;
-            // A byte that is not a printable ASCII character the file carries ends it: the walk
-            // below takes it (a character the font lacks is skipped there) and comes back.
-            const swf::TextFontLayout::AsciiGlyph* const printable = scaled.printable.data();
-            if (scaled.ranked) {
-                // The extremes by their ranks, or-ed in one word: the highest top's bit is the
-                // highest of the tops', the lowest bottom's the lowest of the bottoms'.
-                using Ranks = swf::TextFontLayout::GlyphRanks;
-                std::uint64_t seen = 0;
-                // Two characters a round: the loop's end test and count come once for both.
-#pragma GCC unroll 2
-                for (; pos < size; ++pos) {
-                    const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
-                    if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
-                    seen |= a.ranks;
-                    *put++ = a.entry;
-                    moved += a.entry.advance;
-                }
-                if (seen != 0) {
-                    const std::uint64_t tops = seen & ((std::uint64_t{1} << Ranks::kTops) - 1);
-                    top = scaled.ranks.topOfRank[static_cast<size_t>(std::bit_width(tops) - 1)];
-                    bottom =
-                        scaled.ranks.bottomOfRank[static_cast<size_t>(std::countr_zero(seen >> Ranks::kBottomShift))];
-                    // A magnitude as wide as the widest: the same field width.
-                    const int width = std::bit_width(seen >> Ranks::kWidthShift) - 1;
-                    ored = width > 0 ? std::uint32_t{1} << (width - 1) : 0;
-                }
-            } else {
-                // The extremes themselves (the same walk, two characters a round).
-#pragma GCC unroll 2
-                for (; pos < size; ++pos) {
-                    const swf::TextFontLayout::AsciiGlyph& a = printable[static_cast<unsigned char>(data[pos])];
-                    if (a.entry.index == swf::TextFontLayout::AsciiGlyph::kAbsent) break;
-                    top = std::max(top, a.top);
-                    bottom = std::min(bottom, a.bottom);
-                    ored |= a.magnitude;
-                    *put++ = a.entry;
-                    moved += a.entry.advance;
-                }
+            // The line's y is the same for all of the run's glyphs: its highest top and lowest
+            // bottom give the box, and the advances' magnitudes their field width.
+            const PrintableRun taken = TakePrintableRun(scaled, laid, pos, next);
+            if (taken.put != next) {
+                minY = std::min(minY, lineY - taken.top);
+                maxY = std::max(maxY, lineY - taken.bottom);
             }
-            if (put != next) {
-                minY = std::min(minY, lineY - top);
-                maxY = std::max(maxY, lineY - bottom);
-            }
-            magnitudes |= ored;
-            next = put;
-            pen = static_cast<int>(pen + moved);
-            across += moved;
-            if (pos == size) break;
+            magnitudes |= taken.ored;
+            next = taken.put;
+            pen = static_cast<int>(pen + taken.moved);
+            across += taken.moved;
+            pos = taken.end;
+            if (pos == laid.size()) break;
         }
         const auto byte = static_cast<unsigned char>(laid[pos]);
         std::uint32_t place;
@@ -372,9 +379,9 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
                     continue;
                 }
             }
-            const swf::TextGlyphLayout* found = layout->Find(static_cast<std::uint16_t>(code & 0xFFFF));
+            const swf::TextGlyphLayout* found = layout.Find(static_cast<std::uint16_t>(code & 0xFFFF));
             if (!found) continue;  // a character the font lacks is skipped
-            const swf::TextFontLayout::Scaled& g = scale(*found);
+            const swf::TextFontLayout::Scaled& g = ScaledGlyph(scaled, *found, spacing, k);
             place = found->place;
             advance = g.advance;
             top = g.top;
@@ -397,13 +404,59 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     }
     rightmost = std::max(rightmost, across);
     if (minY > maxY) minY = maxY = 0;  // no glyph: an empty box at the origin
+    return {runStart, static_cast<size_t>(next - runStart), &recordStarts, minY, maxY, magnitudes, leftmost, rightmost,
+            line};
+}
 
+}  // namespace
+
+bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::TextDefinition& out,
+                      TextExportBounds* bounds) {
+    const CShapeFont* font = text.GetFont() ? &text.GetFont()->Defined() : nullptr;
+    if (!font) {
+        out.records.clear();
+        return false;
+    }
+    const int height = text.GetFontSize() * 20;
+    const double k = height / static_cast<double>(kGlyphReferenceHeight);
+    const int xoff = TruncTextSwf(v.offsetX * k), yoff = TruncTextSwf(v.offsetY * k);
+    std::unique_ptr<swf::TextFontLayout> own;
+    swf::TextFontLayout* layout = nullptr;
+    if (v.layouts) {
+        auto [kept, added] = v.layouts->try_emplace({font, v.version});
+        if (added) kept->second = TextLayoutOf(*font, v.version);
+        layout = &kept->second;
+    } else {
+        own = std::make_unique<swf::TextFontLayout>(TextLayoutOf(*font, v.version));
+        layout = own.get();
+    }
+    const int lineAdvance = TruncTextSwf(font->GetLineHeight() * (text.GetLineSpacing() / 100.0) * k);
+    const int spacing = text.GetSpacing();
+    swf::TextFontLayout::ScaledSet& scaled = ScaledSetOf(*layout, height, spacing, k);
+
+    std::string changed;
+    const std::string_view laid = text.LaidOutText(changed);
+    // Left-aligned lines all start at 0 with nothing added: no line needs measuring.
+    const std::vector<TextLineStart> starts =
+        text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStarts(laid);
+
+    // Blank, with the room of the list of records kept (a text's character is filled again from
+    // the one the last text left).
+    out.id = v.id;
+    out.bounds = swf::Rect{};
+    out.matrix = swf::Matrix{};
+    out.advanceBits = 0;
+    out.glyphBits = layout->glyphCount > 1 ? swf::UnsignedBitCount(layout->glyphCount - 1) : 0;
+
+    const TextWalk walk = WalkTextLines(laid, starts, *layout, scaled, spacing, k, lineAdvance, xoff, yoff);
+    const std::vector<RecordStart>& recordStarts = *walk.recordStarts;
+    // The first record names the font, colour and height.
     // Records already in the list (kept from an earlier text) are written over, every field of
     // them, so that their lists of glyphs keep their room.
     out.records.resize(recordStarts.size());
-    const size_t glyphCount = static_cast<size_t>(next - runStart);
+    const size_t glyphCount = walk.glyphCount;
     // Every place is below the layout's glyph count, which glyphBits holds.
-    if (glyphCount > 0) out.advanceBits = std::min(swf::UnsignedBitCount(magnitudes) + 1, 32);
+    if (glyphCount > 0) out.advanceBits = std::min(swf::UnsignedBitCount(walk.magnitudes) + 1, 32);
     for (size_t i = 0; i < recordStarts.size(); ++i) {
         swf::TextRecord& r = out.records[i];
         const RecordStart& start = recordStarts[i];
@@ -419,13 +472,13 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
             r.color.reset();
         }
         const size_t end = i + 1 < recordStarts.size() ? recordStarts[i + 1].first : glyphCount;
-        r.glyphs.assign(runStart + start.first, runStart + end);
+        r.glyphs.assign(walk.run + start.first, walk.run + end);
     }
 
-    const int left = static_cast<int>(std::clamp<long long>(leftmost, INT_MIN / 2, INT_MAX / 2));
-    const int right = static_cast<int>(std::clamp<long long>(rightmost, INT_MIN / 2, INT_MAX / 2));
-    const int margin = line > 0 ? 80 : 40;
-    TextExportBounds b{left - xoff, right - xoff, minY - yoff, maxY - yoff};
+    const int left = static_cast<int>(std::clamp<long long>(walk.leftmost, INT_MIN / 2, INT_MAX / 2));
+    const int right = static_cast<int>(std::clamp<long long>(walk.rightmost, INT_MIN / 2, INT_MAX / 2));
+    const int margin = walk.line > 0 ? 80 : 40;
+    TextExportBounds b{left - xoff, right - xoff, walk.minY - yoff, walk.maxY - yoff};
     if (bounds) *bounds = b;
     out.bounds = swf::Rect{swf::Twips(b.xMin - margin), swf::Twips(b.xMax + margin), swf::Twips(b.yMin - margin),
                            swf::Twips(b.yMax + margin)};

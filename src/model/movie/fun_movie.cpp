@@ -473,8 +473,8 @@ int CFunMovie::GetCopyGlyphHolderIndex(const CGlyphHolder* h) const { return Ind
 int CFunMovie::GetCopyShapeBitmapIndex(const CShapeBitmap* b) const { return IndexIn(m_CopyLists.shapeBitmaps, b); }
 int CFunMovie::GetCopySoundIndex(const CSwfSound* s) const { return IndexIn(m_CopyLists.sounds, s); }
 
-void CFunMovie::InsertParentList10Item(int i, CShapeParent* p) {
-    i = std::clamp(i, 0, GetParentList10Count());
+void CFunMovie::InsertRelinkParent(int i, CShapeParent* p) {
+    i = std::clamp(i, 0, GetRelinkParentCount());
     m_RelinkParents.insert(m_RelinkParents.begin() + i, p);
 }
 
@@ -483,13 +483,13 @@ void CFunMovie::PlaceParentAfter(CShapeParent* p, CShapeParent* previous) {
     const int at = IndexIn(m_RelinkParents, p);
     const int prev = IndexIn(m_RelinkParents, previous);
     if (at < 0) {
-        InsertParentList10Item(prev + 1, p);
+        InsertRelinkParent(prev + 1, p);
         return;
     }
     if (prev >= 0 && at < prev) {
         m_RelinkParents.erase(m_RelinkParents.begin() + at);
         // `previous` moved down by one when p stood before it.
-        InsertParentList10Item(prev, p);
+        InsertRelinkParent(prev, p);
     }
 }
 

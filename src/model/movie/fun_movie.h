@@ -194,8 +194,8 @@ public:
     int GetCopyShapeBitmapIndex(const CShapeBitmap* b) const;
     int GetCopySoundIndex(const CSwfSound* s) const;
 
-    // The level-ordering list of the level rebuild; empty outside it.
-    int GetParentList10Count() const { return static_cast<int>(m_RelinkParents.size()); }
+    // How many parents the level rebuild has put in order (m_RelinkParents); 0 outside it.
+    int GetRelinkParentCount() const { return static_cast<int>(m_RelinkParents.size()); }
 
     // ---- fonts, glyph holders, bitmaps, sounds, tweens ----
     CShapeFont* GetShapeFont(int i) const;
@@ -392,7 +392,7 @@ private:
     int CountUsedOfKind(KindTrait trait, std::string_view parentClass, bool usedOnly) const;
     bool IsNameTaken(const std::string& name, bool usedOnly) const;
     void ContainsMovieImpl(const CFunMovie* movie, int& found, std::vector<const CFunMovie*>& seen) const;
-    void InsertParentList10Item(int i, CShapeParent* p);
+    void InsertRelinkParent(int i, CShapeParent* p);
     // Keeps `p` after `previous` in the level-ordering list (at the front when
     // there is no previous parent).
     void PlaceParentAfter(CShapeParent* p, CShapeParent* previous);

@@ -24,13 +24,13 @@
 #include "editor/commands/import_commands.h"
 #include "editor/commands/media_player_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/palette_tool_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/selection_commands.h"
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/commands/tracker_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/commands/view_option_commands.h"
@@ -680,12 +680,12 @@ void CMainFrame::PostCommand(int commandId) {
 const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {editor::cmd::ID_FILE_EXIT, &CMainFrame::RunExit, nullptr},
     {kViewsTools, &CMainFrame::RunViewsTools, &CMainFrame::NotPlaying},
-    {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingBusyNorInSymbol},
-    {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::NotPlayingBusyNorInSymbol},
+    {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::EditGuard},
+    {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::EditGuard},
     {kExportForWeb, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
-    {editor::cmd::ID_VIEW_SCORE, &CMainFrame::RunViewScore, &CMainFrame::NotPlayingBusyNorInSymbol},
+    {editor::cmd::ID_VIEW_SCORE, &CMainFrame::RunViewScore, &CMainFrame::EditGuard},
     {editor::cmd::ID_CLOSE_SCORE, &CMainFrame::RunCloseScore, nullptr},
 };
 
@@ -748,11 +748,7 @@ void CMainFrame::RunCloseScore(int) { CloseScore(); }
 
 bool CMainFrame::NotPlaying(int) const { return !m_controller.IsPlaying(); }
 
-bool CMainFrame::NotPlayingNorBusy(int) const { return !m_controller.IsPlaying() && !m_controller.m_bBusy; }
-
-bool CMainFrame::NotPlayingBusyNorInSymbol(int id) const {
-    return NotPlayingNorBusy(id) && !m_controller.IsSymbolState();
-}
+bool CMainFrame::EditGuard(int) const { return editor::CommandContext(m_controller).EditGuard(); }
 
 bool CMainFrame::IsEnabled(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId))

@@ -149,8 +149,8 @@ private:
     void RunViewScore(int commandId);
     void RunCloseScore(int commandId);
     bool NotPlaying(int commandId) const;
-    bool NotPlayingNorBusy(int commandId) const;
-    bool NotPlayingBusyNorInSymbol(int commandId) const;
+    // The edit guard of the commands (CommandContext::EditGuard).
+    bool EditGuard(int commandId) const;
     bool IsChecked(int commandId) const;
     void OnBarChanged(int id, bool shown);
     // The side the navigation bars dock at, as the setting names it when they are built.

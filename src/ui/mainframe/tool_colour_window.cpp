@@ -9,7 +9,7 @@
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/dialogs/colour_fill_dialog.h"

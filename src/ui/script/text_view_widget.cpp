@@ -17,6 +17,7 @@
 #include "render/text/installed_fonts.h"
 #include "ui/script/text_printing.h"
 #include "ui/widgets/cursor_pictures.h"
+#include "ui/widgets/virtual_keys.h"
 
 namespace glim::ui {
 
@@ -112,42 +113,6 @@ QFont TextViewQtFont(const editor::TextViewFont& f) {
     font.setBold(f.weight >= 600);
     font.setItalic(f.italic);
     return font;
-}
-
-int TextViewVirtualKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Backspace:
-            return 0x08;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return 0x09;
-        case Qt::Key_PageUp:
-            return 0x21;
-        case Qt::Key_PageDown:
-            return 0x22;
-        case Qt::Key_End:
-            return 0x23;
-        case Qt::Key_Home:
-            return 0x24;
-        case Qt::Key_Left:
-            return 0x25;
-        case Qt::Key_Up:
-            return 0x26;
-        case Qt::Key_Right:
-            return 0x27;
-        case Qt::Key_Down:
-            return 0x28;
-        case Qt::Key_Insert:
-            return 0x2D;
-        case Qt::Key_Delete:
-            return 0x2E;
-        default:
-            break;
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0x70 + (qtKey - Qt::Key_F1);
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
-        return qtKey;  // Qt numbers digits and letters as the platform does
-    return 0;
 }
 
 TextViewWidget::TextViewWidget(editor::CCrystalTextView* view, QWidget* parent) : QAbstractScrollArea(parent) {
@@ -354,7 +319,7 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const unsigned modifiers = TextViewKeyEventModifiers(*event);
-    const int key = TextViewVirtualKey(event->key());
+    const int key = static_cast<int>(VirtualKey(event->key()));
     if (key != 0 && m_view->OnKey(key, modifiers)) {
         event->accept();
         return;
@@ -519,7 +484,7 @@ bool TextViewWidget::event(QEvent* event) {
     // Ctrl+Z, Ctrl+F and the like reach the view, as the key table says).
     if (event->type() == QEvent::ShortcutOverride && m_view) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int vk = TextViewVirtualKey(key->key());
+        const int vk = static_cast<int>(VirtualKey(key->key()));
         if (vk != 0 && m_view->TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
             event->accept();
             return true;

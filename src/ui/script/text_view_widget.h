@@ -24,8 +24,6 @@ namespace glim::ui {
 // The Qt font for the view's font description: "FixedSys" is the system's
 // monospaced face (fontconfig's "monospace"); a height other than 0 is in pixels.
 QFont TextViewQtFont(const editor::TextViewFont& font);
-// The platform's virtual-key code of a Qt key (0 for a key the table cannot name).
-int TextViewVirtualKey(int qtKey);
 
 class TextViewWidget : public QAbstractScrollArea, private editor::TextViewHost {
     Q_OBJECT

@@ -118,9 +118,6 @@ namespace ui {
 // Key-state flags of a mouse or key event in the tools' terms (1 left button, 2 right button,
 // 4 Shift, 8 Ctrl, 16 middle button).
 unsigned ToolFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-// The virtual-key code of a key (letters and digits as their upper-case character; 0 when the
-// key has none).
-unsigned VirtualKey(int qtKey);
 // Paints the tools' rubber bands, handles and markers over the drawn frame.
 void PaintOverlays(QPainter& painter, const editor::OverlayList& overlays);
 }  // namespace ui

@@ -12,7 +12,6 @@ namespace glim::ui {
 
 namespace {
 
-constexpr int kPlacementCursorId = 377;
 constexpr int kPlacementDarkCursorId = 1031;
 // A pixel whose channels add up to no more than this counts as dark.
 constexpr int kDarkestSum = 51;
@@ -35,7 +34,7 @@ constexpr ProgramCursor kProgramCursors[] = {
     {201, "cursor_pan", 17, 20},                                      // panning
     {editor::kCursorRotate, "cursor_rotate", 16, 16},                 // turning
     {4162, "cursor_zoom", 12, 12},                                    // zooming
-    {kPlacementCursorId, "cursor_placement", 15, 15},
+    {editor::kCursorPlacement, "cursor_placement", 15, 15},
     {kPlacementDarkCursorId, "cursor_placement_dark", 15, 15},
     {kAddPointerCursorId, "cursor_add_pointer", 6, 1},
     {kMarkCursorId, "cursor_hand", 11, 2},
@@ -78,7 +77,8 @@ QCursor CursorFor(int cursorId) {
 }
 
 int CursorOverPixel(int cursorId, int red, int green, int blue) {
-    return cursorId == kPlacementCursorId && red + green + blue <= kDarkestSum ? kPlacementDarkCursorId : cursorId;
+    return cursorId == editor::kCursorPlacement && red + green + blue <= kDarkestSum ? kPlacementDarkCursorId
+                                                                                     : cursorId;
 }
 
 QCursor EyedropperCursor() { return CursorFor(editor::colour::kEyedropperCursor); }

@@ -9,8 +9,8 @@
 
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/palette_tool_commands.h"
 #include "editor/commands/shape_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/drawing_options.h"

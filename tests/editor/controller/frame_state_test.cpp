@@ -20,7 +20,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
 #include "kinds/nsided/nsided.h"

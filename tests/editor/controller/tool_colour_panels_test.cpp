@@ -11,7 +11,7 @@
 #include "controller_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"

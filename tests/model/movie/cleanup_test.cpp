@@ -315,7 +315,7 @@ TEST(ShapeLevels, RebuildFollowsTheDrawingOrderOfTheKeyFrames) {
     EXPECT_EQ(a->GetLevel(), 0);
     EXPECT_EQ(b->GetLevel(), 1);
     EXPECT_EQ(c->GetLevel(), 2);
-    EXPECT_EQ(f.movie.GetParentList10Count(), 0);
+    EXPECT_EQ(f.movie.GetRelinkParentCount(), 0);
     EXPECT_EQ(f.movie.CheckLevelsAgainstFrames(), 1);
 
     // Clashing levels are rebuilt from the frames by the purge, then sorted.

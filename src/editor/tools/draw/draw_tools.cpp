@@ -10,7 +10,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/drawing_choosers.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/main_window_shell.h"

@@ -4,9 +4,10 @@
 #include "base/text/messages.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/palette_tool_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/tools/mouse_tool.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
 #include "kinds/component/component.h"
@@ -18,7 +19,6 @@ namespace glim::editor {
 
 namespace {
 
-constexpr int kTextCursor = 377;
 constexpr int kAddTextImage = 18;
 
 // The window's text dialog, which the Add Text tool keeps.
@@ -130,7 +130,7 @@ bool TextJobCommands::CenteredText() {
     m_Frame.PrepareForCommand(1, 1);
     if (MainWindowShell* window = m_Frame.windowShell)
         window->ShowPaletteImage(PaletteButton::Text, cmd::ID_ADD_TEXT, kAddTextImage);
-    m_Frame.m_Tools.Arm(cmd::ID_ADD_TEXT, kTextCursor);
+    m_Frame.m_Tools.Arm(cmd::ID_ADD_TEXT, kCursorPlacement);
     CCenteredTextJob job(m_Frame);
     job.dialog = WindowTextDialog(m_Frame);
     return job.AddCenteredText();

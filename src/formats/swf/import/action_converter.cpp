@@ -264,18 +264,6 @@ void ActionConverter::ClearScript() {
     m_strChainTarget.clear();
 }
 
-void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
-    // An assignment a register kept and nothing read happened before this line.
-    FlushRegisters();
-    if (m_nIndent < 0) m_nIndent = 0;
-    if (!m_strScript.empty()) m_strScript += "\r\n";
-    m_strScript.append(static_cast<size_t>(std::min(m_nIndent, kMaxIndent)), ' ');
-    m_nLastLinePos = m_strScript.size();
-    m_strScript += text;
-    if (semicolon) m_strScript += ';';
-    m_strLastLine = text;
-}
-
 void ActionConverter::PushBuilt(uint8_t code, std::string text) {
     if (text.size() > kMaxExpressionText)
         PushLost(code);
@@ -291,6 +279,18 @@ void ActionConverter::PushLost(uint8_t code) {
 
 bool ActionConverter::TopIsLost() const {
     return m_nLostDepth != 0 && m_nLostDepth == m_Stack.size() && m_Stack.back() == "undefined";
+}
+
+void ActionConverter::EmitLine(const std::string& text, bool semicolon) {
+    // An assignment a register kept and nothing read happened before this line.
+    FlushRegisters();
+    if (m_nIndent < 0) m_nIndent = 0;
+    if (!m_strScript.empty()) m_strScript += "\r\n";
+    m_strScript.append(static_cast<size_t>(std::min(m_nIndent, kMaxIndent)), ' ');
+    m_nLastLinePos = m_strScript.size();
+    m_strScript += text;
+    if (semicolon) m_strScript += ';';
+    m_strLastLine = text;
 }
 
 std::string ActionConverter::Pop() {
@@ -977,37 +977,58 @@ void ActionConverter::Push(SwfInput& in) {
 }
 
 void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
-    if (const char* op = BinaryOperator(code)) {
-        const std::string b = Pop(), a = Pop();
-        if (a.size() + b.size() > kMaxExpressionText)
-            PushLost(code);
-        else if (code == kActionAnd || code == kActionOr)
-            // And and Or give a boolean, where the script's && and || give the deciding operand.
-            PushBuilt(code, "(!!" + Operand(a) + op + "!!" + Operand(b) + ")");
-        else if (IsNumericOperator(code)) {
-            const std::string na = "Number(" + Operand(Unparen(a)) + ")", nb = "Number(" + Operand(Unparen(b)) + ")";
-            // The player takes NaN as equal to NaN, and a comparison with NaN as undefined; the
-            // untyped actions give false for both.
-            if (code == 0x0E)
-                PushBuilt(code, "((" + na + " - " + nb + ") == 0)");
-            else if (code == 0x0F)
-                PushBuilt(code, "((" + na + " < " + nb + ") == true)");
-            else
-                PushBuilt(code, "(" + na + op + nb + ")");
-        } else if (IsStringOperator(code))
-            PushBuilt(code, "(String(" + Operand(Unparen(a)) + ")" + op + "String(" + Operand(Unparen(b)) + "))");
-        else
-            PushBuilt(code, "(" + Operand(a) + op + Operand(b) + ")");
-        SetLastCode(code);
-        return;
+    // Each family of actions answers for its own codes.
+    Converted done = ConvertOperator(code);
+    if (done == Converted::NotMine) done = ConvertTimelineAction(code, payload);
+    if (done == Converted::NotMine) done = ConvertStackAction(code, payload);
+    if (done == Converted::NotMine) done = ConvertValueAction(code);
+    if (done == Converted::NotMine) done = ConvertAssignment(code);
+    if (done == Converted::NotMine) done = ConvertFlowAction(code, payload);
+    if (done == Converted::NotMine) {
+        // Left as a comment; what it did to the stack is not followed, so the
+        // lines after it may lose a value too.
+        EmitLine("// action " + HexCode(code) + " not converted", false);
+        Lost(code);
     }
+    if (done != Converted::CodeSettled) SetLastCode(code);
+}
+
+// The binary operators: arithmetic, comparisons, logic, bits and the string operators.
+ActionConverter::Converted ActionConverter::ConvertOperator(uint8_t code) {
+    const char* op = BinaryOperator(code);
+    if (!op) return Converted::NotMine;
+    const std::string b = Pop(), a = Pop();
+    if (a.size() + b.size() > kMaxExpressionText)
+        PushLost(code);
+    else if (code == kActionAnd || code == kActionOr)
+        // And and Or give a boolean, where the script's && and || give the deciding operand.
+        PushBuilt(code, "(!!" + Operand(a) + op + "!!" + Operand(b) + ")");
+    else if (IsNumericOperator(code)) {
+        const std::string na = "Number(" + Operand(Unparen(a)) + ")", nb = "Number(" + Operand(Unparen(b)) + ")";
+        // The player takes NaN as equal to NaN, and a comparison with NaN as undefined; the
+        // untyped actions give false for both.
+        if (code == 0x0E)
+            PushBuilt(code, "((" + na + " - " + nb + ") == 0)");
+        else if (code == 0x0F)
+            PushBuilt(code, "((" + na + " < " + nb + ") == true)");
+        else
+            PushBuilt(code, "(" + na + op + nb + ")");
+    } else if (IsStringOperator(code))
+        PushBuilt(code, "(String(" + Operand(Unparen(a)) + ")" + op + "String(" + Operand(Unparen(b)) + "))");
+    else
+        PushBuilt(code, "(" + Operand(a) + op + Operand(b) + ")");
+    return Converted::Yes;
+}
+
+// The timeline, the movie and its clips: frames, play and stop, URLs, targets, drags, trace.
+ActionConverter::Converted ActionConverter::ConvertTimelineAction(uint8_t code, SwfInput& payload) {
     switch (code) {
         case kActionNextFrame:
             EmitLine("nextFrame()");
-            break;
+            return Converted::Yes;
         case kActionPrevFrame:
             EmitLine("prevFrame()");
-            break;
+            return Converted::Yes;
         case kActionPlay: {
             // A GotoFrame followed by Play is one gotoAndPlay: the goto line just written becomes it.
             const size_t at = m_nLastLinePos;
@@ -1016,295 +1037,53 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 m_strScript.replace(at + 7, 4, "Play");
             else
                 EmitLine("play()");
-            break;
+            return Converted::Yes;
         }
         case kActionStop:
             EmitLine("stop()");
-            break;
+            return Converted::Yes;
         case kActionToggleQuality:
             EmitLine("toggleQuality()");
-            break;
+            return Converted::Yes;
         case kActionStopSounds:
             EmitLine("stopSounds()");
-            break;
+            return Converted::Yes;
         case kActionEndDrag:
             EmitLine("stopDrag()");
-            break;
+            return Converted::Yes;
         case kActionGetTime:
             PushText("getTimer()");
-            break;
+            return Converted::Yes;
         case kActionGotoFrame:
             EmitLine("gotoAndStop(" + platform::FormatInt(payload.ReadU16() + 1) + ")");
-            break;
+            return Converted::Yes;
         case kActionGetUrl: {
             const std::string url = ReadString(payload);
             const std::string target = ReadString(payload);
             EmitLine("getUrl(" + Quoted(url) + "," + Quoted(target) + ")");
-            break;
+            return Converted::Yes;
         }
         case 0x8A: {  // WaitForFrame
             const int frame = payload.ReadU16();
             const int skip = payload.ReadU8();
             EmitLine("waitForFrame(" + platform::FormatInt(frame) + ", " + platform::FormatInt(skip) + ")");
-            break;
+            return Converted::Yes;
         }
         case kActionSetTarget: {
             // The actions up to the next SetTarget act on the target: a tellTarget block, which
             // the next SetTarget closes (an empty name goes back to the movie itself).
             SetTarget(ReadString(payload));
-            break;
+            return Converted::Yes;
         }
         case 0x8C:  // GotoLabel: a Play after it makes it a gotoAndPlay, as after GotoFrame
             EmitLine("gotoAndStop(" + Quoted(ReadString(payload)) + ")");
-            break;
-        case kActionThrow:
-            EmitLine("throw " + Operand(Unparen(Pop())));
-            break;
-        case kActionStoreRegister: {
-            const uint8_t r = payload.ReadU8();
-            StoreRegister(r);
-            SetLastCode(code);
-            ConvertRegisterSwitch(r);
-            return;
-        }
-        case kActionConstantPool: {
-            const size_t count = payload.ReadU16();
-            m_Pool.clear();
-            for (size_t i = 0; i < count && !payload.Failed(); ++i) {
-                std::string s = ReadString(payload);
-                if (!payload.Failed()) m_Pool.push_back(std::move(s));
-            }
-            break;
-        }
-        case kActionPush:
-            Push(payload);
-            break;
-        case kActionStringAdd: {
-            // Two strings make one; any other operands are joined as strings.
-            const std::string b = Pop(), a = Pop();
-            const auto literal = [](const std::string& t) {
-                return t.size() >= 2 && t.front() == '"' && t.back() == '"';
-            };
-            if (a.size() + b.size() > kMaxExpressionText)
-                PushLost(code);
-            else if (literal(a) && literal(b))
-                PushBuilt(code, a.substr(0, a.size() - 1) + b.substr(1));
-            else
-                PushBuilt(code, "(\"\" + " + Operand(a) + " + " + Operand(b) + ")");
-            break;
-        }
-        // The unary actions: a value already left out stays left out, without text built around it.
-        case kActionNot: {
-            if (TopIsLost()) break;
-            const std::string b = Pop();
-            PushBuilt(code, b.empty() ? "!" : "!(" + Unparen(b) + ")");
-            break;
-        }
-        case 0x18:  // ToInteger: the script has no int(); a bit operation truncates the same way
-            if (TopIsLost()) break;
-            PushBuilt(code, "(" + Operand(Pop()) + " | 0)");
-            break;
-        case kActionTypeOf:
-            if (TopIsLost()) break;
-            PushBuilt(code, "typeof " + Pop());
-            break;
-        case kActionIncrement:
-            if (TopIsLost()) break;
-            PushBuilt(code, Pop() + "++");
-            break;
-        case kActionDecrement:
-            if (TopIsLost()) break;
-            PushBuilt(code, Pop() + "--");
-            break;
-        case kActionGetVariable: {
-            if (TopIsLost()) break;
-            const std::string b = Pop();
-            if (b.empty())
-                PushText(b);
-            else if (b.front() == '"' && b.back() == '"') {
-                const std::string path = VariablePath(Unquote(b));
-                PushBuilt(code, path.empty() ? "eval(" + b + ")" : path);
-            } else
-                PushBuilt(code, "eval(" + Unparen(b) + ")");
-            break;
-        }
-        case kActionDelete: {
-            // The member's name above its object.
-            std::string name = Pop();
-            PushBuilt(code, "delete " + MemberAccess(Pop(), std::move(name)));
-            break;
-        }
-        case kActionDelete2:
-            if (TopIsLost()) break;
-            PushBuilt(code, "delete " + Unquote(Pop()));
-            break;
-        case kActionGetProperty: {
-            const std::string index = Unquote(Pop());
-            const std::string target = Unquote(Pop());
-            const std::string name = PropertyName(PropertyIndex(index));
-            PushBuilt(code, target.empty() ? name : target + "." + name);
-            break;
-        }
-        case kActionSetProperty: {
-            const std::string value = Unparen(Pop());
-            const std::string index = Unquote(Pop());
-            const std::string target = Unquote(Pop());
-            const std::string name = PropertyName(PropertyIndex(index));
-            EmitLine((target.empty() ? name : target + "." + name) + " = " + value);
-            break;
-        }
-        case kActionGetMember: {
-            std::string name = Pop();
-            std::string object = Pop();
-            PushBuilt(code, MemberAccess(std::move(object), std::move(name)));
-            break;
-        }
-        case kActionSetMember: {
-            const std::string raw = Pop();
-            const std::string value = Operand(Unparen(raw));
-            std::string name = Pop();
-            std::string object = Pop();
-            const std::string access = MemberAccess(std::move(object), std::move(name));
-            if (raw == access + "++" || raw == access + "--") {
-                const std::string prefix =
-                    m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
-                if (!AssignThroughRegister(raw, access, "", prefix)) EmitLine(raw);
-            } else if (!AssignThroughRegister(raw, access, access, value)) {
-                EmitAssignment(access, value);
-            }
-            break;
-        }
-        case kActionCallFunction: {
-            const std::string name = Unquote(Pop());
-            const std::string args = PopArguments(Pop());
-            PushBuilt(code, name + args);
-            break;
-        }
-        case kActionCallMethod: {
-            const std::string method = Unquote(Pop());
-            const std::string object = Unquote(Pop());
-            const std::string args = PopArguments(Pop());
-            PushBuilt(code, method.empty() ? object + args : object + "." + method + args);
-            break;
-        }
-        case kActionNewMethod: {
-            // The method, its object and the arguments, as CallMethod with "new".
-            const std::string method = Unquote(Pop());
-            const std::string object = Unquote(Pop());
-            const std::string args = PopArguments(Pop());
-            PushBuilt(code, "new " + (method.empty() ? object : object + "." + method) + args);
-            break;
-        }
-        case kActionNewObject: {
-            const std::string name = Unquote(Pop());
-            const std::string args = PopArguments(Pop());
-            PushBuilt(code, "new " + name + args);
-            break;
-        }
-        case kActionInitArray: {
-            // A literal: new Array(3) would make three empty elements, not the one element 3.
-            const std::string list = PopArguments(Pop());
-            PushBuilt(code, "[" + list.substr(1, list.size() - 2) + "]");
-            break;
-        }
-        case kActionInitObject:
-            PushBuilt(code, ObjectLiteral(Pop()));
-            break;
-        case kActionPop: {
-            const std::string b = Pop();
-            // A for-in's leftover marker writes nothing, nor does a name kept in a register: the
-            // register's reads read it.
-            if (b == kEnumerated || (m_nLastCode == kActionStoreRegister && !b.empty() && VariablePath(b) == b)) break;
-            EmitLine(b);
-            break;
-        }
-        case kActionSetVariable: {
-            std::string value = Pop();
-            const std::string quotedName = Pop();
-            const std::string name = Unquote(quotedName);
-            if (value == kEnumeratedKey) {
-                NameForInVariable(VariablePath(name));
-                break;
-            }
-            if (name.empty()) {
-                // Nothing to assign to: the value alone.
-                if (!value.empty()) EmitLine(value);
-                break;
-            }
-            const std::string path = quotedName.front() == '"' ? VariablePath(name) : std::string();
-            if (path.empty()) {
-                // A name that is no variable of the script's (computed, or with other characters).
-                EmitLine("set(" + quotedName + ", " + Operand(Unparen(value)) + ")");
-                break;
-            }
-            if (value == path + "++" || value == "++" + path || value == path + "--" || value == "--" + path) {
-                // Prefix steps come before the register keeps the value.
-                const std::string prefix =
-                    m_nLastCode == kActionStoreRegister ? value.substr(value.size() - 2) + path : value;
-                if (!AssignThroughRegister(value, path, "", prefix)) EmitLine(value);
-            } else if (!AssignThroughRegister(value, path, path, Unparen(Operand(value)))) {
-                EmitAssignment(path, Unparen(Operand(value)));
-            }
-            break;
-        }
-        case 0x20: {  // SetTarget2
-            // A named target acts as SetTarget's; the script has no target taken from a value.
-            const std::string target = Pop();
-            if (!target.empty() && target.front() == '"' && target.back() == '"' && target.size() >= 2)
-                SetTarget(Unquote(target));
-            else
-                EmitLine("SetTargetExpression(" + Unparen(target) + ")");
-            break;
-        }
-        case 0x24: {  // CloneSprite
-            const std::string depth = Pop(), target = Pop(), source = Pop();
-            EmitLine("duplicateMovieClip(" + Operand(Unparen(source)) + ", " + Operand(Unparen(target)) + ", " +
-                     ScriptDepth(depth) + ")");
-            break;
-        }
-        case 0x25:
-            EmitLine(ClipText(Pop()) + ".removeMovieClip()");
-            break;  // RemoveSprite
-        case 0x26:
-            EmitLine("trace(" + Unparen(Pop()) + ")");
-            break;  // Trace
-        case kActionStartDrag: {
-            // The bounds, when constrained, are the last four arguments, left first.
-            const std::string target = Pop(), lock = Pop(), constrain = Pop();
-            std::string text = "startDrag(" + Operand(Unparen(target)) + ", " + Operand(Unparen(lock));
-            if (platform::LeadingInt(constrain) > 0) {
-                std::string bounds[4];
-                for (int i = 3; i >= 0; --i) bounds[i] = Operand(Unparen(Pop()));
-                for (const std::string& b : bounds) text += ", " + b;
-            }
-            EmitLine(text + ")");
-            break;
-        }
-        case kActionDefineLocal: {
-            const std::string value = Pop();
-            const std::string name = VariablePath(Unquote(Pop()));
-            if (value == kEnumeratedKey)
-                NameForInVariable(name.empty() ? name : "var " + name);
-            else if (!name.empty())
-                EmitLine("var " + name + " = " + Operand(Unparen(value)));
-            else if (!value.empty())
-                EmitLine(value);  // no name to declare
-            break;
-        }
-        case kActionDefineLocal2: {
-            const std::string name = VariablePath(Unquote(Pop()));
-            if (!name.empty()) EmitLine("var " + name);
-            break;
-        }
-        case kActionReturn:
-            EmitLine(m_Stack.empty() ? std::string("return") : "return " + Pop());
-            break;
+            return Converted::Yes;
         case kActionGotoFrame2: {
             const uint8_t flags = payload.ReadU8();
             if (flags > 1) payload.ReadU16();  // scene bias
             const bool play = flags == 1 || flags == 3;
             EmitLine(std::string(play ? "gotoAndPlay(" : "gotoAndStop(") + Unparen(Pop()) + ")");
-            break;
+            return Converted::Yes;
         }
         case kActionGetUrl2: {
             const uint8_t method = payload.ReadU8();
@@ -1325,17 +1104,224 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 EmitLine("loadMovie(" + loaded);
             else
                 EmitLine("getUrl(" + url + "," + target + (sent.empty() ? "" : "," + sent) + ")");
-            break;
+            return Converted::Yes;
         }
+        case 0x8D: {  // WaitForFrame2: the frame comes from the stack
+            const int skip = payload.ReadU8();
+            EmitLine("waitForFrame(" + Operand(Unparen(Pop())) + ", " + platform::FormatInt(skip) + ")");
+            return Converted::Yes;
+        }
+        case 0x20: {  // SetTarget2
+            // A named target acts as SetTarget's; the script has no target taken from a value.
+            const std::string target = Pop();
+            if (!target.empty() && target.front() == '"' && target.back() == '"' && target.size() >= 2)
+                SetTarget(Unquote(target));
+            else
+                EmitLine("SetTargetExpression(" + Unparen(target) + ")");
+            return Converted::Yes;
+        }
+        case 0x24: {  // CloneSprite
+            const std::string depth = Pop(), target = Pop(), source = Pop();
+            EmitLine("duplicateMovieClip(" + Operand(Unparen(source)) + ", " + Operand(Unparen(target)) + ", " +
+                     ScriptDepth(depth) + ")");
+            return Converted::Yes;
+        }
+        case 0x25:
+            EmitLine(ClipText(Pop()) + ".removeMovieClip()");
+            return Converted::Yes;  // RemoveSprite
+        case 0x26:
+            EmitLine("trace(" + Unparen(Pop()) + ")");
+            return Converted::Yes;  // Trace
+        case kActionStartDrag: {
+            // The bounds, when constrained, are the last four arguments, left first.
+            const std::string target = Pop(), lock = Pop(), constrain = Pop();
+            std::string text = "startDrag(" + Operand(Unparen(target)) + ", " + Operand(Unparen(lock));
+            if (platform::LeadingInt(constrain) > 0) {
+                std::string bounds[4];
+                for (int i = 3; i >= 0; --i) bounds[i] = Operand(Unparen(Pop()));
+                for (const std::string& b : bounds) text += ", " + b;
+            }
+            EmitLine(text + ")");
+            return Converted::Yes;
+        }
+        default:
+            return Converted::NotMine;
+    }
+}
+
+// The stack, the constant pool and the registers.
+ActionConverter::Converted ActionConverter::ConvertStackAction(uint8_t code, SwfInput& payload) {
+    switch (code) {
+        case kActionStoreRegister: {
+            const uint8_t r = payload.ReadU8();
+            StoreRegister(r);
+            SetLastCode(code);
+            ConvertRegisterSwitch(r);
+            return Converted::CodeSettled;
+        }
+        case kActionConstantPool: {
+            const size_t count = payload.ReadU16();
+            m_Pool.clear();
+            for (size_t i = 0; i < count && !payload.Failed(); ++i) {
+                std::string s = ReadString(payload);
+                if (!payload.Failed()) m_Pool.push_back(std::move(s));
+            }
+            return Converted::Yes;
+        }
+        case kActionPush:
+            Push(payload);
+            return Converted::Yes;
+        case kActionPop: {
+            const std::string b = Pop();
+            // A for-in's leftover marker writes nothing, nor does a name kept in a register: the
+            // register's reads read it.
+            if (b == kEnumerated || (m_nLastCode == kActionStoreRegister && !b.empty() && VariablePath(b) == b))
+                return Converted::Yes;
+            EmitLine(b);
+            return Converted::Yes;
+        }
+        case kActionPushDuplicate:
+            if (ConvertSwitch()) return Converted::CodeSettled;
+            if (ConvertLogical()) return Converted::Yes;
+            if (!m_Stack.empty() && m_Stack.back().size() > kMaxRepeatedText) {
+                Lost(code);
+                PushText("undefined");
+                return Converted::Yes;
+            }
+            PushText(m_Stack.empty() ? std::string() : m_Stack.back());
+            return Converted::Yes;
+        case kActionStackSwap: {
+            std::string b = Pop(), a = Pop();
+            PushText(std::move(b));
+            PushText(std::move(a));
+            return Converted::Yes;
+        }
+        default:
+            return Converted::NotMine;
+    }
+}
+
+// The actions that leave a value on the stack: strings, steps, variables, members, properties,
+// calls, new objects and literals, enumerations.
+ActionConverter::Converted ActionConverter::ConvertValueAction(uint8_t code) {
+    switch (code) {
+        case kActionStringAdd: {
+            // Two strings make one; any other operands are joined as strings.
+            const std::string b = Pop(), a = Pop();
+            const auto literal = [](const std::string& t) {
+                return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+            };
+            if (a.size() + b.size() > kMaxExpressionText)
+                PushLost(code);
+            else if (literal(a) && literal(b))
+                PushBuilt(code, a.substr(0, a.size() - 1) + b.substr(1));
+            else
+                PushBuilt(code, "(\"\" + " + Operand(a) + " + " + Operand(b) + ")");
+            return Converted::Yes;
+        }
+        // The unary actions: a value already left out stays left out, without text built around it.
+        case kActionNot: {
+            if (TopIsLost()) return Converted::Yes;
+            const std::string b = Pop();
+            PushBuilt(code, b.empty() ? "!" : "!(" + Unparen(b) + ")");
+            return Converted::Yes;
+        }
+        case 0x18:  // ToInteger: the script has no int(); a bit operation truncates the same way
+            if (TopIsLost()) return Converted::Yes;
+            PushBuilt(code, "(" + Operand(Pop()) + " | 0)");
+            return Converted::Yes;
+        case kActionTypeOf:
+            if (TopIsLost()) return Converted::Yes;
+            PushBuilt(code, "typeof " + Pop());
+            return Converted::Yes;
+        case kActionIncrement:
+            if (TopIsLost()) return Converted::Yes;
+            PushBuilt(code, Pop() + "++");
+            return Converted::Yes;
+        case kActionDecrement:
+            if (TopIsLost()) return Converted::Yes;
+            PushBuilt(code, Pop() + "--");
+            return Converted::Yes;
+        case kActionGetVariable: {
+            if (TopIsLost()) return Converted::Yes;
+            const std::string b = Pop();
+            if (b.empty())
+                PushText(b);
+            else if (b.front() == '"' && b.back() == '"') {
+                const std::string path = VariablePath(Unquote(b));
+                PushBuilt(code, path.empty() ? "eval(" + b + ")" : path);
+            } else
+                PushBuilt(code, "eval(" + Unparen(b) + ")");
+            return Converted::Yes;
+        }
+        case kActionDelete: {
+            // The member's name above its object.
+            std::string name = Pop();
+            PushBuilt(code, "delete " + MemberAccess(Pop(), std::move(name)));
+            return Converted::Yes;
+        }
+        case kActionDelete2:
+            if (TopIsLost()) return Converted::Yes;
+            PushBuilt(code, "delete " + Unquote(Pop()));
+            return Converted::Yes;
+        case kActionGetProperty: {
+            const std::string index = Unquote(Pop());
+            const std::string target = Unquote(Pop());
+            const std::string name = PropertyName(PropertyIndex(index));
+            PushBuilt(code, target.empty() ? name : target + "." + name);
+            return Converted::Yes;
+        }
+        case kActionGetMember: {
+            std::string name = Pop();
+            std::string object = Pop();
+            PushBuilt(code, MemberAccess(std::move(object), std::move(name)));
+            return Converted::Yes;
+        }
+        case kActionCallFunction: {
+            const std::string name = Unquote(Pop());
+            const std::string args = PopArguments(Pop());
+            PushBuilt(code, name + args);
+            return Converted::Yes;
+        }
+        case kActionCallMethod: {
+            const std::string method = Unquote(Pop());
+            const std::string object = Unquote(Pop());
+            const std::string args = PopArguments(Pop());
+            PushBuilt(code, method.empty() ? object + args : object + "." + method + args);
+            return Converted::Yes;
+        }
+        case kActionNewMethod: {
+            // The method, its object and the arguments, as CallMethod with "new".
+            const std::string method = Unquote(Pop());
+            const std::string object = Unquote(Pop());
+            const std::string args = PopArguments(Pop());
+            PushBuilt(code, "new " + (method.empty() ? object : object + "." + method) + args);
+            return Converted::Yes;
+        }
+        case kActionNewObject: {
+            const std::string name = Unquote(Pop());
+            const std::string args = PopArguments(Pop());
+            PushBuilt(code, "new " + name + args);
+            return Converted::Yes;
+        }
+        case kActionInitArray: {
+            // A literal: new Array(3) would make three empty elements, not the one element 3.
+            const std::string list = PopArguments(Pop());
+            PushBuilt(code, "[" + list.substr(1, list.size() - 2) + "]");
+            return Converted::Yes;
+        }
+        case kActionInitObject:
+            PushBuilt(code, ObjectLiteral(Pop()));
+            return Converted::Yes;
         case 0x45: {  // TargetPath: a clip's dotted path, which its text is; anything else has none
             const std::string value = Operand(Unparen(Pop()));
             if (value.size() > kMaxRepeatedText) {
                 Lost(code);
                 PushText("undefined");
-                break;
+                return Converted::Yes;
             }
             PushText("(typeof (" + value + ") == \"movieclip\" ? String(" + value + ") : undefined)");
-            break;
+            return Converted::Yes;
         }
         case kActionEnumerate:
         case kActionEnumerate2: {
@@ -1344,17 +1330,108 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             m_strEnumObject = code == kActionEnumerate ? VariablePath(object) : Operand(Unparen(object));
             if (m_strEnumObject.empty()) m_strEnumObject = "undefined";
             PushText(kEnumerated);
-            break;
+            return Converted::Yes;
         }
+        default:
+            return Converted::NotMine;
+    }
+}
+
+// Assignments and declarations: properties, members, variables, locals.
+ActionConverter::Converted ActionConverter::ConvertAssignment(uint8_t code) {
+    switch (code) {
+        case kActionSetProperty: {
+            const std::string value = Unparen(Pop());
+            const std::string index = Unquote(Pop());
+            const std::string target = Unquote(Pop());
+            const std::string name = PropertyName(PropertyIndex(index));
+            EmitLine((target.empty() ? name : target + "." + name) + " = " + value);
+            return Converted::Yes;
+        }
+        case kActionSetMember: {
+            const std::string raw = Pop();
+            const std::string value = Operand(Unparen(raw));
+            std::string name = Pop();
+            std::string object = Pop();
+            const std::string access = MemberAccess(std::move(object), std::move(name));
+            if (raw == access + "++" || raw == access + "--") {
+                const std::string prefix =
+                    m_nLastCode == kActionStoreRegister ? raw.substr(raw.size() - 2) + access : raw;
+                if (!AssignThroughRegister(raw, access, "", prefix)) EmitLine(raw);
+            } else if (!AssignThroughRegister(raw, access, access, value)) {
+                EmitAssignment(access, value);
+            }
+            return Converted::Yes;
+        }
+        case kActionSetVariable: {
+            std::string value = Pop();
+            const std::string quotedName = Pop();
+            const std::string name = Unquote(quotedName);
+            if (value == kEnumeratedKey) {
+                NameForInVariable(VariablePath(name));
+                return Converted::Yes;
+            }
+            if (name.empty()) {
+                // Nothing to assign to: the value alone.
+                if (!value.empty()) EmitLine(value);
+                return Converted::Yes;
+            }
+            const std::string path = quotedName.front() == '"' ? VariablePath(name) : std::string();
+            if (path.empty()) {
+                // A name that is no variable of the script's (computed, or with other characters).
+                EmitLine("set(" + quotedName + ", " + Operand(Unparen(value)) + ")");
+                return Converted::Yes;
+            }
+            if (value == path + "++" || value == "++" + path || value == path + "--" || value == "--" + path) {
+                // Prefix steps come before the register keeps the value.
+                const std::string prefix =
+                    m_nLastCode == kActionStoreRegister ? value.substr(value.size() - 2) + path : value;
+                if (!AssignThroughRegister(value, path, "", prefix)) EmitLine(value);
+            } else if (!AssignThroughRegister(value, path, path, Unparen(Operand(value)))) {
+                EmitAssignment(path, Unparen(Operand(value)));
+            }
+            return Converted::Yes;
+        }
+        case kActionDefineLocal: {
+            const std::string value = Pop();
+            const std::string name = VariablePath(Unquote(Pop()));
+            if (value == kEnumeratedKey)
+                NameForInVariable(name.empty() ? name : "var " + name);
+            else if (!name.empty())
+                EmitLine("var " + name + " = " + Operand(Unparen(value)));
+            else if (!value.empty())
+                EmitLine(value);  // no name to declare
+            return Converted::Yes;
+        }
+        case kActionDefineLocal2: {
+            const std::string name = VariablePath(Unquote(Pop()));
+            if (!name.empty()) EmitLine("var " + name);
+            return Converted::Yes;
+        }
+        default:
+            return Converted::NotMine;
+    }
+}
+
+// The flow of control: branches and jumps (blocks, loops, else, break, continue), with,
+// functions, return and throw.
+ActionConverter::Converted ActionConverter::ConvertFlowAction(uint8_t code, SwfInput& payload) {
+    switch (code) {
+        case kActionThrow:
+            EmitLine("throw " + Operand(Unparen(Pop())));
+            return Converted::Yes;
+        case kActionReturn:
+            EmitLine(m_Stack.empty() ? std::string("return") : "return " + Pop());
+            return Converted::Yes;
         case kActionIf: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
-            if (offset < 0 && ConvertDoWhile(offset)) break;
+            if (offset < 0 && ConvertDoWhile(offset)) return Converted::Yes;
             const std::string value = Pop();
             FlushRegisters();
             if (offset == 0) {
                 // A branch to the next record: only the value was worked out.
                 if (!value.empty()) EmitLine(Unparen(value));
-                break;
+                return Converted::Yes;
             }
             const long long textPos = static_cast<long long>(m_strScript.size()) +
                                       std::clamp(m_nIndent, 0, kMaxIndent) + (m_strScript.empty() ? 0 : 2);
@@ -1365,26 +1442,26 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                 m_nIndent += 3;
                 OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos);
                 if (!m_Blocks.empty()) m_Blocks.back().isForIn = true;
-                break;
+                return Converted::Yes;
             }
             const std::string condition = FallThroughCondition(value);
-            if (ConvertConditional(condition, offset)) break;
+            if (ConvertConditional(condition, offset)) return Converted::Yes;
             EmitLine("if (" + condition + ") {", false);
             m_nIndent += 3;
             OpenBlock(static_cast<long long>(m_In.Position()) + offset, textPos, true);
-            break;
+            return Converted::Yes;
         }
         case kActionJump: {
             const long long offset = static_cast<int16_t>(payload.ReadU16());
             const long long at = static_cast<long long>(m_In.Position());
             // Only the last record of the innermost block shapes the text.
-            if (m_Blocks.empty() || offset == 0) break;
+            if (m_Blocks.empty() || offset == 0) return Converted::Yes;
             // A jump to the end of the innermost loop or switch leaves it.
             const auto breakable = std::find_if(m_Blocks.rbegin(), m_Blocks.rend(),
                                                 [](const Block& b) { return b.isSwitch || b.loopTop >= 0; });
             if (offset > 0 && breakable != m_Blocks.rend() && at + offset == breakable->end) {
                 EmitLine("break");
-                break;
+                return Converted::Yes;
             }
             const Block& inner = m_Blocks.back();
             // The jump that ends an if over its else: the else follows when its end nests in the
@@ -1394,13 +1471,14 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             const bool onlyJump = endsIf && static_cast<long long>(m_nLastLinePos) == inner.textPos &&
                                   m_strScript.size() == m_nLastLinePos + m_strLastLine.size();
             const bool elseNests = endsIf && offset > 0 && (outer == 0 || at + offset <= outer);
-            if (at + offset != outer && (onlyJump || !elseNests) && ConvertContinue(at, at + offset)) break;
-            if (at != inner.end) break;
+            if (at + offset != outer && (onlyJump || !elseNests) && ConvertContinue(at, at + offset))
+                return Converted::Yes;
+            if (at != inner.end) return Converted::Yes;
             if (offset > 0) {
                 // An else follows an if only (a second else would not compile). A jump to the end
                 // of a loop or switch around is a break, found above; one to the end of any other
                 // block around passes over an else that ends with it.
-                if (!m_Blocks.back().isIf) break;
+                if (!m_Blocks.back().isIf) return Converted::Yes;
                 CloseBlock();
                 EmitLine("else {", false);
                 m_nIndent += 3;
@@ -1414,7 +1492,7 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
                     if ((i == 'i' || i == 'I') && (f == 'f' || f == 'F')) m_strScript.replace(p, 2, "while");
                 }
             }
-            break;
+            return Converted::Yes;
         }
         case kActionWith: {
             const size_t size = payload.ReadU16();
@@ -1423,41 +1501,15 @@ void ActionConverter::ConvertAction(uint8_t code, SwfInput& payload) {
             OpenBlock(static_cast<long long>(m_In.Position() + size), 0);
             SetLastCode(code);
             ConvertBody(size);
-            return;
+            return Converted::CodeSettled;
         }
         case kActionDefineFunction:
         case 0x8E:  // DefineFunction2
             DefineFunction(payload, code == 0x8E);
-            return;
-        case 0x8D: {  // WaitForFrame2: the frame comes from the stack
-            const int skip = payload.ReadU8();
-            EmitLine("waitForFrame(" + Operand(Unparen(Pop())) + ", " + platform::FormatInt(skip) + ")");
-            break;
-        }
-        case kActionPushDuplicate:
-            if (ConvertSwitch()) return;
-            if (ConvertLogical()) break;
-            if (!m_Stack.empty() && m_Stack.back().size() > kMaxRepeatedText) {
-                Lost(code);
-                PushText("undefined");
-                break;
-            }
-            PushText(m_Stack.empty() ? std::string() : m_Stack.back());
-            break;
-        case kActionStackSwap: {
-            std::string b = Pop(), a = Pop();
-            PushText(std::move(b));
-            PushText(std::move(a));
-            break;
-        }
+            return Converted::CodeSettled;
         default:
-            // Left as a comment; what it did to the stack is not followed, so the
-            // lines after it may lose a value too.
-            EmitLine("// action " + HexCode(code) + " not converted", false);
-            Lost(code);
-            break;
+            return Converted::NotMine;
     }
-    SetLastCode(code);
 }
 
 // ---------------------------------------------------------------- handlers

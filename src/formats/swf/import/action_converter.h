@@ -95,7 +95,17 @@ private:
         bool step = false;
     };
 
+    // What a family's converter made of an action: not one of its codes; converted, the code to be
+    // the last one; or converted with the last code settled already (a record that converts the
+    // records inside it, or looks ahead after noting its code).
+    enum class Converted : unsigned char { NotMine, Yes, CodeSettled };
     void ConvertAction(uint8_t code, SwfInput& payload);
+    Converted ConvertOperator(uint8_t code);
+    Converted ConvertTimelineAction(uint8_t code, SwfInput& payload);
+    Converted ConvertStackAction(uint8_t code, SwfInput& payload);
+    Converted ConvertValueAction(uint8_t code);
+    Converted ConvertAssignment(uint8_t code);
+    Converted ConvertFlowAction(uint8_t code, SwfInput& payload);
     bool ConvertNextAction();
     void ConvertBody(size_t size);
     void Push(SwfInput& in);

@@ -47,7 +47,7 @@ public:
     std::function<void(int scopeCommand)> onShowScope;
 
     bool Handles(int commandId) const override;
-    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Standard, cmd::EnableNeed::Nothing}; }
+    cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Edit, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 
     bool CanUse(PaletteTool tool) const;
