@@ -108,6 +108,9 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     }
     WaitCursorScope wait(Frame());
     if (!m_pMainMovie) CreateMainMovie();
+    // Converted components are bound to the components document's clips as they are read: a first
+    // document (one named on the command line, before any new document) reads that document first.
+    if (!m_bComponentsLoaded) LoadComponentsDocument();
 
     std::error_code ec;
     std::string fullPath = fs::absolute(path, ec).lexically_normal().string();

@@ -1,6 +1,7 @@
 #include "doc_fixture.h"
 
 #include "document/doc_commands.h"
+#include "kinds/component/media_player.h"
 
 namespace glim::test {
 namespace {
@@ -54,6 +55,36 @@ TEST_F(Commands, FirstDocumentFromTheCommandLine) {
     EXPECT_TRUE(StartFirstDocument(fallback, Path("absent.fun")));
     EXPECT_EQ(fallback.GetKeyFrameCount(), 1);
     EXPECT_EQ(fallback.GetSceneCount(), 1);
+}
+
+// A converted component is bound to the components document's clip while it is read, so a first
+// document that holds one (double-clicked, or named on the command line) opens like any other.
+TEST_F(Commands, AFirstDocumentFromTheCommandLineBindsItsComponents) {
+    {
+        auto doc = NewDoc();
+        auto player = std::make_unique<CShapeMediaPlayer>("player");
+        CShapeMediaPlayer* raw = player.get();
+        CFunMovie& main = *doc->GetMainMovie();
+        raw->m_nLevel = main.GetShapeParentCount();
+        main.AddShapeParent(std::move(player));
+        raw->SetConverted(*doc, true);
+        ASSERT_TRUE(raw->IsConverted());
+        std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(raw);
+        ASSERT_TRUE(main.GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
+        ASSERT_TRUE(doc->OnSave(Path("player.fun")));
+    }
+    m_host.ClearRecords();
+    CFunDoc opened;
+    EXPECT_TRUE(StartFirstDocument(opened, Path("player.fun")));
+    EXPECT_EQ(opened.GetPathName(), Path("player.fun")) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
+    CShapeMediaPlayer* player = nullptr;
+    CFunMovie& main = *opened.GetMainMovie();
+    for (int i = 0; i < main.GetShapeParentCount() && !player; ++i)
+        player = dynamic_cast<CShapeMediaPlayer*>(main.GetShapeParent(i));
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsConverted());
+    EXPECT_TRUE(player->HasNestedMovie());
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {
