@@ -10,7 +10,9 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "base/files/folders.h"
 #include "base/files/path_info.h"
@@ -23,6 +25,7 @@
 #include "formats/fun/movie/buffer_doc.h"
 #include "formats/fun/movie/reader_kinds.h"
 #include "formats/image/image_decode.h"
+#include "kinds/component/component.h"
 #include "kinds/media/media_files.h"
 #include "kinds/media/media_kind.h"
 #include "kinds/text/letter_splitter.h"
@@ -298,6 +301,30 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     return true;
 }
 
+namespace {
+
+// The read bound each converted component to a library clip of the components document as the
+// document held it then; the read document has the components document read anew. Its components
+// take the new clips, as a new document's do, so that the clips the export lists and names are
+// the ones they show.
+void BindComponentsToLibrary(CFunDoc& doc) {
+    std::unordered_set<const CFunMovie*> seen;
+    std::vector<CShapeComponent*> bound;
+    WalkMovieTree(doc.GetMainMovie(), [&](CFunMovie& m) {
+        if (!seen.insert(&m).second) return;
+        for (const auto& p : m.m_ShapeParents)
+            if (p && p->Is(KindTrait::Component))
+                if (auto* c = dynamic_cast<CShapeComponent*>(p.get()); c && c->IsConverted() && c->HasNestedMovie())
+                    bound.push_back(c);
+    });
+    for (CShapeComponent* c : bound) {
+        CFunMovie* library = doc.FindComponentMovie(c->GetComponentLinkage());
+        if (library && library != c->GetNestedMovie()) c->AttachNestedMovie(&doc, library);
+    }
+}
+
+}  // namespace
+
 // The parts of an open's set-up that make the read document whole: they change the model only.
 void CFunDoc::SetUpReadDocument() {
     platform::Host& host = platform::GetHost();
@@ -305,7 +332,12 @@ void CFunDoc::SetUpReadDocument() {
     BuildTextGlyphs(*m_pMainMovie);
     ClearMovieNumbers(*this);
 
-    if (!m_bComponentsLoaded && !LoadComponentsDocument()) host.Warning(docmsg::kComponentsFallback);
+    if (!m_bComponentsLoaded) {
+        if (LoadComponentsDocument())
+            BindComponentsToLibrary(*this);
+        else
+            host.Warning(docmsg::kComponentsFallback);
+    }
     if (!ScenesActive()) AddFirstScene(GetKeyFrameCount());
 
     UpgradeShapeStates(*m_pMainMovie, m_nFileVersion);

@@ -57,34 +57,62 @@ TEST_F(Commands, FirstDocumentFromTheCommandLine) {
     EXPECT_EQ(fallback.GetSceneCount(), 1);
 }
 
+// A document holding a media player bound to its library clip, saved under name; answers its exported movie.
+std::string SavePlayerDocument(CFunDoc& doc, const std::string& name) {
+    auto player = std::make_unique<CShapeMediaPlayer>("player");
+    CShapeMediaPlayer* raw = player.get();
+    CFunMovie& main = *doc.GetMainMovie();
+    raw->m_nLevel = main.GetShapeParentCount();
+    main.AddShapeParent(std::move(player));
+    raw->SetConverted(doc, true);
+    EXPECT_TRUE(raw->IsConverted());
+    std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(raw);
+    EXPECT_TRUE(main.GetKeyFrame(0)->AddShapeNoUndo(state, &doc));
+    EXPECT_TRUE(doc.OnSave(name));
+    const std::string swf = name + ".swf";
+    EXPECT_TRUE(doc.ExportSwfMovie(swf, true, true));
+    return ReadBytes(swf);
+}
+
+CShapeMediaPlayer* FirstPlayer(CFunDoc& doc) {
+    CFunMovie& main = *doc.GetMainMovie();
+    for (int i = 0; i < main.GetShapeParentCount(); ++i)
+        if (auto* player = dynamic_cast<CShapeMediaPlayer*>(main.GetShapeParent(i))) return player;
+    return nullptr;
+}
+
 // A converted component is bound to the components document's clip while it is read, so a first
-// document that holds one (double-clicked, or named on the command line) opens like any other.
-TEST_F(Commands, AFirstDocumentFromTheCommandLineBindsItsComponents) {
+// document that holds one (double-clicked, or named on the command line) opens like any other; and
+// an opened document exports its components as the document that was saved did.
+TEST_F(Commands, ADocumentWithAComponentOpensAndExportsAsItWasSaved) {
+    std::string saved;
     {
         auto doc = NewDoc();
-        auto player = std::make_unique<CShapeMediaPlayer>("player");
-        CShapeMediaPlayer* raw = player.get();
-        CFunMovie& main = *doc->GetMainMovie();
-        raw->m_nLevel = main.GetShapeParentCount();
-        main.AddShapeParent(std::move(player));
-        raw->SetConverted(*doc, true);
-        ASSERT_TRUE(raw->IsConverted());
-        std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(raw);
-        ASSERT_TRUE(main.GetKeyFrame(0)->AddShapeNoUndo(state, doc.get()));
-        ASSERT_TRUE(doc->OnSave(Path("player.fun")));
+        saved = SavePlayerDocument(*doc, Path("player.fun"));
+        ASSERT_FALSE(saved.empty());
     }
+    const auto exported = [&](CFunDoc& doc, const std::string& name) {
+        EXPECT_TRUE(doc.ExportSwfMovie(Path(name), true, true)) << ::testing::PrintToString(MessageTexts());
+        return ReadBytes(Path(name));
+    };
+
     m_host.ClearRecords();
-    CFunDoc opened;
-    EXPECT_TRUE(StartFirstDocument(opened, Path("player.fun")));
-    EXPECT_EQ(opened.GetPathName(), Path("player.fun")) << ::testing::PrintToString(MessageTexts());
+    CFunDoc first;
+    EXPECT_TRUE(StartFirstDocument(first, Path("player.fun")));
+    EXPECT_EQ(first.GetPathName(), Path("player.fun")) << ::testing::PrintToString(MessageTexts());
     EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
-    CShapeMediaPlayer* player = nullptr;
-    CFunMovie& main = *opened.GetMainMovie();
-    for (int i = 0; i < main.GetShapeParentCount() && !player; ++i)
-        player = dynamic_cast<CShapeMediaPlayer*>(main.GetShapeParent(i));
+    CShapeMediaPlayer* player = FirstPlayer(first);
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsConverted());
-    EXPECT_TRUE(player->HasNestedMovie());
+    EXPECT_EQ(player->GetNestedMovie(), first.FindComponentMovie(kMediaPlayerLinkage));
+    EXPECT_TRUE(exported(first, "first.swf") == saved) << "the first document exports another movie";
+
+    auto opened = NewDoc();
+    ASSERT_TRUE(opened->OpenFunFile(Path("player.fun")));
+    player = FirstPlayer(*opened);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetNestedMovie(), opened->FindComponentMovie(kMediaPlayerLinkage));
+    EXPECT_TRUE(exported(*opened, "opened.swf") == saved) << "the opened document exports another movie";
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {
