@@ -265,7 +265,10 @@ protected:
         const int shown = session.ShownWindows();
         ASSERT_TRUE(session.Click(kWizardListX, kWizardListY));
         session.WaitForMoreWindows(shown);  // the list drops
-        for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
+        // The slide show is the list's last entry. End is pressed twice: a key sent while the drop-down
+        // is still taking the keyboard reaches the window (where End does nothing), and a counted
+        // walk down the list would then stop one entry short, on another wizard.
+        for (const char* key : {"End", "End", "Return"}) ASSERT_TRUE(session.XDo({"key", key}));
         const std::string wizard = session.FindWindow("Create Slide Show Wizard");
         ASSERT_FALSE(wizard.empty()) << "no slide show wizard";
         const auto dark = [](std::uint32_t c) {
