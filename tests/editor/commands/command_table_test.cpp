@@ -103,6 +103,21 @@ TEST(CommandTable, TheBasicMenuWordsSomeItemsItsOwnWay) {
                             [](const MenuNode& n) { return n.id == 338 && n.text == "Select/Move"; }));
 }
 
+// Views/"Score/Timeline..." is one item of the Views menu, its slash a part of its name.
+TEST(CommandTable, TheScoreTimelineItemStandsInTheViewsMenu) {
+    for (int menuId : {kAdvancedMenu, kBasicMenu}) {
+        const std::vector<MenuNode> menu = BuildMenu(menuId);
+        const MenuNode* views = FindTopPopup(menu, "Views");
+        ASSERT_NE(views, nullptr);
+        const auto item =
+            std::find_if(views->items.begin(), views->items.end(), [](const MenuNode& n) { return n.id == 638; });
+        ASSERT_NE(item, views->items.end()) << "menu " << menuId;
+        EXPECT_EQ(item->text, "Score/Timeline...");
+        EXPECT_EQ(item->accel, "Shift+F3");
+        EXPECT_EQ(FindTopPopup(views->items, "Score"), nullptr) << "menu " << menuId;
+    }
+}
+
 namespace {
 
 void ExpectKeysRunTheirItems(const std::vector<MenuNode>& items) {
