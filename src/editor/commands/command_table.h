@@ -145,12 +145,12 @@ struct EnableRule {
     EnableNeed need = EnableNeed::Nothing;
 };
 
-// One command: its id and the id's name, the text the main menus give its item ("&New", "&"
-// marking the mnemonic; empty when no menu carries it), its accelerator keys (the first is the
-// one menus show; a second runs it too), its tool tip, its status-bar prompt (what the status bar
-// says while the pointer rests on a menu item, bar button or palette button that runs it) and
-// its enable rule (nothing: the command's group or stage decides). Menus keep only where a
-// command stands and how they word it where they differ from the row.
+// One command: its id and the id's name; the text menus give its item ("&New", "&" marking the
+// mnemonic: the main menus' words, else a pop-up's; empty when no menu carries it); its
+// accelerator keys (the first is the one menus show; a second runs it too); its tool tip; its
+// status-bar prompt (what the status bar says while the pointer rests on a menu item, bar button
+// or palette button that runs it); and its enable rule (nothing: the command's group or stage
+// decides). Menus keep only where a command stands and how they word it where they differ.
 struct CommandRow {
     int id = 0;
     const char* name = "";
