@@ -282,12 +282,12 @@ TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
                      editor::cmd::kPaletteLibrariesMenu})
         for (int id : editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(menu))) ids.insert(id);
     for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) ids.insert(a.id);
-    for (const editor::cmd::ToolTip& t : editor::cmd::ToolTips()) ids.insert(t.id);
-    // A command is named by its menu path, or its tip.
+    for (const editor::cmd::CommandRow& row : editor::cmd::CommandRows())
+        if (*row.tip) ids.insert(row.id);
+    // A command is named by its row's name.
     auto name = [](int id) {
-        for (const editor::cmd::MenuRow& row : editor::cmd::MenuRows())
-            if (row.id == id) return std::string(row.path);
-        return std::string(editor::cmd::ToolTipOf(id));
+        const editor::cmd::CommandRow* row = editor::cmd::CommandRowOf(id);
+        return std::string(row ? row->name : "");
     };
     editor::MainWindowController& c = *shell->Controller();
     const std::vector<int> unhooked = c.UnhookedCommands();

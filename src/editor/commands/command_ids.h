@@ -3,6 +3,7 @@
 // forwards them to the frame controller, which runs them or routes them to the document.
 
 #include "base/app/fun_app.h"
+#include "document/trace_image.h"
 
 namespace glim::editor::cmd {
 
@@ -19,6 +20,10 @@ enum CommandId : int {
     // Posted by the start-up of a first run; the ids live with the app object, which posts them.
     ID_FILE_CONFIGURE = app::ID_FILE_CONFIGURE,
     ID_HELP_INTERACTIVE_TUTORIAL = app::ID_HELP_INTERACTIVE_TUTORIAL,
+    // File/Trace Image; the ids live with the trace image, whose state answers for them.
+    ID_DISPLAY_TRACE_IMAGE = glim::ID_DISPLAY_TRACE_IMAGE,
+    ID_CLEAR_TRACE_IMAGE = glim::ID_CLEAR_TRACE_IMAGE,
+    ID_AUTO_TRACE_IMAGE = glim::ID_AUTO_TRACE_IMAGE,  // status text "Auto trace image"
 
     // Movie
     ID_SWF_FILE_STATISTICS = 32977,      // "Movie/SWF File Statistics..."
@@ -108,8 +113,9 @@ enum CommandId : int {
     ID_SELECT_JOINTS_ALL = 626,
     ID_SELECT_JOINTS_TO_FIRST = 627,
     ID_SELECT_JOINTS_TO_LAST = 628,
-    ID_SELECT_POINT_TOOL = 677,  // tool tip "Select/Move Shape Point"
-    ID_SELECT_JOINT_TOOL = 678,  // tool tip "Select/Move Bones Joint"
+    ID_SELECT_POINT_TOOL = 677,     // tool tip "Select/Move Shape Point"
+    ID_SELECT_JOINT_TOOL = 678,     // tool tip "Select/Move Bones Joint"
+    ID_ROTATION_JOINT_TOOL = 6065,  // the bones palette's tool that marks a bone's rotation joint
     // Drawing, point, text and depth tools
     ID_DRAW_RECTANGLE = 32775,
     ID_DRAW_SQUARE = 32780,

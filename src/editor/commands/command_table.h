@@ -1,9 +1,11 @@
 #pragma once
-// The window's one command table: the items of the two main menus (128, the advanced menu with
-// Points; 721, the basic menu of the Wizards and Basic levels), the accelerator keys, the tool
-// tips and the status-bar prompts. The Qt window builds its menu bar, shortcuts, bar tips and
-// status texts from here; nothing else lists them.
+// The window's one command table: a row per command with its menu label, keys, tool tip,
+// status-bar prompt and enable rule, and where the two main menus (128, the advanced menu with
+// Points; 721, the basic menu of the Wizards and Basic levels) and the pop-up menus place the
+// commands. The Qt window builds its menu bar, shortcuts, bar tips and status texts from here;
+// nothing else lists them.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,17 +32,8 @@ inline constexpr int kViewGroupsMenu = 4613;
 inline constexpr int kViewMenu = 185;
 inline constexpr int kViewBasicMenu = 133;
 
-// Which of the two menus carries a row.
+// Which of the two main menus carries an item.
 enum MenuMask : unsigned { kInAdvanced = 1, kInBasic = 2, kInBoth = 3 };
-
-// One item: its path of pop-up names and text ("&Shapes/Align/Left", "&" marking the mnemonic;
-// a last part of "-" is a separator), its command id and the accelerator text the menu shows after the item.
-struct MenuRow {
-    unsigned menus;
-    const char* path;
-    int id;
-    const char* accel;
-};
 
 // A menu as built: pop-ups hold items; an item without text is a separator.
 struct MenuNode {
@@ -57,20 +50,8 @@ struct Accelerator {
     const char* keys;  // "Ctrl+Shift+Up", "F9", "Del"
 };
 
-struct ToolTip {
-    int id;
-    const char* tip;
-};
-
-// The status-bar prompt of a command: what the status bar says while the pointer rests on a menu
-// item, bar button or palette button that runs it.
-struct StatusPrompt {
-    int id;
-    const char* prompt;
-};
-
 // How a command is enabled: a guard on the window's state and what must be there. Most commands
-// share a few such rules; the table lists them and they are evaluated in one place
+// share a few such rules; the rows give them and they are evaluated in one place
 // (CommandContext::Allows) for the command groups and the controller's stages. A Custom guard
 // leaves the answer to the command's group: a condition of that command alone on the group's state.
 enum class EnableGuard : unsigned char {
@@ -163,16 +144,29 @@ struct EnableRule {
     EnableGuard guard = EnableGuard::Custom;
     EnableNeed need = EnableNeed::Nothing;
 };
-struct CommandRule {
-    int id;
-    EnableRule rule;
+
+// One command: its id and the id's name; the text menus give its item ("&New", "&" marking the
+// mnemonic: the main menus' words, else a pop-up's; empty when no menu carries it); its
+// accelerator keys (the first is the one menus show; a second runs it too); its tool tip; its
+// status-bar prompt (what the status bar says while the pointer rests on a menu item, bar button
+// or palette button that runs it); and its enable rule (nothing: the command's group or stage
+// decides). Menus keep only where a command stands and how they word it where they differ.
+struct CommandRow {
+    int id = 0;
+    const char* name = "";
+    const char* label = "";
+    std::array<const char*, 2> keys{};
+    const char* tip = "";
+    const char* prompt = "";
+    std::optional<EnableRule> rule{};
 };
 
-std::span<const MenuRow> MenuRows();
+// Every command's row, in the order of the menus and then of the commands no menu carries.
+std::span<const CommandRow> CommandRows();
+// The row of a command; null when it has none.
+const CommandRow* CommandRowOf(int id);
+// Every key of the rows with its command, in the rows' order.
 std::span<const Accelerator> Accelerators();
-std::span<const ToolTip> ToolTips();
-std::span<const StatusPrompt> StatusPrompts();
-std::span<const CommandRule> EnableRules();
 
 // The pop-ups of menu 128 or 721 in their order, or the one pop-up of a palette's or the view's
 // pop-up menu; empty for any other id.
@@ -187,7 +181,7 @@ std::string_view ToolTipOf(int id);
 std::string_view StatusPromptOf(int id);
 // The first accelerator of a command; empty when it has none.
 std::string_view AcceleratorOf(int id);
-// The enable rule the table gives a command; nothing when it lists none.
+// The enable rule the command's row gives it; nothing when it gives none.
 std::optional<EnableRule> EnableRuleOf(int id);
 
 }  // namespace glim::editor::cmd

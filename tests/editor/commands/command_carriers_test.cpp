@@ -145,11 +145,8 @@ TEST(CommandCarriers, EveryCommandOfTheTablesHasAWayInOrIsListedWithoutOne) {
     // Preferences), checked with the levels.
     const std::set<int> levels = {779, 33095, 33096, 773};
     std::set<int> named;
-    for (const cmd::MenuRow& row : cmd::MenuRows())
-        if (row.id) named.insert(row.id);
-    for (const cmd::Accelerator& a : cmd::Accelerators()) named.insert(a.id);
-    for (const cmd::ToolTip& t : cmd::ToolTips()) named.insert(t.id);
-    for (const cmd::StatusPrompt& p : cmd::StatusPrompts()) named.insert(p.id);
+    for (const cmd::CommandRow& row : cmd::CommandRows())
+        if (*row.label || row.keys[0] || *row.tip || *row.prompt) named.insert(row.id);
 
     std::set<int> carried = CarriedCommands();
     carried.insert(posted.begin(), posted.end());

@@ -103,11 +103,44 @@ TEST(CommandTable, TheBasicMenuWordsSomeItemsItsOwnWay) {
                             [](const MenuNode& n) { return n.id == 338 && n.text == "Select/Move"; }));
 }
 
-TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
+// Views/"Score/Timeline..." is one item of the Views menu, its slash a part of its name.
+TEST(CommandTable, TheScoreTimelineItemStandsInTheViewsMenu) {
+    for (int menuId : {kAdvancedMenu, kBasicMenu}) {
+        const std::vector<MenuNode> menu = BuildMenu(menuId);
+        const MenuNode* views = FindTopPopup(menu, "Views");
+        ASSERT_NE(views, nullptr);
+        const auto item =
+            std::find_if(views->items.begin(), views->items.end(), [](const MenuNode& n) { return n.id == 638; });
+        ASSERT_NE(item, views->items.end()) << "menu " << menuId;
+        EXPECT_EQ(item->text, "Score/Timeline...");
+        EXPECT_EQ(item->accel, "Shift+F3");
+        EXPECT_EQ(FindTopPopup(views->items, "Score"), nullptr) << "menu " << menuId;
+    }
+}
+
+namespace {
+
+void ExpectKeysRunTheirItems(const std::vector<MenuNode>& items) {
+    for (const MenuNode& n : items) {
+        ExpectKeysRunTheirItems(n.items);
+        if (n.accel.empty() || n.accel == "Ctrtl+F3" || n.id == 32796) continue;
+        bool found = false;
+        for (const Accelerator& a : Accelerators()) found = found || (a.id == n.id && a.keys == n.accel);
+        EXPECT_TRUE(found) << n.text;
+    }
+}
+
+}  // namespace
+
+TEST(CommandTable, OneKeyRunsOneCommand) {
     std::set<std::string> keys;
     for (const Accelerator& a : Accelerators()) EXPECT_TRUE(keys.insert(a.keys).second) << a.keys;
-    std::set<int> tips;
-    for (const ToolTip& t : ToolTips()) EXPECT_TRUE(tips.insert(t.id).second) << t.id;
+    // Undo's second key runs it too; the menus show the first.
+    const std::vector<std::string> undoKeys = {"Ctrl+Z", "Alt+Backspace"};
+    std::vector<std::string> undo;
+    for (const Accelerator& a : Accelerators())
+        if (a.id == 57643) undo.push_back(a.keys);
+    EXPECT_EQ(undo, undoKeys);
     EXPECT_EQ(AcceleratorOf(596), "Shift+Right");
     EXPECT_EQ(AcceleratorOf(57643), "Ctrl+Z");
     EXPECT_EQ(ToolTipOf(4133), "Pan the View");
@@ -146,27 +179,31 @@ TEST(CommandTable, OneKeyRunsOneCommandAndTipsAreUnique) {
     };
     for (const auto& [id, tip] : scopeToolTips) EXPECT_EQ(ToolTipOf(id), tip) << id;
     // A menu's accelerator text names a key that runs the same command.
-    for (const MenuRow& row : MenuRows()) {
-        if (!*row.accel || std::string(row.accel) == "Ctrtl+F3" || row.id == 32796) continue;
-        bool found = false;
-        for (const Accelerator& a : Accelerators())
-            found = found || (a.id == row.id && std::string(a.keys) == row.accel);
-        EXPECT_TRUE(found) << row.path;
-    }
+    for (int menuId : {kAdvancedMenu, kBasicMenu}) ExpectKeysRunTheirItems(BuildMenu(menuId));
 }
 
-// A second row for an id would never be read: each command has one enable rule. Ids the table does
-// not list have none of their own.
-TEST(CommandTable, EachCommandHasOneEnableRule) {
+// Each command has one row, found by its id, and the enable rule is the row's. Ids without a row
+// have no rule, tip, prompt or key of their own.
+TEST(CommandTable, EachCommandIsFoundByItsOneRow) {
     std::set<int> ids;
-    for (const CommandRule& r : EnableRules()) EXPECT_TRUE(ids.insert(r.id).second) << r.id;
-    for (const CommandRule& r : EnableRules()) {
-        const std::optional<EnableRule> found = EnableRuleOf(r.id);
-        ASSERT_TRUE(found.has_value()) << r.id;
-        EXPECT_EQ(found->guard, r.rule.guard) << r.id;
-        EXPECT_EQ(found->need, r.rule.need) << r.id;
+    for (const CommandRow& row : CommandRows()) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.name;
+        EXPECT_EQ(CommandRowOf(row.id), &row) << row.name;
+        const std::optional<EnableRule> found = EnableRuleOf(row.id);
+        ASSERT_EQ(found.has_value(), row.rule.has_value()) << row.name;
+        if (!found) continue;
+        EXPECT_EQ(found->guard, row.rule->guard) << row.name;
+        EXPECT_EQ(found->need, row.rule->need) << row.name;
     }
-    EXPECT_FALSE(EnableRuleOf(1).has_value());
+    for (int id : {0, 1, 57602, 65535}) {
+        EXPECT_EQ(CommandRowOf(id), nullptr) << id;
+        EXPECT_FALSE(EnableRuleOf(id).has_value()) << id;
+        EXPECT_TRUE(ToolTipOf(id).empty() && StatusPromptOf(id).empty() && AcceleratorOf(id).empty()) << id;
+    }
+    const CommandRow* exit = CommandRowOf(57665);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_STREQ(exit->name, "ID_FILE_EXIT");
+    EXPECT_STREQ(exit->label, "E&xit");
 }
 
 namespace {
@@ -226,14 +263,9 @@ TEST(CommandTable, CommandsReachedOnlyByTheMenuHaveTheirRows) {
     }
 }
 
-// The status bar's prompts: one per command, each the command's own words (spaces kept), and the
-// commands whose texts give none have none.
+// The status bar's prompts: each the command's own words (spaces kept), and the commands whose
+// texts give none have none.
 TEST(CommandTable, StatusPromptsAreTheCommandsOwnWords) {
-    std::set<int> ids;
-    for (const StatusPrompt& p : StatusPrompts()) {
-        EXPECT_TRUE(ids.insert(p.id).second) << p.id;
-        EXPECT_FALSE(std::string(p.prompt).empty()) << p.id;
-    }
     const std::pair<int, const char*> prompts[] = {
         {637, "Add, modify, remove fade/size effects for selected shape"},
         {993, "Blend mode "},

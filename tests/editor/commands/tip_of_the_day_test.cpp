@@ -131,25 +131,26 @@ TEST(ProgramTipsFile, ShipsWithTips) {
 
 // Each menu item as a tip names it ("Frames > Scenes > Add Scene..."), with its command, and each
 // pop-up below the bar's (command 0).
+void AddItemNames(const std::vector<cmd::MenuNode>& items, const std::string& path,
+                  std::vector<std::pair<std::string, int>>& names) {
+    for (const cmd::MenuNode& node : items) {
+        if (node.IsSeparator()) continue;
+        std::string name = path;
+        for (char c : node.text)
+            if (c != '&') name += c;
+        if (node.IsPopup()) {
+            // The pop-up so far is a name of its own ("Options > Grid").
+            if (!path.empty()) names.emplace_back(name, 0);
+            AddItemNames(node.items, name + " > ", names);
+        } else {
+            names.emplace_back(name, node.id);
+        }
+    }
+}
+
 std::vector<std::pair<std::string, int>> MenuItemNames() {
     std::vector<std::pair<std::string, int>> names;
-    for (const cmd::MenuRow& row : cmd::MenuRows()) {
-        if (row.id == 0) continue;
-        std::string name;
-        for (const char* c = row.path; *c; ++c) {
-            if (*c == '&') continue;
-            if (*c == '\\' && c[1] == '/') {
-                name += *++c;
-            } else if (*c == '/') {
-                // The pop-up so far is a name of its own ("Options > Grid").
-                if (name.find(" > ") != std::string::npos) names.emplace_back(name, 0);
-                name += " > ";
-            } else {
-                name += *c;
-            }
-        }
-        names.emplace_back(name, row.id);
-    }
+    for (int menu : {cmd::kAdvancedMenu, cmd::kBasicMenu}) AddItemNames(cmd::BuildMenu(menu), "", names);
     return names;
 }
 

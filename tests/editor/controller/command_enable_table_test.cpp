@@ -1,6 +1,6 @@
 // The enable answer of every command id, in the states the window's menus and bars are seen in,
-// held against a table taken from the controller (command_enable_table.inc: per state, the ids
-// enabled): a change to how commands are enabled that moves any answer shows here with the ids
+// held against a table taken from the controller (command_enable_table.inc: per state, the
+// commands enabled): a change to how commands are enabled that moves any answer shows here with the ids
 // and the state.
 
 #include <algorithm>
@@ -19,10 +19,9 @@
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"
 
-namespace glim::test {
+// The recorded tables name the commands by their ids' names, read where those names are declared.
+namespace glim::editor::cmd {
 namespace {
-
-using namespace glim::editor;
 
 struct ExpectedState {
     const char* name;
@@ -35,6 +34,24 @@ const std::vector<ExpectedState>& Expected() {
     };
     return table;
 }
+
+const std::vector<ExpectedState>& ExpectedWindowStates() {
+    static const std::vector<ExpectedState> table = {
+#include "command_enable_window_states.inc"
+    };
+    return table;
+}
+
+}  // namespace
+}  // namespace glim::editor::cmd
+
+namespace glim::test {
+namespace {
+
+using namespace glim::editor;
+using cmd::Expected;
+using cmd::ExpectedState;
+using cmd::ExpectedWindowStates;
 
 // Two key frames, each with squares "a" and "b"; the states below start from it.
 class CommandEnableTableTest : public ControllerDocTest {
@@ -208,13 +225,6 @@ INSTANTIATE_TEST_SUITE_P(States, CommandEnableStateTest, ::testing::Range(0, sta
 // selection, a second scene, a key frame inside a frame group, single-step playback on a tween,
 // the top shape alone selected, three selected, and two selected in a button's states
 // (command_enable_window_states.inc, taken the same way).
-const std::vector<ExpectedState>& ExpectedWindowStates() {
-    static const std::vector<ExpectedState> table = {
-#include "command_enable_window_states.inc"
-    };
-    return table;
-}
-
 const char* const kWindowStates[] = {
     "zoomed out",
     "last selection remembered",

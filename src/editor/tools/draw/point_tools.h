@@ -12,7 +12,7 @@ class ToolSet;
 
 namespace draw {
 
-inline constexpr int kRotationJointTool = 6065;
+inline constexpr int kRotationJointTool = cmd::ID_ROTATION_JOINT_TOOL;
 
 inline constexpr const char* kMovePointUndo = "Move point";
 inline constexpr const char* kAddPointUndo = "Add point";
