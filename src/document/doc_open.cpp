@@ -89,6 +89,28 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     return ok;
 }
 
+namespace {
+
+// Reads the file into the document's current movie. A read that runs out of memory fails as any
+// other and says so: what was read goes as for any failed read, the document stays as it was.
+bool ReadFunFileInto(CFunDoc& doc, const std::string& path, bool& outOfMemory) {
+    doc.m_bOpening = true;
+    doc.m_bLoading = true;
+    bool ok;
+    try {
+        CFunFileDocument reader(doc, path);
+        ok = reader.ReadDocument();
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        outOfMemory = true;
+    }
+    doc.m_bOpening = false;
+    doc.m_bLoading = false;
+    return ok;
+}
+
+}  // namespace
+
 // What the read and the set-up change in place, for a set-up that runs out of memory.
 struct CFunDoc::KeptDocument {
     CFunMovieHolder* holder;
@@ -247,21 +269,7 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     m_Settings.m_nFlashVersion = -2;
     // The read lists the file's library movies after the document's own entries.
     const std::size_t listedBefore = m_MovieClips.size();
-    m_bOpening = true;
-    m_bLoading = true;
-    bool ok;
-    {
-        try {
-            CFunFileDocument reader(*this, fullPath);
-            ok = reader.ReadDocument();
-        } catch (const std::bad_alloc&) {
-            // What was read goes below, as for any failed read; the document stays as it was.
-            ok = false;
-            outOfMemory = true;
-        }
-    }
-    m_bOpening = false;
-    m_bLoading = false;
+    const bool ok = ReadFunFileInto(*this, fullPath, outOfMemory);
     (void)freshHolder.TakeMovie();  // the movie's owner is decided below
     // They belong to the read document: kept apart while the old document's entries go.
     const auto firstRead = m_MovieClips.begin() + static_cast<std::ptrdiff_t>(listedBefore);
