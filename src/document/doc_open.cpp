@@ -89,6 +89,115 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     return ok;
 }
 
+namespace {
+
+// Reads the file into the document's current movie. A read that runs out of memory fails as any
+// other and says so: what was read goes as for any failed read, the document stays as it was.
+bool ReadFunFileInto(CFunDoc& doc, const std::string& path, bool& outOfMemory) {
+    doc.m_bOpening = true;
+    doc.m_bLoading = true;
+    bool ok;
+    try {
+        CFunFileDocument reader(doc, path);
+        ok = reader.ReadDocument();
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        outOfMemory = true;
+    }
+    doc.m_bOpening = false;
+    doc.m_bLoading = false;
+    return ok;
+}
+
+}  // namespace
+
+// What the read and the set-up change in place, for a set-up that runs out of memory.
+struct CFunDoc::KeptDocument {
+    CFunMovieHolder* holder;
+    CFunMovie* current;
+    DocSettings settings;
+    int fileVersion;
+    BaseCounts base;
+    std::vector<CFunMovie*> savedMovies;
+    std::string movedFolder;
+    bool lookInMovedFolderFirst, bonesChanged;
+    bool modified, firstDocument, justOpened;
+    int prevFileVersion;
+    std::string pathName, workFolder;
+    std::string docFolder;
+};
+
+bool CFunDoc::CarryClipboardIntoOpen(int& carried, std::string& carriedText) {
+    RecordUserAction("Open Document");
+    if (Frame().IsBusy()) return false;
+    Frame().EndEditsDiscardingFrameUndo(true, true);
+    if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0) {
+        carried = WriteClipboardBuffer(*this, *movie, "", false);
+        // The set-up of the read document passes other texts through the same buffer.
+        if (carried) carriedText = m_strTempBuffer;
+    }
+    Frame().OnClipboardCarriedOver();
+    return true;
+}
+
+// The read document goes with what its set-up made; the old one is back as it was.
+void CFunDoc::PutBackKeptDocument(KeptDocument& kept, ContentParts& old) {
+    DropContents();
+    ReleaseMainMovie();
+    SwapContentParts(old);
+    m_Settings = std::move(kept.settings);
+    m_nFileVersion = kept.fileVersion;
+    m_nPrevFileVersion = kept.prevFileVersion;
+    m_Base = kept.base;
+    m_SavedMovies = std::move(kept.savedMovies);
+    m_strDocFolder = std::move(kept.docFolder);
+    m_strMovedFilesFolder = std::move(kept.movedFolder);
+    m_bLookInMovedFolderFirst = kept.lookInMovedFolderFirst;
+    m_bBonesChanged = kept.bonesChanged;
+    m_strPathName = kept.pathName;
+    m_strWorkFolder = kept.workFolder;
+    m_bModified = kept.modified;
+    m_bFirstDocument = kept.firstDocument;
+    m_bJustOpened = kept.justOpened;
+    SetCurrentMovie(kept.holder, kept.current);
+}
+
+// The old document goes; the read one is set up for the editor, which is told of it.
+void CFunDoc::LeaveOldDocument(ContentParts& old, const Bitmap32& background, bool duplicateNames, bool& outOfMemory) {
+    platform::Host& host = platform::GetHost();
+    ContentParts read;
+    SwapContentParts(read);
+    SwapContentParts(old);
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+    ClearDocument();
+    ReleaseMainMovie();
+    SwapContentParts(read);
+    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
+
+    const bool firstDocument = m_bFirstDocument;
+    m_bFirstDocument = false;
+    SetModifiedFlag(false);
+    if (firstDocument) m_bJustOpened = true;
+    try {
+        if (!firstDocument) SetUpDocument();
+        if (!background.pixels.empty() && !ShowBackgroundImage(background)) outOfMemory = true;
+        if (duplicateNames) host.Warning(docmsg::kDuplicateNames);
+        if (m_bBonesChanged)
+            host.Warning(
+                "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, "
+                "set the orientation of the bones.");
+    } catch (const std::bad_alloc&) {
+        // The read document is whole and stays; the editor has dropped what it held of the old one
+        // before reading anything of this one, and draws it again when the panes are refreshed.
+        outOfMemory = true;
+        try {
+            host.RefreshPanes(platform::REFRESH_ALL);
+        } catch (const std::bad_alloc&) {
+            // The panes are drawn again with the next change.
+        }
+    }
+}
+
 bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     platform::Host& host = platform::GetHost();
     if (!HasFileExtension(path, "fun")) {
@@ -98,17 +207,7 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     // What the user copied (shapes or key frames) goes into the opened movie, as with File/New.
     int carried = 0;
     std::string carriedText;
-    if (!m_bFirstDocument) {
-        RecordUserAction("Open Document");
-        if (Frame().IsBusy()) return false;
-        Frame().EndEditsDiscardingFrameUndo(true, true);
-        if (CFunMovie* movie = GetCurrentMovie(); movie && movie->GetKeyFrameCount() > 0) {
-            carried = WriteClipboardBuffer(*this, *movie, "", false);
-            // The set-up of the read document passes other texts through the same buffer.
-            if (carried) carriedText = m_strTempBuffer;
-        }
-        Frame().OnClipboardCarriedOver();
-    }
+    if (!m_bFirstDocument && !CarryClipboardIntoOpen(carried, carriedText)) return false;
     WaitCursorScope wait(Frame());
     if (!m_pMainMovie) CreateMainMovie();
     // Converted components are bound to the components document's clips as they are read: a first
@@ -125,24 +224,27 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
 
     // The read fills a new movie and a new scene list; the document's own stay
     // untouched until the read has succeeded.
-    CFunMovieHolder* oldHolder = PeekCurrentMovieHolder();
-    CFunMovie* oldCurrent = GetCurrentMovie();
-    // What the read and the set-up change in place, for a set-up that runs out of memory.
-    DocSettings oldSettings = m_Settings;
-    const int oldFileVersion = m_nFileVersion;
-    const BaseCounts oldBase = m_Base;
-    std::vector<CFunMovie*> oldSavedMovies = m_SavedMovies;
-    std::string oldMovedFolder = m_strMovedFilesFolder;
-    const bool oldLookInMovedFolderFirst = m_bLookInMovedFolderFirst, oldBonesChanged = m_bBonesChanged;
-    const bool wasModified = m_bModified, wasFirstDocument = m_bFirstDocument, wasJustOpened = m_bJustOpened;
-    const int oldPrevFileVersion = m_nPrevFileVersion;
-    const std::string oldPathName = m_strPathName, oldWorkFolder = m_strWorkFolder;
+    KeptDocument kept{PeekCurrentMovieHolder(),
+                      GetCurrentMovie(),
+                      m_Settings,
+                      m_nFileVersion,
+                      m_Base,
+                      m_SavedMovies,
+                      m_strMovedFilesFolder,
+                      m_bLookInMovedFolderFirst,
+                      m_bBonesChanged,
+                      m_bModified,
+                      m_bFirstDocument,
+                      m_bJustOpened,
+                      m_nPrevFileVersion,
+                      m_strPathName,
+                      m_strWorkFolder,
+                      m_strDocFolder};
     MovieHandle fresh = MakeMovie();
     fresh->SetDocument(this);
     fresh->m_bMainMovie = 1;
     CFunMovieHolder freshHolder(fresh);
     freshHolder.m_bRoot = 1;
-    std::string oldDocFolder = m_strDocFolder;
     // Media files of the new document are found relative to its folder.
     std::string readDocFolder = fs::path(fullPath).parent_path().string() + "/";
     // From here to the read nothing allocates: the read's own failures, memory included, are put
@@ -167,21 +269,7 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     m_Settings.m_nFlashVersion = -2;
     // The read lists the file's library movies after the document's own entries.
     const std::size_t listedBefore = m_MovieClips.size();
-    m_bOpening = true;
-    m_bLoading = true;
-    bool ok;
-    {
-        try {
-            CFunFileDocument reader(*this, fullPath);
-            ok = reader.ReadDocument();
-        } catch (const std::bad_alloc&) {
-            // What was read goes below, as for any failed read; the document stays as it was.
-            ok = false;
-            outOfMemory = true;
-        }
-    }
-    m_bOpening = false;
-    m_bLoading = false;
+    const bool ok = ReadFunFileInto(*this, fullPath, outOfMemory);
     (void)freshHolder.TakeMovie();  // the movie's owner is decided below
     // They belong to the read document: kept apart while the old document's entries go.
     const auto firstRead = m_MovieClips.begin() + static_cast<std::ptrdiff_t>(listedBefore);
@@ -195,13 +283,13 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     auto newGradientSamples = std::exchange(m_GradientSamples, std::move(oldGradientSamples));
     std::unique_ptr<CEffect> newPreloader = std::exchange(m_pPreloader, std::move(oldPreloader));
     if (!ok) {
-        m_Settings = std::move(oldSettings);
+        m_Settings = std::move(kept.settings);
         for (const auto& entry : readClips)
             if (entry && entry->m_Movie) entry->m_Movie->DropUse();
         m_Scenes.m_Scenes = std::move(oldScenes);
         m_Scenes.SetCurrentScene(oldCurrentScene);
-        m_strDocFolder = std::move(oldDocFolder);
-        SetCurrentMovie(oldHolder, oldCurrent);
+        m_strDocFolder = std::move(kept.docFolder);
+        SetCurrentMovie(kept.holder, kept.current);
         return false;  // the read movie goes with its last handle
     }
 
@@ -246,58 +334,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
         if (!m_pMainMovieHolder) m_pMainMovie = nullptr;  // not installed: the movie went with its handle
         for (auto& entry : readClips)
             if (entry && entry->m_Movie) entry->m_Movie->DropUse();
-        DropContents();
-        ReleaseMainMovie();
-        SwapContentParts(old);
-        m_Settings = std::move(oldSettings);
-        m_nFileVersion = oldFileVersion;
-        m_nPrevFileVersion = oldPrevFileVersion;
-        m_Base = oldBase;
-        m_SavedMovies = std::move(oldSavedMovies);
-        m_strDocFolder = std::move(oldDocFolder);
-        m_strMovedFilesFolder = std::move(oldMovedFolder);
-        m_bLookInMovedFolderFirst = oldLookInMovedFolderFirst;
-        m_bBonesChanged = oldBonesChanged;
-        m_strPathName = oldPathName;
-        m_strWorkFolder = oldWorkFolder;
-        m_bModified = wasModified;
-        m_bFirstDocument = wasFirstDocument;
-        m_bJustOpened = wasJustOpened;
-        SetCurrentMovie(oldHolder, oldCurrent);
+        PutBackKeptDocument(kept, old);
         throw;
     }
-    // The old document goes.
-    ContentParts read;
-    SwapContentParts(read);
-    SwapContentParts(old);
-    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
-    ClearDocument();
-    ReleaseMainMovie();
-    SwapContentParts(read);
-    SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
-
-    const bool firstDocument = m_bFirstDocument;
-    m_bFirstDocument = false;
-    SetModifiedFlag(false);
-    if (firstDocument) m_bJustOpened = true;
-    try {
-        if (!firstDocument) SetUpDocument();
-        if (!background.pixels.empty() && !ShowBackgroundImage(background)) outOfMemory = true;
-        if (duplicateNames) host.Warning(docmsg::kDuplicateNames);
-        if (m_bBonesChanged)
-            host.Warning(
-                "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, "
-                "set the orientation of the bones.");
-    } catch (const std::bad_alloc&) {
-        // The read document is whole and stays; the editor has dropped what it held of the old one
-        // before reading anything of this one, and draws it again when the panes are refreshed.
-        outOfMemory = true;
-        try {
-            host.RefreshPanes(platform::REFRESH_ALL);
-        } catch (const std::bad_alloc&) {
-            // The panes are drawn again with the next change.
-        }
-    }
+    LeaveOldDocument(old, background, duplicateNames, outOfMemory);
     return true;
 }
 

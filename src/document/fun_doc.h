@@ -529,6 +529,13 @@ private:
     // What an open replaces as one: the main movie, scenes, listed movies, export lists and samples.
     struct ContentParts;
     void SwapContentParts(ContentParts& parts) noexcept;
+    // An open's stages: the copied shapes or frames carried into the opened movie (false while
+    // the frame is busy); what the read and the set-up change in place, put back when the set-up
+    // runs out of memory; the old document's leaving once the read one is set up.
+    struct KeptDocument;
+    bool CarryClipboardIntoOpen(int& carried, std::string& carriedText);
+    void PutBackKeptDocument(KeptDocument& kept, ContentParts& old);
+    void LeaveOldDocument(ContentParts& old, const Bitmap32& background, bool duplicateNames, bool& outOfMemory);
     // ClearDocument but for the background picture.
     void DropContents();
     // The set-up of a document just read, on the model alone (the editor is told afterwards).

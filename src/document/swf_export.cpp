@@ -191,6 +191,89 @@ bool CFunDoc::ExportSwfMovie(const std::string& path, bool publish, bool toTarge
     }
 }
 
+namespace {
+
+// The movie's head: its size, frame rate, file attributes, background and template marker. The
+// frames the main movie exports, which the header's count is patched with.
+int WriteMovieHead(CFunDoc& doc, CFunMovie& main, swf::SwfWriter& w, int version, bool templateFile,
+                   app::TraceLog& trace) {
+    const DocSettings& settings = doc.m_Settings;
+    // Room for a movie of some hundred kilobytes from the start: a buffer grown to it by doubling
+    // copies what it holds at every step (a later export takes the buffer the last one kept).
+    w.ReserveRoom(size_t{1} << 20);
+    w.SetCompress(settings.m_bCompress);
+
+    trace.Write("before putmoviesize");
+    trace.Write("before putframerate");
+    trace.Write("before count frames");
+    const int movieFrames = swf::GetExportFrameCount(main);
+    trace.Write("after count frames");
+    trace.Write("before putframecount");
+    // The header's frame count is patched with the frames actually written.
+    w.WriteHeader(static_cast<int>(settings.m_nMovieWidth), static_cast<int>(settings.m_nMovieHeight),
+                  swf::Fixed8::FromWhole(static_cast<int>(settings.m_nFrameRate)));
+    if (version >= 8) {
+        swf::WriteFileAttributesAndMetadata(w, doc.m_nLocalPlaybackSecurity == 1 ? swf::kFileAttrUseNetwork : 0,
+                                            settings.m_strMetaTitle, settings.m_strMetaDescription);
+    }
+    trace.Write("before putsetbackground");
+    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(settings.m_clrBackground));
+    if (templateFile) w.WriteTemplateMarker();
+    return movieFrames;
+}
+
+// The media written before any clip: the players' skins, the shared media and fonts that load
+// first, the library's linked media, and the slides' images, sounds and transitions. False when
+// the writer failed.
+bool WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExport& media, const ExportFontMerge& fonts,
+                           std::vector<swf::ExportedAsset>& skinImages, std::vector<swf::ExportedAsset>& slideAssets,
+                           app::TraceLog& trace) {
+    const DocSettings& settings = doc.m_Settings;
+    MarkUsedMediaPlayerStyles(doc);
+    if (!WriteSkinImages(doc, w, skinImages)) return false;
+    if (settings.m_bLoadFirst && !WriteSharedMedia(doc, w, media)) return false;
+    trace.Write("before exportmotionscriptfonts");
+    if (settings.m_bLoadFirst)
+        for (const auto& font : fonts.Merged())
+            if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return false;
+    trace.Write("before exportmotionscriptbitmaps");
+    if (!WriteLibraryMedia(doc, w, media)) return false;
+    trace.Write("before exportspritedefineswithms");
+    // The slides' images and sounds are named before any clip is written, so that a slide show
+    // inside a clip names this export's characters.
+    doc.m_nTransitionsBitmapId = -1;
+    if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc)) {
+        if ((settings.m_bExportTransitionsGif || SlideShowsUseTransitions(doc)) && !WriteTransitionsBitmap(doc, w))
+            return false;
+        if (!WriteSlideShowMedia(doc, w, slideAssets)) return false;
+    }
+    return true;
+}
+
+// Writes the finished movie to the path, or to a new scratch file kept as the document's last
+// one. Finish writes beside the target and renames over it: a failure leaves no partial file
+// and an earlier file under that name as it was.
+bool WriteSwfFile(CFunDoc& doc, swf::SwfWriter& w, const std::string& path, bool toTargetFile) {
+    std::string target = path;
+    if (!toTargetFile) {
+        std::error_code ec;
+        fs::path scratch = platform::CreateUniqueTempFile("~temp2-", ".swf", ec);
+        if (scratch.empty()) return false;
+        target = scratch.string();
+    }
+    if (!w.Finish(target)) {
+        if (!toTargetFile) {
+            std::error_code ec;
+            fs::remove(target, ec);
+        }
+        return false;
+    }
+    if (!toTargetFile) doc.m_strLastScratchSwf = target;
+    return true;
+}
+
+}  // namespace
+
 bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool toTargetFile) {
     platform::Host& host = platform::GetHost();
     if (!m_pSwfWriter) m_pSwfWriter = std::make_unique<swf::SwfWriter>();
@@ -236,28 +319,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     const int version = GetSwfVersion();
     // The writer has shown why it cannot start.
     if (!w.Open(version)) return fail(false);
-    // Room for a movie of some hundred kilobytes from the start: a buffer grown to it by doubling
-    // copies what it holds at every step (a later export takes the buffer the last one kept).
-    w.ReserveRoom(size_t{1} << 20);
     if (publish && toTargetFile) WarnWebLinksWithLocalSecurity(version);
-    w.SetCompress(m_Settings.m_bCompress);
-
-    checkpoint("before putmoviesize");
-    checkpoint("before putframerate");
-    checkpoint("before count frames");
-    const int movieFrames = swf::GetExportFrameCount(main);
-    checkpoint("after count frames");
-    checkpoint("before putframecount");
-    // The header's frame count is patched with the frames actually written.
-    w.WriteHeader(static_cast<int>(m_Settings.m_nMovieWidth), static_cast<int>(m_Settings.m_nMovieHeight),
-                  swf::Fixed8::FromWhole(static_cast<int>(m_Settings.m_nFrameRate)));
-    if (version >= 8) {
-        swf::WriteFileAttributesAndMetadata(w, m_nLocalPlaybackSecurity == 1 ? swf::kFileAttrUseNetwork : 0,
-                                            m_Settings.m_strMetaTitle, m_Settings.m_strMetaDescription);
-    }
-    checkpoint("before putsetbackground");
-    w.WriteSetBackgroundColor(swf::RgbaFromColorRef(m_Settings.m_clrBackground));
-    if (templateFile) w.WriteTemplateMarker();
+    const int movieFrames = WriteMovieHead(*this, main, w, version, templateFile, trace);
 
     w.SetCharacterIdCounter(0);
     m_nPreloaderFrames = 0;
@@ -288,26 +351,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // The skins are read from the program folder when first needed, and on every export when the
     // program is set to reload them (so that skins edited meanwhile are taken).
     if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport)) LoadMediaPlayerSkins(app);
-    MarkUsedMediaPlayerStyles(*this);
-    if (!WriteSkinImages(*this, w, skinImages)) return fail(true);
-    if (m_Settings.m_bLoadFirst && !WriteSharedMedia(*this, w, media)) return fail(true);
-    checkpoint("before exportmotionscriptfonts");
-    if (m_Settings.m_bLoadFirst)
-        for (const auto& font : mergedFonts.Merged())
-            if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return fail(true);
-    checkpoint("before exportmotionscriptbitmaps");
-    if (!WriteLibraryMedia(*this, w, media)) return fail(true);
-    checkpoint("before exportspritedefineswithms");
-    // The slides' images and sounds are named before any clip is written, so that a slide show
-    // inside a clip names this export's characters.
-    m_nTransitionsBitmapId = -1;
     std::vector<swf::ExportedAsset> slideAssets;
-    if (m_Settings.m_bExportTransitionsGif || UsesSlideShowComponent(*this)) {
-        if ((m_Settings.m_bExportTransitionsGif || SlideShowsUseTransitions(*this)) &&
-            !WriteTransitionsBitmap(*this, w))
-            return fail(true);
-        if (!WriteSlideShowMedia(*this, w, slideAssets)) return fail(true);
-    }
+    if (!WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, trace)) return fail(true);
     swf::NestedMovieExport nestedMovies(Kinds());
     AddBuiltInNestedWriters(nestedMovies);
     // The clips of letter-by-letter effects are sprites the bodies place, the main movie's and
@@ -355,23 +400,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     w.WriteEnd();
 
     checkpoint("before writefile");
-    std::string target = path;
-    if (!toTargetFile) {
-        std::error_code ec;
-        fs::path scratch = platform::CreateUniqueTempFile("~temp2-", ".swf", ec);
-        if (scratch.empty()) return fail(true);
-        target = scratch.string();
-    }
-    // Finish writes beside the target and renames over it: a failure leaves
-    // no partial file and an earlier file under that name as it was.
-    if (!w.Finish(target)) {
-        if (!toTargetFile) {
-            std::error_code ec;
-            fs::remove(target, ec);
-        }
-        return fail(true);
-    }
-    if (!toTargetFile) m_strLastScratchSwf = target;
+    if (!WriteSwfFile(*this, w, path, toTargetFile)) return fail(true);
     checkpoint("before copycomponentswf");
     checkpoint("before initsharedpointers");
     checkpoint("after endwaitcursor");

@@ -103,9 +103,9 @@ struct LetterRowDesc {
     const LetterSteps* steps = nullptr;
     const char* second = nullptr;  // Direction: `random`; Flip: unused
     int label2 = 0;                // Flip: the flip row; LoopPause: the pause row
-    std::vector<int> choices = {};
+    std::span<const int> choices = {};
     int width = 0, decimals = 0;
-    std::vector<const char*> choiceTexts = {};  // texts of a choice row the string table lacks
+    std::span<const char* const> choiceTexts = {};  // texts of a choice row the string table lacks
     LetterDeclaration declaration = {};
 };
 
@@ -120,7 +120,8 @@ enum class LetterRule : unsigned char {
     Placeholder,        // "No effect": no rows, no script, nothing in the document
 };
 
-struct LetterEffectDesc {
+// A description's names, places and switches; the values and rows follow in LetterEffectDesc.
+struct LetterEffectHead {
     const char* className;  // the class the messages name
     const char* tag;
     const char* displayName;
@@ -137,6 +138,9 @@ struct LetterEffectDesc {
     bool bands = false;       // the effect keeps gradient bands, stored after its values
     int generation = 0;       // the player version the engine needs; 0: by its engine file
     LetterRule rule = LetterRule::None;
+};
+
+struct LetterEffectDesc : LetterEffectHead {
     std::vector<LetterValueDesc> values = {};  // in document order
     std::vector<const char*> script = {};      // names in script order; empty: document order
     std::vector<LetterRowDesc> rows = {};      // in parameter order

@@ -127,6 +127,165 @@ swf::Rgba ColourOf(std::uint32_t colour, double brightness, int alpha255) {
                      static_cast<std::uint8_t>(alpha255)};
 }
 
+// The contours of an outline, split at the restart vertices: first, one past the last.
+using Contours = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Contours ContoursOf(const std::vector<OutlineVertex>& verts) {
+    Contours contours;
+    for (std::size_t i = 0; i < verts.size(); ++i)
+        if (i == 0 || verts[i].restart)
+            contours.push_back({i, i + 1});
+        else
+            contours.back().second = i + 1;
+    return contours;
+}
+
+// A ring whose first contour lies inside its second is built the other way round.
+bool RingInverted(const std::vector<OutlineVertex>& verts, const Contours& contours) {
+    std::vector<std::size_t> restarts;
+    for (std::size_t c = 0; c < contours.size(); ++c)
+        if (verts[contours[c].first].restart) restarts.push_back(c);
+    if (restarts.size() != 2) return false;
+    auto box = [&](std::size_t c, double b[4]) {
+        b[0] = b[2] = verts[contours[c].first].x;
+        b[1] = b[3] = verts[contours[c].first].y;
+        for (std::size_t i = contours[c].first; i < contours[c].second; ++i) {
+            b[0] = std::min<double>(b[0], verts[i].x);
+            b[1] = std::min<double>(b[1], verts[i].y);
+            b[2] = std::max<double>(b[2], verts[i].x);
+            b[3] = std::max<double>(b[3], verts[i].y);
+        }
+    };
+    double a[4], b[4];
+    box(restarts[0], a);
+    box(restarts[1], b);
+    return a[0] > b[0] && a[1] > b[1] && a[2] < b[2] && a[3] < b[3];
+}
+
+// Orientation from the first contour, without its last vertex when there are more.
+int FirstContourOrientation(const std::vector<OutlineVertex>& verts, const Contours& contours, bool invert) {
+    const auto [first, end] = contours.front();
+    const std::size_t last = contours.size() > 1 && end - first > 1 ? end - 1 : end;
+    std::vector<Vec2> flat{{verts[first].x, verts[first].y}};
+    for (std::size_t i = first + 1; i < last; ++i) FlattenSegment(flat, flat.back(), verts[i]);
+    const int orientation = OrientationOf(std::move(flat));
+    return invert ? 1 - orientation : orientation;
+}
+
+// Where an outline's vertices lie on the letter's plane (pixels).
+struct PlaneMap {
+    const Outline3d& outline;
+    const LetterPlace& at;
+    PointI centre;
+    Vec2 operator()(double vx, double vy) const {
+        if (at.centred) return {(vx - at.cx) * at.scale, (vy - at.cy) * at.scale};
+        return {(vx + at.x) * at.scale + outline.x - centre.x, (vy + at.y) * at.scale + outline.y - centre.y};
+    }
+};
+
+// Each contour as segments from its start point, which lies on its last point.
+std::vector<FacePoint> FacePointsOf(const std::vector<OutlineVertex>& verts, const Contours& contours, int orientation,
+                                    const PlaneMap& plane) {
+    std::vector<FacePoint> pts;
+    for (const auto& [first, end] : contours) {
+        std::vector<Segment3d> segs;
+        for (std::size_t i = first; i < end; ++i) {
+            const OutlineVertex& v = verts[i];
+            if (i == first && !v.curved) continue;  // the start point itself
+            segs.push_back(SegmentTo(plane(v.x, v.y), v.curved, v.curved ? plane(v.cx, v.cy) : Vec2{}));
+        }
+        const OutlineVertex& v0 = verts[first];
+        const OutlineVertex& vl = verts[end - 1];
+        if (contours.size() == 1 && !v0.curved && (vl.x != v0.x || vl.y != v0.y))
+            segs.push_back(SegmentTo(plane(v0.x, v0.y)));
+        if (segs.empty()) segs.push_back(SegmentTo(plane(v0.x, v0.y)));
+        if (orientation == 0 && segs.size() > 1) {
+            // Traced backwards: from the start (on the last point) through the same points in
+            // reverse, each segment keeping its kind and control point.
+            std::vector<Segment3d> rev;
+            for (std::size_t j = segs.size(); j-- > 0;) {
+                const Vec2 to = j > 0 ? segs[j - 1].end : segs.back().end;
+                rev.push_back(SegmentTo(to, segs[j].curved, segs[j].control));
+            }
+            segs = std::move(rev);
+        }
+        const std::size_t start = pts.size();
+        pts.push_back(PointOf(0, segs.back().end));
+        for (const Segment3d& s : segs) {
+            if (s.curved) {
+                pts.push_back(PointOf(kControl, s.control));
+                pts.push_back(PointOf(kCurveEnd, s.end));
+            } else {
+                pts.push_back(PointOf(kStraightEnd, s.end));
+            }
+        }
+        pts[start].kind = static_cast<int>(pts.size() - 1);
+    }
+    return pts;
+}
+
+struct SideFace {
+    std::size_t k;
+    double distance;
+};
+
+// The points in space and projected, from the last to the first, with the side faces that turn
+// towards the eye, farthest first. False, with the points half done, when a point comes nearer
+// than the near limit.
+bool ProjectFacePoints(std::vector<FacePoint>& pts, const Letter3dPose& pose, const Rotation3d& r, double d,
+                       const Vec3& eye, const Vec3& lightObj, std::vector<SideFace>& sides) {
+    const double focal = pose.focalLength;
+    const double zFront = pose.zscale * (-pose.thickness / 2.0);
+    const Vec3 depthStep = r.Apply({0, 0, pose.zscale * pose.thickness});
+    auto project = [&](Vec3 p) -> Vec2 { return {focal * p.x / p.z + 150, focal * p.y / p.z + 150}; };
+    const std::size_t n = pts.size();
+    for (std::size_t k = n; k-- > 0;) {
+        FacePoint& K = pts[k];
+        if (K.kind >= 0) {
+            const FacePoint& last = pts[static_cast<std::size_t>(K.kind)];
+            K.space = last.space;
+            K.front = last.front;
+            K.back = last.back;
+        } else {
+            K.space = {pose.xscale * K.plane.x, pose.yscale * K.plane.y, zFront};
+            const Vec3 rp = r.Apply(K.space);
+            const Vec3 p{rp.x + pose.tx, rp.y + pose.ty, rp.z + pose.tz + d};
+            const Vec3 q{p.x + depthStep.x, p.y + depthStep.y, p.z + depthStep.z};
+            // Back points obey the near limit too: a point at or behind the eye plane has no projection.
+            if (p.z < kNearLimit || q.z < kNearLimit) return false;
+            K.front = project(p);
+            K.back = project(q);
+        }
+        const std::size_t a = (k + 1) % n;
+        const FacePoint& A = pts[a];
+        if (A.kind >= 0) continue;
+        const double phi = std::atan2(-(A.space.x - K.space.x), A.space.y - K.space.y);
+        const Vec2 normal{std::cos(phi), std::sin(phi)};
+        K.u = {-std::sin(phi), std::cos(phi)};
+        K.hasEdge = true;
+        K.facing = (eye.x - K.space.x) * normal.x + (eye.y - K.space.y) * normal.y;
+        K.light = lightObj.x * normal.x + lightObj.y * normal.y;
+        const Vec2 e{eye.x, eye.y};
+        const Vec2 k2{K.space.x, K.space.y}, a2{A.space.x, A.space.y};
+        double distance = 0;
+        if (A.kind == kStraightEnd) {
+            if (!(K.facing > 0)) continue;
+            distance = EdgeDistance(e, k2, a2, K.u);
+        } else if (A.kind == kControl) {
+            if (!(K.facing > 0 || A.facing > 0)) continue;
+            const FacePoint& B = pts[(a + 1) % n];
+            distance =
+                K.facing > A.facing ? EdgeDistance(e, k2, a2, K.u) : EdgeDistance(e, a2, {B.space.x, B.space.y}, A.u);
+        } else {
+            continue;  // drawn with its control point's face
+        }
+        // Farthest first; among equal distances the first inserted stays first.
+        auto at2 = std::find_if(sides.begin(), sides.end(), [&](const SideFace& s) { return s.distance < distance; });
+        sides.insert(at2, SideFace{k, distance});
+    }
+    return true;
+}
+
 }  // namespace
 
 int ShadeChannel(int channel, double brightness) {
@@ -170,7 +329,6 @@ void FaceBuilder::Build3DFaces(const Outline3d& outline, const LetterPlace& at, 
     const Rotation3d r = RotationOf(pose.xrotate, pose.yrotate, pose.zrotate);
     const Vec3 light = RotationOf(pose.lightX, pose.lightY, pose.lightZ).Apply({0, 0, -1});
     const double d = pose.focalLength + pose.thickness / 2.0;
-    const double focal = pose.focalLength;
 
     // Plane points and the offsets subtracted from every written coordinate.
     double offX = 0, offY = 0;
@@ -180,148 +338,19 @@ void FaceBuilder::Build3DFaces(const Outline3d& outline, const LetterPlace& at, 
     }
     m_Shape.SetOrigin(swf::Twips(static_cast<std::int32_t>(std::clamp(offX, -1e9, 1e9))),
                       swf::Twips(static_cast<std::int32_t>(std::clamp(offY, -1e9, 1e9))));
-    auto plane = [&](double vx, double vy) -> Vec2 {
-        if (at.centred) return {(vx - at.cx) * at.scale, (vy - at.cy) * at.scale};
-        return {(vx + at.x) * at.scale + outline.x - m_Centre.x, (vy + at.y) * at.scale + outline.y - m_Centre.y};
-    };
-
-    // Contours, split at the restart vertices.
-    std::vector<std::pair<std::size_t, std::size_t>> contours;  // first, one past the last
-    for (std::size_t i = 0; i < verts.size(); ++i)
-        if (i == 0 || verts[i].restart)
-            contours.push_back({i, i + 1});
-        else
-            contours.back().second = i + 1;
-    // A ring whose first contour lies inside its second is built the other way round.
-    bool invert = false;
-    {
-        std::vector<std::size_t> restarts;
-        for (std::size_t c = 0; c < contours.size(); ++c)
-            if (verts[contours[c].first].restart) restarts.push_back(c);
-        if (restarts.size() == 2) {
-            auto box = [&](std::size_t c, double b[4]) {
-                b[0] = b[2] = verts[contours[c].first].x;
-                b[1] = b[3] = verts[contours[c].first].y;
-                for (std::size_t i = contours[c].first; i < contours[c].second; ++i) {
-                    b[0] = std::min<double>(b[0], verts[i].x);
-                    b[1] = std::min<double>(b[1], verts[i].y);
-                    b[2] = std::max<double>(b[2], verts[i].x);
-                    b[3] = std::max<double>(b[3], verts[i].y);
-                }
-            };
-            double a[4], b[4];
-            box(restarts[0], a);
-            box(restarts[1], b);
-            invert = a[0] > b[0] && a[1] > b[1] && a[2] < b[2] && a[3] < b[3];
-        }
-    }
-    // Orientation from the first contour, without its last vertex when there are more.
-    int orientation = 0;
-    {
-        const auto [first, end] = contours.front();
-        const std::size_t last = contours.size() > 1 && end - first > 1 ? end - 1 : end;
-        std::vector<Vec2> flat{{verts[first].x, verts[first].y}};
-        for (std::size_t i = first + 1; i < last; ++i) FlattenSegment(flat, flat.back(), verts[i]);
-        orientation = OrientationOf(std::move(flat));
-        if (invert) orientation = 1 - orientation;
-    }
-
-    // Each contour as segments from its start point, which lies on its last point.
-    std::vector<FacePoint> pts;
-    for (const auto& [first, end] : contours) {
-        std::vector<Segment3d> segs;
-        for (std::size_t i = first; i < end; ++i) {
-            const OutlineVertex& v = verts[i];
-            if (i == first && !v.curved) continue;  // the start point itself
-            segs.push_back(SegmentTo(plane(v.x, v.y), v.curved, v.curved ? plane(v.cx, v.cy) : Vec2{}));
-        }
-        const OutlineVertex& v0 = verts[first];
-        const OutlineVertex& vl = verts[end - 1];
-        if (contours.size() == 1 && !v0.curved && (vl.x != v0.x || vl.y != v0.y))
-            segs.push_back(SegmentTo(plane(v0.x, v0.y)));
-        if (segs.empty()) segs.push_back(SegmentTo(plane(v0.x, v0.y)));
-        if (orientation == 0 && segs.size() > 1) {
-            // Traced backwards: from the start (on the last point) through the same points in
-            // reverse, each segment keeping its kind and control point.
-            std::vector<Segment3d> rev;
-            for (std::size_t j = segs.size(); j-- > 0;) {
-                const Vec2 to = j > 0 ? segs[j - 1].end : segs.back().end;
-                rev.push_back(SegmentTo(to, segs[j].curved, segs[j].control));
-            }
-            segs = std::move(rev);
-        }
-        const std::size_t start = pts.size();
-        pts.push_back(PointOf(0, segs.back().end));
-        for (const Segment3d& s : segs) {
-            if (s.curved) {
-                pts.push_back(PointOf(kControl, s.control));
-                pts.push_back(PointOf(kCurveEnd, s.end));
-            } else {
-                pts.push_back(PointOf(kStraightEnd, s.end));
-            }
-        }
-        pts[start].kind = static_cast<int>(pts.size() - 1);
-    }
+    const PlaneMap plane{outline, at, m_Centre};
+    const Contours contours = ContoursOf(verts);
+    const int orientation = FirstContourOrientation(verts, contours, RingInverted(verts, contours));
+    std::vector<FacePoint> pts = FacePointsOf(verts, contours, orientation, plane);
 
     const int alpha = static_cast<int>(std::trunc(pose.alpha));
     const double zFront = pose.zscale * (-pose.thickness / 2.0);
     const double zBack = pose.zscale * (pose.thickness / 2.0);
     const Vec3 eye = r.Inverse({-pose.tx, -pose.ty, -pose.tz - d});
     const Vec3 lightObj = r.Inverse(light);
-    const Vec3 depthStep = r.Apply({0, 0, pose.zscale * pose.thickness});
-    auto project = [&](Vec3 p) -> Vec2 { return {focal * p.x / p.z + 150, focal * p.y / p.z + 150}; };
-
-    // Points from the last to the first, with the side faces that turn towards the eye.
-    struct SideFace {
-        std::size_t k;
-        double distance;
-    };
     std::vector<SideFace> sides;
+    if (!ProjectFacePoints(pts, pose, r, d, eye, lightObj, sides)) return;
     const std::size_t n = pts.size();
-    for (std::size_t k = n; k-- > 0;) {
-        FacePoint& K = pts[k];
-        if (K.kind >= 0) {
-            const FacePoint& last = pts[static_cast<std::size_t>(K.kind)];
-            K.space = last.space;
-            K.front = last.front;
-            K.back = last.back;
-        } else {
-            K.space = {pose.xscale * K.plane.x, pose.yscale * K.plane.y, zFront};
-            const Vec3 rp = r.Apply(K.space);
-            const Vec3 p{rp.x + pose.tx, rp.y + pose.ty, rp.z + pose.tz + d};
-            const Vec3 q{p.x + depthStep.x, p.y + depthStep.y, p.z + depthStep.z};
-            // Back points obey the near limit too: a point at or behind the eye plane has no projection.
-            if (p.z < kNearLimit || q.z < kNearLimit) return;
-            K.front = project(p);
-            K.back = project(q);
-        }
-        const std::size_t a = (k + 1) % n;
-        const FacePoint& A = pts[a];
-        if (A.kind >= 0) continue;
-        const double phi = std::atan2(-(A.space.x - K.space.x), A.space.y - K.space.y);
-        const Vec2 normal{std::cos(phi), std::sin(phi)};
-        K.u = {-std::sin(phi), std::cos(phi)};
-        K.hasEdge = true;
-        K.facing = (eye.x - K.space.x) * normal.x + (eye.y - K.space.y) * normal.y;
-        K.light = lightObj.x * normal.x + lightObj.y * normal.y;
-        const Vec2 e{eye.x, eye.y};
-        const Vec2 k2{K.space.x, K.space.y}, a2{A.space.x, A.space.y};
-        double distance = 0;
-        if (A.kind == kStraightEnd) {
-            if (!(K.facing > 0)) continue;
-            distance = EdgeDistance(e, k2, a2, K.u);
-        } else if (A.kind == kControl) {
-            if (!(K.facing > 0 || A.facing > 0)) continue;
-            const FacePoint& B = pts[(a + 1) % n];
-            distance =
-                K.facing > A.facing ? EdgeDistance(e, k2, a2, K.u) : EdgeDistance(e, a2, {B.space.x, B.space.y}, A.u);
-        } else {
-            continue;  // drawn with its control point's face
-        }
-        // Farthest first; among equal distances the first inserted stays first.
-        auto at2 = std::find_if(sides.begin(), sides.end(), [&](const SideFace& s) { return s.distance < distance; });
-        sides.insert(at2, SideFace{k, distance});
-    }
 
     const std::uint32_t black = 0;
     auto setStyle = [&](double brightness) {

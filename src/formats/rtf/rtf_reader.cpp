@@ -262,7 +262,28 @@ void RtfReader::ReadFontTable(const RtfGroup& table) {
     }
 }
 
-void RtfReader::ReadBody(std::string_view text) {
+namespace {
+
+// What the body reads from the header's tables and where it puts what it reads: the runs, and
+// the size and font texts of the last size and font set.
+struct BodyTables {
+    const std::vector<std::uint32_t>& colours;
+    const std::map<std::string, std::string>& fontNames;
+    const std::map<std::string, std::string>& fontCharSets;
+    std::string& sizeText;
+    std::string& fontText;
+    std::vector<TextRun>& runs;
+};
+
+// Reads the body's text into runs of one set of attributes.
+class BodyReader {
+public:
+    BodyReader(std::string_view text, int documentPage, BodyTables tables)
+        : m_Text(text), m_DocumentPage(documentPage), m_Tables(tables) {}
+
+    void Read();
+
+private:
     struct Attributes {
         int bold = 0;
         int italic = 0;
@@ -272,167 +293,200 @@ void RtfReader::ReadBody(std::string_view text) {
         std::string fontName = "Arial";
         long long skipAfterUnicode = 1;  // "uc": the characters that stand for a "u" character
     };
-    const int documentPage = static_cast<int>(ReadNumber(m_CodePage));
-    Attributes now;
-    std::vector<Attributes> saved;
-    bool started = false;
-    std::string pending;  // UTF-8
-    std::string bytes;    // text and byte escapes not yet read through the code page
-    char16_t highSurrogate = 0;
 
-    auto readBytes = [&] {
-        if (bytes.empty()) return;
-        int page = platform::CharSetCodePage(now.charSet);
-        pending += platform::AnsiBytesToUtf8(bytes, page != 0 ? page : documentPage);
-        bytes.clear();
-    };
-    auto endRun = [&] {
-        readBytes();
-        if (started && !pending.empty()) {
-            TextRun run;
-            run.charSet = now.charSet;
-            run.bold = now.bold;
-            run.italic = now.italic;
-            run.size = now.size;
-            run.colour = now.colour;
-            run.text = std::move(pending);
-            run.fontName = now.fontName;
-            m_Runs.push_back(std::move(run));
-        }
-        pending.clear();
-    };
-    auto apply = [&](const ControlWord& w) {
-        if (w.Is("b")) now.bold = w.Number() != 0 || w.param.empty() ? 1 : 0;
-        if (w.Is("i")) now.italic = w.Number() != 0 || w.param.empty() ? 1 : 0;
-        if (w.Is("cf")) {
-            long long n = w.Number();
-            if (n >= 0 && n < static_cast<long long>(m_Colours.size())) now.colour = m_Colours[static_cast<size_t>(n)];
-        }
-        if (w.Is("fs")) {
-            now.size = static_cast<int>(std::clamp<long long>(w.Number(), -100000, 100000));
-            m_SizeText = w.param;
-        }
-        if (w.Is("f") && !w.param.empty()) {
-            std::string key = "f" + w.param;
-            if (auto it = m_FontNames.find(key); it != m_FontNames.end()) now.fontName = m_FontText = it->second;
-            if (auto it = m_FontCharSets.find(key); it != m_FontCharSets.end())
-                now.charSet = KnownCharSet(ReadNumber(it->second));
-        }
-        if (w.Is("uc")) now.skipAfterUnicode = std::clamp<long long>(w.Number(), 0, 16);
-    };
-    // Passes over the characters that stand for a "u" character: a byte escape or a control
-    // word counts as one; a brace ends them.
-    auto skipFallback = [&](size_t i) {
-        for (long long left = now.skipAfterUnicode; left > 0 && i < text.size(); --left) {
-            char c = text[i];
-            if (c == '{' || c == '}') break;
-            if (c == '\r' || c == '\n') {
-                ++left;
-                ++i;
-            } else if (c == '\\') {
-                i = ReadControlWord(text, i).end;
-            } else {
-                ++i;
-            }
-        }
-        return i;
-    };
+    void ReadBytes();
+    void EndRun();
+    void Apply(const ControlWord& w);
+    size_t SkipFallback(size_t i) const;
+    // The control word at `i`; the place after what it took.
+    size_t ReadControl(size_t i);
+    void ReadUnicode(const ControlWord& w);
+    void ReadSymbol(char s);
 
-    for (size_t i = 0; i < text.size();) {
-        char c = text[i];
+    std::string_view m_Text;
+    int m_DocumentPage;
+    BodyTables m_Tables;
+    Attributes m_Now;
+    std::vector<Attributes> m_Saved;
+    bool m_Started = false;
+    std::string m_Pending;  // UTF-8
+    std::string m_Bytes;    // text and byte escapes not yet read through the code page
+    char16_t m_HighSurrogate = 0;
+};
+
+void BodyReader::ReadBytes() {
+    if (m_Bytes.empty()) return;
+    int page = platform::CharSetCodePage(m_Now.charSet);
+    m_Pending += platform::AnsiBytesToUtf8(m_Bytes, page != 0 ? page : m_DocumentPage);
+    m_Bytes.clear();
+}
+
+void BodyReader::EndRun() {
+    ReadBytes();
+    if (m_Started && !m_Pending.empty()) {
+        TextRun run;
+        run.charSet = m_Now.charSet;
+        run.bold = m_Now.bold;
+        run.italic = m_Now.italic;
+        run.size = m_Now.size;
+        run.colour = m_Now.colour;
+        run.text = std::move(m_Pending);
+        run.fontName = m_Now.fontName;
+        m_Tables.runs.push_back(std::move(run));
+    }
+    m_Pending.clear();
+}
+
+void BodyReader::Apply(const ControlWord& w) {
+    if (w.Is("b")) m_Now.bold = w.Number() != 0 || w.param.empty() ? 1 : 0;
+    if (w.Is("i")) m_Now.italic = w.Number() != 0 || w.param.empty() ? 1 : 0;
+    if (w.Is("cf")) {
+        long long n = w.Number();
+        if (n >= 0 && n < static_cast<long long>(m_Tables.colours.size()))
+            m_Now.colour = m_Tables.colours[static_cast<size_t>(n)];
+    }
+    if (w.Is("fs")) {
+        m_Now.size = static_cast<int>(std::clamp<long long>(w.Number(), -100000, 100000));
+        m_Tables.sizeText = w.param;
+    }
+    if (w.Is("f") && !w.param.empty()) {
+        std::string key = "f" + w.param;
+        if (auto it = m_Tables.fontNames.find(key); it != m_Tables.fontNames.end())
+            m_Now.fontName = m_Tables.fontText = it->second;
+        if (auto it = m_Tables.fontCharSets.find(key); it != m_Tables.fontCharSets.end())
+            m_Now.charSet = KnownCharSet(ReadNumber(it->second));
+    }
+    if (w.Is("uc")) m_Now.skipAfterUnicode = std::clamp<long long>(w.Number(), 0, 16);
+}
+
+// Passes over the characters that stand for a "u" character: a byte escape or a control
+// word counts as one; a brace ends them.
+size_t BodyReader::SkipFallback(size_t i) const {
+    for (long long left = m_Now.skipAfterUnicode; left > 0 && i < m_Text.size(); --left) {
+        char c = m_Text[i];
+        if (c == '{' || c == '}') break;
+        if (c == '\r' || c == '\n') {
+            ++left;
+            ++i;
+        } else if (c == '\\') {
+            i = ReadControlWord(m_Text, i).end;
+        } else {
+            ++i;
+        }
+    }
+    return i;
+}
+
+void BodyReader::Read() {
+    for (size_t i = 0; i < m_Text.size();) {
+        char c = m_Text[i];
         if (c == '{') {
             size_t after = i + 1;
-            if (after < text.size() && text[after] == '\\' && IsSkippedDestination(ReadControlWord(text, after).name)) {
-                i = SkipGroup(text, i);
+            if (after < m_Text.size() && m_Text[after] == '\\' &&
+                IsSkippedDestination(ReadControlWord(m_Text, after).name)) {
+                i = SkipGroup(m_Text, i);
                 continue;
             }
-            endRun();
-            saved.push_back(now);
+            EndRun();
+            m_Saved.push_back(m_Now);
             ++i;
-            continue;
-        }
-        if (c == '}') {
-            endRun();
-            if (!saved.empty()) {
-                now = saved.back();
-                saved.pop_back();
+        } else if (c == '}') {
+            EndRun();
+            if (!m_Saved.empty()) {
+                m_Now = m_Saved.back();
+                m_Saved.pop_back();
             }
             ++i;
-            continue;
-        }
-        if (c == '\r' || c == '\n') {
+        } else if (c == '\r' || c == '\n') {
             ++i;
-            continue;
-        }
-        if (c != '\\') {
-            bytes += c;
+        } else if (c != '\\') {
+            m_Bytes += c;
             ++i;
-            continue;
+        } else {
+            i = ReadControl(i);
         }
-        ControlWord w = ReadControlWord(text, i);
-        i = w.end;
-        if (w.Is("pard") && !started) {
-            // What came before the first paragraph (the header's text) is not the document's.
-            started = true;
-            pending.clear();
-            bytes.clear();
-            continue;
-        }
-        if (w.Is("'")) {
-            int hi = w.param.size() == 2 ? HexValue(w.param[0]) : -1;
-            int lo = w.param.size() == 2 ? HexValue(w.param[1]) : -1;
-            if (hi >= 0 && lo >= 0) bytes += static_cast<char>(hi * 16 + lo);
-            continue;
-        }
-        if (w.Is("u") && !w.param.empty()) {
-            readBytes();
-            auto unit = static_cast<char16_t>(static_cast<std::uint16_t>(w.Number()));
-            if (unit >= 0xD800 && unit <= 0xDBFF) {
-                highSurrogate = unit;
-            } else {
-                char32_t cp = unit;
-                if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate != 0)
-                    cp = 0x10000 + ((static_cast<char32_t>(highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
-                pending += platform::CodePointToUtf8(cp);
-                highSurrogate = 0;
-            }
-            i = skipFallback(i);
-            continue;
-        }
-        highSurrogate = 0;
-        if (w.name.size() == 1 && !IsLetter(w.name[0])) {
-            // Control symbols: escaped characters, the non-breaking space and hyphen, and a
-            // backslash before a line break, which ends a paragraph.
-            char s = w.name[0];
-            if (s == '\\' || s == '{' || s == '}') bytes += s;
-            if (s == '~') {
-                readBytes();
-                pending += "\u00A0";
-            }
-            if (s == '_') {
-                readBytes();
-                pending += "\u2011";
-            }
-            if ((s == '\r' || s == '\n') && started) {
-                readBytes();
-                pending += "\r\n";
-            }
-            continue;
-        }
-        if ((w.Is("par") || w.Is("line")) && started) {
-            readBytes();
-            pending += "\r\n";
-            continue;
-        }
-        if (w.Is("tab") && started) {
-            readBytes();
-            pending += '\t';
-            continue;
-        }
-        endRun();
-        if (started) apply(w);
     }
-    endRun();
+    EndRun();
+}
+
+size_t BodyReader::ReadControl(size_t i) {
+    ControlWord w = ReadControlWord(m_Text, i);
+    i = w.end;
+    if (w.Is("pard") && !m_Started) {
+        // What came before the first paragraph (the header's text) is not the document's.
+        m_Started = true;
+        m_Pending.clear();
+        m_Bytes.clear();
+        return i;
+    }
+    if (w.Is("'")) {
+        int hi = w.param.size() == 2 ? HexValue(w.param[0]) : -1;
+        int lo = w.param.size() == 2 ? HexValue(w.param[1]) : -1;
+        if (hi >= 0 && lo >= 0) m_Bytes += static_cast<char>(hi * 16 + lo);
+        return i;
+    }
+    if (w.Is("u") && !w.param.empty()) {
+        ReadUnicode(w);
+        return SkipFallback(i);
+    }
+    m_HighSurrogate = 0;
+    if (w.name.size() == 1 && !IsLetter(w.name[0])) {
+        ReadSymbol(w.name[0]);
+        return i;
+    }
+    if ((w.Is("par") || w.Is("line")) && m_Started) {
+        ReadBytes();
+        m_Pending += "\r\n";
+        return i;
+    }
+    if (w.Is("tab") && m_Started) {
+        ReadBytes();
+        m_Pending += '\t';
+        return i;
+    }
+    EndRun();
+    if (m_Started) Apply(w);
+    return i;
+}
+
+void BodyReader::ReadUnicode(const ControlWord& w) {
+    ReadBytes();
+    auto unit = static_cast<char16_t>(static_cast<std::uint16_t>(w.Number()));
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        m_HighSurrogate = unit;
+        return;
+    }
+    char32_t cp = unit;
+    if (unit >= 0xDC00 && unit <= 0xDFFF && m_HighSurrogate != 0)
+        cp = 0x10000 + ((static_cast<char32_t>(m_HighSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+    m_Pending += platform::CodePointToUtf8(cp);
+    m_HighSurrogate = 0;
+}
+
+// Control symbols: escaped characters, the non-breaking space and hyphen, and a backslash before
+// a line break, which ends a paragraph.
+void BodyReader::ReadSymbol(char s) {
+    if (s == '\\' || s == '{' || s == '}') m_Bytes += s;
+    if (s == '~') {
+        ReadBytes();
+        m_Pending += "\u00A0";
+    }
+    if (s == '_') {
+        ReadBytes();
+        m_Pending += "\u2011";
+    }
+    if ((s == '\r' || s == '\n') && m_Started) {
+        ReadBytes();
+        m_Pending += "\r\n";
+    }
+}
+
+}  // namespace
+
+void RtfReader::ReadBody(std::string_view text) {
+    BodyReader reader(text, static_cast<int>(ReadNumber(m_CodePage)),
+                      {m_Colours, m_FontNames, m_FontCharSets, m_SizeText, m_FontText, m_Runs});
+    reader.Read();
 }
 
 }  // namespace glim::formats::rtf

@@ -36,6 +36,30 @@ struct PlayState {
     double x = 0, y = 0;  // current position
 };
 
+// Parameters a record needs before it can be read at all.
+size_t ParametersNeeded(uint16_t function) {
+    switch (function) {
+        case META_SELECTOBJECT:
+        case META_DELETEOBJECT:
+        case META_POLYGON:
+        case META_POLYLINE:
+        case META_POLYPOLYGON:
+            return 1;
+        case META_LINETO:
+        case META_MOVETO:
+            return 2;
+        case META_CREATEBRUSHINDIRECT:
+            return 3;
+        case META_ELLIPSE:
+        case META_RECTANGLE:
+            return 4;
+        case META_CREATEPENINDIRECT:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
 class WmfPlayer {
 public:
     WmfPlayer(const WmfFile& file, const WmfPlayOptions& options, WmfPlayResult& out)
@@ -49,6 +73,11 @@ private:
     void PlayPass(bool first);
     bool MappingRecord(const WmfRecord& r);
     void DrawingRecord(const WmfRecord& r);
+    void DrawLineTo(const WmfRecord& r);
+    void DrawPolyline(const WmfRecord& r);
+    void DrawPolyPolygon(const WmfRecord& r);
+    void DrawRectangle(const WmfRecord& r);
+    void DrawEllipse(const WmfRecord& r);
 
     double MapX(double v) const { return (v - m_s.windowOrgX) / m_s.scaleX + m_s.viewportOrgX; }
     double MapY(double v) const { return (v - m_s.windowOrgY) / m_s.scaleY + m_s.viewportOrgY; }
@@ -205,38 +234,10 @@ bool WmfPlayer::MappingRecord(const WmfRecord& r) {
 
 void WmfPlayer::DrawingRecord(const WmfRecord& r) {
     const auto& p = r.params;
-    // Parameters a record needs before it can be read at all.
-    size_t needed = 0;
-    switch (r.function) {
-        case META_SELECTOBJECT:
-        case META_DELETEOBJECT:
-        case META_POLYGON:
-        case META_POLYLINE:
-        case META_POLYPOLYGON:
-            needed = 1;
-            break;
-        case META_LINETO:
-        case META_MOVETO:
-            needed = 2;
-            break;
-        case META_CREATEBRUSHINDIRECT:
-            needed = 3;
-            break;
-        case META_ELLIPSE:
-        case META_RECTANGLE:
-            needed = 4;
-            break;
-        case META_CREATEPENINDIRECT:
-            needed = 5;
-            break;
-        default:
-            break;
-    }
-    if (p.size() < needed) {
+    if (p.size() < ParametersNeeded(r.function)) {
         ++m_damaged;
         return;
     }
-    std::vector<PointD> pts;
     switch (r.function) {
         case META_CREATEPALETTE:
             CreateObject(emf::kObjectPalette, r);
@@ -269,97 +270,119 @@ void WmfPlayer::DrawingRecord(const WmfRecord& r) {
             m_s.x = MapX(p[1]);
             m_s.y = MapY(p[0]);
             break;
-        case META_LINETO: {
-            m_drawn = true;
-            ColorRef pen;
-            int width;
-            Pen(pen, width);
-            VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
-            s.AddLine(m_s.x, m_s.y);
-            m_s.x = MapX(p[1]);
-            m_s.y = MapY(p[0]);
-            s.AddLine(m_s.x, m_s.y);
+        case META_LINETO:
+            DrawLineTo(r);
             break;
-        }
         case META_POLYLINE:
-        case META_POLYGON: {
-            const bool polygon = r.function == META_POLYGON;
-            if (p[0] < 0 || !Points(r, 1, static_cast<size_t>(p[0]), pts)) {
-                ++m_damaged;  // more points than the record holds
-                break;
-            }
-            m_drawn = true;
-            if (pts.size() < (polygon ? 3u : 2u)) break;
-            ColorRef pen;
-            int width;
-            Pen(pen, width);
-            if (polygon) {
-                AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, false);
-            } else {
-                VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
-                for (const PointD& pt : pts) s.AddLine(pt.x, pt.y);
-            }
+        case META_POLYGON:
+            DrawPolyline(r);
             break;
-        }
-        case META_POLYPOLYGON: {
-            const size_t polygons = p[0] < 0 ? p.size() : static_cast<size_t>(p[0]);
-            if (polygons > p.size() - 1) {
-                ++m_damaged;
-                break;
-            }
-            size_t total = 0;
-            for (size_t i = 0; i < polygons; ++i) total += static_cast<uint16_t>(p[1 + i]);
-            std::vector<PointD> all;
-            if (!Points(r, 1 + polygons, total, all)) {
-                ++m_damaged;  // the counts promise more points than the record holds
-                break;
-            }
-            m_drawn = true;
-            ColorRef pen;
-            int width;
-            Pen(pen, width);
-            size_t used = 0;
-            for (size_t i = 0; i < polygons; ++i) {
-                const size_t count = static_cast<uint16_t>(p[1 + i]);
-                pts.assign(all.begin() + static_cast<std::ptrdiff_t>(used),
-                           all.begin() + static_cast<std::ptrdiff_t>(used + count));
-                used += count;
-                if (count >= 3) AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, true);
-            }
+        case META_POLYPOLYGON:
+            DrawPolyPolygon(r);
             break;
-        }
-        case META_RECTANGLE: {
-            m_drawn = true;
-            const double left = MapX(p[3]), top = MapY(p[2]), right = MapX(p[1]), bottom = MapY(p[0]);
-            VectorShape& s = NewShape(false, FillColor(), 0, 0, true);
-            s.AddLine(left, top);
-            s.AddLine(right, top);
-            s.AddLine(right, bottom);
-            s.AddLine(left, bottom);
+        case META_RECTANGLE:
+            DrawRectangle(r);
             break;
-        }
-        case META_ELLIPSE: {
-            m_drawn = true;
-            const int left = p[3], top = p[2], right = p[1], bottom = p[0];
-            // A box without width has no circle to squash into it.
-            if (right == left) break;
-            const int r0 = TruncToInt((right - left) / 2.0 + 0.5);
-            const int cx = TruncToInt((right + left) / 2.0 + 0.5), cy = TruncToInt((bottom + top) / 2.0 + 0.5);
-            VectorShape& s = NewShape(true, FillColor(), 0, 0, true);
-            s.vertices = CircleVertices(cx, cy, r0);
-            for (VectorVertex& v : s.vertices) {
-                v.x = static_cast<float>(MapX(v.x));
-                v.y = static_cast<float>(MapY(v.y));
-                v.cx = static_cast<float>(MapX(v.cx));
-                v.cy = static_cast<float>(MapY(v.cy));
-            }
-            ScaleVertically(s, static_cast<float>(bottom - top) / static_cast<float>(right - left),
-                            std::trunc(static_cast<float>(MapY(cy))));
+        case META_ELLIPSE:
+            DrawEllipse(r);
             break;
-        }
         default:
             break;  // META_SETPOLYFILLMODE, the flood fills and the rest
     }
+}
+
+void WmfPlayer::DrawLineTo(const WmfRecord& r) {
+    const auto& p = r.params;
+    m_drawn = true;
+    ColorRef pen;
+    int width;
+    Pen(pen, width);
+    VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
+    s.AddLine(m_s.x, m_s.y);
+    m_s.x = MapX(p[1]);
+    m_s.y = MapY(p[0]);
+    s.AddLine(m_s.x, m_s.y);
+}
+
+void WmfPlayer::DrawPolyline(const WmfRecord& r) {
+    const auto& p = r.params;
+    std::vector<PointD> pts;
+    const bool polygon = r.function == META_POLYGON;
+    if (p[0] < 0 || !Points(r, 1, static_cast<size_t>(p[0]), pts)) {
+        ++m_damaged;  // more points than the record holds
+        return;
+    }
+    m_drawn = true;
+    if (pts.size() < (polygon ? 3u : 2u)) return;
+    ColorRef pen;
+    int width;
+    Pen(pen, width);
+    if (polygon) {
+        AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, false);
+    } else {
+        VectorShape& s = NewShape(false, kOpenShapeFill, width, pen, false);
+        for (const PointD& pt : pts) s.AddLine(pt.x, pt.y);
+    }
+}
+
+void WmfPlayer::DrawPolyPolygon(const WmfRecord& r) {
+    const auto& p = r.params;
+    std::vector<PointD> pts;
+    const size_t polygons = p[0] < 0 ? p.size() : static_cast<size_t>(p[0]);
+    if (polygons > p.size() - 1) {
+        ++m_damaged;
+        return;
+    }
+    size_t total = 0;
+    for (size_t i = 0; i < polygons; ++i) total += static_cast<uint16_t>(p[1 + i]);
+    std::vector<PointD> all;
+    if (!Points(r, 1 + polygons, total, all)) {
+        ++m_damaged;  // the counts promise more points than the record holds
+        return;
+    }
+    m_drawn = true;
+    ColorRef pen;
+    int width;
+    Pen(pen, width);
+    size_t used = 0;
+    for (size_t i = 0; i < polygons; ++i) {
+        const size_t count = static_cast<uint16_t>(p[1 + i]);
+        pts.assign(all.begin() + static_cast<std::ptrdiff_t>(used),
+                   all.begin() + static_cast<std::ptrdiff_t>(used + count));
+        used += count;
+        if (count >= 3) AddSmoothedPolygon(NewShape(true, FillColor(), width, pen, true), pts, m_level, true);
+    }
+}
+
+void WmfPlayer::DrawRectangle(const WmfRecord& r) {
+    const auto& p = r.params;
+    m_drawn = true;
+    const double left = MapX(p[3]), top = MapY(p[2]), right = MapX(p[1]), bottom = MapY(p[0]);
+    VectorShape& s = NewShape(false, FillColor(), 0, 0, true);
+    s.AddLine(left, top);
+    s.AddLine(right, top);
+    s.AddLine(right, bottom);
+    s.AddLine(left, bottom);
+}
+
+void WmfPlayer::DrawEllipse(const WmfRecord& r) {
+    const auto& p = r.params;
+    m_drawn = true;
+    const int left = p[3], top = p[2], right = p[1], bottom = p[0];
+    // A box without width has no circle to squash into it.
+    if (right == left) return;
+    const int r0 = TruncToInt((right - left) / 2.0 + 0.5);
+    const int cx = TruncToInt((right + left) / 2.0 + 0.5), cy = TruncToInt((bottom + top) / 2.0 + 0.5);
+    VectorShape& s = NewShape(true, FillColor(), 0, 0, true);
+    s.vertices = CircleVertices(cx, cy, r0);
+    for (VectorVertex& v : s.vertices) {
+        v.x = static_cast<float>(MapX(v.x));
+        v.y = static_cast<float>(MapY(v.y));
+        v.cx = static_cast<float>(MapX(v.cx));
+        v.cy = static_cast<float>(MapY(v.cy));
+    }
+    ScaleVertically(s, static_cast<float>(bottom - top) / static_cast<float>(right - left),
+                    std::trunc(static_cast<float>(MapY(cy))));
 }
 
 void WmfPlayer::PlayPass(bool first) {

@@ -55,6 +55,188 @@ private:
     const CShapeBitmap* m_pBitmap;
 };
 
+// What the frame's effects and the caller make of a shape, as its outline and its fill take it.
+struct ShapePlacement {
+    AppliedEffects fx;
+    float zoom;         // the drawing zoom times the effects' scale
+    double tx, ty;      // the translation, zoomed
+    float csx, csy;     // the centre shift
+    PointF fillShift;   // what the translation into the centre took from the fill
+    PointF position0;   // the shape's own position
+    RectI refBox;       // the reference box of a turned bitmap fill
+    double H, I, J, K;  // the effect's terms, then the caller's matrix: X = H u + I v, Y = K u + J v
+    bool identity;
+    bool plainRectangle;
+    bool turned;  // a rotate effect, or a turn the caller gives
+};
+
+// Outline points. The translation is carried in the vertex offset, mapped back through the
+// matrix, so that it keeps its fraction of a pixel.
+OutlineMapping MappingOf(const ShapePlacement& p, const Quality& q, const StateDrawArgs& a) {
+    const double H = p.H, I = p.I, J = p.J, K = p.K, tx = p.tx, ty = p.ty;
+    const float csx = p.csx, csy = p.csy;
+    const int F = q.factor;
+    OutlineMapping m;
+    m.depth = q.depth;
+    m.offset = a.origin;
+    m.oversampling = static_cast<unsigned>(F);
+    const double scale = static_cast<double>(p.zoom);
+    m.scale = static_cast<float>(scale);
+    m.matrix.a = static_cast<float>(H);
+    m.matrix.c = static_cast<float>(I);
+    m.matrix.b = static_cast<float>(K);
+    m.matrix.d = static_cast<float>(J);
+    const double det = H * J - I * K;
+    if (det != 0.0 && scale != 0.0) {
+        m.shift.x = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
+        m.shift.y = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
+    } else {
+        m.shift.x = csx;
+        m.shift.y = csy;
+        m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
+    }
+    return m;
+}
+
+// The outline's points from vertex 1 round to vertex 0, reporting an outline with too many; false
+// when there are none.
+bool GatherOutlinePoints(ShapeWVByFrame& s, const ShapePlacement& p, const OutlineMapping& m, const StateDrawArgs& a,
+                         std::vector<OutlinePointF>& pts, int& openCount) {
+    const double H = p.H, I = p.I, J = p.J, K = p.K;
+    const double scale = static_cast<double>(p.zoom);
+    const int F = static_cast<int>(m.oversampling);
+    const int n = s.GetVertexCount();
+    pts.reserve(static_cast<size_t>(n) * 4);
+    CVertexByFrame* v0 = s.GetVertex(0);
+    if (!v0) return false;
+    PointF cur;
+    {
+        const double u = (v0->GetX() + m.shift.x) * scale, v = (v0->GetY() + m.shift.y) * scale;
+        cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
+               static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
+    }
+    bool hasCurves = false;
+    openCount = 0;
+    bool tooMany = false;
+    for (int k = 1; k <= n; ++k) {
+        const int i = k == n ? 0 : k;
+        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
+            tooMany = true;
+            break;
+        }
+        if (k == n) openCount = static_cast<int>(pts.size());
+        CVertexByFrame* v = s.GetVertex(i);
+        if (!v) continue;
+        v->AddOutlinePointsF(m, cur, pts);
+        if (v->IsSpline()) hasCurves = true;
+    }
+    if (tooMany) {
+        openCount = std::min<int>(openCount ? openCount : static_cast<int>(pts.size()), static_cast<int>(pts.size()));
+        if (static_cast<int>(pts.size()) > kMaxOutlinePoints) pts.resize(kMaxOutlinePoints);
+        platform::GetHost().MessageBox(MessageText(kMsgTooManyPoints), "", platform::MB_OK);
+    }
+    if (pts.empty()) return false;
+    (void)hasCurves;
+    return true;
+}
+
+// A turned fill's own matrix with the effect's terms composed into it (f: scales a and d, skews
+// b and c).
+AffineF WithEffect(const AffineF& f, const AppliedEffects& fx) {
+    const double sx = fx.scaleX, sy = fx.scaleY, r0 = fx.angleB, r1 = fx.angleA;
+    const double m0 = f.a * sx + f.b * r1, m3 = f.d * r0 + f.c * sx, m1 = f.d * sy + f.c * r0, m2 = f.b * sy + f.a * r1;
+    return AffineF{
+        static_cast<float>(m0), static_cast<float>(m2), static_cast<float>(m3), static_cast<float>(m1), 0.0f, 0.0f};
+}
+
+// The picture's place, scale and turn for a bitmap fill.
+void SetBitmapFill(OutlineStyle& st, const ShapeWVByFrame& s, const CShapeBitmap& picture,
+                   const ShapeBitmapTexture& texture, const ShapePlacement& p, const StateDrawArgs& a) {
+    const CShapeBitmap* bitmap = &picture;
+    const AppliedEffects& fx = p.fx;
+    const float zoom = p.zoom;
+    const double H = p.H, I = p.I, J = p.J, K = p.K, tx = p.tx, ty = p.ty;
+    const float csx = p.csx, csy = p.csy;
+    const PointF fillShift = p.fillShift, position0 = p.position0;
+    const bool turned = p.turned, identity = p.identity, plainRectangle = p.plainRectangle;
+    const AffineF caller{a.matrix.a, a.matrix.b, a.matrix.c, a.matrix.d, 0.0f, 0.0f};
+    const AffineF fill = s.FillTransform();
+    const PointF fillOrigin{fill.tx, fill.ty};
+    const double q1 = fx.scale != 0.0f ? 1.0 / fx.scale : 1.0;
+    st.bitmap = &texture;
+    if (plainRectangle) st.picture = PixelBlock{bitmap->GetPixels(), bitmap->GetWidth(), bitmap->GetHeight()};
+    if (fx.scale == 1.0f && identity && !turned) {
+        st.bitmapMatrix = AffineF{static_cast<float>(fill.a * q1),
+                                  static_cast<float>(fill.b * q1),
+                                  static_cast<float>(fill.c * q1),
+                                  static_cast<float>(fill.d * q1),
+                                  0.0f,
+                                  0.0f};
+        const PointF at = a.noMarks ? fillOrigin : PointF{fillOrigin.x + fillShift.x, fillOrigin.y + fillShift.y};
+        st.bitmapCorner = {static_cast<float>(Trunc(at.x * zoom * q1 + a.origin.x + 0.5)),
+                           static_cast<float>(Trunc(at.y * zoom * q1 + a.origin.y + 0.5))};
+        if (!a.noMarks) {
+            // The picture moves with the outline's centre shift.
+            st.bitmapCorner.x += static_cast<float>(csx * zoom);
+            st.bitmapCorner.y += static_cast<float>(csy * zoom);
+        }
+    } else {
+        // The reference box's corner, with the fill origin taken from it, through the
+        // outline's own mapping: the picture is placed, scaled and turned with the outline.
+        const RectI ref = turned ? p.refBox : RectI{};
+        const double s1 = zoom;
+        auto map = [&](double u, double v) {
+            return PointF{static_cast<float>(H * u * s1 + I * v * s1), static_cast<float>(K * u * s1 + J * v * s1)};
+        };
+        const PointF corner = map(ref.left + csx, ref.top + csy);
+        const PointF rel = map(fillOrigin.x - ref.left - position0.x, fillOrigin.y - ref.top - position0.y);
+        st.bitmapCorner = {static_cast<float>(corner.x + rel.x + tx + a.origin.x),
+                           static_cast<float>(corner.y + rel.y + ty + a.origin.y)};
+        AffineF m = WithEffect(fill, fx);
+        if (a.noMarks) m = caller * m;
+        st.bitmapMatrix = m;
+        st.fillTurnsItself = true;
+    }
+}
+
+// The ramp, the matrix and the reference box of a gradient fill.
+void SetGradientFill(OutlineStyle& st, GradientRamp& ramp, CGradient* g, ShapeWVByFrame& s, const ShapePlacement& p,
+                     const StateDrawArgs& a) {
+    const AffineF caller{a.matrix.a, a.matrix.b, a.matrix.c, a.matrix.d, 0.0f, 0.0f};
+    const bool plainCaller = caller.IsIdentity();
+    const bool turned = p.turned, identity = p.identity;
+    g->BuildColorRamp(st.fillTrans);
+    ramp = RampOf(*g);
+    st.gradient = &ramp;
+    st.gradientMatrix = g->GradientTransform();
+    if (turned) {
+        st.gradientMatrix = WithEffect(st.gradientMatrix, p.fx);
+        st.fillTurnsItself = true;
+    }
+    // The reference box: the outline as the effects place it, or with the caller's
+    // matrix the drawn outline's box mapped back through that matrix. The filler maps
+    // pixels back through the outline's matrix before it reads the box, so a box taken
+    // while that matrix still scales (a spin) is the drawn box mapped back through it.
+    if (turned || identity)
+        st.box = s.EffectBounds(a.origin, a.zoom, GivenEffectInputs(a.effects));
+    else if (!plainCaller)
+        st.boxBack = AffineD{caller.a, caller.b, caller.c, caller.d, 0.0, 0.0};
+}
+
+// Effect marks: a dashed box around the shape.
+void AddEffectMarks(OutlineStyle& st, ShapeWVByFrame& s, const StateDrawArgs& a, CShapeParent* parent,
+                    RasterCanvas* canvas) {
+    st.beforeBorder = [&s, &a, parent, canvas] {
+        const RectI box = s.Bounds(
+            {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
+        const int margin = Trunc(a.zoom * 4.0);
+        if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
+            DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
+        else if (parent->HasTransition() || parent->HasSpinRotate())
+            DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
+    };
+}
+
 }  // namespace
 
 void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
@@ -122,7 +304,6 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
                                                   .r0 = fx.angleB,
                                                   .r1 = fx.angleA});
     const Quality q = ChooseQuality(plainRectangle, s.UsesGlyphQuality(), a.outlineOnly, W, zoom);
-    const int F = q.factor;
     const double tx = static_cast<double>(x) * zoom, ty = static_cast<double>(y) * zoom;
     // The effect's terms, then the caller's matrix: X = H u + I v, Y = K u + J v.
     AffineF outer = a.matrix;
@@ -131,59 +312,26 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     const double H = linear.a, I = linear.c, J = linear.d, K = linear.b;
     const bool identity = H == 1.0 && J == 1.0 && I == 0.0 && K == 0.0;
 
-    // Outline points. The translation is carried in the vertex offset, mapped
-    // back through the matrix, so that it keeps its fraction of a pixel.
-    OutlineMapping m;
-    m.depth = q.depth;
-    m.offset = a.origin;
-    m.oversampling = static_cast<unsigned>(F);
-    const double scale = static_cast<double>(zoom);
-    m.scale = static_cast<float>(scale);
-    m.matrix.a = static_cast<float>(H);
-    m.matrix.c = static_cast<float>(I);
-    m.matrix.b = static_cast<float>(K);
-    m.matrix.d = static_cast<float>(J);
-    const double det = H * J - I * K;
-    if (det != 0.0 && scale != 0.0) {
-        m.shift.x = static_cast<float>(csx + (J * tx - I * ty) / det / scale);
-        m.shift.y = static_cast<float>(csy + (-K * tx + H * ty) / det / scale);
-    } else {
-        m.shift.x = csx;
-        m.shift.y = csy;
-        m.pivot = {Trunc(tx + 0.5), Trunc(ty + 0.5)};
-    }
+    const ShapePlacement placement{fx,
+                                   zoom,
+                                   tx,
+                                   ty,
+                                   csx,
+                                   csy,
+                                   fillShift,
+                                   position0,
+                                   refBox,
+                                   H,
+                                   I,
+                                   J,
+                                   K,
+                                   identity,
+                                   plainRectangle,
+                                   (parent && parent->HasRotate()) || a.effects[3] != kUnsetFloat};
+    const OutlineMapping m = MappingOf(placement, q, a);
     std::vector<OutlinePointF> pts;
-    pts.reserve(static_cast<size_t>(n) * 4);
-    CVertexByFrame* v0 = s.GetVertex(0);
-    if (!v0) return;
-    PointF cur;
-    {
-        const double u = (v0->GetX() + m.shift.x) * scale, v = (v0->GetY() + m.shift.y) * scale;
-        cur = {static_cast<float>((a.origin.x + H * u + I * v + m.pivot.x) * F),
-               static_cast<float>((a.origin.y + K * u + J * v + m.pivot.y) * F)};
-    }
-    bool hasCurves = false;
     int openCount = 0;
-    bool tooMany = false;
-    for (int k = 1; k <= n; ++k) {
-        const int i = k == n ? 0 : k;
-        if (static_cast<int>(pts.size()) >= kMaxOutlinePoints) {
-            tooMany = true;
-            break;
-        }
-        if (k == n) openCount = static_cast<int>(pts.size());
-        CVertexByFrame* v = s.GetVertex(i);
-        if (!v) continue;
-        v->AddOutlinePointsF(m, cur, pts);
-        if (v->IsSpline()) hasCurves = true;
-    }
-    if (tooMany) {
-        openCount = std::min<int>(openCount ? openCount : static_cast<int>(pts.size()), static_cast<int>(pts.size()));
-        if (static_cast<int>(pts.size()) > kMaxOutlinePoints) pts.resize(kMaxOutlinePoints);
-        platform::GetHost().MessageBox(MessageText(kMsgTooManyPoints), "", platform::MB_OK);
-    }
-    if (pts.empty()) return;
-    (void)hasCurves;
+    if (!GatherOutlinePoints(s, placement, m, a, pts, openCount)) return;
 
     OutlineStyle st;
     st.parent = parent;
@@ -200,89 +348,13 @@ void DrawVertexShape(ShapeWVByFrame& s, const StateDrawArgs& a) {
     st.averaged = s.UsesGlyphQuality();
     GradientRamp ramp;
     const AffineD matrix{H, K, I, J, 0.0, 0.0};
-    // The fill's mapping. A turned shape (a rotate effect, or a turn the caller gives) carries
-    // its turn in the fill's own matrix; the effect's terms are composed into it.
-    const bool turned = (parent && parent->HasRotate()) || a.effects[3] != kUnsetFloat;
-    const double sx = fx.scaleX, sy = fx.scaleY, r0 = fx.angleB, r1 = fx.angleA;
-    auto withEffect = [&](const AffineF& f) {
-        // f: scales a and d, skews b and c.
-        const double m0 = f.a * sx + f.b * r1, m3 = f.d * r0 + f.c * sx, m1 = f.d * sy + f.c * r0,
-                     m2 = f.b * sy + f.a * r1;
-        return AffineF{
-            static_cast<float>(m0), static_cast<float>(m2), static_cast<float>(m3), static_cast<float>(m1), 0.0f, 0.0f};
-    };
-    const AffineF caller{a.matrix.a, a.matrix.b, a.matrix.c, a.matrix.d, 0.0f, 0.0f};
-    const bool plainCaller = caller.IsIdentity();
     CShapeBitmap* bitmap = parent ? parent->GetShapeBitmap() : nullptr;
     const ShapeBitmapTexture texture(bitmap);
-    if (bitmap && E && texture.GetWidth() > 0 && texture.GetHeight() > 0) {
-        const AffineF fill = s.FillTransform();
-        const PointF fillOrigin{fill.tx, fill.ty};
-        const double q1 = fx.scale != 0.0f ? 1.0 / fx.scale : 1.0;
-        st.bitmap = &texture;
-        if (plainRectangle) st.picture = PixelBlock{bitmap->GetPixels(), bitmap->GetWidth(), bitmap->GetHeight()};
-        if (fx.scale == 1.0f && identity && !turned) {
-            st.bitmapMatrix = AffineF{static_cast<float>(fill.a * q1),
-                                      static_cast<float>(fill.b * q1),
-                                      static_cast<float>(fill.c * q1),
-                                      static_cast<float>(fill.d * q1),
-                                      0.0f,
-                                      0.0f};
-            const PointF at = a.noMarks ? fillOrigin : PointF{fillOrigin.x + fillShift.x, fillOrigin.y + fillShift.y};
-            st.bitmapCorner = {static_cast<float>(Trunc(at.x * zoom * q1 + a.origin.x + 0.5)),
-                               static_cast<float>(Trunc(at.y * zoom * q1 + a.origin.y + 0.5))};
-            if (!a.noMarks) {
-                // The picture moves with the outline's centre shift.
-                st.bitmapCorner.x += static_cast<float>(csx * zoom);
-                st.bitmapCorner.y += static_cast<float>(csy * zoom);
-            }
-        } else {
-            // The reference box's corner, with the fill origin taken from it, through the
-            // outline's own mapping: the picture is placed, scaled and turned with the outline.
-            const RectI ref = turned ? refBox : RectI{};
-            const double s1 = zoom;
-            auto map = [&](double u, double v) {
-                return PointF{static_cast<float>(H * u * s1 + I * v * s1), static_cast<float>(K * u * s1 + J * v * s1)};
-            };
-            const PointF corner = map(ref.left + csx, ref.top + csy);
-            const PointF rel = map(fillOrigin.x - ref.left - position0.x, fillOrigin.y - ref.top - position0.y);
-            st.bitmapCorner = {static_cast<float>(corner.x + rel.x + tx + a.origin.x),
-                               static_cast<float>(corner.y + rel.y + ty + a.origin.y)};
-            AffineF m = withEffect(fill);
-            if (a.noMarks) m = caller * m;
-            st.bitmapMatrix = m;
-            st.fillTurnsItself = true;
-        }
-    } else if (CGradient* g = s.GetGradient(); g && E) {
-        g->BuildColorRamp(st.fillTrans);
-        ramp = RampOf(*g);
-        st.gradient = &ramp;
-        st.gradientMatrix = g->GradientTransform();
-        if (turned) {
-            st.gradientMatrix = withEffect(st.gradientMatrix);
-            st.fillTurnsItself = true;
-        }
-        // The reference box: the outline as the effects place it, or with the caller's
-        // matrix the drawn outline's box mapped back through that matrix. The filler maps
-        // pixels back through the outline's matrix before it reads the box, so a box taken
-        // while that matrix still scales (a spin) is the drawn box mapped back through it.
-        if (turned || identity)
-            st.box = s.EffectBounds(a.origin, a.zoom, GivenEffectInputs(a.effects));
-        else if (!plainCaller)
-            st.boxBack = AffineD{caller.a, caller.b, caller.c, caller.d, 0.0, 0.0};
-    }
-    // Effect marks: a dashed box around the shape.
-    if (!a.noMarks && !a.maskPass && parent) {
-        st.beforeBorder = [&s, &a, parent, canvas] {
-            const RectI box = s.Bounds(
-                {.origin = PointF{static_cast<float>(a.origin.x), static_cast<float>(a.origin.y)}, .zoom = a.zoom});
-            const int margin = Trunc(a.zoom * 4.0);
-            if (parent->HasMotionScript() || parent->Has3dEffect() || parent->HasFilter() || parent->GetBlendMode() > 1)
-                DrawDashedRect(*canvas, box, margin, render::Rgb(150, 130, 255));
-            else if (parent->HasTransition() || parent->HasSpinRotate())
-                DrawDashedRect(*canvas, box, margin, render::Rgb(0, 155, 70));
-        };
-    }
+    if (bitmap && E && texture.GetWidth() > 0 && texture.GetHeight() > 0)
+        SetBitmapFill(st, s, *bitmap, texture, placement, a);
+    else if (CGradient* g = s.GetGradient(); g && E)
+        SetGradientFill(st, ramp, g, s, placement, a);
+    if (!a.noMarks && !a.maskPass && parent) AddEffectMarks(st, s, a, parent, canvas);
     DrawOutlinePoints(pts, openCount, q, zoom, matrix, st, a);
 }
 

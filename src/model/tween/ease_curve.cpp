@@ -102,9 +102,12 @@ std::string EaseCurve::GetName() const {
     return s;
 }
 
-double EaseCurve::Ease(float t) const {
+namespace {
+
+// The powers: quadratic to quintic, each in, out and in-out, after the linear curve.
+double PowerEase(int kind, float t) {
     const Real T = t;
-    switch (m_nKind) {
+    switch (kind) {
         case 0:
             return t;
         case 1:
@@ -159,12 +162,30 @@ double EaseCurve::Ease(float t) const {
             const Real U = F(u - 2.0L);
             return static_cast<double>(0.5L * (U * U * U * U * U + 2));
         }
+        default:
+            return 0.0;
+    }
+}
+
+// The sine curves.
+double SineEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 13:
             return static_cast<double>(1 - std::cos(T * static_cast<Real>(kHalfPi)));
         case 14:
             return static_cast<double>(std::sin(T * static_cast<Real>(kHalfPi)));
         case 15:
             return static_cast<double>(-0.5L * (std::cos(static_cast<Real>(kPi) * T) - 1));
+        default:
+            return 0.0;
+    }
+}
+
+// The exponential curves; their ends are exact.
+double ExponentialEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 16:
             if (t == 0.0f) return 0.0;
             return static_cast<double>(Pow2(10.0L * (T - 1)));
@@ -178,6 +199,15 @@ double EaseCurve::Ease(float t) const {
             if (u < 1) return static_cast<double>(0.5L * Pow2(10.0L * (static_cast<Real>(u) - 1)));
             return static_cast<double>(0.5L * (2 - Pow2(-10.0L * (static_cast<Real>(u) - 1))));
         }
+        default:
+            return 0.0;
+    }
+}
+
+// The circular curves.
+double CircularEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 19:
             return static_cast<double>(-(std::sqrt(1 - T * T) - 1));
         case 20: {
@@ -193,6 +223,15 @@ double EaseCurve::Ease(float t) const {
             const Real U = F(u - 2.0L);
             return static_cast<double>(0.5L * (std::sqrt(1 - U * U) + 1));
         }
+        default:
+            return 0.0;
+    }
+}
+
+// The elastic curves, overshooting in shrinking waves; their ends are exact.
+double ElasticEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 22: {
             if (t == 0.0f) return 0.0;
             if (IsExactly(t, 1.0f)) return 1.0;
@@ -220,6 +259,15 @@ double EaseCurve::Ease(float t) const {
             if (u < 0) return static_cast<double>(-0.5L * a * Pow2(10.0L * U) * s);
             return static_cast<double>(0.5L * a * Pow2(-10.0L * U) * s + 1);
         }
+        default:
+            return 0.0;
+    }
+}
+
+// The curves that back up before they go, or overshoot before they stop.
+double BackEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 25: {
             const Real s = kOvershoot;
             return static_cast<double>(T * T * ((s + 1) * T - s));
@@ -239,6 +287,15 @@ double EaseCurve::Ease(float t) const {
             const Real U = F(u - 2.0L);
             return static_cast<double>(0.5L * (U * U * ((s + 1) * U + s) + 2));
         }
+        default:
+            return 0.0;
+    }
+}
+
+// The bouncing curves.
+double BounceEase(int kind, float t) {
+    const Real T = t;
+    switch (kind) {
         case 28: {
             const float u = F(1 - T);
             return static_cast<double>(1 - BounceOut(u));
@@ -257,6 +314,19 @@ double EaseCurve::Ease(float t) const {
         default:
             return 0.0;
     }
+}
+
+}  // namespace
+
+double EaseCurve::Ease(float t) const {
+    if (m_nKind < 0) return 0.0;
+    if (m_nKind <= 12) return PowerEase(m_nKind, t);
+    if (m_nKind <= 15) return SineEase(m_nKind, t);
+    if (m_nKind <= 18) return ExponentialEase(m_nKind, t);
+    if (m_nKind <= 21) return CircularEase(m_nKind, t);
+    if (m_nKind <= 24) return ElasticEase(m_nKind, t);
+    if (m_nKind <= 27) return BackEase(m_nKind, t);
+    return BounceEase(m_nKind, t);
 }
 
 std::vector<std::unique_ptr<EaseCurve>> CreateEaseCurves() {

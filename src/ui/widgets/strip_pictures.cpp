@@ -60,69 +60,205 @@ void PaintStripLock(QPainter& p, qreal x, qreal y, bool open) {
     p.drawRect(QRectF(x, y + 5, 8, 6));
 }
 
+// A row moving up or down: a bar with the arrow beside it.
+void PaintStripMoveRow(QPainter& p, bool up) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    p.drawRect(QRectF(1, 6, 5, 4));
+    p.setBrush(kStripBlue);
+    p.drawPolygon(up ? QPolygonF({{11, 2}, {15, 7}, {7, 7}}) : QPolygonF({{11, 14}, {15, 9}, {7, 9}}));
+    p.drawRect(up ? QRectF(9.5, 7, 3, 6) : QRectF(9.5, 3, 3, 6));
+}
+
+// Scissors.
+void PaintStripScissors(QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kStripInk, 1.3));
+    p.drawLine(QPointF(4, 1.5), QPointF(10.5, 10.5));
+    p.drawLine(QPointF(12, 1.5), QPointF(5.5, 10.5));
+    p.setPen(QPen(kStripRed, 1.5));
+    p.drawEllipse(QRectF(1.5, 10, 4, 4));
+    p.drawEllipse(QRectF(10.5, 10, 4, 4));
+}
+
+// A clipboard with a sheet on it.
+void PaintStripClipboard(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xB0, 0x80, 0x40));
+    p.drawRect(QRectF(1.5, 2.5, 10, 12));
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawRect(QRectF(4.5, 1.5, 4, 2));
+    PaintStripSheet(p, 6.5, 4.5);
+}
+
+// A waste bin.
+void PaintStripBin(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+    p.drawPolygon(QPolygonF({{3.5, 4.5}, {12.5, 4.5}, {11.5, 14.5}, {4.5, 14.5}}));
+    p.drawLine(QPointF(2, 3), QPointF(14, 3));
+    p.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
+    p.drawLine(QPointF(6.5, 6.5), QPointF(7, 12.5));
+    p.drawLine(QPointF(9.5, 6.5), QPointF(9, 12.5));
+}
+
+// Two arrows pointing apart over each other.
+void PaintStripReverse(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStripBlue);
+    p.drawPolygon(QPolygonF({{1, 5}, {6, 1}, {6, 3.5}, {14, 3.5}, {14, 6.5}, {6, 6.5}, {6, 9}}));
+    p.setBrush(kStripGreen);
+    p.drawPolygon(QPolygonF({{15, 11}, {10, 7}, {10, 9.5}, {2, 9.5}, {2, 12.5}, {10, 12.5}, {10, 15}}));
+}
+
+// A sheet going into a disk.
+void PaintStripToFile(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(kStripBlue);
+    p.drawRect(QRectF(5.5, 6.5, 9, 8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 6.5, 5, 3));
+    PaintStripSheet(p, 1.5, 1.5);
+}
+
+// A clock.
+void PaintStripClock(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(kStripInk, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(8, 4));
+    p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+}
+
+// A bar at the top: the window rolls up to its title.
+void PaintStripCollapse(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStripInk);
+    p.drawRect(QRectF(3, 3, 10, 2));
+    p.drawPolygon(QPolygonF({{8, 7}, {12, 12}, {4, 12}}));
+}
+
+// A pencil across the square, its point at the lower left.
+void PaintStripPencil(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xF0, 0xC0, 0x40));
+    p.drawPolygon(QPolygonF({{2, 14}, {3.5, 9.5}, {11, 2}, {14, 5}, {6.5, 12.5}}));
+    p.drawLine(QPointF(3.5, 9.5), QPointF(6.5, 12.5));
+    p.setBrush(kStripInk);
+    p.drawPolygon(QPolygonF({{2, 14}, {2.7, 11.8}, {4.2, 13.3}}));
+}
+
+void PaintStripCross(QPainter& p) {
+    p.setPen(QPen(kStripRed, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+}
+
+void PaintStripPlus(QPainter& p) {
+    p.setPen(QPen(kStripGreen, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(8, 2), QPointF(8, 14));
+    p.drawLine(QPointF(2, 8), QPointF(14, 8));
+}
+
+void PaintStripPlay(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(kStripGreen);
+    p.drawPolygon(QPolygonF({{4, 2.5}, {13.5, 8}, {4, 13.5}}));
+}
+
+// A loudspeaker with a wave.
+void PaintStripSpeaker(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(kStripInk);
+    p.drawPolygon(QPolygonF({{2, 6}, {5, 6}, {9, 2.5}, {9, 13.5}, {5, 10}, {2, 10}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kStripBlue, 1.5));
+    p.drawArc(QRectF(7, 4, 6, 8), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(7, 1.5, 8.5, 13), -60 * 16, 120 * 16);
+}
+
+// An open folder.
+void PaintStripFolder(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xF0, 0xD0, 0x70));
+    p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
+    p.setBrush(QColor(0xF8, 0xE4, 0x98));
+    p.drawPolygon(QPolygonF({{3.5, 7.5}, {15, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
+}
+
+void PaintStripHelp(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStripBlue);
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+// Three tracks with their knobs at different places.
+void PaintStripSliders(QPainter& p) {
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 3.5 + 4.5 * i;
+        p.setPen(QPen(kStripInk, 1));
+        p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+        p.setBrush(i == 0 ? kStripRed : i == 1 ? kStripGreen : kStripBlue);
+        const qreal x = (i == 0 ? 10 : i == 1 ? 4 : 8);
+        p.drawRect(QRectF(x - 1.5, y - 2, 3, 4));
+    }
+}
+
+void PaintStripGradientPick(QPainter& p) {
+    QLinearGradient ramp(QPointF(1, 0), QPointF(15, 0));
+    ramp.setColorAt(0, kStripRed);
+    ramp.setColorAt(0.5, kStripGreen);
+    ramp.setColorAt(1, kStripBlue);
+    PaintStripDropper(p, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(QPen(kStripInk, 0.8));
+    p.setBrush(ramp);
+    p.drawRect(QRectF(7.5, 10.5, 8, 5));
+}
+
+// A framed picture: a hill under a sun.
+void PaintStripFramedPicture(QPainter& p) {
+    p.setPen(QPen(kStripInk, 1));
+    p.setBrush(QColor(0xD8, 0xEC, 0xFF));
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStripGreen);
+    p.drawPolygon(QPolygonF({{2, 13}, {6.5, 7}, {10, 10.5}, {11.5, 9}, {14, 13}}));
+    p.setBrush(QColor(0xF0, 0xB0, 0x20));
+    p.drawEllipse(QRectF(10, 4, 3, 3));
+}
+
 void PaintStripPicture(QPainter& p, StripPicture picture) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
         case StripPicture::MoveUp:
         case StripPicture::MoveDown:
-            // A row moving up or down: a bar with the arrow beside it.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x90, 0x90, 0x90));
-            p.drawRect(QRectF(1, 6, 5, 4));
-            p.setBrush(kStripBlue);
-            p.drawPolygon(picture == StripPicture::MoveUp ? QPolygonF({{11, 2}, {15, 7}, {7, 7}})
-                                                          : QPolygonF({{11, 14}, {15, 9}, {7, 9}}));
-            p.drawRect(picture == StripPicture::MoveUp ? QRectF(9.5, 7, 3, 6) : QRectF(9.5, 3, 3, 6));
+            PaintStripMoveRow(p, picture == StripPicture::MoveUp);
             break;
         case StripPicture::Cut:
-            // Scissors.
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kStripInk, 1.3));
-            p.drawLine(QPointF(4, 1.5), QPointF(10.5, 10.5));
-            p.drawLine(QPointF(12, 1.5), QPointF(5.5, 10.5));
-            p.setPen(QPen(kStripRed, 1.5));
-            p.drawEllipse(QRectF(1.5, 10, 4, 4));
-            p.drawEllipse(QRectF(10.5, 10, 4, 4));
+            PaintStripScissors(p);
             break;
         case StripPicture::Copy:
             PaintStripSheet(p, 1.5, 1.5);
             PaintStripSheet(p, 6.5, 4.5);
             break;
         case StripPicture::Paste:
-            // A clipboard with a sheet on it.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(QColor(0xB0, 0x80, 0x40));
-            p.drawRect(QRectF(1.5, 2.5, 10, 12));
-            p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-            p.drawRect(QRectF(4.5, 1.5, 4, 2));
-            PaintStripSheet(p, 6.5, 4.5);
+            PaintStripClipboard(p);
             break;
         case StripPicture::DeleteShapes:
-            // A waste bin.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(QColor(0xC8, 0xC8, 0xD0));
-            p.drawPolygon(QPolygonF({{3.5, 4.5}, {12.5, 4.5}, {11.5, 14.5}, {4.5, 14.5}}));
-            p.drawLine(QPointF(2, 3), QPointF(14, 3));
-            p.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
-            p.drawLine(QPointF(6.5, 6.5), QPointF(7, 12.5));
-            p.drawLine(QPointF(9.5, 6.5), QPointF(9, 12.5));
+            PaintStripBin(p);
             break;
         case StripPicture::Reverse:
-            // Two arrows pointing apart over each other.
-            p.setPen(Qt::NoPen);
-            p.setBrush(kStripBlue);
-            p.drawPolygon(QPolygonF({{1, 5}, {6, 1}, {6, 3.5}, {14, 3.5}, {14, 6.5}, {6, 6.5}, {6, 9}}));
-            p.setBrush(kStripGreen);
-            p.drawPolygon(QPolygonF({{15, 11}, {10, 7}, {10, 9.5}, {2, 9.5}, {2, 12.5}, {10, 12.5}, {10, 15}}));
+            PaintStripReverse(p);
             break;
         case StripPicture::ToFile:
-            // A sheet going into a disk.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(kStripBlue);
-            p.drawRect(QRectF(5.5, 6.5, 9, 8));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(7.5, 6.5, 5, 3));
-            PaintStripSheet(p, 1.5, 1.5);
+            PaintStripToFile(p);
             break;
         case StripPicture::Lock:
             PaintStripLock(p, 4, 3, false);
@@ -132,116 +268,47 @@ void PaintStripPicture(QPainter& p, StripPicture picture) {
             PaintStripLock(p, 7.5, 3, true);
             break;
         case StripPicture::FrameDuration:
-            // A clock.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(Qt::white);
-            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-            p.setPen(QPen(kStripInk, 1.5, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(8, 8), QPointF(8, 4));
-            p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+            PaintStripClock(p);
             break;
         case StripPicture::Collapse:
-            // A bar at the top: the window rolls up to its title.
-            p.setPen(Qt::NoPen);
-            p.setBrush(kStripInk);
-            p.drawRect(QRectF(3, 3, 10, 2));
-            p.drawPolygon(QPolygonF({{8, 7}, {12, 12}, {4, 12}}));
+            PaintStripCollapse(p);
             break;
-        case StripPicture::Edit: {
-            // A pencil across the square, its point at the lower left.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(QColor(0xF0, 0xC0, 0x40));
-            p.drawPolygon(QPolygonF({{2, 14}, {3.5, 9.5}, {11, 2}, {14, 5}, {6.5, 12.5}}));
-            p.drawLine(QPointF(3.5, 9.5), QPointF(6.5, 12.5));
-            p.setBrush(kStripInk);
-            p.drawPolygon(QPolygonF({{2, 14}, {2.7, 11.8}, {4.2, 13.3}}));
+        case StripPicture::Edit:
+            PaintStripPencil(p);
             break;
-        }
         case StripPicture::Up:
         case StripPicture::Down:
             PaintStripArrow(p, picture == StripPicture::Down);
             break;
         case StripPicture::Delete:
-            p.setPen(QPen(kStripRed, 2.5, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(4, 4), QPointF(12, 12));
-            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            PaintStripCross(p);
             break;
         case StripPicture::Add:
-            p.setPen(QPen(kStripGreen, 3, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QPointF(8, 2), QPointF(8, 14));
-            p.drawLine(QPointF(2, 8), QPointF(14, 8));
+            PaintStripPlus(p);
             break;
         case StripPicture::Play:
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(kStripGreen);
-            p.drawPolygon(QPolygonF({{4, 2.5}, {13.5, 8}, {4, 13.5}}));
+            PaintStripPlay(p);
             break;
-        case StripPicture::EditSound: {
-            // A loudspeaker with a wave.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(kStripInk);
-            p.drawPolygon(QPolygonF({{2, 6}, {5, 6}, {9, 2.5}, {9, 13.5}, {5, 10}, {2, 10}}));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kStripBlue, 1.5));
-            p.drawArc(QRectF(7, 4, 6, 8), -60 * 16, 120 * 16);
-            p.drawArc(QRectF(7, 1.5, 8.5, 13), -60 * 16, 120 * 16);
+        case StripPicture::EditSound:
+            PaintStripSpeaker(p);
             break;
-        }
         case StripPicture::Browse:
-            // An open folder.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(QColor(0xF0, 0xD0, 0x70));
-            p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
-            p.setBrush(QColor(0xF8, 0xE4, 0x98));
-            p.drawPolygon(QPolygonF({{3.5, 7.5}, {15, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
+            PaintStripFolder(p);
             break;
-        case StripPicture::Help: {
-            p.setPen(Qt::NoPen);
-            p.setBrush(kStripBlue);
-            p.drawEllipse(QRectF(1, 1, 14, 14));
-            QFont font = p.font();
-            font.setPixelSize(11);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        case StripPicture::Help:
+            PaintStripHelp(p);
             break;
-        }
         case StripPicture::Sliders:
-            // Three tracks with their knobs at different places.
-            for (int i = 0; i < 3; ++i) {
-                const qreal y = 3.5 + 4.5 * i;
-                p.setPen(QPen(kStripInk, 1));
-                p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
-                p.setBrush(i == 0 ? kStripRed : i == 1 ? kStripGreen : kStripBlue);
-                const qreal x = (i == 0 ? 10 : i == 1 ? 4 : 8);
-                p.drawRect(QRectF(x - 1.5, y - 2, 3, 4));
-            }
+            PaintStripSliders(p);
             break;
         case StripPicture::Eyedropper:
             PaintStripDropper(p, kStripBlue);
             break;
-        case StripPicture::GradientPick: {
-            QLinearGradient ramp(QPointF(1, 0), QPointF(15, 0));
-            ramp.setColorAt(0, kStripRed);
-            ramp.setColorAt(0.5, kStripGreen);
-            ramp.setColorAt(1, kStripBlue);
-            PaintStripDropper(p, QColor(0xC0, 0xC0, 0xC0));
-            p.setPen(QPen(kStripInk, 0.8));
-            p.setBrush(ramp);
-            p.drawRect(QRectF(7.5, 10.5, 8, 5));
+        case StripPicture::GradientPick:
+            PaintStripGradientPick(p);
             break;
-        }
         case StripPicture::ShowFrame:
-            // A framed picture: a hill under a sun.
-            p.setPen(QPen(kStripInk, 1));
-            p.setBrush(QColor(0xD8, 0xEC, 0xFF));
-            p.drawRect(QRectF(1.5, 2.5, 13, 11));
-            p.setPen(Qt::NoPen);
-            p.setBrush(kStripGreen);
-            p.drawPolygon(QPolygonF({{2, 13}, {6.5, 7}, {10, 10.5}, {11.5, 9}, {14, 13}}));
-            p.setBrush(QColor(0xF0, 0xB0, 0x20));
-            p.drawEllipse(QRectF(10, 4, 3, 3));
+            PaintStripFramedPicture(p);
             break;
     }
 }
