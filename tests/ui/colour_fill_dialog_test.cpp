@@ -458,14 +458,14 @@ TEST_F(FillSelectedShapes, TheViewsFirstDrawingKeepsTheSelection) {
 TEST_F(FillSelectedShapes, TheViewsDrawingRecordsTheSelectionBox) {
     frame->GetView()->grab();
     float left = 0, top = 0;
-    ASSERT_TRUE(controller.SelectionTopLeft(left, top));
-    controller.m_bShowScaleReadout = true;
+    ASSERT_TRUE(controller.Readouts().SelectionTopLeft(left, top));
+    controller.Readouts().m_bShowScaleReadout = true;
     frame->GetView()->grab();
-    EXPECT_EQ(controller.StatusText().rfind("  Selection: (", 0), 0u) << controller.StatusText();
+    EXPECT_EQ(controller.Readouts().StatusText().rfind("  Selection: (", 0), 0u) << controller.Readouts().StatusText();
     doc.GetKeyFrame(0)->GetShape(0)->SetSelected(0);
     frame->GetView()->grab();
-    EXPECT_FALSE(controller.SelectionTopLeft(left, top));
-    EXPECT_EQ(controller.StatusText(), "");
+    EXPECT_FALSE(controller.Readouts().SelectionTopLeft(left, top));
+    EXPECT_EQ(controller.Readouts().StatusText(), "");
 }
 
 // Fill Selected Shapes through its window, on a square and a text: a solid, a radial gradient of

@@ -938,13 +938,13 @@ TEST_F(DrawingView, TheReadOutAfterTheButtonStatesMeasuresFromTheStageAsDrawn) {
     Controller().UpdateSelectionFlags();
     // The read-out against the stage of the view as it is now.
     const auto expected = [&](QPoint mouse) {
-        Controller().FormatPositionReadout(mouse.x(), mouse.y());
-        return Controller().StatusText();
+        Controller().Readouts().FormatPositionReadout(mouse.x(), mouse.y());
+        return Controller().Readouts().StatusText();
     };
     const QPoint mouse = SquareCentre(0);
     QTest::mouseMove(view, mouse);
     Shown();
-    const std::string before = Controller().StatusText();
+    const std::string before = Controller().Readouts().StatusText();
     ASSERT_NE(before.find("Selection: ("), std::string::npos) << before;
     EXPECT_EQ(before, expected(mouse));
 
@@ -956,7 +956,7 @@ TEST_F(DrawingView, TheReadOutAfterTheButtonStatesMeasuresFromTheStageAsDrawn) {
     ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
     QApplication::processEvents();
     ASSERT_NE(view->size(), inStates) << "the states' bar has gone";
-    const std::string after = Controller().StatusText();
+    const std::string after = Controller().Readouts().StatusText();
     ASSERT_NE(after.find("Selection: ("), std::string::npos) << after;
     EXPECT_EQ(after, expected(mouse));
 }

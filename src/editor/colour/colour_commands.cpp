@@ -10,8 +10,8 @@
 
 namespace glim::editor::colour {
 
-bool ColourWindowCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_FILL_SELECTED_SHAPES, cmd::ID_LINE_COLOUR, cmd::ID_BACKGROUND_COLOUR_WINDOW});
+std::vector<int> ColourWindowCommands::Ids() const {
+    return {cmd::ID_FILL_SELECTED_SHAPES, cmd::ID_LINE_COLOUR, cmd::ID_BACKGROUND_COLOUR_WINDOW};
 }
 
 bool ColourWindowCommands::Execute(int commandId) {

@@ -26,7 +26,7 @@ public:
     // The window's colour window; without it the commands do nothing.
     ColourDialogWindow* window = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 };
 

@@ -53,11 +53,11 @@ bool IsButtonStateShape(const ShapeByFrame& s) {
 
 }  // namespace
 
-bool ActionCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_FRAME_ACTIONS, cmd::ID_FRAME_ACTION_SCRIPT, cmd::ID_NAVIGATION_OVERVIEW,
-                               cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
-                               cmd::ID_IMPORT_SOUND_TIP, cmd::ID_SELECT_WHICH_SHAPE, cmd::ID_RENAME_SHAPE,
-                               cmd::ID_TASK_ASSISTANT});
+std::vector<int> ActionCommands::Ids() const {
+    return {cmd::ID_FRAME_ACTIONS,         cmd::ID_FRAME_ACTION_SCRIPT,  cmd::ID_NAVIGATION_OVERVIEW,
+            cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
+            cmd::ID_IMPORT_SOUND_TIP,      cmd::ID_SELECT_WHICH_SHAPE,   cmd::ID_RENAME_SHAPE,
+            cmd::ID_TASK_ASSISTANT};
 }
 
 CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {

@@ -31,7 +31,7 @@ public:
     // The button whose states are being edited; null when none is known.
     std::function<CShapeParent*()> onEditedButton;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

@@ -49,11 +49,11 @@ void DropOtherStates(CFunDoc& doc, CFunMovie& movie) {
 
 }  // namespace
 
-bool BonesCommands::Handles(int commandId) const {
+std::vector<int> BonesCommands::Ids() const {
     // The panel rows' flags and the bones bar's buttons: their handlers check the state.
-    return IsOneOf(commandId, {cmd::ID_BUTTON_SOUND, cmd::ID_SET_BUTTON_FLAG, cmd::ID_CLEAR_BUTTON_FLAG,
-                               cmd::ID_IS_SYMBOL_YES, cmd::ID_IS_SYMBOL_NO, cmd::ID_HAS_BONES_YES, cmd::ID_HAS_BONES_NO,
-                               cmd::ID_CREATE_BONES, cmd::ID_ORIENT_BONES, cmd::ID_BACK_TO_BODY});
+    return {cmd::ID_BUTTON_SOUND, cmd::ID_SET_BUTTON_FLAG, cmd::ID_CLEAR_BUTTON_FLAG, cmd::ID_IS_SYMBOL_YES,
+            cmd::ID_IS_SYMBOL_NO, cmd::ID_HAS_BONES_YES,   cmd::ID_HAS_BONES_NO,      cmd::ID_CREATE_BONES,
+            cmd::ID_ORIENT_BONES, cmd::ID_BACK_TO_BODY};
 }
 
 bool BonesCommands::Execute(int commandId) {

@@ -40,7 +40,7 @@ public:
     // The window's "Button Sound" dialog on the one selected button.
     ButtonSoundDialogs* soundDialog = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/complete_copy.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
@@ -25,6 +26,14 @@ inline constexpr const char* kPasteShapesAction = "Paste shapes";
 inline constexpr const char* kCutShapesAction = "Cut shapes";
 
 }  // namespace
+
+std::vector<int> ClipboardStageIds() {
+    return {cmd::ID_COPY_SHAPES,         cmd::ID_CUT_SHAPES,          cmd::ID_PASTE_SHAPES,
+            cmd::ID_PASTE_COMPLETE_COPY, cmd::ID_PASTE_SHAPES_TO_END, cmd::ID_PASTE_SHAPES_TO_BEGINNING,
+            cmd::ID_COPY_FRAMES,         cmd::ID_PASTE_FRAMES,        cmd::ID_LOCK_SHAPES,
+            cmd::ID_LOCK_ALL_SHAPES,     cmd::ID_CUT_FRAMES,          cmd::ID_REVERSE_FRAMES,
+            cmd::ID_DELETE_KEY,          cmd::ID_DELETE_SHAPES};
+}
 
 std::optional<bool> MainWindowController::ClipboardCommandEnabled(int id) const {
     switch (id) {

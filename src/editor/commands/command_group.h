@@ -1,14 +1,16 @@
 #pragma once
 // A group of the main window's commands kept apart from the controller: each
-// group answers for its own ids (enable, check mark, run) and reaches the
-// window's state through the controller. The controller asks its groups for
-// any id it does not handle itself.
+// group registers the ids it answers for (enable, check mark, run) in the
+// controller's command registry and reaches the window's state through the
+// controller.
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "editor/commands/command_registry.h"
 #include "editor/commands/command_table.h"
 #include "editor/controller/tool_state.h"
 
@@ -16,17 +18,13 @@ namespace glim::editor {
 
 class MainWindowController;
 
-class CommandGroup {
+class CommandGroup : public CommandHandler {
 public:
     explicit CommandGroup(MainWindowController& frame) : m_Frame(frame) {}
     virtual ~CommandGroup() = default;
     CommandGroup(const CommandGroup&) = delete;
     CommandGroup& operator=(const CommandGroup&) = delete;
 
-    // Nothing when the id is not one of the group's; else the answer of the command's enable rule:
-    // the command table's (cmd::EnableRuleOf), else the group's DefaultRule, evaluated by the
-    // shared guards (CommandContext::Allows), or the group's own test when the rule is custom.
-    std::optional<bool> IsEnabled(int commandId) const;
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.
     virtual bool Execute(int commandId) = 0;
@@ -35,9 +33,19 @@ public:
     using HookList = std::function<void(int commandId, bool set)>;
     virtual void ListHooks(const HookList& /*list*/) const {}
 
+    // The ids the group answers for, and those whose check mark it gives.
+    virtual std::vector<int> Ids() const = 0;
+    virtual std::vector<int> CheckedIds() const { return {}; }
+    // ---- CommandHandler: the group's registered ids ----
+    // The answer of the command's enable rule: the command table's (cmd::EnableRuleOf), else the
+    // group's DefaultRule, evaluated by the shared guards (CommandContext::Allows), or the group's
+    // own test when the rule is custom.
+    bool IsCommandEnabled(int commandId) const override;
+    // Runs the id when enabled; the window is told of the change whatever the command did.
+    bool RunCommand(int commandId) override;
+    bool IsCommandChecked(int commandId) const override { return IsChecked(commandId).value_or(false); }
+
 protected:
-    // Whether the id is one of the group's.
-    virtual bool Handles(int commandId) const = 0;
     // The rule of the group's commands that the command table does not list: the families of ids
     // the group numbers in its own tables.
     virtual cmd::EnableRule DefaultRule() const { return {}; }

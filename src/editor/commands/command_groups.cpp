@@ -352,11 +352,16 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
     return false;
 }
 
-std::optional<bool> CommandGroup::IsEnabled(int commandId) const {
-    if (!Handles(commandId)) return std::nullopt;
+bool CommandGroup::IsCommandEnabled(int commandId) const {
     const cmd::EnableRule rule = cmd::EnableRuleOf(commandId).value_or(DefaultRule());
     if (rule.guard == cmd::EnableGuard::Custom) return IsEnabledCustom(commandId);
     return CommandContext(m_Frame).Allows(rule);
+}
+
+bool CommandGroup::RunCommand(int commandId) {
+    const bool done = IsCommandEnabled(commandId) && Execute(commandId);
+    m_Frame.InvalidateView();
+    return done;
 }
 
 template <class Group>
@@ -418,16 +423,12 @@ FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
 
 FrameCommandGroups::~FrameCommandGroups() = default;
 
-std::optional<bool> FrameCommandGroups::IsEnabled(int commandId) const {
-    for (const auto& group : m_Groups)
-        if (const std::optional<bool> enabled = group->IsEnabled(commandId)) return enabled;
-    return std::nullopt;
+void FrameCommandGroups::Register(CommandRegistry& registry) {
+    for (const std::unique_ptr<CommandGroup>& group : m_Groups) registry.Handle(group->Ids(), *group);
 }
 
-std::optional<bool> FrameCommandGroups::IsChecked(int commandId) const {
-    for (const auto& group : m_Groups)
-        if (const std::optional<bool> checked = group->IsChecked(commandId)) return checked;
-    return std::nullopt;
+void FrameCommandGroups::RegisterChecks(CommandRegistry& registry) const {
+    for (const std::unique_ptr<CommandGroup>& group : m_Groups) registry.Check(group->CheckedIds(), *group);
 }
 
 std::vector<int> FrameCommandGroups::UnhookedCommands() const {
@@ -437,15 +438,6 @@ std::vector<int> FrameCommandGroups::UnhookedCommands() const {
             if (!set) unset.push_back(commandId);
         });
     return unset;
-}
-
-std::optional<bool> FrameCommandGroups::Execute(int commandId) {
-    for (const auto& group : m_Groups) {
-        const std::optional<bool> enabled = group->IsEnabled(commandId);
-        if (!enabled) continue;
-        return *enabled && group->Execute(commandId);
-    }
-    return std::nullopt;
 }
 
 }  // namespace glim::editor

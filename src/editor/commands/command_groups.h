@@ -132,10 +132,9 @@ public:
     colour::ColourWindowCommands& ColourWindows() { return *m_pColourWindows; }
     PropertyDialogCommands& PropertyDialogs() { return *m_pPropertyDialogs; }
 
-    std::optional<bool> IsEnabled(int commandId) const;
-    std::optional<bool> IsChecked(int commandId) const;
-    // Nothing when no group knows the id; else whether the command did something (false when disabled).
-    std::optional<bool> Execute(int commandId);
+    // Registers every group's ids (and then their check marks), in the groups' order.
+    void Register(CommandRegistry& registry);
+    void RegisterChecks(CommandRegistry& registry) const;
     // The commands whose hook the window has not set, in the groups' order.
     std::vector<int> UnhookedCommands() const;
 

@@ -18,10 +18,9 @@
 
 namespace glim::editor {
 
-bool ComponentDialogCommands::Handles(int commandId) const {
-    return IsOneOf(commandId,
-                   {cmd::ID_SCROLL_BAR_DETAILS, cmd::ID_EDIT_CONTENT, cmd::ID_SLIDE_SHOW_CONTENT,
-                    cmd::ID_LIST_BOX_ITEMS, cmd::ID_SLIDER_SETTINGS, cmd::ID_BEVEL_SETTINGS, cmd::ID_SWF_PARAMETERS});
+std::vector<int> ComponentDialogCommands::Ids() const {
+    return {cmd::ID_SCROLL_BAR_DETAILS, cmd::ID_EDIT_CONTENT,   cmd::ID_SLIDE_SHOW_CONTENT, cmd::ID_LIST_BOX_ITEMS,
+            cmd::ID_SLIDER_SETTINGS,    cmd::ID_BEVEL_SETTINGS, cmd::ID_SWF_PARAMETERS};
 }
 
 // The slides or the items of the top selected shape's component, changed in place.

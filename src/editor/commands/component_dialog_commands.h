@@ -30,7 +30,7 @@ public:
     // The window's detail dialogs; without them the commands ask nothing and change nothing.
     ComponentDialogs* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

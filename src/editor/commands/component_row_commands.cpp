@@ -162,8 +162,11 @@ ColorRef* ComponentColourOf(CShapeComponent& c, int commandId) {
     }
 }
 
-bool ComponentRowCommands::Handles(int commandId) const {
-    return FindComponentRow(commandId) || IsColourRow(commandId) || commandId == cmd::ID_COMPONENT_SCRIPT;
+std::vector<int> ComponentRowCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_COMPONENT_SCRIPT, cmd::ID_TEXT_BACKGROUND_COLOUR};
+    for (const ComponentRow& r : kComponentRows) ids.push_back(r.id);
+    for (int id = cmd::ID_ARROW_COLOUR; id <= cmd::ID_SELECTED_TEXT_COLOUR; ++id) ids.push_back(id);
+    return ids;
 }
 
 bool ComponentRowCommands::Execute(int commandId) {

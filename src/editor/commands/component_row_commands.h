@@ -31,7 +31,7 @@ public:
     // The window's colour dialog and action editor; without them the rows change nothing.
     ActionEditors* editors = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
     // Adds, edits or removes the script of one component (the selection's or a Movie Overview row's).

@@ -6,8 +6,6 @@
 
 namespace glim::editor {
 
-bool DependenciesCommand::Handles(int commandId) const { return commandId == cmd::ID_MOVIE_DEPENDENCIES; }
-
 bool DependenciesCommand::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
     if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
@@ -16,6 +14,8 @@ bool DependenciesCommand::Execute(int commandId) {
     if (dialog) dialog->Dependencies(rows);
     return true;
 }
+
+std::vector<int> DependenciesCommand::Ids() const { return {cmd::ID_MOVIE_DEPENDENCIES}; }
 
 void DependenciesCommand::ListHooks(const HookList& list) const { list(cmd::ID_MOVIE_DEPENDENCIES, dialog != nullptr); }
 

@@ -25,7 +25,7 @@ public:
     // Without the window's dialog the command shows nothing.
     DependenciesWindow* dialog = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 };

@@ -4,6 +4,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
@@ -177,6 +178,11 @@ bool MainWindowController::MoveMarkedShapes(CShapeParent* target, bool above,
     m_pDoc->SetModifiedFlag(true);
     Changed();
     return true;
+}
+
+std::vector<int> DepthStageIds() {
+    return {cmd::ID_BRING_FORWARD_SELECTION, cmd::ID_BRING_FORWARD, cmd::ID_SEND_BACKWARD_SELECTION,
+            cmd::ID_SEND_BACKWARD,           cmd::ID_SEND_TO_BACK,  cmd::ID_BRING_TO_FRONT};
 }
 
 std::optional<bool> MainWindowController::DepthCommandEnabled(int id) const {

@@ -25,19 +25,8 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
     }
 }
 
-bool IsDocumentCommand(int commandId) {
-    switch (commandId) {
-        case cmd::ID_FILE_NEW:
-        case cmd::ID_FILE_OPEN:
-        case cmd::ID_FILE_SAVE:
-        case cmd::ID_FILE_SAVE_AS:
-        case cmd::ID_EXPORT_AS_SWF:
-        case cmd::ID_EXPORT_AS_SVG:
-        case cmd::ID_BACKGROUND_IMAGE:
-            return true;
-        default:
-            return false;
-    }
+std::vector<int> DocumentCommandIds() {
+    return {cmd::ID_FILE_NEW, cmd::ID_FILE_OPEN, cmd::ID_FILE_SAVE, cmd::ID_FILE_SAVE_AS, cmd::ID_EXPORT_AS_SWF};
 }
 
 }  // namespace glim::editor

@@ -1,6 +1,8 @@
 #pragma once
-// The document's menu commands routed by id: the frame controller hands every command it does
-// not run itself to ExecuteDocumentCommand once the command table's rule allows it.
+// The document's menu commands routed by id: the frame controller registers them and hands them
+// to ExecuteDocumentCommand once the command table's rule allows them.
+
+#include <vector>
 
 #include "editor/commands/command_ids.h"
 
@@ -15,7 +17,8 @@ namespace glim::editor {
 // is not a document command (or the command did nothing). The commands with dialogs of the window
 // (Export Settings, SWF File Statistics) are the frame's (editor/commands/export_dialog_commands).
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
-// Whether the id is one of the document's commands.
-bool IsDocumentCommand(int commandId);
+// The ids the document runs (Export as SVG and the background image are the import commands',
+// which ask for the file first).
+std::vector<int> DocumentCommandIds();
 
 }  // namespace glim::editor

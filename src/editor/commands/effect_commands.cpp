@@ -93,20 +93,13 @@ const QuickCommand* FindQuick(int id) {
     return nullptr;
 }
 
+// The effects whose dialog opens on the selection, each checked while the selection has it.
+constexpr int kEffectDialogs[] = {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT,
+                                  cmd::ID_EFFECT_3D,        cmd::ID_EFFECT_FILTERS,     cmd::ID_EFFECT_BLEND_MODE};
+
 bool IsDialogCommand(int id) {
-    switch (id) {
-        case cmd::ID_EFFECT_FADE_SIZE:
-        case cmd::ID_EFFECT_SPIN_ROTATE:
-        case cmd::ID_EFFECT_MOTION_SCRIPT:
-        case cmd::ID_EFFECT_3D:
-        case cmd::ID_EFFECT_FILTERS:
-        case cmd::ID_EFFECT_BLEND_MODE:
-        case cmd::ID_APPLY_MOTION_SCRIPT:
-        case cmd::ID_MODIFY_MOTION_SCRIPT:
-            return true;
-        default:
-            return false;
-    }
+    return std::find(std::begin(kEffectDialogs), std::end(kEffectDialogs), id) != std::end(kEffectDialogs) ||
+           id == cmd::ID_APPLY_MOTION_SCRIPT || id == cmd::ID_MODIFY_MOTION_SCRIPT;
 }
 
 bool Is(const ShapeByFrame& s, KindTrait trait) { return s.GetShapeParent() && s.GetShapeParent()->Is(trait); }
@@ -230,9 +223,18 @@ CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
     return v;
 }
 
-bool EffectCommands::Handles(int commandId) const {
-    return IsDialogCommand(commandId) || FindQuick(commandId) ||
-           IsOneOf(commandId, {cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW});
+std::vector<int> EffectCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW,
+                         cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT};
+    for (int id : kEffectDialogs) ids.push_back(id);
+    for (const QuickCommand& q : kQuickCommands) ids.push_back(q.id);
+    return ids;
+}
+
+std::vector<int> EffectCommands::CheckedIds() const {
+    std::vector<int> ids{cmd::ID_DROP_SHADOW_ROW};
+    for (int id : kEffectDialogs) ids.push_back(id);
+    return ids;
 }
 
 std::optional<bool> EffectCommands::IsChecked(int commandId) const {

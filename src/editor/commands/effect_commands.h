@@ -38,7 +38,8 @@ public:
     // dialogs or the command opens none of them.
     bool OpenDialog(int commandId, CShapeParent& shape);
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

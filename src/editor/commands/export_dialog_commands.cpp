@@ -27,11 +27,13 @@ const std::vector<ScenePopupItem>& SelectScenePopup() {
     return items;
 }
 
-bool ExportDialogCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_ACTIONS_SOUNDS_OVERVIEW, cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS,
-                               cmd::ID_ONION_SKINNING, cmd::ID_DUPLICATE_LAST_FRAME, cmd::ID_ADD_BLANK_FRAMES,
-                               cmd::ID_SELECT_SCENE});
+std::vector<int> ExportDialogCommands::Ids() const {
+    return {
+        cmd::ID_ACTIONS_SOUNDS_OVERVIEW, cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS, cmd::ID_ONION_SKINNING,
+        cmd::ID_DUPLICATE_LAST_FRAME,    cmd::ID_ADD_BLANK_FRAMES,    cmd::ID_SELECT_SCENE};
 }
+
+std::vector<int> ExportDialogCommands::CheckedIds() const { return {cmd::ID_ONION_SKINNING}; }
 
 std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_ONION_SKINNING) return std::nullopt;

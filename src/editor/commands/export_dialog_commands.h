@@ -46,7 +46,8 @@ public:
     // The small dialogs of "Export Settings".
     ExportSettingsDialogs exportSettingsDialogs;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

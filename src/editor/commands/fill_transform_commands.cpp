@@ -53,8 +53,6 @@ bool CountFills(const ShapeByFrame& state, Has has, int& count) {
 ShapeByFrame* SelectedGradientShape(ShapeByFrame& state) { return SelectedWithFill(state, HasGradient); }
 ShapeByFrame* SelectedImageShape(ShapeByFrame& state) { return SelectedWithFill(state, HasImage); }
 
-bool FillTransformCommands::Handles(int commandId) const { return IsFillCommand(commandId); }
-
 bool HasOneSelectedFill(const CKeyFrame& kf, bool gradient) {
     int count = 0;
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
@@ -62,6 +60,11 @@ bool HasOneSelectedFill(const CKeyFrame& kf, bool gradient) {
         if (s && !(gradient ? CountFills(*s, HasGradient, count) : CountFills(*s, HasImage, count))) return false;
     }
     return count == 1;
+}
+
+std::vector<int> FillTransformCommands::Ids() const {
+    return {cmd::ID_ROTATE_GRADIENT, cmd::ID_SCALE_GRADIENT, cmd::ID_SCALE_IMAGE, cmd::ID_ROTATE_IMAGE,
+            cmd::ID_SHIFT_IMAGE};
 }
 
 bool FillTransformCommands::Execute(int commandId) {

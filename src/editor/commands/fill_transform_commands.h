@@ -31,7 +31,7 @@ public:
     // the workspace corner); the gradient tracker also gets the gradient's relative centre.
     std::function<void(int trackerId, const RectI& selection, std::optional<PointF> gradientCentre)> onStartTracker;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
     // Starts the current tracker again on a fresh selection rectangle (the tools call it after

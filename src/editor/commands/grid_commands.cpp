@@ -29,8 +29,14 @@ int GridSizeOfCommand(int commandId) {
     }
 }
 
-bool GridCommands::Handles(int commandId) const {
-    return commandId == cmd::ID_PREFERENCES || commandId == cmd::ID_SNAP_TO_GRID || GridSizeOfCommand(commandId) >= 0;
+std::vector<int> GridCommands::Ids() const {
+    return {cmd::ID_PREFERENCES, cmd::ID_SNAP_TO_GRID, cmd::ID_NO_GRID, cmd::ID_GRID_6,
+            cmd::ID_GRID_10,     cmd::ID_GRID_12,      cmd::ID_GRID_18, cmd::ID_GRID_24};
+}
+
+std::vector<int> GridCommands::CheckedIds() const {
+    return {cmd::ID_SNAP_TO_GRID, cmd::ID_NO_GRID, cmd::ID_GRID_6, cmd::ID_GRID_10,
+            cmd::ID_GRID_12,      cmd::ID_GRID_18, cmd::ID_GRID_24};
 }
 
 std::optional<bool> GridCommands::IsChecked(int commandId) const {

@@ -22,7 +22,8 @@ public:
     // Runs a skill level's command (by default through the window's command table).
     std::function<void(int level)> onApplySkillLevel;
     bool navBarTop = false;
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

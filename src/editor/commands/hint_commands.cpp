@@ -24,9 +24,10 @@ int HintCommands::TopicOf(int commandId) {
     }
 }
 
-bool HintCommands::Handles(int commandId) const {
+std::vector<int> HintCommands::Ids() const {
     // Posted commands without a menu item: their guards are tested when they run.
-    return commandId == cmd::ID_CLOSE_POPUP || TopicOf(commandId) != 0;
+    return {cmd::ID_CLOSE_POPUP, cmd::ID_WIZARD_SUGGESTIONS, cmd::ID_WIZARD_VIEW_SUGGESTIONS,
+            cmd::ID_BUTTON_SUGGESTIONS, cmd::ID_CLIP_SUGGESTIONS};
 }
 
 bool HintCommands::Execute(int commandId) {

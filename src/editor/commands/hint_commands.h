@@ -33,7 +33,7 @@ public:
     // setting is saved with the others); unticked again before closing, they stay on.
     void SetDontShowAgain(bool ticked);
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 

@@ -90,10 +90,10 @@ ImportCommands::ImportCommands(MainWindowController& frame) : CommandGroup(frame
     };
 }
 
-bool ImportCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_IMPORT_IMAGE, cmd::ID_IMPORT_CHOOSER, cmd::ID_IMPORT_VECTOR, cmd::ID_IMPORT_SWF,
-                               cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_SWF_OBJECT, cmd::ID_IMPORT_SWF_SHAPES,
-                               cmd::ID_IMPORT_FLV_FILE, cmd::ID_EXPORT_AS_SVG, cmd::ID_BACKGROUND_IMAGE});
+std::vector<int> ImportCommands::Ids() const {
+    return {cmd::ID_IMPORT_IMAGE,  cmd::ID_IMPORT_CHOOSER,    cmd::ID_IMPORT_VECTOR,     cmd::ID_IMPORT_SWF,
+            cmd::ID_IMPORT_FLV,    cmd::ID_IMPORT_SWF_OBJECT, cmd::ID_IMPORT_SWF_SHAPES, cmd::ID_IMPORT_FLV_FILE,
+            cmd::ID_EXPORT_AS_SVG, cmd::ID_BACKGROUND_IMAGE};
 }
 
 bool ImportCommands::Start(int commandId) {

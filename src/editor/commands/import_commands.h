@@ -67,7 +67,7 @@ public:
     // Switches the editor from the Wizards level to the basic one.
     std::function<void()> onApplyBasicLevel;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

@@ -120,6 +120,11 @@ bool RunTextTemplates(CFunDoc& doc, app::CFunApp& app, InsertShell& shell) {
 
 }  // namespace
 
+std::vector<int> InsertCommandIds() {
+    return {cmd::ID_INSERT_MOVIE, cmd::ID_INSERT_CLIP_ART,      cmd::ID_INSERT_BUTTON,
+            cmd::ID_STORY_BOARD,  cmd::ID_INSERT_TEXT_TEMPLATE, cmd::ID_INSERT_ANIMATED_CLIP_ART};
+}
+
 bool IsInsertCommand(int commandId) {
     return commandId == cmd::ID_INSERT_MOVIE || commandId == cmd::ID_INSERT_CLIP_ART ||
            commandId == cmd::ID_INSERT_BUTTON || commandId == cmd::ID_STORY_BOARD ||

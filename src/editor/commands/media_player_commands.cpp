@@ -104,9 +104,12 @@ int ParseTypedCount(const std::string& text, int limit) {
     return static_cast<int>(std::clamp<long long>(value, 0, limit));
 }
 
-bool MediaPlayerCommands::Handles(int commandId) const {
-    return FindChoice(commandId) || FindTyped(commandId) ||
-           IsOneOf(commandId, {cmd::ID_PLAYER_COLORS, cmd::ID_PLAYER_PLAYLIST, cmd::ID_PLAYER_SKIN});
+std::vector<int> MediaPlayerCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_PLAYER_COLORS, cmd::ID_PLAYER_PLAYLIST, cmd::ID_PLAYER_SKIN};
+    for (const ChoiceRow& r : kChoiceRows)
+        for (int i = 0; i < r.count; ++i) ids.push_back(r.first + i);
+    for (const TypedRow& r : kTypedRows) ids.push_back(r.id);
+    return ids;
 }
 
 bool MediaPlayerCommands::Execute(int commandId) {

@@ -35,7 +35,7 @@ public:
     // The window's colour, play list and skin dialogs; without them those rows change nothing.
     MediaPlayerDialogs* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
 };

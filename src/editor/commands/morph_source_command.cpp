@@ -110,8 +110,6 @@ std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFr
     return lines;
 }
 
-bool MorphSourceCommand::Handles(int commandId) const { return commandId == cmd::ID_MORPH_SOURCE; }
-
 bool MorphSourceCommand::Execute(int commandId) {
     if (commandId != cmd::ID_MORPH_SOURCE) return false;
     const CommandContext c(m_Frame);
@@ -148,6 +146,8 @@ bool MorphSourceCommand::Execute(int commandId) {
     if (changed) m_Frame.InvalidateView();
     return changed;
 }
+
+std::vector<int> MorphSourceCommand::Ids() const { return {cmd::ID_MORPH_SOURCE}; }
 
 bool MorphSourceCommand::MakeNewShape(CFunMovie& movie, CShapeParent& target) {
     const int current = m_Frame.GetCurrentFrameIndex();

@@ -44,7 +44,7 @@ public:
     // The window's Select Morph Source dialog; without it the command changes nothing.
     MorphSourceDialogs* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

@@ -12,9 +12,9 @@
 
 namespace glim::editor {
 
-bool MotionPathCommand::Handles(int commandId) const {
+std::vector<int> MotionPathCommand::Ids() const {
     // Posted by the properties panel's row, which shows only where a path applies.
-    return commandId == cmd::ID_EDIT_MOTION_PATH;
+    return {cmd::ID_EDIT_MOTION_PATH};
 }
 
 bool MotionPathCommand::Execute(int commandId) {

@@ -24,7 +24,7 @@ public:
     // Without the window's dialog the command does nothing.
     MotionPathWindow* dialog = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 };

@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -72,6 +73,17 @@ void ApplyValue(ShapeByFrame& s, int id) {
 }
 
 }  // namespace
+
+std::vector<int> NudgeStageIds() {
+    std::vector<int> ids{cmd::ID_MORPH_STANDARD,   cmd::ID_MORPH_NONLINEAR,       cmd::ID_MAKE_MASK,
+                         cmd::ID_REMOVE_MASK,      cmd::ID_CACHE_BITMAP_ON,       cmd::ID_CACHE_BITMAP_OFF,
+                         cmd::ID_SHOW_ALL_MASKING, cmd::ID_VIEW_ASSOCIATED_JOINTS};
+    for (int id = cmd::ID_NUDGE_UP; id <= cmd::ID_NUDGE_LEFT; ++id) ids.push_back(id);
+    for (int id = cmd::ID_MASK_DEPTH_1; id <= cmd::ID_MASK_DEPTH_8; ++id) ids.push_back(id);
+    return ids;
+}
+
+std::vector<int> NudgeStageCheckedIds() { return {cmd::ID_SHOW_ALL_MASKING, cmd::ID_VIEW_ASSOCIATED_JOINTS}; }
 
 std::optional<bool> MainWindowController::NudgeCommandEnabled(int id) const {
     // The masking depths are numbered from the first: the family's rule stands for them.

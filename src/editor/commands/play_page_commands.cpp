@@ -71,12 +71,20 @@ void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width
     ShowTestPage(doc, shell, page, width, height, opener);
 }
 
-bool PlayPageCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_PLAY_IN_WEB_BROWSER, cmd::ID_PLAY_IN_PLAYER, cmd::ID_PLAY_PORTION,
-                               cmd::ID_EXPORT_SWF_AND_HTML, cmd::ID_EXPORT_FRAME_CAPTURES,
-                               cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_ADD_TO_PAGE_COPY_PASTE,
-                               cmd::ID_INSERT_WEB_INTERFACE, cmd::ID_MOVIE_SIZE, cmd::ID_MOVIE_SPEED,
-                               cmd::ID_SET_PLAY_DIRECTORY, cmd::ID_ADD_TO_PAGE_REWRITE, cmd::ID_EXPORT_TEMPLATE});
+std::vector<int> PlayPageCommands::Ids() const {
+    return {cmd::ID_PLAY_IN_WEB_BROWSER,
+            cmd::ID_PLAY_IN_PLAYER,
+            cmd::ID_PLAY_PORTION,
+            cmd::ID_EXPORT_SWF_AND_HTML,
+            cmd::ID_EXPORT_FRAME_CAPTURES,
+            cmd::ID_ADD_TO_WEB_PAGE_EXPERT,
+            cmd::ID_ADD_TO_PAGE_COPY_PASTE,
+            cmd::ID_INSERT_WEB_INTERFACE,
+            cmd::ID_MOVIE_SIZE,
+            cmd::ID_MOVIE_SPEED,
+            cmd::ID_SET_PLAY_DIRECTORY,
+            cmd::ID_ADD_TO_PAGE_REWRITE,
+            cmd::ID_EXPORT_TEMPLATE};
 }
 
 bool PlayPageCommands::Execute(int commandId) {

@@ -34,7 +34,7 @@ public:
     // Shows a page the document wrote for the user, as Play in Web Browser shows its page.
     void ShowPage(CFunDoc& doc, const std::string& page, int width, int height);
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
 

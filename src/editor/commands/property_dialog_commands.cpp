@@ -35,8 +35,6 @@ std::vector<Parent*> SelectedParentsOf(CKeyFrame& kf) {
 
 }  // namespace
 
-bool PropertyDialogCommands::Handles(int commandId) const { return IsPropertyDialogCommand(commandId); }
-
 bool PropertyDialogCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
@@ -51,6 +49,10 @@ bool PropertyDialogCommands::Execute(int commandId) {
         default:
             return EditMorphingHint(*kf, *first);
     }
+}
+
+std::vector<int> PropertyDialogCommands::Ids() const {
+    return {cmd::ID_TEXT_LEADING, cmd::ID_TEXT_HTML_SETTINGS, cmd::ID_MORPHING_HINTS};
 }
 
 bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {

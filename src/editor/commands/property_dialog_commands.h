@@ -25,7 +25,7 @@ public:
     // The window's dialogs.
     PropertyRowWindows* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

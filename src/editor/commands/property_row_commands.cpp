@@ -62,8 +62,13 @@ int RenameIn(CAction* base, const std::string& from, const std::string& to) {
 
 }  // namespace
 
-bool PropertyRowCommands::Handles(int commandId) const {
-    return FindRow(commandId) || commandId == cmd::ID_POSITION_SIZE || commandId == cmd::ID_TEXT_VARIABLE_NAME;
+std::vector<int> PropertyRowCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_POSITION_SIZE, cmd::ID_TEXT_VARIABLE_NAME};
+    for (const FieldRow& r : kFieldRows) {
+        ids.push_back(r.no);
+        ids.push_back(r.yes);
+    }
+    return ids;
 }
 
 bool PropertyRowCommands::Execute(int commandId) {

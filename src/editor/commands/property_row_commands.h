@@ -18,7 +18,7 @@ namespace glim::editor {
 class PropertyRowCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
 

@@ -48,9 +48,12 @@ int AlignmentOfCommand(int commandId) {
     return i >= 0 && i < kAlignmentCount ? i : -1;
 }
 
-bool PropertyValueCommands::Handles(int commandId) const {
-    return HitAreaOfCommand(commandId) >= 0 || LineSpacingOfCommand(commandId) >= 0 ||
-           AlignmentOfCommand(commandId) >= 0;
+std::vector<int> PropertyValueCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_HIT_AREA_100, cmd::ID_HIT_AREA_125, cmd::ID_HIT_AREA_150, cmd::ID_HIT_AREA_175,
+                         cmd::ID_HIT_AREA_200};
+    for (int i = 0; i < kLineSpacingCount; ++i) ids.push_back(cmd::ID_LINE_SPACING_60 + i);
+    for (int i = 0; i < kAlignmentCount; ++i) ids.push_back(cmd::ID_ALIGN_TEXT_LEFT + i);
+    return ids;
 }
 
 bool PropertyValueCommands::Execute(int commandId) {

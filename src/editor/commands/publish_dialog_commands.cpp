@@ -15,10 +15,12 @@
 
 namespace glim::editor {
 
-bool PublishDialogCommands::Handles(int commandId) const {
+std::vector<int> PublishDialogCommands::Ids() const {
     // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
-    return IsOneOf(commandId, {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS});
+    return {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS};
 }
+
+std::vector<int> PublishDialogCommands::CheckedIds() const { return {cmd::ID_MOVIE_PRELOADER}; }
 
 std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_MOVIE_PRELOADER) return std::nullopt;

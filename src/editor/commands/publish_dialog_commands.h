@@ -36,7 +36,8 @@ public:
     // False when nothing was stored.
     bool EditFrameDuration(bool markedToo);
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;

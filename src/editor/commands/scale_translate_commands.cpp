@@ -88,10 +88,12 @@ void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* 
     }
 }
 
-bool ScaleTranslateCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_APPEND_TO_LINE, cmd::ID_SCALE_TRANSLATE_MOVIE, cmd::ID_SCALE_TRANSLATE_FRAMES,
-                               cmd::ID_SCALE_TRANSLATE_SHAPES, cmd::ID_GET_POSITION, cmd::ID_SET_POSITION});
+std::vector<int> ScaleTranslateCommands::Ids() const {
+    return {cmd::ID_APPEND_TO_LINE,         cmd::ID_SCALE_TRANSLATE_MOVIE, cmd::ID_SCALE_TRANSLATE_FRAMES,
+            cmd::ID_SCALE_TRANSLATE_SHAPES, cmd::ID_GET_POSITION,          cmd::ID_SET_POSITION};
 }
+
+std::vector<int> ScaleTranslateCommands::CheckedIds() const { return {cmd::ID_APPEND_TO_LINE}; }
 
 bool ScaleTranslateCommands::IsEnabledCustom(int commandId) const {
     // Append to Line: the selection can take the line.

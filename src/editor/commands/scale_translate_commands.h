@@ -44,7 +44,8 @@ public:
     // Their dialogs are the controller's small value dialogs: cancelled or unset, the command
     // changes nothing.
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

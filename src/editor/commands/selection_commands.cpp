@@ -55,10 +55,12 @@ void LastSegmentSetClosed(ShapeByFrame& shape, bool closed) {
 
 }  // namespace
 
-bool SelectionCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_GROUP, cmd::ID_ADD_TO_GROUP, cmd::ID_UNGROUP, cmd::ID_SELECT_ALL,
-                               cmd::ID_UNSELECT_ALL, cmd::ID_SET_CLOSED});
+std::vector<int> SelectionCommands::Ids() const {
+    return {cmd::ID_GROUP,      cmd::ID_ADD_TO_GROUP, cmd::ID_UNGROUP,
+            cmd::ID_SELECT_ALL, cmd::ID_UNSELECT_ALL, cmd::ID_SET_CLOSED};
 }
+
+std::vector<int> SelectionCommands::CheckedIds() const { return {cmd::ID_SET_CLOSED}; }
 
 std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
     if (commandId == cmd::ID_SET_CLOSED) return lastSegmentClosed;

@@ -21,7 +21,8 @@ public:
     // New shapes are drawn closed; the option's check mark.
     bool lastSegmentClosed = true;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

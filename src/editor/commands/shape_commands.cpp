@@ -160,6 +160,16 @@ const char* ShapeCommandUndoName(int commandId) {
     return c ? c->undoName : nullptr;
 }
 
+std::vector<int> ShapeCommandIds() {
+    std::vector<int> ids{cmd::ID_BORDER_THICKNESS, cmd::ID_NO_BORDER, cmd::ID_BORDER_QUARTER, cmd::ID_BORDER_HALF,
+                         cmd::ID_BORDER_LIST_LAST};
+    for (const ShapeCommand& c : kCommands) ids.push_back(c.id);
+    for (int id = cmd::ID_LINE_WIDTH_1; id <= cmd::ID_LINE_WIDTH_4; ++id) ids.push_back(id);
+    for (int id = cmd::ID_BORDER_WIDTH_5; id <= cmd::ID_BORDER_WIDTH_8; ++id) ids.push_back(id);
+    for (int id = cmd::ID_BORDER_WIDTH_9; id <= cmd::ID_BORDER_WIDTH_15; ++id) ids.push_back(id);
+    return ids;
+}
+
 bool BorderOfCommand(int commandId, int& width, float& factor) {
     factor = 1.0f;
     if (commandId == cmd::ID_BORDER_THICKNESS) {

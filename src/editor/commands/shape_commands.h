@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "editor/commands/frame_range_command.h"
 #include "model/movie/key_frame_arrange.h"
@@ -42,6 +43,8 @@ bool BorderOfCommand(int commandId, int& width, float& factor);
 
 // The undo name a shape command records; null when the id is not one of them.
 const char* ShapeCommandUndoName(int commandId);
+// Every id ShapeCommandUndoName names.
+std::vector<int> ShapeCommandIds();
 // Runs a shape command over the frames of the selection scope; false when the
 // id is not one of them or the movie has no key frames.
 bool ExecuteShapeCommand(int commandId, ShapeCommandContext& context);

@@ -52,13 +52,19 @@ void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERT
 
 }  // namespace
 
-bool ShapeViewCommands::Handles(int commandId) const {
-    return IsOneOf(commandId,
-                   {cmd::ID_HIDE_SHAPES, cmd::ID_INVERT_SELECTION, cmd::ID_FREEHAND_SHAPE, cmd::ID_FREEHAND_LINE,
-                    cmd::ID_EDIT_TEXT, cmd::ID_BREAK_INTO_CHARACTERS, cmd::ID_CONVERT_TEXT_TO_SHAPE,
-                    cmd::ID_BUTTON_ACTIONS, cmd::ID_CLIP_ACTIONS, cmd::ID_BUTTON_TOGGLE, cmd::ID_WIRE_FRAME,
-                    cmd::ID_SEL_POINTS_LIGHT, cmd::ID_SEL_POINTS_DARK, cmd::ID_SEL_POINTS_DEFAULT,
-                    cmd::ID_UNSEL_POINTS_CUSTOM, cmd::ID_UNSEL_POINTS_DEFAULT, cmd::ID_STATUS_BAR, cmd::ID_ZOOM_TIP});
+std::vector<int> ShapeViewCommands::Ids() const {
+    return {cmd::ID_HIDE_SHAPES,           cmd::ID_INVERT_SELECTION,   cmd::ID_FREEHAND_SHAPE,
+            cmd::ID_FREEHAND_LINE,         cmd::ID_EDIT_TEXT,          cmd::ID_BREAK_INTO_CHARACTERS,
+            cmd::ID_CONVERT_TEXT_TO_SHAPE, cmd::ID_BUTTON_ACTIONS,     cmd::ID_CLIP_ACTIONS,
+            cmd::ID_BUTTON_TOGGLE,         cmd::ID_WIRE_FRAME,         cmd::ID_SEL_POINTS_LIGHT,
+            cmd::ID_SEL_POINTS_DARK,       cmd::ID_SEL_POINTS_DEFAULT, cmd::ID_UNSEL_POINTS_CUSTOM,
+            cmd::ID_UNSEL_POINTS_DEFAULT,  cmd::ID_STATUS_BAR,         cmd::ID_ZOOM_TIP};
+}
+
+std::vector<int> ShapeViewCommands::CheckedIds() const {
+    return {cmd::ID_WIRE_FRAME,         cmd::ID_SEL_POINTS_LIGHT,    cmd::ID_SEL_POINTS_DARK,
+            cmd::ID_SEL_POINTS_DEFAULT, cmd::ID_UNSEL_POINTS_CUSTOM, cmd::ID_UNSEL_POINTS_DEFAULT,
+            cmd::ID_STATUS_BAR};
 }
 
 bool ShapeViewCommands::IsEnabledCustom(int commandId) const {

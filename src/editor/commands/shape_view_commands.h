@@ -30,7 +30,8 @@ public:
     ButtonWindows* buttonWindows = nullptr;
     ClipWindows* clipWindows = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

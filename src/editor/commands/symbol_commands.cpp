@@ -46,9 +46,9 @@ CSpriteByFrame* PlaceSymbolAlone(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf, 
 
 }  // namespace
 
-bool SymbolCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_MOVIE_CLIP,
-                               cmd::ID_CONVERT_TO_BUTTON, cmd::ID_ADD_TO_SYMBOL_LIBRARY});
+std::vector<int> SymbolCommands::Ids() const {
+    return {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON,
+            cmd::ID_ADD_TO_SYMBOL_LIBRARY};
 }
 
 bool SymbolCommands::Execute(int commandId) {

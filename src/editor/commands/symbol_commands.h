@@ -31,7 +31,7 @@ public:
     // The window's "Description of Symbol" prompt; without it no symbol enters the library.
     SymbolDialogs* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
     // Places a new instance of a library symbol (a button for a button's movie) in the current

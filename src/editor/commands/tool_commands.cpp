@@ -51,9 +51,10 @@ int DefaultToolFor(int editTarget, int scope) {
     return kDefaultTools[editTarget][scope];
 }
 
-bool ToolCommands::Handles(int commandId) const {
-    return FindArmed(commandId) ||
-           IsOneOf(commandId, {cmd::ID_NUMERIC, cmd::ID_CLOSE_NUMERIC, cmd::ID_CLOSE_COLOUR_WINDOW});
+std::vector<int> ToolCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_NUMERIC, cmd::ID_CLOSE_NUMERIC, cmd::ID_CLOSE_COLOUR_WINDOW};
+    for (const ArmedTool& t : kArmedTools) ids.push_back(t.id);
+    return ids;
 }
 
 bool ToolCommands::Execute(int commandId) {

@@ -46,7 +46,7 @@ public:
     // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
     std::function<void(int scopeCommand)> onShowScope;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Edit, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 

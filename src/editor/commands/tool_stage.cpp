@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/palettes/tool_palettes.h"
@@ -98,6 +99,50 @@ bool IsPointTool(int id) {
 }
 
 }  // namespace
+
+std::vector<int> ToolStageIds() {
+    std::vector<int> ids{cmd::ID_ZOOM_OUT_ON_CLICK,
+                         cmd::ID_ZOOM_IN_ON_CLICK,
+                         cmd::ID_ZOOM_DRAGGED_RECT,
+                         cmd::ID_PAN,
+                         cmd::ID_NO_PAN,
+                         cmd::ID_ZOOM_MENU,
+                         cmd::ID_EDIT_POINTS,
+                         cmd::ID_MOVE_POINT,
+                         cmd::ID_INSERT_POINT,
+                         cmd::ID_ADD_POINT,
+                         cmd::ID_ADD_JOINT,
+                         cmd::ID_ADD_CURVE,
+                         cmd::ID_ADD_TEXT,
+                         cmd::ID_OBJECT_DEPTH,
+                         cmd::ID_SELECT_POINT_TOOL,
+                         cmd::ID_SELECT_JOINT_TOOL,
+                         cmd::ID_PICK_COLOUR,
+                         cmd::ID_PICK_GRADIENT,
+                         cmd::ID_SELECT_SAME_COLOR,
+                         cmd::ID_LAST_SELECTION};
+    for (const walks::ScopeRow& row : walks::kScopes)
+        ids.insert(ids.end(), {row.scopeCommand, row.shapes, row.points, row.joints});
+    for (const DrawTool& t : kDrawTools) ids.push_back(t.id);
+    return ids;
+}
+
+std::vector<int> ToolStageCheckedIds() {
+    std::vector<int> ids{cmd::ID_ZOOM_MENU,
+                         cmd::ID_ZOOM_OUT_ON_CLICK,
+                         cmd::ID_ZOOM_IN_ON_CLICK,
+                         cmd::ID_PAN,
+                         cmd::ID_DRAW_LINE,
+                         cmd::ID_EDIT_POINTS,
+                         cmd::ID_INSERT_POINT,
+                         cmd::ID_ADD_CURVE,
+                         cmd::ID_ADD_TEXT,
+                         cmd::ID_OBJECT_DEPTH,
+                         cmd::ID_NO_PAN};
+    for (const walks::ScopeRow& row : walks::kScopes)
+        ids.insert(ids.end(), {row.scopeCommand, row.shapes, row.points, row.joints});
+    return ids;
+}
 
 std::optional<bool> MainWindowController::ToolCommandEnabled(int id) const {
     int scope = 0, target = 0;

@@ -14,13 +14,17 @@ bool IsTraceImageCommand(int id) {
 
 }  // namespace
 
-bool TraceImageCommands::Handles(int commandId) const { return IsTraceImageCommand(commandId); }
-
 std::optional<bool> TraceImageCommands::IsChecked(int commandId) const {
     if (!IsTraceImageCommand(commandId)) return std::nullopt;
     const CFunDoc* doc = m_Frame.Document();
     return doc && TraceImageCommandState(*doc, commandId).checked;
 }
+
+std::vector<int> TraceImageCommands::Ids() const {
+    return {ID_DISPLAY_TRACE_IMAGE, ID_CLEAR_TRACE_IMAGE, ID_AUTO_TRACE_IMAGE};
+}
+
+std::vector<int> TraceImageCommands::CheckedIds() const { return Ids(); }
 
 bool TraceImageCommands::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();

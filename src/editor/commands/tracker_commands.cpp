@@ -68,8 +68,9 @@ void TrackerCommands::UpdateTransformButton(int commandId) {
         m_Frame.windowShell->ShowTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
 }
 
-bool TrackerCommands::Handles(int commandId) const {
-    return IsTrackerCommand(commandId) || commandId == cmd::ID_RESET_ROTATE_CENTER;
+std::vector<int> TrackerCommands::Ids() const {
+    return {cmd::ID_SLANT,       cmd::ID_RESIZE_SCALE, cmd::ID_SQUISH,
+            cmd::ID_PERSPECTIVE, cmd::ID_ROTATE,       cmd::ID_RESET_ROTATE_CENTER};
 }
 
 bool TrackerCommands::Execute(int commandId) {

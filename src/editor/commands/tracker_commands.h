@@ -27,7 +27,7 @@ public:
     // remembered their positions).
     bool transformFrameState = false;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override {
         return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::SelectionOrPoints};
     }

@@ -11,9 +11,9 @@ namespace glim::editor {
 
 TutorialCommands::~TutorialCommands() = default;
 
-bool TutorialCommands::Handles(int commandId) const {
-    return commandId == cmd::ID_HELP_INTERACTIVE_TUTORIAL || commandId == cmd::ID_CLOSE_TUTORIAL;
-}
+std::vector<int> TutorialCommands::Ids() const { return {cmd::ID_HELP_INTERACTIVE_TUTORIAL, cmd::ID_CLOSE_TUTORIAL}; }
+
+std::vector<int> TutorialCommands::CheckedIds() const { return {cmd::ID_HELP_INTERACTIVE_TUTORIAL}; }
 
 bool TutorialCommands::IsEnabledCustom(int /*commandId*/) const {
     // Open, it closes wherever it is.

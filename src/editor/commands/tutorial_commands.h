@@ -38,7 +38,8 @@ public:
     // moves on once the movie shows the step done.
     void AfterChange();
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     bool IsEnabledCustom(int commandId) const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

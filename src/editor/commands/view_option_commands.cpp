@@ -27,9 +27,16 @@ int PointSizeOfCommand(int commandId) {
                : 0;
 }
 
-bool ViewOptionCommands::Handles(int commandId) const {
-    return PointSizeOfCommand(commandId) != 0 ||
-           IsOneOf(commandId, {cmd::ID_HIDE_SELECTION, cmd::ID_MARK_MOVING, cmd::ID_ZOOM_BOX});
+std::vector<int> ViewOptionCommands::Ids() const {
+    std::vector<int> ids{cmd::ID_HIDE_SELECTION, cmd::ID_MARK_MOVING, cmd::ID_ZOOM_BOX};
+    for (int id = cmd::ID_SELECTION_AREA_SMALL; id <= cmd::ID_SELECTION_AREA_BIG; ++id) ids.push_back(id);
+    return ids;
+}
+
+std::vector<int> ViewOptionCommands::CheckedIds() const {
+    std::vector<int> ids{cmd::ID_HIDE_SELECTION};
+    for (int id = cmd::ID_SELECTION_AREA_SMALL; id <= cmd::ID_SELECTION_AREA_BIG; ++id) ids.push_back(id);
+    return ids;
 }
 
 std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
@@ -79,9 +86,10 @@ bool ViewOptionCommands::ZoomToFactor() {
     int cx = 300, cy = 200;
     bool shapes = false, points = false;
     f.SelectionNow(shapes, points);
-    if ((shapes || points) && f.m_fExtentMinX <= f.m_fExtentMaxX && f.m_fExtentMinY <= f.m_fExtentMaxY) {
-        cx = static_cast<int>((f.m_fExtentMinX + f.m_fExtentMaxX) / 2);
-        cy = static_cast<int>((f.m_fExtentMinY + f.m_fExtentMaxY) / 2);
+    if ((shapes || points) && f.Readouts().m_fExtentMinX <= f.Readouts().m_fExtentMaxX &&
+        f.Readouts().m_fExtentMinY <= f.Readouts().m_fExtentMaxY) {
+        cx = static_cast<int>((f.Readouts().m_fExtentMinX + f.Readouts().m_fExtentMaxX) / 2);
+        cy = static_cast<int>((f.Readouts().m_fExtentMinY + f.Readouts().m_fExtentMaxY) / 2);
     }
     const PointI origin = f.ViewOrigin();
     const float oldZoom = f.Zoom();

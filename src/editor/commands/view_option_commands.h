@@ -15,7 +15,8 @@ class ViewOptionCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Nothing}; }
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;

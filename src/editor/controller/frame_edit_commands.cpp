@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/history_list_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
@@ -77,6 +78,13 @@ bool MainWindowController::CanUndoNow() const {
 bool MainWindowController::CanRedoNow() const {
     const CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
     return movie && movie->CanRedoFrame(std::min(m_nCurrentFrame, movie->GetKeyFrameCount() - 1));
+}
+
+std::vector<int> FrameEditStageIds() {
+    return {cmd::ID_ADD_COPY_TO_END,  cmd::ID_ADD_COPY,         cmd::ID_ADD_BLANK_TO_END,  cmd::ID_ADD_BLANK,
+            cmd::ID_DELETE_FRAME,     cmd::ID_EDIT_UNDO,        cmd::ID_EDIT_REDO,         cmd::ID_UNDO_HISTORY,
+            cmd::ID_REDO_HISTORY,     cmd::ID_FORCE_THIS_FRAME, cmd::ID_FRAMES_RENUMBERED, cmd::ID_MOVE_FRAMES_EARLIER,
+            cmd::ID_MOVE_FRAMES_LATER};
 }
 
 std::optional<bool> MainWindowController::FrameEditCommandEnabled(int id) const {

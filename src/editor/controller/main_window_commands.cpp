@@ -15,6 +15,7 @@
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/configure_wizards.h"
 #include "editor/controller/drawing_choosers.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
@@ -73,6 +74,36 @@ bool IsHelpMenuCommand(int id) {
 }
 
 }  // namespace
+
+std::vector<int> EditingStageIds() {
+    std::vector<int> ids = InsertCommandIds();
+    // Delete Shapes is the clipboard commands', which run its deletion here.
+    for (int id : ShapeCommandIds())
+        if (id != cmd::ID_DELETE_SHAPES) ids.push_back(id);
+    ids.insert(ids.end(), {cmd::ID_ADD_SCENE,
+                           cmd::ID_DELETE_SCENE,
+                           cmd::ID_RENAME_SCENE,
+                           cmd::ID_CHANGE_SCENE,
+                           cmd::ID_APP_ABOUT,
+                           cmd::ID_HELP_TOPICS,
+                           cmd::ID_HELP_WEBSITE,
+                           cmd::ID_HELP_EMAIL_US,
+                           cmd::ID_HELP_SUPPORT_FORUM,
+                           cmd::ID_HELP_TUTORIALS,
+                           cmd::ID_HELP_EXAMPLES,
+                           cmd::ID_HELP_TRADEWELL,
+                           cmd::ID_HELP_TIP_OF_THE_DAY,
+                           cmd::ID_HELP_FAQ,
+                           cmd::ID_FILE_CONFIGURE,
+                           cmd::ID_ADD_TO_WEB_PAGE_WIZARD,
+                           cmd::ID_DIAGNOSE_SERVER_WIZARD,
+                           cmd::ID_CONVERT_TO_KEY_FRAME,
+                           cmd::ID_PASTE_SHAPES_TO_FILE,
+                           cmd::ID_PASTE_FRAMES_TO_FILE});
+    return ids;
+}
+
+std::vector<int> EditingStageCheckedIds() { return {cmd::ID_FILLED_SHAPE, cmd::ID_TRANSPARENT_FILL}; }
 
 std::vector<int> MainWindowController::UnhookedCommands() const {
     std::vector<int> unset = m_pCommands->UnhookedCommands();
@@ -338,30 +369,6 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         default:
             return ExecuteMovieCommand(*m_pDoc, commandId);
     }
-}
-
-// The main frame's own command groups, each in its own file.
-std::optional<bool> MainWindowController::RunFrameCommand(int commandId) {
-    for (auto run : {&MainWindowController::RunToolCommand, &MainWindowController::RunClipboardCommand,
-                     &MainWindowController::RunDepthCommand, &MainWindowController::RunFrameEditCommand,
-                     &MainWindowController::RunNudgeCommand})
-        if (const std::optional<bool> done = (this->*run)(commandId)) return done;
-    return std::nullopt;
-}
-
-std::optional<bool> MainWindowController::FrameCommandEnabled(int commandId) const {
-    for (auto test : {&MainWindowController::ToolCommandEnabled, &MainWindowController::ClipboardCommandEnabled,
-                      &MainWindowController::DepthCommandEnabled, &MainWindowController::FrameEditCommandEnabled,
-                      &MainWindowController::NudgeCommandEnabled})
-        if (const std::optional<bool> enabled = (this->*test)(commandId)) return enabled;
-    return std::nullopt;
-}
-
-std::optional<bool> MainWindowController::FrameCommandChecked(int commandId) const {
-    if (const std::optional<bool> checked = ToolCommandChecked(commandId)) return checked;
-    if (commandId == cmd::ID_FILLED_SHAPE) return m_bFilled;
-    if (commandId == cmd::ID_TRANSPARENT_FILL) return !m_bFilled;
-    return NudgeCommandChecked(commandId);
 }
 
 }  // namespace glim::editor

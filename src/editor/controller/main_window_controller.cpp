@@ -10,9 +10,12 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/command_registry.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tutorial_commands.h"
+#include "editor/controller/frame_stages.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/history_list.h"
@@ -20,6 +23,7 @@
 #include "editor/palettes/tool_palettes.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_mark_cache.h"
+#include "editor/tools/draw/point_tools.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -36,6 +40,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -93,6 +98,7 @@ MainWindowController::MainWindowController(app::CFunApp& app)
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
     RegisterBuiltinTools(*m_pToolSet, *this);
+    RegisterCommands();
 }
 
 MainWindowController::~MainWindowController() {
@@ -381,17 +387,10 @@ void MainWindowController::ResetEditState() {
     m_nScrollX = 0;
     m_nScrollY = 0;
     m_Tools.cursor = 0;
-    m_fReadoutAnchorX = 0.0f;
-    m_fReadoutAnchorY = 0.0f;
-    m_fReadoutMode = 0.0f;
+    m_Readouts.ResetAnchor();
     // Lock All starts by locking again, and Set Position proposes no point of the old document.
     m_nTool604 = 0;
     if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
-}
-
-void MainWindowController::ResetBoundingBox() {
-    m_fExtentMinX = m_fExtentMinY = 2147483648.0f;
-    m_fExtentMaxX = m_fExtentMaxY = -2147483648.0f;
 }
 
 void MainWindowController::PostCommand(int commandId) {
@@ -517,53 +516,14 @@ bool MainWindowController::IsMainMovieCurrent() const {
 }
 
 namespace {
-
-bool IsPreviewCommand(int id) {
-    switch (id) {
-        case cmd::ID_PLAY_ONCE:
-        case cmd::ID_PLAY_LOOP:
-        case cmd::ID_STOP_PLAY:
-        case cmd::ID_ESC_STOP:
-        case cmd::ID_FASTEST_SPEED:
-        case cmd::ID_SINGLE_STEP:
-        case cmd::ID_ANTIALIASED:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
-namespace {
 // The basic menu and the full tool bar reach Select/Move Shapes under an id of their own.
 int FrameCommandAlias(int id) { return id == cmd::ID_SELECT_SHAPES_BASIC ? cmd::ID_SELECT_SHAPES : id; }
 }  // namespace
 
-// The dispatch, stage by stage. The order matters only where two stages answer for one id: the
-// frame's own groups and the panes come first, the mouse tools and the document's commands last.
-const MainWindowController::CommandStage MainWindowController::kCommandStages[] = {
-    {&MainWindowController::FrameCommandEnabled, &MainWindowController::RunFrameStage},
-    {&MainWindowController::PaneStageEnabled, &MainWindowController::RunPaneStage},
-    {&MainWindowController::PreviewStageEnabled, &MainWindowController::RunPreviewStage},
-    {&MainWindowController::OwnStageEnabled, &MainWindowController::RunOwnStage},
-    {&MainWindowController::GroupedStageEnabled, &MainWindowController::RunGroupedStage},
-    {&MainWindowController::IsEditingCommandEnabled, &MainWindowController::RunEditingStage},
-    {&MainWindowController::ToolStageEnabled, &MainWindowController::RunToolStage},
-    {&MainWindowController::DocumentStageEnabled, &MainWindowController::RunDocumentStage},
-};
-
-const MainWindowController::CommandStage* MainWindowController::StageOf(int commandId) const {
-    for (const CommandStage& stage : kCommandStages)
-        if ((this->*stage.enabled)(commandId)) return &stage;
-    return nullptr;
-}
-
 bool MainWindowController::IsCommandEnabled(int commandId) const {
     commandId = FrameCommandAlias(commandId);
-    for (const CommandStage& stage : kCommandStages)
-        if (const std::optional<bool> enabled = (this->*stage.enabled)(commandId)) return *enabled;
-    return false;
+    const CommandHandler* handler = m_pRegistry->HandlerOf(commandId);
+    return handler && handler->IsCommandEnabled(commandId);
 }
 
 bool MainWindowController::RuleAllows(int commandId) const {
@@ -575,31 +535,103 @@ bool MainWindowController::RuleAllows(int commandId, cmd::EnableRule family) con
     return CommandContext(*this).Allows(cmd::EnableRuleOf(commandId).value_or(family));
 }
 
-bool MainWindowController::HasHandler(int commandId) const { return StageOf(FrameCommandAlias(commandId)) != nullptr; }
-
-std::optional<bool> MainWindowController::PaneStageEnabled(int commandId) const {
-    return m_pPaneHost ? m_pPaneHost->PaneCommandEnabled(commandId) : std::nullopt;
+bool MainWindowController::HasHandler(int commandId) const {
+    return m_pRegistry->HandlerOf(FrameCommandAlias(commandId)) != nullptr;
 }
 
-std::optional<bool> MainWindowController::PreviewStageEnabled(int commandId) const {
-    if (!IsPreviewCommand(commandId)) return std::nullopt;
+void MainWindowController::SetPaneHost(PaneHost* host) {
+    m_pPaneHost = host;
+    RegisterCommands();
+}
+
+CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
+                                                 std::function<bool(int)> checked) {
+    auto stage = std::make_unique<CommandFunctions>();
+    stage->enabled = std::move(enabled);
+    stage->run = std::move(run);
+    stage->checked = std::move(checked);
+    m_Stages.push_back(std::move(stage));
+    return *m_Stages.back();
+}
+
+namespace {
+constexpr int kPreviewCommands[] = {cmd::ID_PLAY_ONCE,     cmd::ID_PLAY_LOOP,   cmd::ID_STOP_PLAY,  cmd::ID_ESC_STOP,
+                                    cmd::ID_FASTEST_SPEED, cmd::ID_SINGLE_STEP, cmd::ID_ANTIALIASED};
+constexpr int kNavigationCommands[] = {cmd::ID_FILE_EXIT,      cmd::ID_ZOOM_NONE,          cmd::ID_FIRST_KEY_FRAME,
+                                       cmd::ID_LAST_KEY_FRAME, cmd::ID_PREVIOUS_KEY_FRAME, cmd::ID_NEXT_KEY_FRAME,
+                                       cmd::ID_STEP_FORWARD,   cmd::ID_STEP_BACKWARD};
+std::vector<int> IdsOf(std::span<const int> ids) { return {ids.begin(), ids.end()}; }
+}  // namespace
+
+// Each family registers its ids; where two families know an id, the one registered first runs
+// it: the frame's own families and the panes come first, the mouse tools and the document last.
+void MainWindowController::RegisterCommands() {
+    m_pRegistry.reset();
+    m_Stages.clear();
+    m_pRegistry = std::make_unique<CommandRegistry>();
+    CommandRegistry& registry = *m_pRegistry;
+    CommandFunctions& tools = AddStage([this](int id) { return ToolCommandEnabled(id).value_or(false); },
+                                       [this](int id) { return RunToolCommand(id).value_or(false); },
+                                       [this](int id) { return ToolCommandChecked(id).value_or(false); });
+    CommandFunctions& clipboard = AddStage([this](int id) { return ClipboardCommandEnabled(id).value_or(false); },
+                                           [this](int id) { return RunClipboardCommand(id).value_or(false); });
+    CommandFunctions& depth = AddStage([this](int id) { return DepthCommandEnabled(id).value_or(false); },
+                                       [this](int id) { return RunDepthCommand(id).value_or(false); });
+    CommandFunctions& frames = AddStage([this](int id) { return FrameEditCommandEnabled(id).value_or(false); },
+                                        [this](int id) { return RunFrameEditCommand(id).value_or(false); });
+    CommandFunctions& nudges = AddStage([this](int id) { return NudgeCommandEnabled(id).value_or(false); },
+                                        [this](int id) { return RunNudgeCommand(id).value_or(false); },
+                                        [this](int id) { return NudgeCommandChecked(id).value_or(false); });
+    CommandFunctions& preview =
+        AddStage([this](int id) { return PreviewStageEnabled(id); }, [this](int id) { return RunPreviewStage(id); },
+                 [this](int id) { return m_Preview.UpdateCommand(id).checked; });
+    CommandFunctions& navigation =
+        AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunOwnStage(id); });
+    CommandFunctions& editing =
+        AddStage([this](int id) { return IsEditingCommandEnabled(id).value_or(false); },
+                 [this](int id) { return RunEditingStage(id); },
+                 [this](int id) { return id == cmd::ID_FILLED_SHAPE ? m_bFilled : !m_bFilled; });
+    CommandFunctions& mouseTools = AddStage(
+        [this](int id) {
+            return RuleAllows(id, {cmd::EnableGuard::Idle, cmd::EnableNeed::Nothing});
+        },
+        [this](int id) { return RunToolStage(id); }, [this](int id) { return m_Tools.currentTool == id; });
+    CommandFunctions& documents =
+        AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunDocumentStage(id); });
+    CommandFunctions* panes = nullptr;
+    if (m_pPaneHost)
+        panes = &AddStage([this](int id) { return m_pPaneHost->PaneCommandEnabled(id).value_or(false); },
+                          [this](int id) { return RunPaneStage(id); },
+                          [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
+
+    registry.Handle(ToolStageIds(), tools);
+    registry.Handle(ClipboardStageIds(), clipboard);
+    registry.Handle(DepthStageIds(), depth);
+    registry.Handle(FrameEditStageIds(), frames);
+    registry.Handle(NudgeStageIds(), nudges);
+    if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
+    registry.Handle(IdsOf(kPreviewCommands), preview);
+    registry.Handle(IdsOf(kNavigationCommands), navigation);
+    m_pCommands->Register(registry);
+    registry.Handle(EditingStageIds(), editing);
+    // The rotation joint tool is armed by its palette button alone: every other mouse tool has a
+    // family of its own.
+    registry.Handle(draw::kRotationJointTool, mouseTools);
+    registry.Handle(DocumentCommandIds(), documents);
+
+    registry.Check(ToolStageCheckedIds(), tools);
+    registry.Check(EditingStageCheckedIds(), editing);
+    registry.Check(NudgeStageCheckedIds(), nudges);
+    if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
+    m_pCommands->RegisterChecks(registry);
+    // A mouse tool whose family gives no check mark of its own is checked while it is armed.
+    for (int id : palettes::MouseToolIds())
+        if (!registry.CheckerOf(id)) registry.Check(id, mouseTools);
+    registry.Check(IdsOf(kPreviewCommands), preview);
+}
+
+bool MainWindowController::PreviewStageEnabled(int commandId) const {
     return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
-}
-
-std::optional<bool> MainWindowController::OwnStageEnabled(int commandId) const {
-    switch (commandId) {
-        case cmd::ID_FILE_EXIT:
-        case cmd::ID_ZOOM_NONE:
-        case cmd::ID_FIRST_KEY_FRAME:
-        case cmd::ID_LAST_KEY_FRAME:
-        case cmd::ID_PREVIOUS_KEY_FRAME:
-        case cmd::ID_NEXT_KEY_FRAME:
-        case cmd::ID_STEP_FORWARD:
-        case cmd::ID_STEP_BACKWARD:
-            return RuleAllows(commandId);
-        default:
-            return std::nullopt;
-    }
 }
 
 // Next and Previous stay inside the current scene (the top-level movie's); First and Last go by
@@ -612,28 +644,10 @@ bool MainWindowController::HasKeyFrameBeside(bool next) const {
     return m_nCurrentFrame < end - 1;
 }
 
-std::optional<bool> MainWindowController::GroupedStageEnabled(int commandId) const {
-    return m_pCommands->IsEnabled(commandId);
-}
-
-std::optional<bool> MainWindowController::ToolStageEnabled(int commandId) const {
-    if (!palettes::IsMouseToolCommand(commandId)) return std::nullopt;
-    return RuleAllows(commandId, {cmd::EnableGuard::Idle, cmd::EnableNeed::Nothing});
-}
-
-std::optional<bool> MainWindowController::DocumentStageEnabled(int commandId) const {
-    if (!IsDocumentCommand(commandId)) return std::nullopt;
-    return RuleAllows(commandId);
-}
-
 bool MainWindowController::IsCommandChecked(int commandId) const {
     commandId = FrameCommandAlias(commandId);
-    if (const std::optional<bool> own = FrameCommandChecked(commandId)) return *own;
-    if (m_pPaneHost)
-        if (const std::optional<bool> pane = m_pPaneHost->PaneCommandChecked(commandId)) return *pane;
-    if (const std::optional<bool> grouped = m_pCommands->IsChecked(commandId)) return *grouped;
-    if (palettes::IsMouseToolCommand(commandId)) return m_Tools.currentTool == commandId;
-    return IsPreviewCommand(commandId) && m_Preview.UpdateCommand(commandId).checked;
+    const CommandHandler* checker = m_pRegistry->CheckerOf(commandId);
+    return checker && checker->IsCommandChecked(commandId);
 }
 
 bool MainWindowController::ExecuteCommand(int commandId, const std::string& value) {
@@ -656,10 +670,10 @@ bool MainWindowController::RunOneCommand(int commandId) {
     if (m_nCommandDepth == 0) UpdateSelectionFlags();
     ++m_nCommandDepth;
     bool done = false;
-    if (const CommandStage* stage = StageOf(commandId)) {
-        done = (this->*stage->run)(commandId);
+    if (CommandHandler* handler = m_pRegistry->HandlerOf(commandId)) {
+        done = handler->RunCommand(commandId);
     } else if (m_pDoc) {
-        // An id no stage knows does nothing; the title and view are brought up to date all the same.
+        // An id no family knows does nothing; the title and view are brought up to date all the same.
         Changed();
     }
     if (--m_nCommandDepth == 0) {
@@ -668,8 +682,6 @@ bool MainWindowController::RunOneCommand(int commandId) {
     }
     return done;
 }
-
-bool MainWindowController::RunFrameStage(int commandId) { return RunFrameCommand(commandId).value_or(false); }
 
 bool MainWindowController::RunPaneStage(int commandId) {
     return m_pPaneHost->RunPaneCommand(commandId).value_or(false);
@@ -752,12 +764,6 @@ bool MainWindowController::RunOwnStage(int commandId) {
     }
 }
 
-bool MainWindowController::RunGroupedStage(int commandId) {
-    const bool done = m_pCommands->Execute(commandId).value_or(false);
-    Changed();
-    return done;
-}
-
 bool MainWindowController::RunEditingStage(int commandId) {
     bool handled = false;
     const bool done = ExecuteEditingCommand(commandId, handled);
@@ -775,7 +781,7 @@ bool MainWindowController::RunToolStage(int commandId) {
 }
 
 bool MainWindowController::RunDocumentStage(int commandId) {
-    if (!m_pDoc || !DocumentStageEnabled(commandId).value_or(false)) return false;
+    if (!m_pDoc || !RuleAllows(commandId)) return false;
     const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
     Changed();
     return done;

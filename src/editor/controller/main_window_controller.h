@@ -8,6 +8,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
 #include "editor/playback/playback_timer.h"
@@ -51,6 +52,9 @@ struct EnableRule;
 namespace glim::editor {
 
 class FrameCommandGroups;
+class CommandHandler;
+class CommandRegistry;
+class CommandFunctions;
 class LibraryDialogs;
 class AddClipArtModel;
 class DrawingChoosers;
@@ -150,6 +154,8 @@ public:
     // Whether some handler of the window's answers for the id (a command the window does not
     // know is never enabled and does nothing).
     bool HasHandler(int commandId) const;
+    // The window's commands by id, each with the handler that runs it and the one that checks it.
+    const CommandRegistry& Registry() const { return *m_pRegistry; }
     // The commands that run through a hook the window has not set (they would do nothing).
     std::vector<int> UnhookedCommands() const;
     bool IsCommandChecked(int commandId) const;
@@ -240,7 +246,7 @@ public:
     void RefreshPane(PaneWindow pane) override;
     bool PaneNeedsRebuild(PaneWindow pane) const override;
     // The keeper of the other pane windows and their commands; null when there is none.
-    void SetPaneHost(PaneHost* host) { m_pPaneHost = host; }
+    void SetPaneHost(PaneHost* host);
     PaneHost* GetPaneHost() const { return m_pPaneHost; }
     struct PaneSeam {
         std::function<bool()> isOpen;
@@ -385,22 +391,11 @@ public:
     // The tracker around a change of key frame.
     void RememberTracker();
     void RestoreTracker();
-    // Status read-outs (the status bar's first pane, through the window shell).
-    void FormatPositionReadout(int x, int y);
-    void FormatSelectionReadout();
-    // After the view drew the current key frame: the selection's extent becomes what its
-    // selected shapes drew (empty when none drew); while the size read-out is on the status
-    // bar shows the selection box, otherwise the position read-out of the last mouse point
-    // (but not while a rotate tracker shows its own).
-    void KeyFrameDrawn(const DrawExtent& selection);
+    // The status bar's read-outs of the mouse, the selection and a transform.
+    StatusReadouts& Readouts() { return m_Readouts; }
+    const StatusReadouts& Readouts() const { return m_Readouts; }
     // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
     PointI ReadoutOrigin() const;
-    // The selection rectangle's left and top in view pixels; false while it is empty.
-    bool SelectionTopLeft(float& left, float& top) const {
-        left = m_fExtentMinX;
-        top = m_fExtentMinY;
-        return m_fExtentMinX <= m_fExtentMaxX;
-    }
     // The stage in a view of the given size, in twips from the workspace's corner.
     PointI StageTwips() const;
     // Grid lines of one direction across `extent` pixels (empty when the grid is off), at the
@@ -436,8 +431,6 @@ public:
     CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
                                const std::function<void(CloseStage)>& closeWindows = {},
                                const std::function<void()>& finishClose = {});
-    // The last status text written (two blanks, then the read-out).
-    const std::string& StatusText() const { return m_strStatus; }
 
     unsigned m_nReturnTool = 0;
     unsigned m_nReturnTracker = 0;
@@ -509,25 +502,8 @@ public:
     bool PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool complete);
     // Into key frames first..last (indexes, both included), one shape spanning them.
     void PasteShapesIntoFrameRange(int first, int last);
-    // The read-out's anchor and the transform values of the scale read-out.
-    float m_fReadoutAnchorX = 0.0f;
-    float m_fReadoutAnchorY = 0.0f;
-    float m_fReadoutMode = 0.0f;
-    float m_fReadoutScaleX = 0.0f;
-    float m_fReadoutScaleY = 0.0f;
-    float m_fReadoutRotB = 0.0f;
-    float m_fReadoutRotC = 0.0f;
-    bool m_bShowScaleReadout = false;
-    // Where the mouse last moved over the view (view pixels), which a redrawn frame reads out
-    // again; unset until the mouse has been over the view.
-    std::optional<PointI> m_ptViewMouse;
     // New shapes are filled; Filled Shape toggles it.
     bool m_bFilled = true;
-    // The selection as last drawn (read-out coordinates are taken from these view pixels); empty
-    // while the minima lie above the maxima.
-    float m_fExtentMinX = 2147483648.0f, m_fExtentMaxX = -2147483648.0f;
-    float m_fExtentMinY = 2147483648.0f, m_fExtentMaxY = -2147483648.0f;
-    void ResetBoundingBox();
     // The window's small value dialogs and choosers (Scale/Translate, point positions, the
     // complete-copy question of a movie clip or button pasted where it is shown or copied into
     // another button state, the empty button state, the depth and group choosers); unset, their
@@ -585,39 +561,21 @@ private:
     // file, converting a tween frame): handled answers whether the id is one of them.
     bool ExecuteEditingCommand(int commandId, bool& handled);
     std::optional<bool> IsEditingCommandEnabled(int commandId) const;
-    // The stages of the command dispatch, in order. The first stage whose enable test answers
-    // for an id (nothing: not mine) is the id's handler; running, enabling and HasHandler all
-    // walk this one list.
-    struct CommandStage {
-        std::optional<bool> (MainWindowController::*enabled)(int) const;
-        bool (MainWindowController::*run)(int);
-    };
-    static const CommandStage kCommandStages[];
-    const CommandStage* StageOf(int commandId) const;
     // Whether the id's rule in the command table holds (CommandContext::Allows), for a stage that
     // has claimed the id; false when the table gives it no rule or a custom one. A family of ids a
     // stage numbers in a table of its own takes the family's rule where the table lists none.
     bool RuleAllows(int commandId) const;
     bool RuleAllows(int commandId, cmd::EnableRule family) const;
-    bool RunFrameStage(int commandId);
-    std::optional<bool> PaneStageEnabled(int commandId) const;
+    // The runs of the window's own families, which RegisterCommands registers with their ids.
     bool RunPaneStage(int commandId);
-    std::optional<bool> PreviewStageEnabled(int commandId) const;
+    bool PreviewStageEnabled(int commandId) const;
     bool RunPreviewStage(int commandId);
-    std::optional<bool> OwnStageEnabled(int commandId) const;
     bool RunOwnStage(int commandId);
-    std::optional<bool> GroupedStageEnabled(int commandId) const;
-    bool RunGroupedStage(int commandId);
     bool RunEditingStage(int commandId);
-    std::optional<bool> ToolStageEnabled(int commandId) const;
     bool RunToolStage(int commandId);
-    std::optional<bool> DocumentStageEnabled(int commandId) const;
     bool RunDocumentStage(int commandId);
-    // The main frame's own command groups (tools and scope, clipboards, frames, depth, nudges and
-    // property commands): nothing when the id is not theirs.
-    std::optional<bool> RunFrameCommand(int commandId);
-    std::optional<bool> FrameCommandEnabled(int commandId) const;
-    std::optional<bool> FrameCommandChecked(int commandId) const;
+    // The main frame's own command families (tools and scope, clipboards, frames, depth, nudges
+    // and property commands): nothing when the id is not theirs.
     std::optional<bool> RunToolCommand(int commandId);
     std::optional<bool> ToolCommandEnabled(int commandId) const;
     std::optional<bool> ToolCommandChecked(int commandId) const;
@@ -632,8 +590,6 @@ private:
     std::optional<bool> RunNudgeCommand(int commandId);
     std::optional<bool> NudgeCommandEnabled(int commandId) const;
     std::optional<bool> NudgeCommandChecked(int commandId) const;
-    void SetStatusText(const std::string& text);
-    std::string SelectionBoxText(bool whileMoving) const;
     void RunPostedCommands();
     bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
@@ -664,7 +620,6 @@ private:
     int m_nScrollY = 0;
     int m_nViewWidth = 800;
     int m_nViewHeight = 600;
-    std::string m_strStatus;
     std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
     std::optional<std::string> m_CommandValue;
     int m_nCommandDepth = 0;
@@ -689,6 +644,14 @@ private:
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
     std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
+    StatusReadouts m_Readouts{*this};
+    // The window's own families of commands and the registry of every command's handler, made
+    // again when the pane host changes.
+    std::vector<std::unique_ptr<CommandFunctions>> m_Stages;
+    std::unique_ptr<CommandRegistry> m_pRegistry;
+    void RegisterCommands();
+    CommandFunctions& AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
+                               std::function<bool(int)> checked = {});
 };
 
 }  // namespace glim::editor

@@ -1,6 +1,7 @@
-// The status bar's read-outs while the mouse moves over the stage: the position in movie pixels,
-// the selected point's anchor or the selection box with its size and, during a transform, the
-// scale and rotation; and the stage's twips offset and grid lines the view draws.
+// The status bar's read-outs while the mouse moves over the stage, and the stage's twips offset
+// and grid lines the view draws.
+
+#include "editor/controller/status_readouts.h"
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
@@ -75,45 +76,52 @@ MainWindowController::GridPicture MainWindowController::Grid(int width, int heig
     return grid;
 }
 
-void MainWindowController::SetStatusText(const std::string& text) {
+void StatusReadouts::SetStatusText(const std::string& text) {
     m_strStatus = text;
-    if (windowShell) windowShell->ShowStatusText(text);
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowStatusText(text);
 }
 
-void MainWindowController::FormatPositionReadout(int x, int y) {
-    if (IsPlaying() || !m_pDoc) return;
-    const StagePlacement s = CurrentStage();
+void StatusReadouts::ResetBoundingBox() {
+    m_fExtentMinX = m_fExtentMinY = 2147483648.0f;
+    m_fExtentMaxX = m_fExtentMaxY = -2147483648.0f;
+}
+
+void StatusReadouts::FormatPositionReadout(int x, int y) {
+    const CFunDoc* doc = m_Frame.Document();
+    if (m_Frame.IsPlaying() || !doc) return;
+    const StagePlacement s = m_Frame.CurrentStage();
     // Near a stage edge the read-out names the movie's size.
     if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) ||
         InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
         InRect(x, y, s.left - 2, s.top, s.left + 2, s.bottom) ||
         InRect(x, y, s.right - 2, s.top, s.right + 2, s.bottom)) {
-        SetStatusText(std::string("  ") + kMovieFrame + " " + std::to_string(m_pDoc->m_Settings.m_nMovieWidth) + " x " +
-                      std::to_string(m_pDoc->m_Settings.m_nMovieHeight));
+        SetStatusText(std::string("  ") + kMovieFrame + " " + std::to_string(doc->m_Settings.m_nMovieWidth) + " x " +
+                      std::to_string(doc->m_Settings.m_nMovieHeight));
         return;
     }
     if (std::abs(x) > 100000 || std::abs(y) > 100000) return;
-    const PointI origin = ReadoutOrigin();
-    const double rx = (x - origin.x) / static_cast<double>(m_fZoom);
-    const double ry = (y - origin.y) / static_cast<double>(m_fZoom);
-    const auto coordinate = [&](double v) { return m_fZoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v)); };
+    const PointI origin = m_Frame.ReadoutOrigin();
+    const float zoom = m_Frame.Zoom();
+    const double rx = (x - origin.x) / static_cast<double>(zoom);
+    const double ry = (y - origin.y) / static_cast<double>(zoom);
+    const auto coordinate = [&](double v) { return zoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v)); };
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
-        if (m_fReadoutMode == 1.0f && (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected))
-            text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / m_fZoom) + ", " +
-                    Fixed1((m_fReadoutAnchorY - origin.y) / m_fZoom) + ")";
+        if (m_fReadoutMode == 1.0f && (IsPointEditingTool(m_Frame.m_Tools.currentTool) || m_Frame.m_bPointsSelected))
+            text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / zoom) + ", " +
+                    Fixed1((m_fReadoutAnchorY - origin.y) / zoom) + ")";
     } else {
         text += SelectionBoxText(true);
     }
     SetStatusText(text);
 }
 
-void MainWindowController::FormatSelectionReadout() {
+void StatusReadouts::FormatSelectionReadout() {
     SetStatusText(m_fExtentMinX > m_fExtentMaxX ? std::string() : SelectionBoxText(false));
 }
 
-void MainWindowController::KeyFrameDrawn(const DrawExtent& selection) {
+void StatusReadouts::KeyFrameDrawn(const DrawExtent& selection) {
     ResetBoundingBox();
     if (selection.used) {
         m_fExtentMinX = static_cast<float>(selection.left);
@@ -126,19 +134,20 @@ void MainWindowController::KeyFrameDrawn(const DrawExtent& selection) {
         return;
     }
     // The rotate trackers write a read-out of their own while they are active.
-    const int tracker = m_Tools.currentTracker;
+    const int tracker = m_Frame.m_Tools.currentTracker;
     if (tracker == cmd::ID_ROTATE || tracker == cmd::ID_ROTATE_IMAGE || tracker == cmd::ID_ROTATE_GRADIENT) return;
     if (m_ptViewMouse) FormatPositionReadout(m_ptViewMouse->x, m_ptViewMouse->y);
 }
 
-std::string MainWindowController::SelectionBoxText(bool whileMoving) const {
-    const PointI origin = ReadoutOrigin();
-    const auto rx = [&](float v) { return Fixed1((v - origin.x) / m_fZoom); };
-    const auto ry = [&](float v) { return Fixed1((v - origin.y) / m_fZoom); };
+std::string StatusReadouts::SelectionBoxText(bool whileMoving) const {
+    const PointI origin = m_Frame.ReadoutOrigin();
+    const float zoom = m_Frame.Zoom();
+    const auto rx = [&](float v) { return Fixed1((v - origin.x) / zoom); };
+    const auto ry = [&](float v) { return Fixed1((v - origin.y) / zoom); };
     std::string text = std::string(kSelection) + rx(m_fExtentMinX) + ", " + ry(m_fExtentMinY) + ")" + " x (" +
                        rx(m_fExtentMaxX) + ", " + ry(m_fExtentMaxY) + ")" +
-                       "  W=" + Fixed1((m_fExtentMaxX - m_fExtentMinX) / m_fZoom) +
-                       ",  H=" + Fixed1((m_fExtentMaxY - m_fExtentMinY) / m_fZoom);
+                       "  W=" + Fixed1((m_fExtentMaxX - m_fExtentMinX) / zoom) +
+                       ",  H=" + Fixed1((m_fExtentMaxY - m_fExtentMinY) / zoom);
     if (!m_bShowScaleReadout) return text;
     text += std::string("  ") + kScaleRot + ":";
     const std::pair<const char*, float> values[] = {

@@ -90,13 +90,15 @@ void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, i
     dy = sign * kStageCentreY;
 }
 
-bool SymbolEditing::Handles(int commandId) const {
+std::vector<int> SymbolEditing::Ids() const {
     // The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
-    return IsOneOf(commandId,
-                   {cmd::ID_EXIT_CLIP, cmd::ID_EXIT_BUTTON_STATES, cmd::ID_BUTTON_STATE_UP, cmd::ID_BUTTON_STATE_OVER,
-                    cmd::ID_BUTTON_STATE_DOWN, cmd::ID_EDIT_CLIP, cmd::ID_EDIT_BUTTON_STATES, cmd::ID_EDIT_CLIP_FRAMES,
-                    cmd::ID_VIEW_PARENT_MOVIE, cmd::ID_REPOSITION_STAGE});
+    return {cmd::ID_EXIT_CLIP,          cmd::ID_EXIT_BUTTON_STATES, cmd::ID_BUTTON_STATE_UP,
+            cmd::ID_BUTTON_STATE_OVER,  cmd::ID_BUTTON_STATE_DOWN,  cmd::ID_EDIT_CLIP,
+            cmd::ID_EDIT_BUTTON_STATES, cmd::ID_EDIT_CLIP_FRAMES,   cmd::ID_VIEW_PARENT_MOVIE,
+            cmd::ID_REPOSITION_STAGE};
 }
+
+std::vector<int> SymbolEditing::CheckedIds() const { return {cmd::ID_VIEW_PARENT_MOVIE}; }
 
 std::optional<bool> SymbolEditing::IsChecked(int commandId) const {
     if (commandId != cmd::ID_VIEW_PARENT_MOVIE) return std::nullopt;

@@ -26,9 +26,9 @@ void Post(int id) { platform::GetHost().PostCommand(id); }
 
 }  // namespace
 
-bool WizardLauncher::Handles(int commandId) const {
+std::vector<int> WizardLauncher::Ids() const {
     // The bar's step buttons stay enabled; their handlers check the state.
-    return IsWizardCommand(commandId);
+    return {cmd::ID_WIZARD_CHOICE, cmd::ID_WIZARD_STEP_RUN, cmd::ID_WIZARD_STEP_EDIT, cmd::ID_WIZARD_STEP_PUBLISH};
 }
 
 bool WizardLauncher::StepGuard() const {

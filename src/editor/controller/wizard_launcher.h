@@ -50,7 +50,7 @@ public:
     // The window's wizard dialogs; without them step 1 runs nothing.
     WizardDialogs* dialogs = nullptr;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::None, cmd::EnableNeed::Nothing}; }
     bool Execute(int commandId) override;
 

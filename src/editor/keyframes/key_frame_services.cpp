@@ -90,9 +90,11 @@ void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {
     RefreshAfterFrames();
 }
 
-bool KeyFrameServices::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_SHIFT_ON_TIMELINE, cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM});
+std::vector<int> KeyFrameServices::Ids() const {
+    return {cmd::ID_SHIFT_ON_TIMELINE, cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM};
 }
+
+std::vector<int> KeyFrameServices::CheckedIds() const { return {cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM}; }
 
 std::optional<bool> KeyFrameServices::IsChecked(int commandId) const {
     if (commandId == cmd::ID_NAV_BAR_TOP) return navBarDock == kNavBarTop;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/text/messages.h"
 #include "editor/commands/command_ids.h"
@@ -48,6 +49,9 @@ public:
     virtual std::optional<bool> PaneCommandEnabled(int commandId) const = 0;
     virtual std::optional<bool> PaneCommandChecked(int commandId) const = 0;
     virtual std::optional<bool> RunPaneCommand(int commandId) = 0;
+    // The ids the panes' commands answer for, and those whose check mark they give.
+    virtual std::vector<int> PaneCommandIds() const = 0;
+    virtual std::vector<int> PaneCheckedIds() const = 0;
 };
 
 // What the preview asks of the main window.

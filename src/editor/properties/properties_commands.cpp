@@ -36,7 +36,7 @@ props::PropertyState PropertiesCommands::GatherState() const {
     props::GatherContext context;
     context.buttonMovie = CommandContext(m_Frame).SymbolState();
     float left = 0.0f, top = 0.0f;
-    if (m_Frame.SelectionTopLeft(left, top)) {
+    if (m_Frame.Readouts().SelectionTopLeft(left, top)) {
         const PointI origin = m_Frame.ReadoutOrigin();
         context.positionSize = props::PositionSizeText(left, top, static_cast<float>(origin.x),
                                                        static_cast<float>(origin.y), m_Frame.Zoom());
@@ -44,9 +44,9 @@ props::PropertyState PropertiesCommands::GatherState() const {
     return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context, m_Frame.Document());
 }
 
-bool PropertiesCommands::Handles(int commandId) const {
-    return commandId == cmd::ID_VIEW_PROPERTIES || commandId == cmd::ID_CLOSE_PROPERTIES;
-}
+std::vector<int> PropertiesCommands::Ids() const { return {cmd::ID_VIEW_PROPERTIES, cmd::ID_CLOSE_PROPERTIES}; }
+
+std::vector<int> PropertiesCommands::CheckedIds() const { return {cmd::ID_VIEW_PROPERTIES}; }
 
 std::optional<bool> PropertiesCommands::IsChecked(int commandId) const {
     if (commandId == cmd::ID_VIEW_PROPERTIES) return m_Manager.IsShown();

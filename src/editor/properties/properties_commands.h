@@ -13,7 +13,8 @@ public:
     explicit PropertiesCommands(MainWindowController& frame);
 
     props::PropertiesManager& Manager() { return m_Manager; }
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

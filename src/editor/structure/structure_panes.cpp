@@ -416,6 +416,19 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
     }
 }
 
+std::vector<int> StructurePanes::PaneCommandIds() const {
+    return {cmd::ID_VIEW_KEYFRAME_LIST,      cmd::ID_HIDE_KEY_FRAMES,
+            cmd::ID_VIEW_SHAPE_LIST,         cmd::ID_VIEW_MOVIE_OVERVIEW,
+            cmd::ID_VIEW_SCENE_LIST,         cmd::ID_HIDE_SHAPE_LIST,
+            cmd::ID_CLOSE_KEY_FRAME_LIST,    cmd::ID_CLOSE_SHAPE_LIST,
+            cmd::ID_CLOSE_OVERVIEW,          kCloseScenesPanel,
+            cmd::ID_OVERVIEW_ACTIONS_SOUNDS, cmd::ID_COMPONENT_ACTIONS};
+}
+
+std::vector<int> StructurePanes::PaneCheckedIds() const {
+    return {cmd::ID_VIEW_KEYFRAME_LIST, cmd::ID_VIEW_SHAPE_LIST, cmd::ID_VIEW_MOVIE_OVERVIEW, cmd::ID_VIEW_SCENE_LIST};
+}
+
 std::optional<bool> StructurePanes::PaneCommandChecked(int commandId) const {
     switch (commandId) {
         case cmd::ID_VIEW_KEYFRAME_LIST:

@@ -158,6 +158,8 @@ public:
     std::optional<bool> PaneCommandEnabled(int commandId) const override;
     std::optional<bool> PaneCommandChecked(int commandId) const override;
     std::optional<bool> RunPaneCommand(int commandId) override;
+    std::vector<int> PaneCommandIds() const override;
+    std::vector<int> PaneCheckedIds() const override;
     // Told after a pane was opened, closed, emptied or rebuilt, so that the windows follow.
     std::function<void()> onPanesChanged;
 

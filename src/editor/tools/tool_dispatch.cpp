@@ -37,9 +37,9 @@ void MainWindowController::ViewButtonDown(unsigned flags, int x, int y) {
 
 void MainWindowController::ViewMouseMove(unsigned flags, int x, int y) {
     if (IsPlaying()) return;
-    m_ptViewMouse = PointI{x, y};
+    m_Readouts.m_ptViewMouse = PointI{x, y};
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnMouseMove(flags, x, y);
-    FormatPositionReadout(x, y);
+    m_Readouts.FormatPositionReadout(x, y);
 }
 
 int MainWindowController::ViewCursor() const {

@@ -247,7 +247,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         DrawExtent selection;
         args.selection = &selection;
         draw::DrawKeyFrame(*frame, args);
-        m_Frame.KeyFrameDrawn(selection);
+        m_Frame.Readouts().KeyFrameDrawn(selection);
         // The active transform tracker draws its outline and handles over the shapes.
         if (editor::TransformTracker* tracker = editor::ActiveTransformTracker(m_Frame)) tracker->Draw(*m_pCanvas);
     }

@@ -455,11 +455,11 @@ TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
     for (const Row& r : {Row{{1}, true}, Row{{0, 1}, true}, Row{{0}, false}, Row{{1, 2}, false}}) {
         SelectOnly(0, r.selected);
         UpdateTextFieldReadout(KeyFrame(0), controller);
-        EXPECT_EQ(controller.m_bShowScaleReadout, r.shown);
-        EXPECT_FLOAT_EQ(controller.m_fReadoutScaleX, r.shown ? 1.5f : 0.0f);
-        EXPECT_FLOAT_EQ(controller.m_fReadoutScaleY, r.shown ? 0.5f : 0.0f);
-        EXPECT_FLOAT_EQ(controller.m_fReadoutRotB, r.shown ? 0.25f : 0.0f);
-        EXPECT_FLOAT_EQ(controller.m_fReadoutRotC, r.shown ? -0.25f : 0.0f);
+        EXPECT_EQ(controller.Readouts().m_bShowScaleReadout, r.shown);
+        EXPECT_FLOAT_EQ(controller.Readouts().m_fReadoutScaleX, r.shown ? 1.5f : 0.0f);
+        EXPECT_FLOAT_EQ(controller.Readouts().m_fReadoutScaleY, r.shown ? 0.5f : 0.0f);
+        EXPECT_FLOAT_EQ(controller.Readouts().m_fReadoutRotB, r.shown ? 0.25f : 0.0f);
+        EXPECT_FLOAT_EQ(controller.Readouts().m_fReadoutRotC, r.shown ? -0.25f : 0.0f);
     }
     // The Scale tracker brings the read-out up to date as it drags the field.
     SelectOnly(0, {1});
@@ -467,12 +467,12 @@ TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
     ASSERT_TRUE(controller.ExecuteCommand(ScaleTracker::kId));
     auto* scale = dynamic_cast<ScaleTracker*>(controller.FindTracker(ScaleTracker::kId));
     ASSERT_NE(scale, nullptr);
-    controller.m_bShowScaleReadout = false;
+    controller.Readouts().m_bShowScaleReadout = false;
     const RectI handle = scale->Handles()[3];
     const PointI right{(handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2};
     controller.ViewButtonDown(kMkLButton, right.x, right.y);
     controller.ViewMouseMove(kMkLButton, right.x + 40, right.y);
-    EXPECT_TRUE(controller.m_bShowScaleReadout);
+    EXPECT_TRUE(controller.Readouts().m_bShowScaleReadout);
     controller.ViewButtonUp(0, right.x + 40, right.y);
 }
 
@@ -486,8 +486,8 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     Click(View(250, 210));
     ASSERT_TRUE(ShapeAt(0, 1)->IsSelected());
     ASSERT_FALSE(ShapeAt(0, 0)->IsSelected());
-    EXPECT_TRUE(controller.m_bShowScaleReadout);
-    EXPECT_FLOAT_EQ(controller.m_fReadoutScaleX, 2.0f);
+    EXPECT_TRUE(controller.Readouts().m_bShowScaleReadout);
+    EXPECT_FLOAT_EQ(controller.Readouts().m_fReadoutScaleX, 2.0f);
     EXPECT_EQ(closed, 0);
     // A move posts the command that closes the window's pop-up.
     Drag(View(250, 210), View(280, 230));
@@ -497,7 +497,7 @@ TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAf
     EXPECT_EQ(closed, 1);
     // A click on the square alone hides the read-out again.
     Click(View(30, 30));
-    EXPECT_FALSE(controller.m_bShowScaleReadout);
+    EXPECT_FALSE(controller.Readouts().m_bShowScaleReadout);
 }
 
 // A button down leaves deleted frames deleted, and Undo brings them back; once a key frame's edit

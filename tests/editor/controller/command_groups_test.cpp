@@ -18,6 +18,7 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/command_registry.h"
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/effect_commands.h"
@@ -2663,7 +2664,9 @@ TEST_F(GroupCommandsTest, NoCommandIdStandsForTwoCommands) {
     EXPECT_EQ(twice, sorted.end()) << (twice == sorted.end() ? 0 : *twice);
     // Each of them reaches a group (the select tool's id is only posted).
     for (int id : all)
-        EXPECT_TRUE(controller.Commands().IsEnabled(id).has_value() || id == cmd::ID_SELECT_SHAPES) << id;
+        EXPECT_TRUE(dynamic_cast<const CommandGroup*>(controller.Registry().HandlerOf(id)) ||
+                    id == cmd::ID_SELECT_SHAPES)
+            << id;
 }
 
 TEST_F(GroupCommandsTest, VectorImportsAndTheSvgExportRunFromTheCommands) {
@@ -2786,6 +2789,8 @@ public:
     std::optional<bool> PaneCommandEnabled(int) const override { return std::nullopt; }
     std::optional<bool> PaneCommandChecked(int) const override { return std::nullopt; }
     std::optional<bool> RunPaneCommand(int) override { return std::nullopt; }
+    std::vector<int> PaneCommandIds() const override { return {}; }
+    std::vector<int> PaneCheckedIds() const override { return {}; }
     std::vector<PaneWindow> refreshed;
 };
 

@@ -97,12 +97,12 @@ protected:
     // The selected shapes drew (40, 30)-(60, 35) with the scale read-out on, at Sx 0.5 and Sy 10.5;
     // what they drew. The status bar then shows kScaledSelection.
     DrawExtent ShowScaledSelection() {
-        controller.m_bShowScaleReadout = true;
-        controller.m_fReadoutScaleX = 0.5f;
-        controller.m_fReadoutScaleY = 10.5f;
+        controller.Readouts().m_bShowScaleReadout = true;
+        controller.Readouts().m_fReadoutScaleX = 0.5f;
+        controller.Readouts().m_fReadoutScaleY = 10.5f;
         DrawExtent drawn;
         drawn.Widen(40, 30, 60, 35);
-        controller.KeyFrameDrawn(drawn);
+        controller.Readouts().KeyFrameDrawn(drawn);
         return drawn;
     }
     static constexpr const char* kScaledSelection =
@@ -183,48 +183,50 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
         controller.SetZoom(r.zoom);
         controller.SetViewSize(r.viewW, r.viewH);
         controller.SetScroll(r.scrollX, r.scrollY);
-        controller.FormatPositionReadout(r.x, r.y);
-        EXPECT_EQ(controller.StatusText(), r.text);
+        controller.Readouts().FormatPositionReadout(r.x, r.y);
+        EXPECT_EQ(controller.Readouts().StatusText(), r.text);
     }
 
     // The selection box is what the selected shapes drew; after each draw the size read-out shows
     // it, and the position read-out adds it (a leading "0." only is shortened while moving).
     controller.SetZoom(1.0f);
     const DrawExtent drawn = ShowScaledSelection();
-    EXPECT_EQ(controller.StatusText(), kScaledSelection);
-    controller.FormatPositionReadout(130, 95);
-    EXPECT_EQ(controller.StatusText(),
+    EXPECT_EQ(controller.Readouts().StatusText(), kScaledSelection);
+    controller.Readouts().FormatPositionReadout(130, 95);
+    EXPECT_EQ(controller.Readouts().StatusText(),
               "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0"
               "  Scale/Rot: Sx=.50 Sy=10.50 Rb=.00 Rc=.00");
     // A draw with nothing selected empties the box, and the read-out with it.
-    controller.KeyFrameDrawn(DrawExtent{});
-    EXPECT_EQ(controller.StatusText(), "");
+    controller.Readouts().KeyFrameDrawn(DrawExtent{});
+    EXPECT_EQ(controller.Readouts().StatusText(), "");
     float left = 0, top = 0;
-    EXPECT_FALSE(controller.SelectionTopLeft(left, top));
+    EXPECT_FALSE(controller.Readouts().SelectionTopLeft(left, top));
     // With the size read-out off a draw keeps the box; before the mouse was ever over the view
     // it leaves the status bar alone.
-    controller.m_bShowScaleReadout = false;
-    controller.FormatPositionReadout(130, 95);
-    controller.KeyFrameDrawn(drawn);
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
-    ASSERT_TRUE(controller.SelectionTopLeft(left, top));
+    controller.Readouts().m_bShowScaleReadout = false;
+    controller.Readouts().FormatPositionReadout(130, 95);
+    controller.Readouts().KeyFrameDrawn(drawn);
+    EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (100, 75)");
+    ASSERT_TRUE(controller.Readouts().SelectionTopLeft(left, top));
     EXPECT_EQ(left, 40.0f);
     EXPECT_EQ(top, 30.0f);
     // Once the mouse moved over the view, each draw reads out where it is, with the box drawn.
-    controller.KeyFrameDrawn(DrawExtent{});
+    controller.Readouts().KeyFrameDrawn(DrawExtent{});
     controller.ViewMouseMove(0, 130, 95);
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
-    controller.KeyFrameDrawn(drawn);
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0");
-    controller.KeyFrameDrawn(DrawExtent{});
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (100, 75)");
+    EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (100, 75)");
+    controller.Readouts().KeyFrameDrawn(drawn);
+    EXPECT_EQ(controller.Readouts().StatusText(),
+              "  Mouse: (100, 75)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0");
+    controller.Readouts().KeyFrameDrawn(DrawExtent{});
+    EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (100, 75)");
     // The rotate trackers keep their own read-out through a draw.
     for (int tracker : {cmd::ID_ROTATE, cmd::ID_ROTATE_IMAGE, cmd::ID_ROTATE_GRADIENT}) {
         controller.m_Tools.currentTracker = tracker;
-        controller.KeyFrameDrawn(drawn);
-        controller.FormatPositionReadout(100, 17);  // as a tracker writes it
-        controller.KeyFrameDrawn(drawn);
-        EXPECT_EQ(controller.StatusText(), "  Mouse: (70, -3)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0")
+        controller.Readouts().KeyFrameDrawn(drawn);
+        controller.Readouts().FormatPositionReadout(100, 17);  // as a tracker writes it
+        controller.Readouts().KeyFrameDrawn(drawn);
+        EXPECT_EQ(controller.Readouts().StatusText(),
+                  "  Mouse: (70, -3)  Selection: (10.0, 10.0) x (30.0, 15.0)  W=20.0,  H=5.0")
             << tracker;
     }
     controller.m_Tools.currentTracker = 0;
@@ -247,15 +249,16 @@ TEST_F(FrameState, ReadoutsKeepTheirDecimalPointUnderACommaLocale) {
     controller.SetZoom(2.0f);
     controller.SetViewSize(1218, 812);
     controller.SetScroll(-29, 14);
-    controller.FormatPositionReadout(130, 95);
-    EXPECT_EQ(controller.StatusText(), "  Mouse: (50.0, 37.5)");
+    controller.Readouts().FormatPositionReadout(130, 95);
+    EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (50.0, 37.5)");
     controller.SetZoom(1.0f);
     controller.SetViewSize(609, 406);
     controller.SetScroll(1, 17);
     ShowScaledSelection();
-    EXPECT_EQ(controller.StatusText(), kScaledSelection);
-    controller.FormatPositionReadout(130, 95);
-    EXPECT_NE(controller.StatusText().find("Sx=.50 Sy=10.50"), std::string::npos) << controller.StatusText();
+    EXPECT_EQ(controller.Readouts().StatusText(), kScaledSelection);
+    controller.Readouts().FormatPositionReadout(130, 95);
+    EXPECT_NE(controller.Readouts().StatusText().find("Sx=.50 Sy=10.50"), std::string::npos)
+        << controller.Readouts().StatusText();
     doc->m_Settings.m_nFrameRate = 12;
     EXPECT_EQ(controller.NavIntervalText(11, true), " 1.000 sec");
 }

@@ -792,10 +792,10 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
         const PointI o = controller.ViewOrigin();
         return PointF{static_cast<float>(x - o.x) / controller.Zoom(), static_cast<float>(y - o.y) / controller.Zoom()};
     };
-    controller.m_fExtentMinX = 480;
-    controller.m_fExtentMaxX = 520;
-    controller.m_fExtentMinY = 250;
-    controller.m_fExtentMaxY = 290;
+    controller.Readouts().m_fExtentMinX = 480;
+    controller.Readouts().m_fExtentMaxX = 520;
+    controller.Readouts().m_fExtentMinY = 250;
+    controller.Readouts().m_fExtentMaxY = 290;
     const PointF selected = modelAt(500, 270);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "2"));
     EXPECT_EQ(controller.Zoom(), 2.0f);

@@ -27,9 +27,9 @@ CTextField* SelectedFieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-bool ChooserCommands::Handles(int commandId) const {
+std::vector<int> ChooserCommands::Ids() const {
     // Posted by the property rows, which are shown only when they apply.
-    return commandId == cmd::ID_EASE_IN_OUT || commandId == cmd::ID_EMBED_CHARACTERS;
+    return {cmd::ID_EASE_IN_OUT, cmd::ID_EMBED_CHARACTERS};
 }
 
 bool ChooserCommands::Execute(int commandId) {

@@ -11,7 +11,7 @@ class ChooserCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

@@ -107,8 +107,8 @@ int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeB
     return static_cast<int>(bones.size());
 }
 
-bool BonesToolCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_SHARE_JOINTS, cmd::ID_UNJOIN_JOINTS, cmd::ID_HUMAN_SKELETON});
+std::vector<int> BonesToolCommands::Ids() const {
+    return {cmd::ID_SHARE_JOINTS, cmd::ID_UNJOIN_JOINTS, cmd::ID_HUMAN_SKELETON};
 }
 
 bool BonesToolCommands::Execute(int commandId) {

@@ -21,7 +21,7 @@ public:
 
     // Share Joints needs more than one shape in the current key frame, Unjoin a shared joint
     // there; the skeleton only that nothing plays.
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
 
 private:

@@ -18,11 +18,11 @@ void UpdateTextFieldReadout(const CKeyFrame& kf, MainWindowController& frame) {
         }
     }
     const bool one = fields == 1;
-    frame.m_bShowScaleReadout = one;
-    frame.m_fReadoutScaleX = one ? field->GetScaleX() : 0.0f;
-    frame.m_fReadoutScaleY = one ? field->GetScaleY() : 0.0f;
-    frame.m_fReadoutRotB = one ? field->GetCosTerm() : 0.0f;
-    frame.m_fReadoutRotC = one ? field->GetSinTerm() : 0.0f;
+    frame.Readouts().m_bShowScaleReadout = one;
+    frame.Readouts().m_fReadoutScaleX = one ? field->GetScaleX() : 0.0f;
+    frame.Readouts().m_fReadoutScaleY = one ? field->GetScaleY() : 0.0f;
+    frame.Readouts().m_fReadoutRotB = one ? field->GetCosTerm() : 0.0f;
+    frame.Readouts().m_fReadoutRotC = one ? field->GetSinTerm() : 0.0f;
 }
 
 }  // namespace glim::editor

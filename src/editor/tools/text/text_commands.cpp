@@ -39,10 +39,11 @@ CTextField* FieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-bool TextJobCommands::Handles(int commandId) const {
-    return IsOneOf(commandId, {cmd::ID_FIELD_FONT, cmd::ID_LABEL_FONT, cmd::ID_LIST_FONT, cmd::ID_CAPTION_FONT,
-                               cmd::ID_CENTERED_TEXT});
+std::vector<int> TextJobCommands::Ids() const {
+    return {cmd::ID_FIELD_FONT, cmd::ID_LABEL_FONT, cmd::ID_LIST_FONT, cmd::ID_CAPTION_FONT, cmd::ID_CENTERED_TEXT};
 }
+
+std::vector<int> TextJobCommands::CheckedIds() const { return {cmd::ID_CENTERED_TEXT}; }
 
 std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_CENTERED_TEXT) return std::nullopt;

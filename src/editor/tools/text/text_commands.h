@@ -13,7 +13,8 @@ class TextJobCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    bool Handles(int commandId) const override;
+    std::vector<int> Ids() const override;
+    std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
 

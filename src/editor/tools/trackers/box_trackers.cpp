@@ -264,7 +264,7 @@ void ScaleTracker::OnMouseMove(unsigned flags, int x, int y) {
     if (Kind() == TransformKind::Scale) {
         // A scaled text field shows its scale and rotation terms in the read-out.
         if (const CKeyFrame* kf = KeyFrame()) UpdateTextFieldReadout(*kf, m_Owner);
-        m_Owner.FormatPositionReadout(x, y);
+        m_Owner.Readouts().FormatPositionReadout(x, y);
     }
     LastPoint() = PointI{x, y};
     Layout();

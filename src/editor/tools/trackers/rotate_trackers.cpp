@@ -158,7 +158,7 @@ void RotateTracker::OnMouseMove(unsigned flags, int x, int y) {
     } else if (m_nMode == 2) {
         m_nCentreDx = x - Anchor().x;
         m_nCentreDy = y - Anchor().y;
-        m_Owner.FormatPositionReadout(x, y);
+        m_Owner.Readouts().FormatPositionReadout(x, y);
         if (CentreMoveApplies()) {
             m_fRelCentreX = (m_fCentreX + static_cast<float>(m_nCentreDx) - static_cast<float>(m_nBoxLeft)) / w;
             m_fRelCentreY = (m_fCentreY + static_cast<float>(m_nCentreDy) - static_cast<float>(m_nBoxTop)) / h;
@@ -225,7 +225,7 @@ void ImageShiftTracker::OnMouseMove(unsigned flags, int x, int y) {
     }
     m_nDx = x - Anchor().x;
     m_nDy = y - Anchor().y;
-    m_Owner.FormatPositionReadout(x, y);
+    m_Owner.Readouts().FormatPositionReadout(x, y);
     Step(TransformKind::ImageShift, Params(), StageBox());
     LastPoint() = PointI{x, y};
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The ids of the window's own command families, which the controller registers in its command
+// registry: each family lists the ids it runs (and those whose check mark it gives).
+
+#include <vector>
+
+namespace glim::editor {
+
+// Tools, scopes, zoom and pan.
+std::vector<int> ToolStageIds();
+std::vector<int> ToolStageCheckedIds();
+// The shape and frame clipboards, locks and deletion.
+std::vector<int> ClipboardStageIds();
+// Bringing shapes forward and sending them back.
+std::vector<int> DepthStageIds();
+// Adding, deleting and moving key frames; their undo and history.
+std::vector<int> FrameEditStageIds();
+// Nudges, the property values posted by the panel, masking and joints.
+std::vector<int> NudgeStageIds();
+std::vector<int> NudgeStageCheckedIds();
+// The shape commands, inserts, scenes, the Help menu, paste to file and converting a tween frame.
+std::vector<int> EditingStageIds();
+std::vector<int> EditingStageCheckedIds();
+
+}  // namespace glim::editor
