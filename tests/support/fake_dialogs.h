@@ -262,6 +262,12 @@ struct FakeMainWindowShell final : editor::MainWindowShell {
     std::function<int()> wizardSelection;
     std::function<void()> wizardTitle;
     std::function<void()> editingBars;
+    std::function<void(int levelCommand)> skillLevel;
+    std::function<void(bool on)> openGL;
+    std::function<bool()> modalOpen;
+    std::function<bool()> toolsPaletteVisible;
+    std::function<void(int page)> palettePage;
+    std::function<void(int scopeCommand)> scope;
     std::function<void(int commandId, const std::string& text)> menuText;
     std::function<void(editor::PaletteButton, int commandId, int image)> paletteImage;
     std::function<void(bool auxPalette, int image, int commandId)> transformButton;
@@ -304,6 +310,20 @@ struct FakeMainWindowShell final : editor::MainWindowShell {
     }
     void ShowWizardTitle() override { Call(wizardTitle, &MainWindowShell::ShowWizardTitle); }
     void ShowEditingBars() override { Call(editingBars, &MainWindowShell::ShowEditingBars); }
+    void ApplySkillLevel(int levelCommand) override {
+        Call(skillLevel, &MainWindowShell::ApplySkillLevel, levelCommand);
+    }
+    void UseOpenGL(bool on) override { Call(openGL, &MainWindowShell::UseOpenGL, on); }
+    bool ModalDialogOpen() override {
+        if (modalOpen) return modalOpen();
+        return m_before && m_before->ModalDialogOpen();
+    }
+    bool ToolsPaletteVisible() override {
+        if (toolsPaletteVisible) return toolsPaletteVisible();
+        return m_before && m_before->ToolsPaletteVisible();
+    }
+    void SelectPalettePage(int page) override { Call(palettePage, &MainWindowShell::SelectPalettePage, page); }
+    void ShowScope(int scopeCommand) override { Call(scope, &MainWindowShell::ShowScope, scopeCommand); }
     void SetMenuText(int commandId, const std::string& text) override {
         Call(menuText, &MainWindowShell::SetMenuText, commandId, text);
     }

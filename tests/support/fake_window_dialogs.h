@@ -101,7 +101,8 @@ private:
 };
 
 struct FakeHelpWindows final : editor::HelpWindows {
-    explicit FakeHelpWindows(editor::MainWindowController& controller) : m_bound(controller.helpWindows, this) {}
+    explicit FakeHelpWindows(editor::MainWindowController& controller)
+        : m_controller(controller), m_bound(controller.helpWindows, this) {}
 
     std::function<void()> about;
     std::function<void()> tipOfTheDay;
@@ -109,6 +110,10 @@ struct FakeHelpWindows final : editor::HelpWindows {
     std::function<void()> closeHint;
     std::function<void(editor::GuideWizard&)> showTutorialSheet;
     std::function<void()> destroyTutorialSheet;
+    std::function<void(const std::string& topic)> helpTopic;
+    // Unset, the sheet's commands go to the controller's queue, as a window's would run them.
+    std::function<void(int commandId)> postTutorialCommand;
+    std::function<void()> focusView;
 
     void About() override { Run(about); }
     void TipOfTheDay() override { Run(tipOfTheDay); }
@@ -120,11 +125,22 @@ struct FakeHelpWindows final : editor::HelpWindows {
         if (showTutorialSheet) showTutorialSheet(wizard);
     }
     void DestroyTutorialSheet() override { Run(destroyTutorialSheet); }
+    void ShowHelpTopic(const std::string& topic) override {
+        if (helpTopic) helpTopic(topic);
+    }
+    void PostTutorialCommand(int commandId) override {
+        if (postTutorialCommand)
+            postTutorialCommand(commandId);
+        else
+            m_controller.PostCommand(commandId);
+    }
+    void FocusViewFromSheet() override { Run(focusView); }
 
 private:
     static void Run(const std::function<void()>& f) {
         if (f) f();
     }
+    editor::MainWindowController& m_controller;
     Bound<editor::HelpWindows> m_bound;
 };
 

@@ -5,6 +5,8 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/tutorial_commands.h"
+#include "editor/controller/help_windows.h"
+#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/guide_wizard.h"
 #include "editor/keyframes/key_frame_services.h"
 #include "editor/structure/structure_panes.h"
@@ -29,6 +31,32 @@
 using namespace glim;
 
 namespace {
+
+// The window's help windows with the tutorial sheet's posted commands dropped, while it lives.
+class DroppedTutorialPosts final : public editor::HelpWindows {
+public:
+    explicit DroppedTutorialPosts(editor::MainWindowController& controller)
+        : m_controller(controller), m_window(controller.helpWindows) {
+        controller.helpWindows = this;
+    }
+    ~DroppedTutorialPosts() override { m_controller.helpWindows = m_window; }
+    DroppedTutorialPosts(const DroppedTutorialPosts&) = delete;
+    DroppedTutorialPosts& operator=(const DroppedTutorialPosts&) = delete;
+
+    void About() override { m_window->About(); }
+    void TipOfTheDay() override { m_window->TipOfTheDay(); }
+    void ShowHint(int topic, const std::string& topicText) override { m_window->ShowHint(topic, topicText); }
+    void CloseHint() override { m_window->CloseHint(); }
+    void ShowTutorialSheet(editor::GuideWizard& wizard) override { m_window->ShowTutorialSheet(wizard); }
+    void DestroyTutorialSheet() override { m_window->DestroyTutorialSheet(); }
+    void PostTutorialCommand(int) override {}
+    void FocusViewFromSheet() override { m_window->FocusViewFromSheet(); }
+    void ShowHelpTopic(const std::string& topic) override { m_window->ShowHelpTopic(topic); }
+
+private:
+    editor::MainWindowController& m_controller;
+    editor::HelpWindows* m_window;
+};
 
 QString GuideText(const ui::GuideWizardSheet& sheet, int controlId) {
     const auto* label = sheet.pages->currentWidget()->findChild<QLabel*>(QString("text%1").arg(controlId));
@@ -180,10 +208,11 @@ TEST_F(GuideWizardWindowTest, ThePagesWaitForTheTextAndTheFrameAddedThroughTheWi
     ASSERT_EQ(doc.GetKeyFrame(0)->GetShapeCount(), 1);
 
     // The motion-script dialog that page 4 opens is not the test's: its post goes nowhere.
-    const std::function<void(int)> windowPost = Tutorial().onPostCommand;
-    Tutorial().onPostCommand = [](int) {};
-    while (sheet->windowTitle() != "Add Frame (Extend Movie)") QTest::mouseClick(sheet->next, Qt::LeftButton);
-    Tutorial().onPostCommand = windowPost;
+    {
+        ASSERT_NE(controller.helpWindows, nullptr);
+        DroppedTutorialPosts dropped(controller);
+        while (sheet->windowTitle() != "Add Frame (Extend Movie)") QTest::mouseClick(sheet->next, Qt::LeftButton);
+    }
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(sheet->next, Qt::LeftButton);
         settle();

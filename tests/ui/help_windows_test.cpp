@@ -74,14 +74,15 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
                 dialog.close();
             },
             answered);
-        controller.onShowHelpTopic(row.topic);
+        ASSERT_NE(controller.helpWindows, nullptr);
+        controller.helpWindows->ShowHelpTopic(row.topic);
         ASSERT_EQ(answered, 1) << row.topic;
         EXPECT_EQ(title, "Help");
         EXPECT_TRUE(text.contains(row.shows)) << row.topic << ": " << text.toStdString();
         EXPECT_TRUE(page.startsWith(data + "/Context Help/")) << page.toStdString();
     }
     ui::UninstallHelpWindows(controller, &owner);
-    EXPECT_FALSE(controller.onShowHelpTopic);
+    EXPECT_EQ(controller.helpWindows, nullptr);
 }
 
 TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow) {
@@ -179,7 +180,7 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     frame.reset();
     EXPECT_FALSE(hint);
     EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
-    EXPECT_FALSE(controller.onShowHelpTopic);
+    EXPECT_EQ(controller.helpWindows, nullptr);
     controller.SetDocument(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "base/host/scripted_host.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/tools/trackers/numeric_transform.h"
+#include "support/fake_window_dialogs.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui_fixture.h"
 
@@ -53,7 +54,8 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
 
     // The help button opens the window's topic.
     std::string topic;
-    controller.onShowHelpTopic = [&topic](const std::string& t) { topic = t; };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&topic](const std::string& t) { topic = t; };
     dialog.help->click();
     EXPECT_EQ(topic, editor::kNumericHelpTopic);
     dialog.close();

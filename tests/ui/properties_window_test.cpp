@@ -15,6 +15,7 @@
 #include "editor/properties/properties_commands.h"
 #include "kinds/clip/clip.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/mainframe/pane_keys.h"
 #include "ui/widgets/flat_combo_box.h"
@@ -343,7 +344,8 @@ TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
 
     // The help button opens the panel's page.
     std::vector<std::string> topics;
-    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
     window->HelpButton()->click();
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\dynamictextprop.htm"});

@@ -17,6 +17,7 @@
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/fake_window_dialogs.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/select_group_dialog.h"
 #include "ui/dialogs/shape_chooser_dialogs.h"
@@ -302,7 +303,8 @@ TEST_F(SmallValueDialogsTest, EmptyOverStateAsksAndOkCopiesTheChosenState) {
         },
         answered);
     std::vector<std::string> topics;
-    Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    FakeHelpWindows help(Controller());
+    help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     frame->OnCommand(cmd::ID_BUTTON_STATE_OVER);
     ASSERT_EQ(answered, 1);
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\nooverdown.htm"});
@@ -405,14 +407,14 @@ TEST_F(SmallValueDialogsTest, PastingAShownSymbolAsksShareOrCompleteCopy) {
             },
             answered);
         std::vector<std::string> topics;
-        Controller().onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+        FakeHelpWindows help(Controller());
+        help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
         frame->OnCommand(cmd::ID_PASTE_SHAPES);
         ASSERT_EQ(answered, 3);
         EXPECT_EQ(topics, std::vector<std::string>{row.topic});
         ASSERT_EQ(Frame().GetShapeCount(), before + 1);
         EXPECT_NE(Shape(before).GetShapeParent(), symbol);
         EXPECT_NE(Shape(before).GetShapeParent()->GetNestedMovie(), symbol->GetNestedMovie()) << "frames of its own";
-        Controller().onShowHelpTopic = nullptr;
     }
 }
 

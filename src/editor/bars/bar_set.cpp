@@ -35,7 +35,7 @@ bool BarSet::ShowBar(int id, bool show) {
         if (KeepsTexts(id)) m_Kept[id] = m_Bars[id];
         m_Bars.erase(id);
     }
-    if (onChanged) onChanged(id, show);
+    if (window) window->BarChanged(id, show);
     return true;
 }
 

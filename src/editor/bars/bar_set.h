@@ -3,7 +3,6 @@
 // button-symbol and bones bars hand back to the window when they go, so that a bar shown again
 // names what it named before. The Qt window listens and builds or destroys its widgets.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -12,6 +11,14 @@ namespace glim::editor::bars {
 struct BarTexts {
     std::string name;  // the edited clip, button or shape
     std::string goTo;  // the go-to button's text
+};
+
+// The window that builds the bars' widgets.
+class BarWindow {
+public:
+    virtual ~BarWindow() = default;
+    // A bar was made or removed.
+    virtual void BarChanged(int id, bool shown) = 0;
 };
 
 class BarSet {
@@ -34,8 +41,8 @@ public:
     void ShowNavBarX(const std::string& title);
     const std::string& NavBarXTitle() const { return m_NavXTitle; }
 
-    // Called after a bar was made or removed.
-    std::function<void(int id, bool shown)> onChanged;
+    // The window told after a bar was made or removed; none without a window.
+    BarWindow* window = nullptr;
 
 private:
     std::map<int, BarTexts> m_Bars;

@@ -7,6 +7,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 
 namespace glim::editor::colour {
 
@@ -29,8 +30,7 @@ bool ColourWindowCommands::Execute(int commandId) {
             return true;
         }
         m_Frame.PrepareForCommand(1, 1);
-        if (m_Frame.Commands().Tools().onSelectPalettePage)
-            m_Frame.Commands().Tools().onSelectPalettePage(kEmptyOptionsPage);
+        if (MainWindowShell* window = m_Frame.windowShell) window->SelectPalettePage(kEmptyOptionsPage);
         m_Frame.m_bRefreshHandles = true;
         m_Frame.m_bHandlesShown = false;
         tools.currentTracker = 0;

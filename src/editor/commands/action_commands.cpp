@@ -8,6 +8,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/symbol_editing.h"
 #include "editor/dialogs/clip_dialogs.h"
 #include "editor/dialogs/task_assistant.h"
 #include "kinds/clip/clip.h"
@@ -118,7 +119,7 @@ bool ActionCommands::ButtonActionsSounds() {
         // Inside button states the button is the one being edited, never the bones-mode target;
         // the Up state opens nothing (the panes still refresh).
         if (m_Frame.Commands().Bones().buttonState != kButtonStateNormal)
-            button = onEditedButton ? onEditedButton() : nullptr;
+            button = m_Frame.Commands().Levels().EditedButton();
     } else {
         const CKeyFrame* kf = c.KeyFrame();
         if (!kf || kf->GetShapeCount() < 1) return false;

@@ -4,7 +4,6 @@
 // (Rename Shape, Navigation Overview, the Simple Task Assistant). The window
 // decides what is edited and enforces the one-button rule; the dialogs edit.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +27,6 @@ public:
     ActionEditors* editors = nullptr;
     ButtonWindows* buttonWindows = nullptr;
     ClipWindows* clipWindows = nullptr;
-    // The button whose states are being edited; null when none is known.
-    std::function<CShapeParent*()> onEditedButton;
 
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;

@@ -9,6 +9,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/actions_sounds_overview.h"
@@ -48,7 +49,7 @@ bool ExportDialogCommands::Execute(int commandId) {
             return ShowStatistics();
         case cmd::ID_EXPORT_SETTINGS: {
             ExportSettingsDialogs small = exportSettingsDialogs;
-            if (!small.help) small.help = m_Frame.onShowHelpTopic;
+            if (!small.help) small.help = HelpTopicShower(m_Frame.helpWindows);
             const bool stored = RunExportSettings(*doc, m_Frame.App().m_nSkillLevel, small, dialogs);
             if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
             return stored;

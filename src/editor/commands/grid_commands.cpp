@@ -7,6 +7,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 
 namespace glim::editor {
 
@@ -66,22 +67,24 @@ bool GridCommands::Execute(int commandId) {
 bool GridCommands::Preferences() {
     m_Frame.PrepareForCommand(1, 1);
     PreferencesEffects effects;
-    effects.applySkillLevel = [this](int level) {
-        if (onApplySkillLevel)
-            onApplySkillLevel(level);
+    MainWindowShell* window = m_Frame.windowShell;
+    // Without a window the level runs through the editor's own command table.
+    effects.applySkillLevel = [this, window](int level) {
+        if (window)
+            window->ApplySkillLevel(level);
         else
             m_Frame.ExecuteCommand(level);
     };
     effects.showSceneControls = [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); };
     effects.post = [](int command) { platform::GetHost().PostCommand(command); };
-    effects.redrawView = [this](bool openGL) {
-        if (onViewOpenGL) onViewOpenGL(openGL);
+    effects.redrawView = [this, window](bool openGL) {
+        if (window) window->UseOpenGL(openGL);
         m_Frame.InvalidateView();
     };
     std::function<bool(PreferencesDraft&)> dialog;
     if (ChoiceDialogs* dialogs = m_Frame.choiceDialogs)
         dialog = [dialogs](PreferencesDraft& draft) { return dialogs->Preferences(draft); };
-    return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, onPaletteVisible && onPaletteVisible(),
+    return PreferencesCommand(m_Frame.App(), *m_Frame.Document(), navBarTop, window && window->ToolsPaletteVisible(),
                               dialog, effects);
 }
 

@@ -4,8 +4,6 @@
 // settings and writes them back on OK. The values live in the application's
 // settings, which closing writes back.
 
-#include <functional>
-
 #include "editor/commands/command_group.h"
 #include "editor/dialogs/preferences_model.h"
 
@@ -15,12 +13,7 @@ class GridCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // Whether a Tools palette shows, and the navigation bar's side as built.
-    std::function<bool()> onPaletteVisible;
-    // Gives the view's canvas the OpenGL setting (on takes effect at its next Create).
-    std::function<void(bool on)> onViewOpenGL;
-    // Runs a skill level's command (by default through the window's command table).
-    std::function<void(int level)> onApplySkillLevel;
+    // The navigation bar's side as built.
     bool navBarTop = false;
     std::vector<int> Ids() const override;
     std::vector<int> CheckedIds() const override;

@@ -8,8 +8,10 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/import_dialogs.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 
 namespace glim::editor {
 
@@ -100,10 +102,13 @@ bool ImportCommands::Start(int commandId) {
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy()) return false;
     m_Frame.PrepareForCommand(0, 0);
-    if (onPaletteImage) onPaletteImage(commandId, PaletteImage(commandId));
+    MainWindowShell* window = m_Frame.windowShell;
+    // The palette's import button shows the command.
+    if (window) window->ShowPaletteImage(PaletteButton::Import, commandId, PaletteImage(commandId));
     m_Frame.Commands().tools.currentTool = commandId;
-    if (commandId != cmd::ID_IMPORT_FLV && m_Frame.App().m_nSkillLevel == app::kSkillWizards && onApplyBasicLevel)
-        onApplyBasicLevel();
+    // An import leaves the Wizards level for the basic one.
+    if (commandId != cmd::ID_IMPORT_FLV && m_Frame.App().m_nSkillLevel == app::kSkillWizards && window)
+        window->ApplySkillLevel(cmd::ID_LEVEL_BASIC);
     return true;
 }
 

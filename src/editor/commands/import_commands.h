@@ -62,10 +62,6 @@ public:
     // nothing and import nothing, a metafile is read with the default options, "As SVG" writes the
     // selected shapes and "Background Image..." does nothing.
     ImportDialogs* dialogs = nullptr;
-    // The palette's import button shows the command.
-    std::function<void(int commandId, int image)> onPaletteImage;
-    // Switches the editor from the Wizards level to the basic one.
-    std::function<void()> onApplyBasicLevel;
 
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;

@@ -3,7 +3,9 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/dialogs/movie_defaults.h"
 #include "editor/dialogs/preloader_dialog.h"
 #include "editor/keyframes/frame_walks.h"
@@ -33,7 +35,8 @@ bool PublishDialogCommands::Execute(int commandId) {
     if (!doc) return false;
     if (commandId == cmd::ID_MOVIE_PRELOADER)
         return PreloaderCommand(
-            *doc, onModal && onModal(), [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
+            *doc, m_Frame.windowShell && m_Frame.windowShell->ModalDialogOpen(),
+            [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
     if (commandId == cmd::ID_DEFAULT_TWEENS) {
         m_Frame.PrepareForCommand(1, 0);
         std::function<std::optional<int>(int)> ask;
@@ -55,7 +58,7 @@ std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFr
     if (!doc || !dialogs) return std::nullopt;
     TweenSettingsModel model(kTweenSettingsTemplate, keyFrame.GetTweenCount(*doc), keyFrame.GetTweenUnit(),
                              doc->m_Settings.m_nFrameRate);
-    model.onHelp = m_Frame.onShowHelpTopic;
+    model.onHelp = HelpTopicShower(m_Frame.helpWindows);
     model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), TweenSettingsRunner()); };
     if (!dialogs->TweenSettings(model)) return std::nullopt;
     return std::pair{model.Count(), model.Unit()};

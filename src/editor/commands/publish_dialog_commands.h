@@ -24,8 +24,6 @@ public:
 
     // The window's dialogs; without them those commands open nothing.
     PreloaderTweenDialogs* dialogs = nullptr;
-    // Whether the window shows a modal dialog of its own.
-    std::function<bool()> onModal;
 
     // The key frame's tween settings dialog on `keyFrame`'s count and unit ("Default Settings..."
     // reaching the defaults' twin): the confirmed count and unit, nothing on Cancel or without a

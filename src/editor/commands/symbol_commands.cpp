@@ -5,8 +5,10 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/controller/symbol_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/properties/properties_commands.h"
@@ -65,7 +67,9 @@ bool SymbolCommands::Execute(int commandId) {
 
 bool SymbolCommands::AddSymbol(bool button) {
     m_Frame.PrepareForCommand(1, 1);
-    if (onSplitButton) onSplitButton(button ? cmd::ID_ADD_BUTTON : cmd::ID_ADD_MOVIE_CLIP, button ? 40 : 38);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowPaletteImage(button ? PaletteButton::Button : PaletteButton::MovieClip,
+                                 button ? cmd::ID_ADD_BUTTON : cmd::ID_ADD_MOVIE_CLIP, button ? 40 : 38);
     const CommandContext c(m_Frame);
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *c.Movie();
@@ -91,7 +95,7 @@ bool SymbolCommands::AddSymbol(bool button) {
     CShapeSprite* added = symbol.get();
     PlaceSymbolAlone(doc, movie, kf, std::move(symbol), button, main ? kStageCentre : PointF{0.0f, 0.0f});
     doc.SetModifiedFlag(true);
-    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry) onOfferLibraryEntry(nested);
+    if (m_Frame.App().m_bAddToSymbolLibrary && dialogs) OfferSymbolLibraryEntry(nested);
     SymbolEditing& levels = m_Frame.Commands().Levels();
     const bool entered = button ? levels.EditButtonStates(*added, 0) : levels.EnterMovieClipFrames(*added, 0);
     if (entered) {
@@ -136,7 +140,9 @@ CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
 bool SymbolCommands::Convert(bool button) {
     const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
     m_Frame.PrepareForCommand(0, 0);
-    if (onSplitButton) onSplitButton(commandId, button ? 41 : 39);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->ShowPaletteImage(button ? PaletteButton::Button : PaletteButton::MovieClip, commandId,
+                                 button ? 41 : 39);
     CFunDoc& doc = *m_Frame.Document();
     doc.RecordUserAction(button ? kToButton : kToSprite);
     const CommandContext c(m_Frame);
@@ -145,8 +151,8 @@ bool SymbolCommands::Convert(bool button) {
     if (!placed) return false;
     doc.SetModifiedFlag(true);
     CShapeSprite* clip = placed->GetSprite();
-    if (m_Frame.App().m_bAddToSymbolLibrary && onOfferLibraryEntry && clip && clip->GetMovie())
-        onOfferLibraryEntry(*clip->GetMovie());
+    if (m_Frame.App().m_bAddToSymbolLibrary && dialogs && clip && clip->GetMovie())
+        OfferSymbolLibraryEntry(*clip->GetMovie());
     // The new button is the selection: an open panel is built again for it, none is opened.
     if (button && m_Frame.Commands().Properties().Manager().IsShown())
         m_Frame.Commands().Timers().SchedulePanelRebuild();

@@ -5,7 +5,6 @@
 // holds copies of them, and an instance of it takes their place (the editor
 // stays at its level).
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,11 +23,8 @@ class SymbolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The split button of the tool bar shows the command's image.
-    std::function<void(int commandId, int image)> onSplitButton;
-    // Offers a new symbol's movie to the symbol library (while "bAddToSymbolLibrary" is on).
-    std::function<void(CFunMovie& symbolMovie)> onOfferLibraryEntry;
-    // The window's "Description of Symbol" prompt; without it no symbol enters the library.
+    // The window's "Description of Symbol" prompt; without it no symbol enters the library (a new
+    // symbol is offered to it while "bAddToSymbolLibrary" is on).
     SymbolDialogs* dialogs = nullptr;
 
     std::vector<int> Ids() const override;

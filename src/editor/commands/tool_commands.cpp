@@ -117,8 +117,8 @@ void ToolCommands::SelectDefaultTool() {
     if (tools.currentTool != 0) return;
     tools.currentTool = DefaultToolFor(tools.editTarget, m_Frame.GetSelectionScope());
     if (tools.editTarget > 1 || tools.currentTool == 0 || m_Frame.m_bBusy) return;
-    if (onSelectPalettePage)
-        onSelectPalettePage(CommandContext(m_Frame).SymbolState() ? kSymbolStatePage : kSelectPage);
+    if (MainWindowShell* window = m_Frame.windowShell)
+        window->SelectPalettePage(CommandContext(m_Frame).SymbolState() ? kSymbolStatePage : kSelectPage);
 }
 
 }  // namespace glim::editor

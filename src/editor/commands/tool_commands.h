@@ -11,7 +11,7 @@
 namespace glim::editor {
 
 // The Tools palette buttons whose face shows the last command chosen from their fly-out.
-enum class PaletteButton { Components, Text, Shapes };
+enum class PaletteButton { Components, Text, Shapes, Import, MovieClip, Button };
 
 // The palette buttons an enable test serves.
 enum class PaletteTool {
@@ -40,11 +40,6 @@ enum class PaletteTool {
 class ToolCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
-
-    // The open palette turns to an option page (the symbol-state page or the select page).
-    std::function<void(int page)> onSelectPalettePage;
-    // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
-    std::function<void(int scopeCommand)> onShowScope;
 
     std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::Edit, cmd::EnableNeed::Nothing}; }

@@ -9,6 +9,7 @@
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/main_window_shell.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/tools/draw/draw_tools.h"
@@ -213,8 +214,7 @@ std::optional<bool> MainWindowController::RunToolCommand(int id) {
         m_bHideSelection = false;
         if (!m_bBusy) {
             // The options area shows the scope bar (nothing in symbol state), at the tool's scope.
-            if (ToolCommands& tools = Commands().Tools(); tools.onSelectPalettePage)
-                tools.onSelectPalettePage(IsSymbolState() ? kSymbolStatePage : kSelectPage);
+            if (windowShell) windowShell->SelectPalettePage(IsSymbolState() ? kSymbolStatePage : kSelectPage);
             ShowScopeOnPalettes(scope);
         }
         if (target == 0) {
@@ -297,8 +297,7 @@ std::optional<bool> MainWindowController::RunToolCommand(int id) {
         m_Tools.currentTracker = 0;
         m_Tools.pointMode = false;
         draw::ShowOnShapeButton(*this, id);
-        if (ToolCommands& tools = Commands().Tools(); tool->page != 0 && tools.onSelectPalettePage)
-            tools.onSelectPalettePage(tool->page);
+        if (tool->page != 0 && windowShell) windowShell->SelectPalettePage(tool->page);
         // The star and the polygon ask for their count first; a cancel keeps the tool.
         if ((id == cmd::ID_DRAW_STAR || id == cmd::ID_DRAW_POLYGON) && !draw::ChooseShapeCount(*this, id)) {
             Changed();
@@ -374,8 +373,7 @@ std::optional<bool> MainWindowController::RunToolCommand(int id) {
 }
 
 void MainWindowController::ShowScopeOnPalettes(int scope) {
-    if (ToolCommands& tools = Commands().Tools(); tools.onShowScope && scope >= 0 && scope <= 3)
-        tools.onShowScope(walks::kScopes[scope].scopeCommand);
+    if (windowShell && scope >= 0 && scope <= 3) windowShell->ShowScope(walks::kScopes[scope].scopeCommand);
 }
 
 void MainWindowController::OnClipboardCarriedOver() {

@@ -49,7 +49,7 @@ void TutorialCommands::OpenTutorial() {
     preview.CloseAllPaneWindows();
     m_Panes = preview.RememberedPanes();
     preview.RememberPanes(previews);
-    if (onFocusView) onFocusView();
+    if (m_Frame.helpWindows) m_Frame.helpWindows->FocusViewFromSheet();
 }
 
 bool TutorialCommands::CloseTutorial() {
@@ -98,8 +98,8 @@ GuideModel TutorialCommands::Observe() const {
 }
 
 void TutorialCommands::PostToFrame(int commandId) {
-    if (onPostCommand)
-        onPostCommand(commandId);
+    if (m_Frame.helpWindows)
+        m_Frame.helpWindows->PostTutorialCommand(commandId);
     else
         m_Frame.PostCommand(commandId);
 }

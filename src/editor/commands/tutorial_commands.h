@@ -3,7 +3,6 @@
 // opens the guide wizard as a modeless sheet, puts its pane windows away while it shows, and
 // brings them back when the tutorial closes. The sheet's window is the toolkit's, behind hooks.
 
-#include <functional>
 #include <memory>
 
 #include "editor/commands/command_group.h"
@@ -17,11 +16,8 @@ public:
     using CommandGroup::CommandGroup;
     ~TutorialCommands() override;
 
-    // The sheet's window is one of the controller's help windows.
-    // Gives the keyboard focus back to the drawing view.
-    std::function<void()> onFocusView;
-    // How the sheet's commands reach the main window (posted); unset, the controller's queue.
-    std::function<void(int)> onPostCommand;
+    // The sheet's window is one of the controller's help windows, which runs the sheet's commands;
+    // without them the controller's queue runs them.
 
     // The tutorial is open (the menu item's check mark).
     bool IsOpen() const { return m_bShowTutorial; }

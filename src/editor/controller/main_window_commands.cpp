@@ -134,9 +134,7 @@ public:
     void ShowTipOfTheDay() override {
         if (m_Frame.helpWindows) m_Frame.helpWindows->TipOfTheDay();
     }
-    void ShowHelpTopic(const std::string& topic) override {
-        if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
-    }
+    void ShowHelpTopic(const std::string& topic) override { editor::ShowHelpTopic(m_Frame.helpWindows, topic); }
     void RunWizard(int commandId) override {
         ConfigureWizards* wizards = m_Frame.configureWizards;
         if (commandId == cmd::ID_FILE_CONFIGURE) {

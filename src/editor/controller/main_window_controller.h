@@ -174,8 +174,6 @@ public:
     ChoiceDialogs* choiceDialogs = nullptr;
     HelpWindows* helpWindows = nullptr;
     ConfigureWizards* configureWizards = nullptr;
-    // The help window of a topic, which dialogs' help buttons open.
-    std::function<void(const std::string&)> onShowHelpTopic;
     // The window's library dialogs (models in editor/dialogs/library_dialogs); without them
     // each insert is cancelled.
     LibraryDialogs* libraryDialogs = nullptr;

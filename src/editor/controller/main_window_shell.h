@@ -1,7 +1,8 @@
 #pragma once
 // What the editor asks of the main window's own bars, palettes and tool windows: the status
-// text, the single-step and level bars, the wizard and bones bars, the palettes' button faces,
-// Numeric Transform, the pop-ups it drops and the refresh after a change. The main window
+// text, the single-step and level bars, the wizard and bones bars, the skill level, the palettes'
+// button faces and option pages, the view's OpenGL drawing, Numeric Transform, the pop-ups it
+// drops and the refresh after a change. The main window
 // implements every function; a test gives a fake. Without a window the editor asks nothing.
 
 #include <string>
@@ -53,7 +54,21 @@ public:
     virtual void ShowWizardTitle() = 0;
     virtual void ShowEditingBars() = 0;
 
+    // ---- skill levels and the view
+    // Runs a skill level's command (779, 33095, 33096 or 773) as the Views menu does.
+    virtual void ApplySkillLevel(int levelCommand) = 0;
+    // Gives the view's canvas the OpenGL setting (on takes effect at its next Create).
+    virtual void UseOpenGL(bool on) = 0;
+    // Whether a modal dialog of the window is open.
+    virtual bool ModalDialogOpen() = 0;
+
     // ---- menus, palettes and tool windows
+    // Whether a Tools palette is on view.
+    virtual bool ToolsPaletteVisible() = 0;
+    // The open Tools palettes turn to an option page (the symbol-state page, the select page...).
+    virtual void SelectPalettePage(int page) = 0;
+    // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
+    virtual void ShowScope(int scopeCommand) = 0;
     // A menu item's new text (Hide Selection turns into "Show Points").
     virtual void SetMenuText(int commandId, const std::string& text) = 0;
     // A group button of the open palettes shows the tool a command or a Shift press chose.

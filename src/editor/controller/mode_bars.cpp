@@ -33,7 +33,7 @@ void ModeBars::SetTexts(int barId, const std::string& name, const std::string& g
     m_Bars.Kept(barId) = {name, goTo};
     if (bars::BarTexts* shown = m_Bars.Texts(barId)) {
         *shown = {name, goTo};
-        if (onUpdate) onUpdate(barId);
+        if (window) window->UpdateModeBar(barId);
     }
 }
 
@@ -41,7 +41,7 @@ void ModeBars::ShowLevelNavBar() {
     if (m_Level == EditLevel::ButtonStates) {
         m_Bars.ShowNavBarX(m_StateTitle);
         // A short bar already shown takes the new title too.
-        if (onUpdate) onUpdate(bars::kNavBarX);
+        if (window) window->UpdateModeBar(bars::kNavBarX);
     } else if (Skill() != cmd::ID_LEVEL_WIZARDS) {
         m_Bars.ShowNavBar();
     }
@@ -95,7 +95,7 @@ void ModeBars::EnterBones(const std::string& shapeName) {
     // The body button reads " Shape body" whatever it is given.
     SetTexts(bars::kBonesBar, shapeName, {});
     m_Bars.ShowNavBarX("Bones");
-    if (onUpdate) onUpdate(bars::kNavBarX);
+    if (window) window->UpdateModeBar(bars::kNavBarX);
     m_Bars.ShowBar(LevelBarId(), false);
     m_Bars.ShowBar(bars::kBonesBar, true);
 }
@@ -115,7 +115,7 @@ void ModeBars::LeaveBones() {
 void ModeBars::ShowSingleStepBar(bool show, bool stepButtons) {
     m_bStepButtons = show && stepButtons;
     // The bar is made again for every preview; one already shown only changes its step buttons.
-    if (!m_Bars.ShowBar(bars::kSingleStepBar, show) && show && onUpdate) onUpdate(bars::kSingleStepBar);
+    if (!m_Bars.ShowBar(bars::kSingleStepBar, show) && show && window) window->UpdateModeBar(bars::kSingleStepBar);
 }
 
 void ModeBars::ShowLevelBar(bool show) {

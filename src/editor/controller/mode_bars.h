@@ -12,6 +12,14 @@
 
 namespace glim::editor {
 
+// The window that draws the mode bars.
+class ModeBarWindow {
+public:
+    virtual ~ModeBarWindow() = default;
+    // A shown bar's texts or pressed buttons changed.
+    virtual void UpdateModeBar(int barId) = 0;
+};
+
 class ModeBars {
 public:
     // skillLevel gives the level whose lists bar stands for the main movie.
@@ -47,8 +55,8 @@ public:
     // The bar standing for the current level (the lists bar of the skill level at the main movie).
     int LevelBarId() const;
 
-    // A shown bar's texts or pressed buttons changed.
-    std::function<void(int barId)> onUpdate;
+    // The window told when a shown bar's texts or pressed buttons changed; none without a window.
+    ModeBarWindow* window = nullptr;
 
 private:
     void SetTexts(int barId, const std::string& name, const std::string& goTo);

@@ -11,6 +11,7 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/navigation_overview.h"
 #include "editor/dialogs/tween_settings.h"
@@ -280,8 +281,6 @@ RectI OverviewTweenButtonRect(RectI durationText) {
     return durationText;
 }
 
-void ActionsSoundsOverview::ShowHelp() {
-    if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kActionsSoundsHelpTopic);
-}
+void ActionsSoundsOverview::ShowHelp() { ShowHelpTopic(m_Frame.helpWindows, kActionsSoundsHelpTopic); }
 
 }  // namespace glim::editor

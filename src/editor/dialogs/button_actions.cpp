@@ -7,6 +7,7 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -185,7 +186,7 @@ bool ButtonActionList::Run(int command) {
         case bac::kDown:
             return Move(1);
         case bac::kHelp:
-            if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kButtonActionsHelpTopic);
+            ShowHelpTopic(m_Frame.helpWindows, kButtonActionsHelpTopic);
             return false;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -160,9 +161,7 @@ void FrameActionsPage::AfterChange(bool refreshScore) {
     if (refreshScore) platform::GetHost().RefreshPanes(platform::REFRESH_SCORE);
 }
 
-void FrameActionsPage::ShowHelp() {
-    if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kFrameActionsHelpTopic);
-}
+void FrameActionsPage::ShowHelp() { ShowHelpTopic(m_Frame.helpWindows, kFrameActionsHelpTopic); }
 
 int FrameActionsPage::ScriptStartCommand() {
     if (Count() < 1) return cmdfa::kActionScript;

@@ -113,11 +113,7 @@ void GuideWizard::StepMayHaveBeenDone() {
     if (!Waiting() || !StepDone()) return;
     m_Waiting = GuideStep::None;
     ++m_nPage;
-    if (onPageChanged) {
-        // A copy runs, as the page's window may be rebuilt by it.
-        const std::function<void()> changed = onPageChanged;
-        changed();
-    }
+    if (window) window->PageChanged();
 }
 
 void GuideWizard::Back() {

@@ -52,6 +52,14 @@ struct GuidePage {
     GuideStep step = GuideStep::None;
 };
 
+// The window that shows the wizard's page.
+class GuideWizardWindow {
+public:
+    virtual ~GuideWizardWindow() = default;
+    // The page changed by itself, once its step was done.
+    virtual void PageChanged() = 0;
+};
+
 class GuideWizard {
 public:
     static constexpr int kPageCount = 8;
@@ -67,8 +75,8 @@ public:
     GuideWizard(std::function<void(int)> post, std::function<GuideModel()> observe)
         : m_Post(std::move(post)), m_Observe(std::move(observe)) {}
 
-    // Told when the page changes by itself, once its step was done.
-    std::function<void()> onPageChanged;
+    // The window told when the page changes by itself; none without a window.
+    GuideWizardWindow* window = nullptr;
 
     static std::span<const GuidePage> Pages();
 

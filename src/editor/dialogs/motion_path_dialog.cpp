@@ -97,7 +97,7 @@ bool CMotionPathDlg::OnKindCommand(int commandId) {
     if (!path) return false;
     m_Shape.SetMotionPath(std::move(path));
     StartTimer();
-    if (onUpdateControls) onUpdateControls();
+    if (window) window->UpdateControls();
     return true;
 }
 
@@ -186,7 +186,7 @@ void CMotionPathDlg::DrawPreview() {
         draw::DrawRegistrationMark(m_Canvas, l.start);
         draw::DrawRegistrationMark(m_Canvas, l.end);
     }
-    if (onPreviewDrawn) onPreviewDrawn();
+    if (window) window->PreviewDrawn();
 }
 
 void CMotionPathDlg::OnOK() {

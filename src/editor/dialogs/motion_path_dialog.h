@@ -60,6 +60,16 @@ struct MotionPathPreviewLayout {
     PointI end;     // or their top-left corners when the first state is an instance
 };
 
+// The window over the dialog's model.
+class MotionPathView {
+public:
+    virtual ~MotionPathView() = default;
+    // The preview was drawn into the model's canvas: the window shows it.
+    virtual void PreviewDrawn() = 0;
+    // After a kind command: the window shows the list's choice again.
+    virtual void UpdateControls() = 0;
+};
+
 class CMotionPathDlg {
 public:
     CMotionPathDlg(CShapeParent& shape, CFunDoc& doc);
@@ -100,10 +110,9 @@ public:
     void OnTimer();
 
     // The preview of the chosen kind and view at the preview area's size; nothing while no entry
-    // is chosen. Drawn into `Canvas()`, then `onPreviewDrawn` shows it.
+    // is chosen. Drawn into `Canvas()`, then the window shows it.
     void DrawPreview();
     const RasterCanvas& Canvas() const { return m_Canvas; }
-    std::function<void()> onPreviewDrawn;
     MotionPathPreviewLayout Layout() const;
     // The key frame the preview shows.
     CKeyFrame* ShownKeyFrame() const;
@@ -113,8 +122,8 @@ public:
     void OnOK();
     void OnCancel();
 
-    // After a kind command: the window shows the list's choice again.
-    std::function<void()> onUpdateControls;
+    // The window over the dialog; none without one.
+    MotionPathView* window = nullptr;
 
 private:
     void KillTimer();

@@ -5,6 +5,7 @@
 #include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -136,9 +137,7 @@ std::optional<CellChooser> NavigationPage::TakeChooser(int choice, int rowCount)
     return chooser;
 }
 
-void NavigationPage::ShowTopic(const char* topic) const {
-    if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(topic);
-}
+void NavigationPage::ShowTopic(const char* topic) const { ShowHelpTopic(m_Frame.helpWindows, topic); }
 
 // ---------------------------------------------------------------- go to frame
 

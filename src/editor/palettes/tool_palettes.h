@@ -180,6 +180,15 @@ inline constexpr int kFillBorderPage = 4328, kBorderPage = 4331, kScopePage = 43
 
 // The window's four palette slots.
 enum class Slot { Advanced, Wizard, Basic, Bones };
+
+// The window that makes and shows the palettes' widgets.
+class PaletteWindow {
+public:
+    virtual ~PaletteWindow() = default;
+    // A palette of the slot was made, shown, hidden or closed.
+    virtual void PaletteChanged(Slot slot) = 0;
+};
+
 class PaletteSlots {
 public:
     bool Exists(Slot s) const { return m_Slots[Index(s)].exists; }
@@ -199,8 +208,9 @@ public:
     static int TemplateOf(Slot s) {
         return s == Slot::Wizard ? kWizardPalette : s == Slot::Bones ? kBonesPalette : kToolsPalette;
     }
-    // Told after a palette of a slot was made, shown, hidden or closed.
-    std::function<void(Slot)> onChanged;
+    // The window told after a palette of a slot was made, shown, hidden or closed; none without a
+    // window.
+    PaletteWindow* window = nullptr;
 
 private:
     struct State {
@@ -209,7 +219,7 @@ private:
     };
     static int Index(Slot s) { return static_cast<int>(s); }
     void Changed(Slot s) {
-        if (onChanged) onChanged(s);
+        if (window) window->PaletteChanged(s);
     }
     State m_Slots[4];
 };

@@ -5,6 +5,7 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/properties/model_gathering.h"
 
@@ -16,9 +17,7 @@ PropertiesCommands::PropertiesCommands(MainWindowController& frame)
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {
     m_Manager.post = [&frame](const props::PostedCommand& c) { frame.PostCommand(c.id, c.value); };
     m_Manager.setEditState = [&frame](int state) { frame.Commands().Bones().buttonState = state; };
-    m_Manager.showHelp = [&frame](const std::string& topic) {
-        if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
-    };
+    m_Manager.showHelp = [&frame](const std::string& topic) { ShowHelpTopic(frame.helpWindows, topic); };
 }
 
 props::PanelContext PropertiesCommands::Context() const {

@@ -35,7 +35,7 @@ void PropertiesManager::Build(const PropertyState& state, bool anySelected) {
     }
     m_pPanel = std::make_unique<PropertiesPanel>(PanelSpecOf(kind), state, context);
     ++m_nBuilds;
-    if (onPanelBuilt) onPanelBuilt(*m_pPanel);
+    if (window) window->PanelBuilt(*m_pPanel);
 }
 
 void PropertiesManager::Toggle() {
@@ -63,7 +63,7 @@ void PropertiesManager::Close() {
     const std::vector<PostedCommand> pending = panel->CommitAll();
     panel.reset();
     m_bCollapsed = false;
-    if (onPanelClosed) onPanelClosed();
+    if (window) window->PanelClosed();
     Send(pending);
 }
 
@@ -72,21 +72,21 @@ void PropertiesManager::Dismiss() {
     StopRefreshTimer();
     m_pPanel.reset();
     m_bCollapsed = false;
-    if (onPanelClosed) onPanelClosed();
+    if (window) window->PanelClosed();
 }
 
 void PropertiesManager::Collapse() {
     if (!m_pPanel || m_bCollapsed) return;
     const std::vector<PostedCommand> pending = m_pPanel->CommitAll();
     m_bCollapsed = true;
-    if (onCollapsed) onCollapsed(true);
+    if (window) window->PanelCollapsed(true);
     Send(pending);
 }
 
 void PropertiesManager::Expand() {
     if (!m_pPanel || !m_bCollapsed) return;
     m_bCollapsed = false;
-    if (onCollapsed) onCollapsed(false);
+    if (window) window->PanelCollapsed(false);
 }
 
 void PropertiesManager::ShowHelp() {
@@ -100,7 +100,7 @@ void PropertiesManager::Refresh() {
     const bool anySelected = m_Source.anySelected && m_Source.anySelected();
     if (PanelFits(m_pPanel->Kind(), state, anySelected)) {
         m_pPanel->UpdateFromState(state, m_Source.context ? m_Source.context() : PanelContext{});
-        if (onPanelRefreshed) onPanelRefreshed(*m_pPanel);
+        if (window) window->PanelRefreshed(*m_pPanel);
         return;
     }
     // The old panel goes without committing: what was typed belongs to the old selection.
@@ -129,7 +129,7 @@ void PropertiesManager::Send(const std::vector<PostedCommand>& commands) {
 void PropertiesManager::ClickButton(int controlId) {
     if (!m_pPanel) return;
     const std::optional<PostedCommand> posted = m_pPanel->ClickPanelButton(controlId);
-    if (onPanelRefreshed) onPanelRefreshed(*m_pPanel);
+    if (window) window->PanelRefreshed(*m_pPanel);
     if (posted) Send({*posted});
 }
 

@@ -23,6 +23,19 @@ struct PanelRect {
 PanelRect RestoreTabPlace(const PanelRect& panel, int tabWidth, int tabHeight);
 PanelRect PanelPlaceFromTab(const PanelRect& tab, int panelWidth, int panelHeight);
 
+// The window that shows the panel.
+class PanelWindow {
+public:
+    virtual ~PanelWindow() = default;
+    // A panel was built: shown where the last one was.
+    virtual void PanelBuilt(PropertiesPanel& panel) = 0;
+    // The open panel took a new record (its rows may show other values and flags).
+    virtual void PanelRefreshed(PropertiesPanel& panel) = 0;
+    virtual void PanelClosed() = 0;
+    // The panel went behind its restore tab (true) or came back from it (false).
+    virtual void PanelCollapsed(bool collapsed) = 0;
+};
+
 class PropertiesManager {
 public:
     // What the manager reads of the main frame.
@@ -41,16 +54,11 @@ public:
     std::function<void(const PostedCommand&)> post;
     // Opens a help page (the panel's help button).
     std::function<void(const std::string& topic)> showHelp;
-    // The window side: a panel was built (show it where the last one was) or closed.
-    std::function<void(PropertiesPanel&)> onPanelBuilt;
-    std::function<void()> onPanelClosed;
-    // The open panel took a new record (its rows may show other values and flags).
-    std::function<void(PropertiesPanel&)> onPanelRefreshed;
+    // The window that shows the panel; none without a window.
+    PanelWindow* window = nullptr;
     // Sets the main frame's editing state: a bones panel built under another state than the
     // body's or the bones' makes it the body's.
     std::function<void(int editState)> setEditState;
-    // The panel went behind its restore tab (true) or came back from it (false).
-    std::function<void(bool collapsed)> onCollapsed;
 
     bool IsShown() const { return m_pPanel != nullptr; }
     PropertiesPanel* Panel() const { return m_pPanel.get(); }

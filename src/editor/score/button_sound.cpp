@@ -3,6 +3,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/score/sound_dialog.h"
 #include "kinds/group/group.h"
@@ -148,8 +149,6 @@ void ButtonSoundModel::OnEditorEnded(pid_t /*pid*/) {
     if (fieldsChanged) fieldsChanged();
 }
 
-void ButtonSoundModel::ShowHelp() {
-    if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kButtonSoundHelpTopic);
-}
+void ButtonSoundModel::ShowHelp() { ShowHelpTopic(m_Frame.helpWindows, kButtonSoundHelpTopic); }
 
 }  // namespace glim::editor::score

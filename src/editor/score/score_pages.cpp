@@ -9,6 +9,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/control_ids.h"
 #include "editor/commands/effect_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/clip_dialogs.h"
 #include "editor/score/score_window.h"
@@ -428,7 +429,7 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
     if (command == page_cmd::kContextHelp) {
         const char* topic = PageHelpTopic(pageId);
         if (!topic) return false;
-        if (w.Frame().onShowHelpTopic) w.Frame().onShowHelpTopic(topic);
+        ShowHelpTopic(w.Frame().helpWindows, topic);
         return true;
     }
     if (!w.Document() || !ScoreMovie(w)) return false;

@@ -10,6 +10,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/media/media_reload.h"
 #include "kinds/media/media_sound.h"
@@ -220,8 +221,6 @@ void SoundDialogModel::OnEditorEnded(pid_t /*pid*/) {
     if (fieldsChanged) fieldsChanged();
 }
 
-void SoundDialogModel::ShowHelp() {
-    if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kSoundHelpTopic);
-}
+void SoundDialogModel::ShowHelp() { ShowHelpTopic(m_Frame.helpWindows, kSoundHelpTopic); }
 
 }  // namespace glim::editor::score

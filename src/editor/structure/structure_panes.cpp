@@ -15,6 +15,7 @@
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/choice_dialogs.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/structure/tree_item.h"
@@ -637,7 +638,7 @@ void StructurePanes::EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) {
 }
 
 void StructurePanes::OpenHelp(int topic) {
-    if (topic == ctl::ID_HELP_OVERVIEW && m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kOverviewHelpTopic);
+    if (topic == ctl::ID_HELP_OVERVIEW) ShowHelpTopic(m_Frame.helpWindows, kOverviewHelpTopic);
 }
 
 int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,

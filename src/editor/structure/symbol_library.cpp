@@ -12,6 +12,7 @@
 #include "document/test_movies.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/symbol_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/dialogs/movie_link_names.h"
@@ -199,7 +200,7 @@ bool SymbolLibrary::Run(int id) {
         return false;
     }
     if (id == symlib::kHelp) {
-        if (m_Frame.onShowHelpTopic) m_Frame.onShowHelpTopic(kSymbolLibraryHelpTopic);
+        ShowHelpTopic(m_Frame.helpWindows, kSymbolLibraryHelpTopic);
         return false;
     }
     LibraryRow* row = const_cast<LibraryRow*>(SelectedRow());

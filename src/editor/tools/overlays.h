@@ -7,7 +7,6 @@
 #include "geom/point.h"
 #include "geom/rect.h"
 
-#include <functional>
 #include <vector>
 
 namespace glim::editor {
@@ -28,6 +27,14 @@ struct Overlay {
     ColorRef colour = 0;
 };
 
+// The view that paints the list.
+class OverlayView {
+public:
+    virtual ~OverlayView() = default;
+    // The list changed: the view repaints.
+    virtual void OverlaysChanged() = 0;
+};
+
 class OverlayList {
 public:
     // Each tool or tracker owns its overlays under a tag (its command id) and replaces them whole.
@@ -39,8 +46,8 @@ public:
     const std::vector<std::pair<int, Overlay>>& All() const { return m_Items; }
     bool Empty() const { return m_Items.empty(); }
 
-    // Called after every change (the view repaints).
-    std::function<void()> onChanged;
+    // The view told after every change (it repaints); none without a view.
+    OverlayView* view = nullptr;
 
     // Shorthands for the common shapes.
     static Overlay Band(PointI a, PointI b, bool dotted = true);
@@ -51,7 +58,7 @@ public:
 
 private:
     void Changed() const {
-        if (onChanged) onChanged();
+        if (view) view->OverlaysChanged();
     }
     std::vector<std::pair<int, Overlay>> m_Items;
 };

@@ -1,5 +1,6 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 
 #include <charconv>
@@ -307,9 +308,7 @@ void ActionEditDialog::accept() {
 }
 
 void QtActionEditor::ShowHelpThrough(editor::MainWindowController& frame) {
-    showHelp = [&frame](const std::string& topic) {
-        if (frame.onShowHelpTopic) frame.onShowHelpTopic(topic);
-    };
+    showHelp = [&frame](const std::string& topic) { editor::ShowHelpTopic(frame.helpWindows, topic); };
 }
 
 std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const ActionDialogInfo& dialog,

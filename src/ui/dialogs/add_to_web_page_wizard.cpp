@@ -16,6 +16,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/controller/frame_play_shell.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/help_pages.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
@@ -178,8 +179,8 @@ void RunAddToWebPageWizard(editor::MainWindowController& controller, QWidget* ow
     editor::FramePlayShell shell(controller, group, &group.pageServer);
     editor::AddToWebPageWizard model(controller.App(), *doc);
     AddToWebPageWizardDialog dialog(model, *doc, shell, owner);
-    dialog.codePage->onHelp = controller.onShowHelpTopic;
-    dialog.genericPage->onHelp = controller.onShowHelpTopic;
+    dialog.codePage->onHelp = editor::HelpTopicShower(controller.helpWindows);
+    dialog.genericPage->onHelp = editor::HelpTopicShower(controller.helpWindows);
     dialog.onOpenAddress = [&group](const std::string& address) { editor::OpenUrl(address, group.opener); };
     dialog.tutorialAddress = [&controller](const std::string& topic) {
         // The application sets its program folder at start-up; before that, where the data is found.

@@ -284,12 +284,10 @@ void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
     if (!parent) {
         UnbindWindows(ButtonDialogWindows::Places(frame));
         groups.Bones().soundDialog = nullptr;
-        groups.Actions().onEditedButton = nullptr;
         return;
     }
     new ButtonDialogWindows(frame, parent, profile);
     new ButtonSoundWindow(frame, parent);
-    groups.Actions().onEditedButton = [&frame] { return frame.Commands().Levels().EditedButton(); };
 }
 
 }  // namespace glim::ui

@@ -417,7 +417,6 @@ void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
     new ClipDialogWindows(frame, window, std::move(profile));
     // Add to Symbol Library and the offer made for each new symbol ask for its description.
     new SymbolPrompts(symbols, window);
-    symbols.onOfferLibraryEntry = [&symbols](CFunMovie& movie) { symbols.OfferSymbolLibraryEntry(movie); };
 }
 
 }  // namespace glim::ui

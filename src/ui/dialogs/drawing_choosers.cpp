@@ -8,6 +8,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/controller/drawing_choosers.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
@@ -26,7 +27,7 @@ public:
         : BoundWindows(owner, {&controller.drawingChoosers}), m_controller(controller), m_owner(owner) {}
 
     bool AddClipArt(editor::AddClipArtModel& model) override {
-        AddClipArtDialog dialog(model, m_controller.onShowHelpTopic, m_owner);
+        AddClipArtDialog dialog(model, editor::HelpTopicShower(m_controller.helpWindows), m_owner);
         return dialog.exec() == QDialog::Accepted;
     }
     bool ShapeCount(editor::ShapeCountChoice& choice) override {
@@ -39,7 +40,7 @@ public:
     }
     // Each preview's test page is shown beside the curve, scrolled to the movie's middle.
     bool Ease(editor::EaseChooser& chooser) override {
-        EaseDialog dialog(chooser, m_controller.onShowHelpTopic, m_owner,
+        EaseDialog dialog(chooser, editor::HelpTopicShower(m_controller.helpWindows), m_owner,
                           &m_controller.Commands().PlayPages().pageServer);
         std::optional<editor::EaseTestPageHost> host;
         if (CFunDoc* doc = m_controller.Document()) {
@@ -51,7 +52,7 @@ public:
         return ok;
     }
     bool EmbedFont(editor::EmbedFontChoice& choice) override {
-        EmbedFontDialog dialog(choice, m_controller.onShowHelpTopic, m_owner);
+        EmbedFontDialog dialog(choice, editor::HelpTopicShower(m_controller.helpWindows), m_owner);
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -12,6 +12,7 @@
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/controller/effect_dialogs.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/blend_mode_dialog.h"
@@ -48,7 +49,7 @@ public:
     void EffectSwitches(CShapeParent& shape, bool spinRotate) override {
         if (!m_controller.Document()) return;
         EffectSwitchDialog dialog(m_controller, shape, spinRotate, m_owner);
-        dialog.showHelp = m_controller.onShowHelpTopic;
+        dialog.showHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.exec();
     }
 
@@ -61,7 +62,7 @@ public:
                                      editor::GradientPointerLock lock) {
             return ChooseGradientWithDialog(bands, m_owner, lock);
         };
-        host.showHelp = m_controller.onShowHelpTopic;
+        host.showHelp = editor::HelpTopicShower(m_controller.helpWindows);
         FilterEffectsDialog dialog(*m_controller.Document(), m_controller.App(), shape, host, PageServer(), m_profile(),
                                    m_owner);
         dialog.exec();
@@ -71,7 +72,7 @@ public:
     void BlendMode(CShapeParent& shape) override {
         if (!m_controller.Document()) return;
         BlendModeDialog dialog(*m_controller.Document(), m_controller.App(), shape, PageServer(), m_profile(), m_owner);
-        dialog.Chooser().showHelp = m_controller.onShowHelpTopic;
+        dialog.Chooser().showHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.exec();
     }
 
@@ -88,7 +89,7 @@ public:
         Effect3dPreviewHost host(*m_controller.Document());
         Effect3dDialog dialog(*m_controller.Document(), m_controller.App(), shape, platform::ProgramDataFolder(), host,
                               PageServer(), m_profile(), m_owner);
-        dialog.showHelp = m_controller.onShowHelpTopic;
+        dialog.showHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.exec();
     }
 

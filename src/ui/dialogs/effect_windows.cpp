@@ -1,5 +1,6 @@
 #include "ui/dialogs/effect_windows.h"
 
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"
@@ -12,7 +13,7 @@ editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& 
     host.chooseGradient = [owner](const std::vector<editor::PreloaderGradientBand>& bands) {
         return ChooseGradientWithDialog(bands, owner);
     };
-    host.showHelp = controller.onShowHelpTopic;
+    host.showHelp = editor::HelpTopicShower(controller.helpWindows);
     return host;
 }
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include "editor/commands/tutorial_commands.h"
 #include "editor/dialogs/guide_wizard.h"
 #include "ui/dialogs/wizard_buttons.h"
 
@@ -82,14 +81,14 @@ GuideWizardSheet::GuideWizardSheet(editor::GuideWizard& wizard, int pointSize, c
     connect(cancel, &QPushButton::clicked, this, [this] { m_Wizard.Close(); });
 
     // A page waiting for its step moves on when the frame sees the step done.
-    m_Wizard.onPageChanged = [this] { ShowPage(); };
+    m_Wizard.window = this;
     ShowPage();
     // Its own place on the screen, whatever the main window's.
     move(editor::GuideWizard::kLeft, editor::GuideWizard::kTop);
 }
 
 GuideWizardSheet::~GuideWizardSheet() {
-    m_Wizard.onPageChanged = nullptr;
+    if (m_Wizard.window == this) m_Wizard.window = nullptr;
     if (onGone) onGone();
 }
 
@@ -122,11 +121,5 @@ void GuideWizardSheet::closeEvent(QCloseEvent* event) {
 }
 
 void GuideWizardSheet::reject() { m_Wizard.Close(); }
-
-void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, std::function<void(int)> post,
-                             std::function<void()> focusView) {
-    tutorial.onPostCommand = std::move(post);
-    tutorial.onFocusView = std::move(focusView);
-}
 
 }  // namespace glim::ui

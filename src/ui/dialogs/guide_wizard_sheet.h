@@ -9,19 +9,16 @@
 #include <functional>
 #include <string>
 
+#include "editor/dialogs/guide_wizard.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
-namespace glim::editor {
-class GuideWizard;
-class TutorialCommands;
-}  // namespace glim::editor
-
 namespace glim::ui {
 
-class GuideWizardSheet : public QDialog {
+class GuideWizardSheet : public QDialog, private editor::GuideWizardWindow {
     Q_OBJECT
 public:
     // The pages' texts in the program's font: `pointSize` points of face `faceName`.
@@ -47,14 +44,9 @@ protected:
     void reject() override;
 
 private:
+    void PageChanged() override { ShowPage(); }
     void OnNext();
     editor::GuideWizard& m_Wizard;
 };
-
-// Gives the tutorial command the main window's services: the sheet's commands handed to `post`,
-// and the drawing view's focus given back through `focusView`. The sheet itself is one of the
-// help windows.
-void ConnectGuideWizardSheet(editor::TutorialCommands& tutorial, std::function<void(int)> post,
-                             std::function<void()> focusView);
 
 }  // namespace glim::ui

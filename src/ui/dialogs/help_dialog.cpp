@@ -139,12 +139,14 @@ QString HelpPageOf(const editor::MainWindowController& controller, const std::st
 class HelpWindowSet final : public BoundWindows<editor::HelpWindows> {
 public:
     HelpWindowSet(editor::MainWindowController& controller, QWidget* owner,
-                  std::function<platform::AppProfile*()> profile, std::function<void()> focusView)
+                  std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
+                  std::function<void(int)> post)
         : BoundWindows(owner, {&controller.helpWindows}),
           m_controller(controller),
           m_owner(owner),
           m_profile(std::move(profile)),
-          m_focusView(std::move(focusView)) {}
+          m_focusView(std::move(focusView)),
+          m_post(std::move(post)) {}
 
     void About() override {
         AboutDialog dialog(m_owner);
@@ -183,6 +185,23 @@ public:
         }
     }
 
+    void PostTutorialCommand(int commandId) override {
+        if (m_post)
+            m_post(commandId);
+        else
+            m_controller.PostCommand(commandId);
+    }
+
+    void FocusViewFromSheet() override {
+        m_owner->activateWindow();
+        if (m_focusView) m_focusView();
+    }
+
+    void ShowHelpTopic(const std::string& topic) override {
+        HelpDialog dialog(HelpPageOf(m_controller, topic), Profile(), m_owner);
+        dialog.exec();
+    }
+
 private:
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
@@ -190,22 +209,19 @@ private:
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
     std::function<void()> m_focusView;
+    std::function<void(int)> m_post;
     QPointer<GuideWizardSheet> m_sheet;
 };
 
 }  // namespace
 
 void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
-                        std::function<platform::AppProfile*()> profile, std::function<void()> focusView) {
-    controller.onShowHelpTopic = [&controller, owner, profile](const std::string& topic) {
-        HelpDialog dialog(HelpPageOf(controller, topic), profile ? profile() : nullptr, owner);
-        dialog.exec();
-    };
-    new HelpWindowSet(controller, owner, std::move(profile), std::move(focusView));
+                        std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
+                        std::function<void(int commandId)> post) {
+    new HelpWindowSet(controller, owner, std::move(profile), std::move(focusView), std::move(post));
 }
 
 void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner) {
-    controller.onShowHelpTopic = nullptr;
     controller.helpWindows = nullptr;
     if (ShownHint(owner)) {
         DestroyShownHint(owner);

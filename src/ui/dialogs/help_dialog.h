@@ -72,12 +72,13 @@ private:
     QCheckBox* m_pDontShow = nullptr;
 };
 
-// Sets the controller's help hook (the help window, run modally on the topic's page) and gives it
-// the Help menu's windows (About, Tip of the Day, the hints and the tutorial's sheet), owned by
-// `owner`. `profile` is read when a window opens (it may be set after this call); `focusView`
-// gives the keyboard back to the drawing view.
+// Gives the controller the help windows (the help window, run modally on a topic's page, About,
+// Tip of the Day, the hints and the tutorial's sheet), owned by `owner`. `profile` is read when a
+// window opens (it may be set after this call); `focusView` gives the keyboard back to the drawing
+// view; `post` runs the sheet's commands (without it, the controller's queue).
 void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
-                        std::function<platform::AppProfile*()> profile, std::function<void()> focusView);
+                        std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
+                        std::function<void(int commandId)> post = {});
 // Takes them away and destroys a shown hint.
 void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner);
 // The hint window `owner` shows now; null when none.

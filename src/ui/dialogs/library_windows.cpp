@@ -7,6 +7,7 @@
 #include "editor/colour/colour_members.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/library_dialogs.h"
@@ -48,14 +49,15 @@ public:
     }
 
     int InsertMovie(editor::InsertMovieModel& model) override {
-        InsertMovieDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, m_owner, PageServer());
+        InsertMovieDialog dialog(model, *m_controller.Document(), editor::HelpTopicShower(m_controller.helpWindows),
+                                 m_owner, PageServer());
         return RunPaletteOpener(dialog, m_controller);
     }
 
     int TextEffectsTemplates(editor::TextTemplatesRun& run) override {
         editor::TextTemplatesModel model(run, InstalledFonts(), FontStylesOf);
-        TextEffectsTemplatesDialog dialog(model, *m_controller.Document(), m_controller.onShowHelpTopic, m_owner,
-                                          PageServer());
+        TextEffectsTemplatesDialog dialog(model, *m_controller.Document(),
+                                          editor::HelpTopicShower(m_controller.helpWindows), m_owner, PageServer());
         return RunPaletteOpener(dialog, m_controller);
     }
 

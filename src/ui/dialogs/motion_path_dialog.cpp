@@ -75,8 +75,7 @@ MotionPathDialog::MotionPathDialog(editor::CMotionPathDlg& model, HelpTopic show
         if (showHelp) showHelp(editor::kMotionPathHelpTopic);
     });
 
-    m_Model.onPreviewDrawn = [this] { preview->update(); };
-    m_Model.onUpdateControls = [this] { ShowChoice(); };
+    m_Model.window = this;
     m_Model.OnSize(preview->width(), preview->height());
     m_bFilling = true;
     for (const char* name : editor::kMotionPathViewNames) view->addItem(name);
@@ -97,9 +96,10 @@ MotionPathDialog::MotionPathDialog(editor::CMotionPathDlg& model, HelpTopic show
 }
 
 MotionPathDialog::~MotionPathDialog() {
-    m_Model.onPreviewDrawn = nullptr;
-    m_Model.onUpdateControls = nullptr;
+    if (m_Model.window == this) m_Model.window = nullptr;
 }
+
+void MotionPathDialog::PreviewDrawn() { preview->update(); }
 
 void MotionPathDialog::ShowChoice() {
     m_bFilling = true;

@@ -34,7 +34,7 @@ private:
     editor::CMotionPathDlg& m_Model;
 };
 
-class MotionPathDialog : public ResizableDialog {
+class MotionPathDialog : public ResizableDialog, private editor::MotionPathView {
     Q_OBJECT
 public:
     using HelpTopic = std::function<void(const std::string&)>;
@@ -55,6 +55,9 @@ public:
 private:
     // The list shows the model's entry.
     void ShowChoice();
+    // ---- MotionPathView ----
+    void PreviewDrawn() override;
+    void UpdateControls() override { ShowChoice(); }
 
     editor::CMotionPathDlg& m_Model;
     bool m_bFilling = false;

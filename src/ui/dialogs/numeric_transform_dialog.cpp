@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
@@ -75,9 +76,8 @@ NumericTransformDialog::NumericTransformDialog(editor::MainWindowController& con
     buttons->addWidget(apply);
     buttons->addWidget(help);
     layout->addLayout(buttons);
-    connect(help, &QPushButton::clicked, this, [&controller] {
-        if (controller.onShowHelpTopic) controller.onShowHelpTopic(editor::kNumericHelpTopic);
-    });
+    connect(help, &QPushButton::clicked, this,
+            [&controller] { editor::ShowHelpTopic(controller.helpWindows, editor::kNumericHelpTopic); });
 
     connect(position, &QCheckBox::clicked, this, [this] {
         ReadFields();
@@ -102,7 +102,7 @@ NumericTransformDialog::NumericTransformDialog(editor::MainWindowController& con
         ReadFields();
         m_Model.Apply();
     });
-    m_Model.onFieldsChanged = [this] { ShowValues(); };
+    m_Model.window = this;
     m_Model.Init();
 }
 

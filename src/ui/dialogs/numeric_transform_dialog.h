@@ -20,7 +20,7 @@ class MainWindowController;
 
 namespace glim::ui {
 
-class NumericTransformDialog : public QDialog {
+class NumericTransformDialog : public QDialog, private editor::NumericTransformWindow {
     Q_OBJECT
 public:
     NumericTransformDialog(editor::MainWindowController& controller, QWidget* parent = nullptr);
@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FieldsChanged() override { ShowValues(); }
     void ReadFields();
     editor::NumericTransformModel m_Model;
     bool m_bShowing = false;

@@ -9,6 +9,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/dialogs/tween_settings.h"
@@ -37,7 +38,7 @@ public:
         host.chooseGradient = [this](const std::vector<editor::PreloaderGradientBand>& bands) {
             return ChooseGradientWithDialog(bands, m_owner);
         };
-        host.showHelp = m_controller.onShowHelpTopic;
+        host.showHelp = editor::HelpTopicShower(m_controller.helpWindows);
         PreloaderDialog dialog(doc, &m_controller.App(), host, &m_controller.Commands().PlayPages().pageServer,
                                m_owner);
         dialog.exec();

@@ -15,6 +15,7 @@
 #include "base/host/host.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/selection_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/symbol_editing.h"
@@ -112,9 +113,7 @@ public:
     }
 
 private:
-    void ShowHelp(const std::string& topic) const {
-        if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-    }
+    void ShowHelp(const std::string& topic) const { editor::ShowHelpTopic(m_controller.helpWindows, topic); }
 
     editor::MainWindowController& m_controller;
     QWidget* m_owner;

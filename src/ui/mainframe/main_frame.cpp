@@ -34,6 +34,7 @@
 #include "editor/commands/tracker_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/commands/view_option_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
@@ -48,6 +49,7 @@
 #include "editor/tools/choosers/ease_preview.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "model/tween/movie_stepper.h"
+#include "render/canvas/raster_canvas.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/action_editors.h"
@@ -73,7 +75,6 @@
 #include "ui/dialogs/frame_actions_sound_dialog.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/gradient_dialog.h"
-#include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/history_list_window.h"
 #include "ui/dialogs/import_choice_dialog.h"
@@ -101,7 +102,6 @@
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
-#include "ui/mainframe/window_services.h"
 #include "ui/preview/capture_window.h"
 #include "ui/preview/play_page_dialogs.h"
 #include "ui/preview/preview_page_pane.h"
@@ -266,16 +266,15 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     ShowPromptsOfDisabledRows(*this);
     CreateView();
     // The dialogs' help buttons, whichever help window the controller has when they are pressed.
-    auto showHelp = [this](const std::string& topic) {
-        if (m_controller.onShowHelpTopic) m_controller.onShowHelpTopic(topic);
-    };
+    auto showHelp = [this](const std::string& topic) { editor::ShowHelpTopic(m_controller.helpWindows, topic); };
     auto focusView = [this] {
         if (m_pView) m_pView->setFocus();
     };
     auto profile = [this] { return m_pProfile; };
-    // First, as the dialogs' help buttons take its help hook; with About, Tip of the Day, the hints
-    // and the tutorial's sheet.
-    InstallHelpWindows(m_controller, this, profile, focusView);
+    // First, as the dialogs' help buttons take its help function; with About, Tip of the Day, the
+    // hints and the tutorial's sheet, whose posted commands run once its page has changed.
+    InstallHelpWindows(m_controller, this, profile, focusView,
+                       [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); });
     // The Wizards bar's first step: Movie Settings, the slide show and the effect wizards.
     InstallWizardDialogs(m_controller, this, profile);
     // File/Configure... and Diagnose Server Problems...
@@ -285,7 +284,8 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     // Add Clip Art, the shape count, line style, Ease In/Out and embedded font choosers.
     InstallDrawingChoosers(m_controller, this);
     editor::InstallTextAndFontDialog(m_controller, [this](editor::TextFontChoice& choice) {
-        return RunTextFontDialog(choice, m_controller.App().m_nCharSet, m_controller.onShowHelpTopic, this);
+        return RunTextFontDialog(choice, m_controller.App().m_nCharSet,
+                                 editor::HelpTopicShower(m_controller.helpWindows), this);
     });
     // The Effects menu's dialogs on the selected shape, Drop Shadow and the quick commands' options.
     InstallEffectDialogs(m_controller, this, profile);
@@ -294,14 +294,6 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     // Preloader, Default Tweens and Frame Duration, after which the view takes the focus back.
     InstallPreloaderTweenDialogs(m_controller, this, focusView);
     ConnectDependenciesDialog(m_controller.Commands().Dependencies(), this);
-    // The tutorial's sheet posts its commands: they run once its page has changed.
-    ConnectGuideWizardSheet(
-        m_controller.Commands().Tutorial(),
-        [this](int id) { QTimer::singleShot(0, this, [this, id] { OnCommand(id); }); },
-        [this, focusView] {
-            activateWindow();
-            focusView();
-        });
     ConnectExportDialogs(m_controller.Commands().ExportDialogs(), this);
     // Component scripts and colours, Frame Actions, the overviews and the Simple Task Assistant.
     InstallActionEditors(m_controller, this, profile);
@@ -314,12 +306,12 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     setCentralWidget(m_pView);
     ShowStatusBarBySetting();
     CreateColourWindows();
-    m_bars.onChanged = [this](int id, bool shown) { OnBarChanged(id, shown); };
+    m_bars.window = this;
     // The editing modes bring their bars: symbol levels, bones and the preview.
-    m_modeBars.onUpdate = [this](int id) { UpdateModeBar(id); };
-    // Level switches other commands ask for, palette feedback, the modal test.
-    InstallWindowServices(*this, [this](int level) { m_levels.Execute(level); });
-    m_slots.onChanged = [this](Slot slot) { OnPaletteChanged(slot); };
+    m_modeBars.window = this;
+    // After an undo the panel shows the values the view has just drawn.
+    m_pView->onRefreshProperties = [this] { m_controller.Commands().Properties().Manager().RequestRefresh(); };
+    m_slots.window = this;
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
     // The editor reaches the window's own bars, palettes and tool windows.
@@ -398,9 +390,9 @@ void CMainFrame::CreateColourWindows() {
 CMainFrame::~CMainFrame() {
     if (m_controller.windowShell == this) m_controller.windowShell = nullptr;
     m_pColourWindows.reset();
-    m_bars.onChanged = nullptr;
-    m_modeBars.onUpdate = nullptr;
-    m_slots.onChanged = nullptr;
+    m_bars.window = nullptr;
+    m_modeBars.window = nullptr;
+    m_slots.window = nullptr;
     InstallSmallValueDialogs(m_controller, nullptr);
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
@@ -418,7 +410,6 @@ CMainFrame::~CMainFrame() {
     UninstallHelpWindows(m_controller, this);
     m_controller.configureWizards = nullptr;
     editor::InstallTextAndFontDialog(m_controller, nullptr);
-    UninstallWindowServices(m_controller);
     if (m_pNumeric) {
         m_pNumeric->onClosed = nullptr;
         delete m_pNumeric;
@@ -494,6 +485,20 @@ void CMainFrame::SetMenuText(int commandId, const std::string& text) {
 
 // The first group button of the open palettes whose face does not show the tool yet shows it.
 void CMainFrame::ShowPaletteImage(editor::PaletteButton button, int commandId, int image) {
+    // The import and symbol buttons of every open Tools palette send the command from now on.
+    if (button == editor::PaletteButton::Import || button == editor::PaletteButton::MovieClip ||
+        button == editor::PaletteButton::Button) {
+        const int control = button == editor::PaletteButton::Import      ? 1461
+                            : button == editor::PaletteButton::MovieClip ? 1487
+                                                                         : 1912;
+        const QString tip = FromView(editor::cmd::ToolTipOf(commandId));
+        for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic, Slot::Bones}) {
+            CToolPalette* palette = Palette(slot);
+            CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
+            if (face && face->Command() != commandId) face->SetCommand(commandId, tip, image);
+        }
+        return;
+    }
     const int control = button == editor::PaletteButton::Shapes ? 1462
                         : button == editor::PaletteButton::Text ? 1465
                                                                 : 1531;
@@ -512,6 +517,31 @@ void CMainFrame::ShowTransformButton(bool, int, int commandId) {
 }
 
 void CMainFrame::SelectFreehandPalette(int, int, int page) { m_pColourWindows->SelectPage(page); }
+
+void CMainFrame::SelectPalettePage(int page) {
+    if (m_pColourWindows) m_pColourWindows->SelectPage(page);
+}
+
+void CMainFrame::ShowScope(int scopeCommand) {
+    if (m_pColourWindows) m_pColourWindows->ShowScope(scopeCommand);
+}
+
+void CMainFrame::ApplySkillLevel(int levelCommand) { m_levels.Execute(levelCommand); }
+
+void CMainFrame::UseOpenGL(bool on) {
+    if (m_pView && m_pView->GetCanvas()) m_pView->GetCanvas()->EnableOpenGL(on ? 1 : 0);
+}
+
+bool CMainFrame::ModalDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
+
+// While bones are made the bones palette stands for the Tools palette; otherwise the advanced
+// palette, else the one of the basic levels.
+bool CMainFrame::ToolsPaletteVisible() {
+    if (m_controller.m_bBusy) return m_slots.Visible(Slot::Bones);
+    for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic})
+        if (m_slots.Exists(slot)) return m_slots.Visible(slot);
+    return false;
+}
 
 // Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
 void CMainFrame::ChooseUnselectedPointColour(ColorRef) {
@@ -959,7 +989,7 @@ Qt::ToolBarArea CMainFrame::NavBarArea() {
     return frames.navBarDock == editor::kNavBarTop ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
 }
 
-void CMainFrame::OnBarChanged(int id, bool shown) {
+void CMainFrame::BarChanged(int id, bool shown) {
     using namespace editor::bars;
     auto actionOf = [this](int command) { return Action(command) ? Action(command) : EnsureAction(command, {}); };
     switch (id) {
@@ -1080,7 +1110,7 @@ void CMainFrame::UpdateModeBar(int id) {
     }
 }
 
-void CMainFrame::OnPaletteChanged(Slot slot) {
+void CMainFrame::PaletteChanged(Slot slot) {
     CToolPalette* palette = Palette(slot);
     if (!m_slots.Exists(slot)) {
         if (palette) {

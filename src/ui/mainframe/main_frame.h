@@ -49,7 +49,10 @@ class ToolColourWindows;
 class CMainFrame : public QMainWindow,
                    private editor::bars::LevelShell,
                    private editor::palettes::PaletteHost,
-                   private editor::MainWindowShell {
+                   private editor::MainWindowShell,
+                   private editor::bars::BarWindow,
+                   private editor::palettes::PaletteWindow,
+                   private editor::ModeBarWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(editor::MainWindowController& controller);
@@ -152,14 +155,15 @@ private:
     // The edit guard of the commands (CommandContext::EditGuard).
     bool EditGuard(int commandId) const;
     bool IsChecked(int commandId) const;
-    void OnBarChanged(int id, bool shown);
+    // ---- BarWindow, ModeBarWindow, PaletteWindow ----
+    void BarChanged(int id, bool shown) override;
     // The side the navigation bars dock at, as the setting names it when they are built.
     Qt::ToolBarArea NavBarArea();
-    void UpdateModeBar(int id);
+    void UpdateModeBar(int id) override;
     void ZoomFromList(float zoom);
     // The Wizards bar's steps and the levels' copy of the wizard step follow the launcher.
     void ShowWizardStep();
-    void OnPaletteChanged(editor::palettes::Slot slot);
+    void PaletteChanged(editor::palettes::Slot slot) override;
     // Where a palette of that outer size opens: its stored place, on screen and below the bars.
     QPoint PalettePlace(QSize size) const;
     void OpenFlyout(CPaletteButton& button, int barId);
@@ -205,6 +209,12 @@ private:
     int WizardSelection() override;
     void ShowWizardTitle() override;
     void ShowEditingBars() override;
+    void ApplySkillLevel(int levelCommand) override;
+    void UseOpenGL(bool on) override;
+    bool ModalDialogOpen() override;
+    bool ToolsPaletteVisible() override;
+    void SelectPalettePage(int page) override;
+    void ShowScope(int scopeCommand) override;
     void SetMenuText(int commandId, const std::string& text) override;
     void ShowPaletteImage(editor::PaletteButton button, int commandId, int image) override;
     void ShowTransformButton(bool auxPalette, int image, int commandId) override;

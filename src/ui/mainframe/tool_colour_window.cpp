@@ -136,14 +136,10 @@ void SelectionScopeBarWidget::ShowEntry() {
 ToolColourWindows::ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
                                      std::function<std::vector<CToolPalette*>()> palettes)
     : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
-    m_Frame.Commands().Tools().onSelectPalettePage = [this](int page) { SelectPage(page); };
-    m_Frame.Commands().Tools().onShowScope = [this](int scopeCommand) { ShowScope(scopeCommand); };
     m_Frame.Commands().ColourWindows().window = this;
 }
 
 ToolColourWindows::~ToolColourWindows() {
-    m_Frame.Commands().Tools().onSelectPalettePage = nullptr;
-    m_Frame.Commands().Tools().onShowScope = nullptr;
     if (m_Frame.Commands().ColourWindows().window == this) m_Frame.Commands().ColourWindows().window = nullptr;
     delete m_pWindow.data();
 }

@@ -91,10 +91,11 @@ public:
     // Shows a colour dialog as the one floating colour window.
     void ShowColourDialog(std::unique_ptr<editor::colour::ColourDialog> dialog) override;
     void CloseColourWindow() override;
+    // The palettes' selection-scope bars show the scope of this scope command (nothing is posted).
+    void ShowScope(int scopeCommand);
 
 private:
     void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
-    void ShowScope(int scopeCommand);
 
     editor::MainWindowController& m_Frame;
     QWidget* m_pOwner;

@@ -13,6 +13,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/web_page_commands.h"
+#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/play_page_dialogs.h"
 #include "editor/dialogs/play_portion.h"
@@ -43,7 +44,7 @@ public:
     void PlayWindow(const std::string& page, int width, int height, const std::string&) override {
         MoviePreviewDialog dialog(page, width, height, m_controller.App().m_bWarnAnimationMissing != 0,
                                   &Group().pageServer, nullptr, m_owner);
-        dialog.m_ShowHelp = m_controller.onShowHelpTopic;
+        dialog.m_ShowHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.exec();
     }
 
@@ -62,7 +63,7 @@ public:
         CFunDoc* doc = m_controller.Document();
         if (!doc) return std::nullopt;
         editor::SwfHtmlExportModel model(doc->m_Settings.m_strSwfSubfolder, defaultName);
-        model.help = m_controller.onShowHelpTopic;
+        model.help = editor::HelpTopicShower(m_controller.helpWindows);
         ExportSwfHtmlDialog dialog(model, m_owner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return model.Result();
@@ -70,7 +71,7 @@ public:
 
     std::optional<int> AddToPageMethod() override {
         AddToPageMethodDialog dialog(m_owner);
-        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onHelp = editor::HelpTopicShower(m_controller.helpWindows);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.ChosenCommand();
     }
@@ -79,7 +80,7 @@ public:
         CFunDoc* doc = m_controller.Document();
         if (!doc) return;
         WebCodeDialog dialog(*doc, false, m_owner);
-        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.onBrowseSwf = [] {
             platform::FilePrompt prompt;
             prompt.filter = "Flash Movie (*.swf)|*.swf||";
@@ -91,13 +92,13 @@ public:
 
     void RewritePage(editor::AddMovieToPage& model, editor::PlayShell& shell) override {
         AddMovieToPageDialog dialog(model, shell, m_owner);
-        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onHelp = editor::HelpTopicShower(m_controller.helpWindows);
         dialog.exec();
     }
 
     int WebInterfaces(editor::WebInterfacesModel& model) override {
         WebInterfacesDialog dialog(model, &Group().pageServer, m_owner);
-        dialog.onHelp = m_controller.onShowHelpTopic;
+        dialog.onHelp = editor::HelpTopicShower(m_controller.helpWindows);
         return dialog.exec() == editor::kWebInterfaceAdd ? editor::kWebInterfaceAdd : 2;
     }
 
@@ -134,7 +135,7 @@ void InstallCaptureHosts(editor::MainWindowController& controller, QWidget* owne
     editor::PlayPageCommands& group = controller.Commands().PlayPages();
     auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, owner);
     captureHost->onHelp = [&controller](const std::string& topic) {
-        if (controller.onShowHelpTopic) controller.onShowHelpTopic(topic);
+        editor::ShowHelpTopic(controller.helpWindows, topic);
     };
     group.captures.browser = captureHost;
     auto editorCapture = std::make_shared<DialogEditorCaptureHost>(owner);

@@ -155,31 +155,34 @@ PropertiesWindow::PropertiesWindow(editor::props::PropertiesManager& manager, ap
     m_pRestoreTab->onExpand = [this] { m_Manager.Expand(); };
     m_pRestoreTab->onClose = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_PROPERTIES); };
 
-    m_Manager.onPanelBuilt = [this](editor::props::PropertiesPanel& panel) {
-        Build(panel);
-        if (m_pProfile) {
-            const int cx = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CX", 0);
-            const int cy = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CY", 0);
-            if (cx > 0 && cy > 0) {
-                m_bSizing = true;
-                resize(cx, cy);
-                m_bSizing = false;
-            }
+    m_Manager.window = this;
+}
+
+void PropertiesWindow::PanelBuilt(editor::props::PropertiesPanel& panel) {
+    Build(panel);
+    if (m_pProfile) {
+        const int cx = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CX", 0);
+        const int cy = m_pProfile->GetProfileInt(kPropertiesSizeSection, "CY", 0);
+        if (cx > 0 && cy > 0) {
+            m_bSizing = true;
+            resize(cx, cy);
+            m_bSizing = false;
         }
-        if (m_pRestoreTab) m_pRestoreTab->hide();
-        move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
-        show();
-        // The splitters go to the middle of the panel at its shown size, and stay there.
-        for (int page = 0; page < 4; ++page)
-            m_pLists[page]->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));
-    };
-    m_Manager.onPanelRefreshed = [this](editor::props::PropertiesPanel&) { ShowValues(); };
-    m_Manager.onPanelClosed = [this] {
-        SaveSize();
-        if (m_pRestoreTab) m_pRestoreTab->hide();
-        hide();
-    };
-    m_Manager.onCollapsed = [this](bool collapsed) { OnCollapsed(collapsed); };
+    }
+    if (m_pRestoreTab) m_pRestoreTab->hide();
+    move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
+    show();
+    // The splitters go to the middle of the panel at its shown size, and stay there.
+    for (int page = 0; page < 4; ++page)
+        m_pLists[page]->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));
+}
+
+void PropertiesWindow::PanelRefreshed(editor::props::PropertiesPanel&) { ShowValues(); }
+
+void PropertiesWindow::PanelClosed() {
+    SaveSize();
+    if (m_pRestoreTab) m_pRestoreTab->hide();
+    hide();
 }
 
 void PropertiesWindow::MakePopups(int page) {
@@ -204,10 +207,7 @@ void PropertiesWindow::HidePopups() {
 }
 
 PropertiesWindow::~PropertiesWindow() {
-    m_Manager.onPanelBuilt = nullptr;
-    m_Manager.onPanelRefreshed = nullptr;
-    m_Manager.onPanelClosed = nullptr;
-    m_Manager.onCollapsed = nullptr;
+    if (m_Manager.window == this) m_Manager.window = nullptr;
     if (m_pRestoreTab) {
         m_pRestoreTab->onExpand = nullptr;
         m_pRestoreTab->onClose = nullptr;
@@ -221,7 +221,7 @@ void PropertiesWindow::ShareKeys(QWidget& mainWindow) {
     if (m_pRestoreTab) m_pRestoreTab->ShareKeys(mainWindow);
 }
 
-void PropertiesWindow::OnCollapsed(bool collapsed) {
+void PropertiesWindow::PanelCollapsed(bool collapsed) {
     using editor::props::PanelRect;
     if (!m_pRestoreTab) return;
     if (collapsed) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/properties/properties_manager.h"
 #include "editor/properties/property_rows.h"
 #include "ui/mainframe/pane_companion.h"
 
@@ -27,8 +28,6 @@ namespace glim::platform {
 class AppProfile;
 }
 namespace glim::editor::props {
-class PropertiesManager;
-class PropertiesPanel;
 enum class ListId;
 }  // namespace glim::editor::props
 
@@ -36,7 +35,7 @@ namespace glim::ui {
 
 class PropListPopups;
 
-class PropertiesWindow : public QWidget {
+class PropertiesWindow : public QWidget, private editor::props::PanelWindow {
     Q_OBJECT
 public:
     PropertiesWindow(editor::props::PropertiesManager& manager, app::CFunApp& app, QWidget* parent);
@@ -81,7 +80,11 @@ private:
     void PlaceEditor(int page, int row);
     void MakePopups(int page);
     void HidePopups();
-    void OnCollapsed(bool collapsed);
+    // ---- PanelWindow ----
+    void PanelBuilt(editor::props::PropertiesPanel& panel) override;
+    void PanelRefreshed(editor::props::PropertiesPanel& panel) override;
+    void PanelClosed() override;
+    void PanelCollapsed(bool collapsed) override;
     void SaveSize();
 
     editor::props::PropertiesManager& m_Manager;

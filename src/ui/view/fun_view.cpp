@@ -105,7 +105,7 @@ CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidg
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    m_Frame.Overlays().onChanged = [this] { update(); };
+    m_Frame.Overlays().view = this;
     // The eyedropper over an image fill takes the colour the view shows under the mouse.
     m_Frame.Gesture().readPixel = [this](PointI p) -> std::optional<ColorRef> {
         if (!m_pCanvas || !m_pCanvas->Inside(p.x, p.y)) return std::nullopt;
@@ -115,7 +115,7 @@ CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidg
 
 CFunView::~CFunView() {
     StopTimer();
-    m_Frame.Overlays().onChanged = nullptr;
+    if (m_Frame.Overlays().view == this) m_Frame.Overlays().view = nullptr;
     m_Frame.Gesture().readPixel = nullptr;
     if (m_Frame.View() == this) m_Frame.SetView(nullptr);
 }

@@ -4,6 +4,7 @@
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
 #include "editor/controller/view_sink.h"
+#include "editor/tools/overlays.h"
 
 #include <QWidget>
 
@@ -28,7 +29,7 @@ class OverlayList;
 
 // The view registers with its frame controller as the view of the current document; the
 // preview's play loop draws into it.
-class CFunView : public QWidget, public editor::ViewSink {
+class CFunView : public QWidget, public editor::ViewSink, private editor::OverlayView {
     Q_OBJECT
 public:
     // How long a select/move press waits before it may drag. The running drag-delay timer is
@@ -97,6 +98,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // ---- OverlayView ----
+    void OverlaysChanged() override { update(); }
     bool DrawingSuppressed() const;
     bool PreviewPaints() const;
     void EnsureBuffers(int width, int height);

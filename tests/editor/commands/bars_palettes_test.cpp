@@ -130,8 +130,12 @@ TEST(TopBars, BarTexts) {
 
 TEST(BarSet, BarsAreMadeOnceAndKeepTheirTexts) {
     bars::BarSet set;
-    std::vector<std::pair<int, bool>> changes;
-    set.onChanged = [&](int id, bool shown) { changes.emplace_back(id, shown); };
+    struct RecordingWindow final : bars::BarWindow {
+        std::vector<std::pair<int, bool>> changes;
+        void BarChanged(int id, bool shown) override { changes.emplace_back(id, shown); }
+    } window;
+    set.window = &window;
+    std::vector<std::pair<int, bool>>& changes = window.changes;
     EXPECT_TRUE(set.ShowBar(bars::kSpriteBar, true));
     EXPECT_FALSE(set.ShowBar(bars::kSpriteBar, true));
     set.Texts(bars::kSpriteBar)->name = "clip";

@@ -24,6 +24,7 @@
 #include "kinds/group/library_insert.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -447,7 +448,11 @@ TEST_F(LibraryCommands, InsertMovieInAButtonStateGoesIntoANewMovieClipThatIsNoLi
     ASSERT_TRUE(doc->IsMovieFlagSet());
     app.m_bAddToSymbolLibrary = 1;
     int offers = 0;
-    controller.Commands().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offers; };
+    FakeSymbolDialogs symbols(controller.Commands().Symbols());
+    symbols.askSymbolDescription = [&](const std::string&) {
+        ++offers;
+        return std::optional<std::string>();
+    };
     CFunMovie* staged = nullptr;
     libraries.insertMovie = [&](InsertMovieModel& dialog) {
         staged = doc->GetCurrentMovie();

@@ -128,7 +128,8 @@ TEST_F(ButtonActionsTest, NewActionsAreAddedOnOkAndTheClickTagOneWithoutADialog)
     EXPECT_FALSE(list.Run(bac::kAdd));
     EXPECT_EQ(menus, 1);
     std::vector<std::string> topics;
-    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     EXPECT_FALSE(list.Run(bac::kHelp));
     ButtonSoundModel(controller, *button, ButtonSoundSlot::Over).ShowHelp();
     EXPECT_EQ(topics, (std::vector<std::string>{"Context Help\\btnactions.htm", "Context Help\\addbtnsound.htm"}));
@@ -564,7 +565,6 @@ TEST_F(ButtonActionsTest, TheCommandsOpenTheDialogsOfTheSelectedOrEditedButton) 
         opened.push_back("both " + b.GetName());
         return true;
     };
-    groups.Actions().onEditedButton = [&] { return groups.Levels().EditedButton(); };
     EXPECT_EQ(groups.Levels().EditedButton(), nullptr) << "the main movie";
 
     // A new button is placed and its states entered: in its Over state it is the edited button.

@@ -471,12 +471,12 @@ TEST_F(GroupCommandsTest, GridCommandsSetSizeAndSnapping) {
 TEST_F(GroupCommandsTest, PreferencesWriteBackOnlyOnOk) {
     FakeChoiceDialogs choices(controller);
     Build(1, 1);
-    GridCommands& grid = Groups().Grid();
     doc->m_nLocalUndos = 10;
     doc->m_nGlobalUndos = 20;
     app.m_nSkillLevel = app::kSkillBasic;
     std::vector<int> levels;
-    grid.onApplySkillLevel = [&](int level) { levels.push_back(level); };
+    FakeMainWindowShell window(controller);
+    window.skillLevel = [&](int level) { levels.push_back(level); };
     int shownLocal = 0, shownGlobal = 0;
     bool ok = false;
     int choice = 1;
@@ -1400,7 +1400,8 @@ TEST_F(GroupCommandsTest, SelectDefaultToolKeepsACurrentToolAndSwitchesOnePage) 
     Build(1, 1);
     ToolCommands& tools = Groups().Tools();
     std::vector<int> pages;
-    tools.onSelectPalettePage = [&](int page) { pages.push_back(page); };
+    FakeMainWindowShell window(controller);
+    window.palettePage = [&](int page) { pages.push_back(page); };
     Groups().tools.currentTool = 136;
     tools.SelectDefaultTool();
     EXPECT_EQ(Groups().tools.currentTool, 136);
@@ -1778,7 +1779,11 @@ TEST_F(GroupCommandsTest, ConvertToSymbolAndBackKeepsIndexAndDepth) {
 TEST_F(GroupCommandsTest, ConvertToButtonReplacesTheSelectionByOneInstance) {
     Build(1);
     int offered = 0;
-    Groups().Symbols().onOfferLibraryEntry = [&](CFunMovie&) { ++offered; };
+    FakeSymbolDialogs symbols(Groups().Symbols());
+    symbols.askSymbolDescription = [&](const std::string&) {
+        ++offered;
+        return std::optional<std::string>();
+    };
     app.m_bAddToSymbolLibrary = 1;
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
     ASSERT_TRUE(Groups().Properties().Manager().IsShown());
@@ -2192,7 +2197,6 @@ TEST(EmptyButtonStateTest, TheChoicesAndTheirAnswers) {
 
 TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheBonesTarget) {
     Build(1);
-    ActionCommands& actions = Groups().Actions();
     std::vector<CShapeParent*> opened;
     FakeButtonWindows windows(controller);
     windows.buttonActionsSounds = [&](CShapeParent& b) {
@@ -2211,9 +2215,17 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
     Groups().Bones().buttonState = 1;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "no edited button known";
     EXPECT_TRUE(opened.empty());
-    actions.onEditedButton = [&]() -> CShapeParent* { return parents[1]; };
+    doc->GetCurrentMovie()->m_bSymbolMovie = 0;
+    Groups().Bones().buttonState = kButtonStateNormal;
+
+    // A new button's Over state: the button is the one whose states are edited.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
+    CShapeParent* button = doc->GetMainMovie()->GetKeyFrame(0)->GetTopmostSelectedShape()->GetShapeParent();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_STATE_OVER));
+    ASSERT_NE(Groups().Bones().buttonState, kButtonStateNormal);
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS));
-    EXPECT_EQ(opened, std::vector<CShapeParent*>{parents[1]});
+    EXPECT_EQ(opened, std::vector<CShapeParent*>{button});
     Groups().Bones().buttonState = kButtonStateNormal;
     m_host.ClearRecords();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_BUTTON_ACTIONS_SOUNDS)) << "the Up state opens nothing";
@@ -2221,7 +2233,6 @@ TEST_F(GroupCommandsTest, ButtonActionsInButtonStatesUseTheEditedButtonNeverTheB
     EXPECT_EQ(m_host.RefreshedPanes() & (platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW),
               platform::REFRESH_PROPERTIES | platform::REFRESH_OVERVIEW);
     Groups().Bones().bones.source = nullptr;
-    doc->GetCurrentMovie()->m_bSymbolMovie = 0;
 }
 
 TEST_F(GroupCommandsTest, TaskAssistantPostsTheTasksCommand) {
@@ -2402,12 +2413,13 @@ TEST_F(GroupCommandsTest, SwfImportModeIsKeptOnlyWhenConfirmed) {
     EXPECT_EQ(Groups().tools.currentTool, cmd::ID_IMPORT_SWF) << "armed until the posted command ends";
 
     // At the Wizards level the editor first goes to the basic level.
-    int switched = 0;
-    imports.onApplyBasicLevel = [&] { ++switched; };
+    std::vector<int> levels;
+    FakeMainWindowShell window(controller);
+    window.skillLevel = [&](int level) { levels.push_back(level); };
     app.m_nSkillLevel = app::kSkillWizards;
     m_host.QueueFileAnswer(std::nullopt);
     controller.ExecuteCommand(cmd::ID_IMPORT_IMAGE);
-    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(levels, std::vector<int>{cmd::ID_LEVEL_BASIC});
 }
 
 // ---- playing ----

@@ -17,6 +17,7 @@
 #include "model/movie/scene.h"
 #include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -110,7 +111,8 @@ TEST_F(ExportDialogCommandsTest, StatisticsMeasureATrialExportAndLeaveNoFile) {
 TEST_F(ExportDialogCommandsTest, ExportSettingsRunTheDialogAndStoreOnOk) {
     app.m_nSkillLevel = app::kSkillBasic;
     std::vector<std::string> topics;
-    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     bool ok = false;
     FakeExportWindows windows(Dialogs());
     windows.exportSettings = [&](ExportSettingsModel& m) {

@@ -298,7 +298,7 @@ TEST_F(FrameCommands, HelpCommandsReachTheWindowsPages) {
     std::vector<std::string> shown;
     FakeHelpWindows help(controller);
     help.about = [&] { shown.push_back("about"); };
-    controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
+    help.helpTopic = [&](const std::string& topic) { shown.push_back(topic); };
     FakeConfigureWizards wizards(controller);
     wizards.opened = [&](int id) { shown.push_back(std::to_string(id)); };
     for (int id : {cmd::ID_APP_ABOUT, cmd::ID_HELP_FAQ, cmd::ID_FILE_CONFIGURE, cmd::ID_HELP_TOPICS}) {

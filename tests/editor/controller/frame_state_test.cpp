@@ -28,6 +28,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/draw_extent.h"
 #include "support/comma_locale.h"
+#include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
 
 namespace glim::test {
@@ -664,7 +665,8 @@ TEST_F(FrameState, FileNewHidesThePanesAndReopensThem) {
 TEST_F(FrameState, FileNewPutsTheSelectionScopeBackToThisFrameOnThePalettes) {
     Build(3, 2);
     std::vector<int> shown;
-    controller.Commands().Tools().onShowScope = [&](int command) { shown.push_back(command); };
+    FakeMainWindowShell window(controller);
+    window.scope = [&](int command) { shown.push_back(command); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
     ASSERT_EQ(controller.GetSelectionScope(), 1);
     ASSERT_EQ(shown.back(), cmd::ID_SCOPE_ALL_FRAMES);
@@ -672,7 +674,6 @@ TEST_F(FrameState, FileNewPutsTheSelectionScopeBackToThisFrameOnThePalettes) {
     EXPECT_EQ(controller.GetSelectionScope(), 0);
     // The palettes show the scope the new movie is edited in, not the old one's.
     EXPECT_EQ(shown.back(), cmd::ID_SCOPE_THIS_FRAME);
-    controller.Commands().Tools().onShowScope = nullptr;
     controller.SetDocument(nullptr);
 }
 

@@ -35,12 +35,13 @@ std::set<int> ShownModeBars(const BarSet& set) {
 }
 
 // A window at the main movie of a skill level, as the start-up leaves it.
-struct ModeBarsWindow {
+struct ModeBarsWindow final : ModeBarWindow {
     explicit ModeBarsWindow(int level) : skill(level) {
         set.ShowLevelListsBar(level);
         level == cmd::ID_LEVEL_WIZARDS ? set.ShowNavBarX("Wizard") : set.ShowNavBar();
-        modes.onUpdate = [this](int id) { updates.push_back(id); };
+        modes.window = this;
     }
+    void UpdateModeBar(int id) override { updates.push_back(id); }
     int skill;
     BarSet set;
     ModeBars modes{set, [this] { return skill; }};

@@ -19,6 +19,13 @@ namespace {
 
 using namespace glim::editor;
 
+// The dialog's window, counting what it is told.
+struct CountingMotionPathWindow final : MotionPathView {
+    int drawn = 0, updates = 0;
+    void PreviewDrawn() override { ++drawn; }
+    void UpdateControls() override { ++updates; }
+};
+
 // A host that has no timer to give.
 class TimerlessMotionPathHost : public platform::ScriptedHost {
 public:
@@ -99,9 +106,10 @@ TEST_F(MotionPathDialogTest, KindsAreTriedOnTheShapeAndOkOrCancelLeaveTheRightPa
 }
 
 TEST_F(MotionPathDialogTest, ChoosingAnEntryRemembersThePreviousOneAndUpdatesTheControls) {
+    CountingMotionPathWindow window;
     CMotionPathDlg dialog(Shape(), *doc);
-    int updates = 0;
-    dialog.onUpdateControls = [&] { ++updates; };
+    dialog.window = &window;
+    int& updates = window.updates;
     dialog.OnInitDialog();
     EXPECT_EQ(dialog.PreviousIndex(), -1);
     dialog.SelectEntry(1);
@@ -124,10 +132,11 @@ TEST(MotionPathPreviewScale, FitsTheMovieWithAFifthToSpareAndNeverEnlarges) {
 }
 
 TEST_F(MotionPathDialogTest, ChangesRestartOneTimerAndThePreviewIsDrawnOnceWhenItFires) {
-    int drawn = 0;
+    CountingMotionPathWindow window;
+    const int& drawn = window.drawn;
     {
         CMotionPathDlg dialog(Shape(), *doc);
-        dialog.onPreviewDrawn = [&] { ++drawn; };
+        dialog.window = &window;
         dialog.OnSize(200, 150);
         dialog.OnInitDialog();
         ASSERT_EQ(m_host.RunningTimerCount(), 1u);
@@ -155,7 +164,7 @@ TEST_F(MotionPathDialogTest, ChangesRestartOneTimerAndThePreviewIsDrawnOnceWhenI
     TimerlessMotionPathHost none;
     platform::HostGuard noTimers(none);
     CMotionPathDlg dialog(Shape(), *doc);
-    dialog.onPreviewDrawn = [&] { ++drawn; };
+    dialog.window = &window;
     dialog.OnInitDialog();
     ASSERT_EQ(none.Messages().size(), 1u);
     EXPECT_EQ(none.Messages()[0].text, "Unable to obtain timer");

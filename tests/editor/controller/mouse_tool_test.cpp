@@ -197,8 +197,12 @@ TEST_F(MouseToolTest, TheDragDelayRunsOnTheHostsTimer) {
 
 TEST(OverlayListTable, EachOwnerReplacesAndClearsItsOwnOverlays) {
     OverlayList list;
-    int changes = 0;
-    list.onChanged = [&] { ++changes; };
+    struct CountingView final : OverlayView {
+        int changes = 0;
+        void OverlaysChanged() override { ++changes; }
+    } view;
+    list.view = &view;
+    int& changes = view.changes;
     list.Set(1, {OverlayList::Band({0, 0}, {10, 10})});
     list.Set(2, {OverlayList::HandleAt({5, 5}, 4), OverlayList::MarkerAt({6, 6}, 8)});
     list.Set(1, {OverlayList::LineOf({0, 0}, {3, 3})});

@@ -31,9 +31,30 @@
 #include "model/tween/ease_curve.h"
 #include "model/tween/tween_shape.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
+
+// The window's side of the panel, as a test records it.
+struct RecordedPanelWindow final : editor::props::PanelWindow {
+    explicit RecordedPanelWindow(editor::props::PropertiesManager& manager) : m_manager(manager) {
+        manager.window = this;
+    }
+    ~RecordedPanelWindow() override { m_manager.window = nullptr; }
+    RecordedPanelWindow(const RecordedPanelWindow&) = delete;
+    RecordedPanelWindow& operator=(const RecordedPanelWindow&) = delete;
+
+    int refreshed = 0, closed = 0;
+    std::vector<bool> collapsed;
+    void PanelBuilt(editor::props::PropertiesPanel&) override {}
+    void PanelRefreshed(editor::props::PropertiesPanel&) override { ++refreshed; }
+    void PanelClosed() override { ++closed; }
+    void PanelCollapsed(bool c) override { collapsed.push_back(c); }
+
+private:
+    editor::props::PropertiesManager& m_manager;
+};
 
 using namespace glim::editor;
 using namespace glim::editor::props;
@@ -284,8 +305,8 @@ TEST(PropertyPanels, TemplateButtonsCarryTipsAndTheBonesPanelsTakeTheBodyState) 
                                    nullptr});
         manager.setEditState = [&](int s) { editState = s; };
         manager.post = [&](const PostedCommand& c) { posted.push_back(c); };
-        int refreshed = 0;
-        manager.onPanelRefreshed = [&](PropertiesPanel&) { ++refreshed; };
+        RecordedPanelWindow window(manager);
+        int& refreshed = window.refreshed;
         manager.Open();
         ASSERT_NE(manager.Panel(), nullptr);
         ASSERT_EQ(manager.Panel()->Kind(), PanelKind::BonesShape);
@@ -506,8 +527,8 @@ TEST_F(PropertiesPanelTest, TheSelectionsKindChoosesThePanel) {
     EXPECT_EQ(Manager().Panel()->Caption(), "Shape Properties");
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_VIEW_PROPERTIES));
 
-    int closed = 0;
-    Manager().onPanelClosed = [&] { ++closed; };
+    RecordedPanelWindow window(Manager());
+    int& closed = window.closed;
     for (int i = 0; i < Frame().GetShapeCount(); ++i) Frame().GetShape(i)->Select();
     Manager().Refresh();
     EXPECT_EQ(Manager().Panel()->Kind(), PanelKind::Shape);
@@ -685,8 +706,8 @@ TEST_F(PropertiesPanelTest, CollapsingCommitsAndKeepsThePanelOpen) {
     SelectNone();
     Frame().GetShape(2)->Select();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
-    std::vector<bool> seen;
-    Manager().onCollapsed = [&](bool collapsed) { seen.push_back(collapsed); };
+    RecordedPanelWindow window(Manager());
+    std::vector<bool>& seen = window.collapsed;
     PropertiesPanel* panel = Manager().Panel();
     Manager().Send(panel->SelectRow(ListId::All, IndexOf(*panel, ListId::All, 73)));
     panel->TypeText(ListId::All, "score");
@@ -715,7 +736,8 @@ TEST_F(PropertiesPanelTest, CollapsingCommitsAndKeepsThePanelOpen) {
 
 TEST_F(PropertiesPanelTest, HelpOpensThePanelsPageAndTheEditingStateIsTheWindows) {
     std::vector<std::string> topics;
-    controller.onShowHelpTopic = [&](const std::string& topic) { topics.push_back(topic); };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
     Manager().ShowHelp();
     EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\shapepro.htm"});

@@ -34,6 +34,7 @@
 #include "render/canvas/raster_canvas.h"
 #include "support/clip_shapes.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -572,14 +573,14 @@ TEST_F(ScoreListsTest, AnOverviewRowOfAnotherMovieEditsThatMovie) {
 
 TEST_F(ScoreListsTest, TheOverviewsHelpButtonOpensItsPage) {
     std::vector<std::string> shown;
-    controller.onShowHelpTopic = [&](const std::string& topic) { shown.push_back(topic); };
+    FakeHelpWindows help(controller);
+    help.helpTopic = [&](const std::string& topic) { shown.push_back(topic); };
     structure::StructurePanes panes(controller);
     panes.OpenOverview();
     ASSERT_NE(panes.Overview(), nullptr);
     EXPECT_TRUE(panes.Overview()->OnCommand(editor::cmd::ID_OVERVIEW_HELP));
     EXPECT_EQ(shown, std::vector<std::string>{"Context Help/explorer.htm"});
     panes.CloseOverview();
-    controller.onShowHelpTopic = nullptr;
 }
 
 // ---- the actions page ----

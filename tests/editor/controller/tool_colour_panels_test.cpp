@@ -16,6 +16,7 @@
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
+#include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
 
 namespace glim::test {
@@ -132,7 +133,8 @@ TEST_F(ToolColourPanelTest, ASwatchOpensOneColourWindowThatOkAndCancelClose) {
 TEST_F(ToolColourPanelTest, EscapeAndToolCommandsCloseTheColourWindow) {
     ToolColourPanel fillBorder(kFillBorderPage, controller);
     std::vector<int> pages;
-    controller.Commands().Tools().onSelectPalettePage = [&](int page) { pages.push_back(page); };
+    FakeMainWindowShell window(controller);
+    window.palettePage = [&](int page) { pages.push_back(page); };
     fillBorder.ClickSwatch(ToolSwatch::Fill);
     controller.ViewKeyDown(0x1B, 1, 0);
     EXPECT_EQ(closed, 1);
@@ -180,15 +182,15 @@ class SelectionScopeBarTest : public ControllerDocTest {
 protected:
     void SetUp() override {
         ControllerDocTest::SetUp();
-        editor::ToolCommands& tools = controller.Commands().Tools();
-        tools.onSelectPalettePage = [this](int page) { pages.push_back(page); };
+        window.palettePage = [this](int page) { pages.push_back(page); };
         // The window's two palettes each hold a bar.
-        tools.onShowScope = [this](int command) {
+        window.scope = [this](int command) {
             shown.push_back(command);
             first.SetScope(command);
             second.SetScope(command);
         };
     }
+    FakeMainWindowShell window{controller};
     SelectionScopeBar first{controller}, second{controller};
     std::vector<int> pages, shown;
 };

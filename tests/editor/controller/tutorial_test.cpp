@@ -26,7 +26,7 @@ using namespace glim::editor;
 
 // The wizard's posts, each with the page showing when it was posted, over a movie the test
 // changes as the posted commands would.
-struct GuidePosts {
+struct GuidePosts final : GuideWizardWindow {
     GuideWizard* wizard = nullptr;
     std::vector<std::pair<int, int>> posted;  // command, page index
     GuideModel model{0, 1, 0};
@@ -34,9 +34,10 @@ struct GuidePosts {
     GuideWizard Make() {
         GuideWizard made([this](int id) { posted.emplace_back(id, wizard ? wizard->PageIndex() : -1); },
                          [this] { return model; });
-        made.onPageChanged = [this] { ++pageChanges; };
+        made.window = this;
         return made;
     }
+    void PageChanged() override { ++pageChanges; }
     // What the step of `page`'s command does to the movie.
     void DoStep(int page) {
         if (page == 0) ++model.objects;
@@ -209,7 +210,7 @@ protected:
             events.push_back("destroy");
             shown = nullptr;
         };
-        tutorial().onFocusView = [this] { events.push_back("focus"); };
+        help.focusView = [this] { events.push_back("focus"); };
     }
     void Seam(PaneWindow pane, bool& open, int command) {
         MainWindowController::PaneSeam seam;
@@ -270,9 +271,9 @@ TEST_F(TutorialTest, TheSheetsCommandsReachTheFrameAndItsCloseReopensThePanes) {
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shapeList);
 
-    // Through the window's posting hook when there is one.
+    // Through the window's help windows when there are some.
     std::vector<int> posted;
-    tutorial().onPostCommand = [&](int id) { posted.push_back(id); };
+    help.postTutorialCommand = [&](int id) { posted.push_back(id); };
     shown->m_nChoice = GuideWizard::kChoiceImage;
     shown->Next();
     shown->Close();
@@ -280,7 +281,7 @@ TEST_F(TutorialTest, TheSheetsCommandsReachTheFrameAndItsCloseReopensThePanes) {
     EXPECT_TRUE(tutorial().IsOpen()) << "posting closes nothing by itself";
 
     // Without one, the controller runs them: Cancel closes the tutorial.
-    tutorial().onPostCommand = nullptr;
+    help.postTutorialCommand = nullptr;
     events.clear();
     shown->Close();
     EXPECT_EQ(events, (std::vector<std::string>{"destroy", "open pane"}));
@@ -347,10 +348,11 @@ TEST_F(TutorialTest, ThePagesWaitForTheTextAndTheFrameTheCommandsAdd) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_HELP_INTERACTIVE_TUTORIAL));
     ASSERT_NE(shown, nullptr);
     GuideWizard& wizard = *shown;
-    int changes = 0;
-    wizard.onPageChanged = [&] { ++changes; };
+    GuidePosts pages;
+    wizard.window = &pages;
+    const int& changes = pages.pageChanges;
     std::vector<int> posted;
-    tutorial().onPostCommand = [&](int id) { posted.push_back(id); };
+    help.postTutorialCommand = [&](int id) { posted.push_back(id); };
     const auto run = [&] {
         std::vector<int> now;
         now.swap(posted);

@@ -1,7 +1,8 @@
-// The editor reaches its window through std::function members ("onX" hooks) that the window sets.
-// A hook nobody sets makes its command run and do nothing in the editor, while the scripted host
-// of the tests, which sets it, shows it working. This test reads the sources and names every hook
-// of the Qt-free side that src/ui never assigns, unless one of the lists below accounts for it.
+// The editor reaches its window through interfaces the window implements; the few std::function
+// members ("onX" hooks) left are set by the window or by the core. A hook nobody sets makes its
+// command run and do nothing in the editor, while the scripted host of the tests, which sets it,
+// shows it working. This test reads the sources and names every hook of the Qt-free side that
+// src/ui never assigns, unless one of the lists below accounts for it.
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,6 @@ constexpr HookSetAt kSetInsideCore[] = {
 
 // Hooks whose name more than one class declares: which assignment of the window sets which.
 constexpr HookSetAt kSetByWindowAs[] = {
-    {"BarSet::onChanged", "ui/mainframe/main_frame.cpp", "m_bars.onChanged ="},
-    {"PaletteSlots::onChanged", "ui/mainframe/main_frame.cpp", "m_slots.onChanged ="},
-    {"OverlayList::onChanged", "ui/view/fun_view.cpp", "Overlays().onChanged ="},
-    {"TutorialCommands::onFocusView", "ui/dialogs/guide_wizard_sheet.cpp", "tutorial.onFocusView ="},
-    {"ImportCommands::onPaletteImage", "ui/mainframe/window_services.cpp", "Imports().onPaletteImage ="},
     {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
 };
 
@@ -228,7 +224,7 @@ protected:
 TEST_F(WindowHooksGuard, EveryHookOfTheEditorIsSetByTheWindowOrAccountedFor) {
     // The reader must see the hooks at all: these three are known members.
     for (const char* known :
-         {"MainWindowController::onShowHelpTopic", "GridCommands::onApplySkillLevel", "MovieStepper::onStatus"})
+         {"ColourDialog::onFillChanged", "StructurePanes::onPanesChanged", "MovieStepper::onStatus"})
         ASSERT_NE(Find(known), nullptr) << known << " was not read from its header";
 
     std::map<std::string, int> owners;

@@ -6,7 +6,6 @@
 // reference point, or closing the window). The Qt window shows these values
 // and calls these operations; tests and scripts drive the model directly.
 
-#include <functional>
 #include <string>
 
 #include "editor/tools/trackers/transform_commands.h"
@@ -35,6 +34,14 @@ struct NumericTransformValues {
 
 // Numbers shown in the fields: one decimal, leading blanks stripped.
 std::string FormatNumericField(double value);
+
+// The window over the model's fields.
+class NumericTransformWindow {
+public:
+    virtual ~NumericTransformWindow() = default;
+    // The model changed the fields: the window shows them again.
+    virtual void FieldsChanged() = 0;
+};
 
 class NumericTransformModel {
 public:
@@ -82,8 +89,8 @@ public:
     // range message shown, when one lies outside its limits.
     bool ValidateAndUpdate();
 
-    // Called after the model changed the fields.
-    std::function<void()> onFieldsChanged;
+    // The window told after the model changed the fields; none without a window.
+    NumericTransformWindow* window = nullptr;
 
 private:
     void RefreshBox();
@@ -102,7 +109,7 @@ private:
     bool BuildOperation(TransformKind& kind, TransformParams& p, SelectionBox& box, Applied& applied);
     void Uncheck(Operation op);
     void Changed() {
-        if (onFieldsChanged) onFieldsChanged();
+        if (window) window->FieldsChanged();
     }
 
     MainWindowController& m_Owner;
