@@ -211,11 +211,11 @@ AsCompileUnit::OnePass AsCompileUnit::FinishInOnePass(AsCodeGen& gen, swf::Actio
     return failed || poolUsed ? OnePass::Refused : OnePass::PoolUnused;
 }
 
-void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before) {
+void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const TreeMark& before) {
     if (m_Stream == Stream::Statements) {
         // A function the look did not find (those it found are passed over, see WrittenFunctionAt).
         m_bStreamMismatch = true;
-        m_Arena.Rewind(before);
+        Rewind(before);
         m_bTreeReleased = true;
         return;
     }
@@ -230,7 +230,7 @@ void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mar
         const swf::ActionBuilder& out = m_pEarlyCode->Output();
         if (!m_pEarlyCode->Failed() &&
             (out.GetPoolMode() == swf::ActionBuilder::PoolMode::None || out.Pool().IsUsed())) {
-            m_Arena.Rewind(before);
+            Rewind(before);
             m_bTreeReleased = true;
             return;
         }
@@ -249,7 +249,7 @@ bool AsCompileUnit::WrittenFunctionAt(const char* start, const char*& end, int& 
     return true;
 }
 
-void AsCompileUnit::TakeStatement(AsStatement* s, const AsNodeArena::Mark& before) {
+void AsCompileUnit::TakeStatement(AsStatement* s, const TreeMark& before) {
     switch (m_Stream) {
         case Stream::Off:
             m_Statements.push_back(s);
@@ -267,7 +267,7 @@ void AsCompileUnit::TakeStatement(AsStatement* s, const AsNodeArena::Mark& befor
             }
             break;
     }
-    m_Arena.Rewind(before);
+    Rewind(before);
     m_bTreeReleased = true;
 }
 

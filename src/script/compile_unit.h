@@ -21,6 +21,7 @@
 #include "script/node_arena.h"
 #include "script/script_document.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -162,12 +163,19 @@ public:
     AsNodeArena& Arena() { return m_Arena; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
 
-    // A top-level function outside #initclip, just parsed (the arena's position from before it);
-    // a compile may write its code at once and drop its nodes, and then it is not in m_Functions.
-    void TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before);
-    // A top-level statement outside #initclip, just parsed (the arena's position from before it):
-    // kept in m_Statements, or, while a long frame script compiles, written at once and dropped.
-    void TakeStatement(AsStatement* s, const AsNodeArena::Mark& before);
+    // Where the parse stands in the arena and the name table: what was made after it can be
+    // dropped in one piece.
+    struct TreeMark {
+        AsNodeArena::Mark arena;
+        size_t names;
+    };
+    TreeMark Position() const { return {m_Arena.Position(), m_Names.Count()}; }
+    // A top-level function outside #initclip, just parsed (the position from before it); a compile
+    // may write its code at once and drop its nodes and new names, and then it is not in m_Functions.
+    void TakeFunction(AsFunctionStatement* fn, const TreeMark& before);
+    // A top-level statement outside #initclip, just parsed (the position from before it): kept in
+    // m_Statements, or, while a long frame script compiles, written at once and dropped.
+    void TakeStatement(AsStatement* s, const TreeMark& before);
     // While a long frame script's statements are written: true when the next function the parse
     // meets, which begins at `start`, was written before the parse (and where its text ends and on
     // which line), so that the parse passes over it.
@@ -189,6 +197,14 @@ protected:
 
 private:
     void Reset();
+    // Drops the nodes made since the position, and the names made since then once the table
+    // holds kKeptNames: a script's names mostly repeat and most are met early, so those stay
+    // for the statements that follow; the numbers and strings of a long script do not pile up.
+    static constexpr size_t kKeptNames = 4096;
+    void Rewind(const TreeMark& before) {
+        m_Arena.Rewind(before.arena);
+        m_Names.Rewind(std::max(before.names, kKeptNames));
+    }
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     // How a walk over the top-level statements treats the tree: kept for another walk, or given

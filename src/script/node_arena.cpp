@@ -285,16 +285,25 @@ const std::string& AsNameTable::Intern(std::string_view text) {
 }
 
 void AsNameTable::Grow() {
-    std::vector<Slot> old;
-    old.swap(m_Slots);
-    m_Slots.resize(old.empty() ? 64 : old.size() * 2);
+    m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     const size_t mask = m_Slots.size() - 1;
-    for (const Slot& s : old) {
-        if (s.name == 0) continue;
-        // The slot keeps only the hash's upper half: the lower half is the name's own again.
-        size_t i = static_cast<size_t>(HashText(m_Names[s.name - 1])) & mask;
+    for (size_t n = 0; n < m_Names.size(); ++n) {
+        const uint64_t hash = HashText(m_Names[n]);
+        size_t i = static_cast<size_t>(hash) & mask;
         while (m_Slots[i].name != 0) i = (i + 1) & mask;
-        m_Slots[i] = s;
+        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
+    }
+}
+
+void AsNameTable::Rewind(size_t count) {
+    if (count >= m_Names.size()) return;
+    const size_t mask = m_Slots.size() - 1;
+    while (m_Names.size() > count) {
+        const auto name = static_cast<uint32_t>(m_Names.size());
+        size_t i = static_cast<size_t>(HashText(m_Names.back())) & mask;
+        while (m_Slots[i].name != name) i = (i + 1) & mask;
+        m_Slots[i] = Slot{};
+        m_Names.pop_back();
     }
 }
 
