@@ -1,5 +1,7 @@
 #include "base/files/folders.h"
 
+#include "base/memory/large_pages.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -575,7 +577,8 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, 
     // The bytes go straight into the text, sized once from the file's length: growing it as
     // the reads come would copy the text again and again, and touch fresh memory about twice
     // its size. A file without a length (a pipe, a file of /proc) or one that grows meanwhile
-    // is read on into a larger text.
+    // is read on into a larger text. A long file's text is filled at once, and asks for large
+    // pages.
     std::string data;
     size_t capacity = 64 * 1024;
     struct stat st {};
@@ -583,7 +586,11 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, 
         capacity = std::min(static_cast<size_t>(st.st_size), maxBytes) + 1;  // + 1: the read that finds the end
     size_t size = 0;
     for (;;) {
-        if (size == data.size()) data.resize(size + (capacity ? capacity : std::max(size, size_t(64 * 1024))));
+        if (size == data.size()) {
+            data.reserve(size + (capacity ? capacity : std::max(size, size_t(64 * 1024))));
+            AdviseLargePages(data.data() + size, data.capacity() - size, kLargePageSize);
+            data.resize(data.capacity());
+        }
         capacity = 0;
         ssize_t n = ::read(fd, data.data() + size, data.size() - size);
         if (n < 0) {

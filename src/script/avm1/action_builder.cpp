@@ -1,5 +1,6 @@
 #include "script/avm1/action_builder.h"
 
+#include "base/memory/large_pages.h"
 #include "base/text/codepage.h"
 
 #include <algorithm>
@@ -37,6 +38,14 @@ int ActionConstantPool::Note(const std::string& text) {
 // ---------------------------------------------------------------- builder
 
 ActionBuilder::ActionBuilder(int swfVersion) : m_nSwfVersion(swfVersion), m_bUse32BitClipFlags(swfVersion >= 6) {}
+
+void ActionBuilder::Reserve(size_t bytes) {
+    if (m_Bytes.capacity() - m_Bytes.size() >= bytes) return;
+    m_Bytes.reserve(m_Bytes.size() + bytes);
+    // The room is asked for about the size of the code to come, which fills it.
+    platform::AdviseLargePages(m_Bytes.data() + m_Bytes.size(), m_Bytes.capacity() - m_Bytes.size(),
+                               platform::kLargePageSize);
+}
 
 void ActionBuilder::Truncate(size_t size) {
     if (size < m_Bytes.size()) m_Bytes.resize(size);

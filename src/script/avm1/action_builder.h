@@ -74,7 +74,8 @@ public:
     const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
     size_t Position() const { return m_Bytes.size(); }
     void Truncate(size_t size);
-    void Reserve(size_t bytes) { m_Bytes.reserve(m_Bytes.size() + bytes); }
+    // Room for that many more bytes; a large room asks for large pages (see AdviseLargePages).
+    void Reserve(size_t bytes);
 
     // Failure state (see the top of this file).
     bool Failed() const { return m_bFailed; }
