@@ -274,24 +274,23 @@ const std::string& AsNameTable::Intern(std::string_view text) {
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_Slots[i];
-        if (slot.name == 0) {
-            slot.check = check;
-            m_Names.emplace_back(text);
-            slot.name = static_cast<uint32_t>(m_Names.size());
-            return m_Names.back();
+        if (!slot.name) {
+            const std::string& name = m_Names.emplace_back(text);
+            slot = Slot{check, &name};
+            return name;
         }
-        if (slot.check == check && m_Names[slot.name - 1] == text) return m_Names[slot.name - 1];
+        if (slot.check == check && *slot.name == text) return *slot.name;
     }
 }
 
 void AsNameTable::Grow() {
     m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     const size_t mask = m_Slots.size() - 1;
-    for (size_t n = 0; n < m_Names.size(); ++n) {
-        const uint64_t hash = HashText(m_Names[n]);
+    for (const std::string& name : m_Names) {
+        const uint64_t hash = HashText(name);
         size_t i = static_cast<size_t>(hash) & mask;
-        while (m_Slots[i].name != 0) i = (i + 1) & mask;
-        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
+        while (m_Slots[i].name) i = (i + 1) & mask;
+        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), &name};
     }
 }
 
@@ -299,8 +298,8 @@ void AsNameTable::Rewind(size_t count) {
     if (count >= m_Names.size()) return;
     const size_t mask = m_Slots.size() - 1;
     while (m_Names.size() > count) {
-        const auto name = static_cast<uint32_t>(m_Names.size());
-        size_t i = static_cast<size_t>(HashText(m_Names.back())) & mask;
+        const std::string* name = &m_Names.back();
+        size_t i = static_cast<size_t>(HashText(*name)) & mask;
         while (m_Slots[i].name != name) i = (i + 1) & mask;
         m_Slots[i] = Slot{};
         m_Names.pop_back();

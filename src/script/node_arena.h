@@ -125,11 +125,10 @@ public:
     void Rewind(size_t count);
 
 private:
-    // Eight bytes a slot: the upper half of the name's hash, and the name's place in m_Names
-    // counted from 1 (0: an empty slot).
+    // A slot: the upper half of the name's hash and the name (null: an empty slot).
     struct Slot {
         uint32_t check = 0;
-        uint32_t name = 0;
+        const std::string* name = nullptr;
     };
     void Grow();
 
