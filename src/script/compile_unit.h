@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <random>
@@ -245,12 +246,16 @@ private:
     // met what the look had not found, and whether errors are kept from the user.
     enum class Stream { Off, Functions, Statements };
     Stream m_Stream = Stream::Off;
-    struct WrittenFunction {
-        const char* start;
-        const char* end;
-        int endLine;
+    // A top-level function as the look found it: from the word `function` to past the body's
+    // closing brace, as places in the text, and the lines of the two.
+    struct FunctionSpan {
+        uint32_t start, end;
+        int line, endLine;
     };
-    std::vector<WrittenFunction> m_WrittenFunctions;
+    // The functions the look found (in blocks: a long script has thousands, and a growing vector
+    // would copy them into fresh memory again and again), and the text they lie in.
+    std::deque<FunctionSpan> m_FunctionSpans;
+    const char* m_pStreamText = nullptr;
     size_t m_nFunctionsMet = 0;
     bool m_bStreamMismatch = false;
     bool m_bQuiet = false;
