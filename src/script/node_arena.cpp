@@ -1,5 +1,7 @@
 #include "script/node_arena.h"
 
+#include "base/text/text_hash.h"
+
 #include <sys/mman.h>
 
 #include <atomic>
@@ -253,23 +255,9 @@ void AsNodeArena::Release() {
     m_nReserved = 0;
 }
 
-namespace {
-
-uint64_t HashText(std::string_view text) {
-    // FNV-1a: names are short, and this is quicker to set up than a block hash.
-    uint64_t h = 14695981039346656037ull;
-    for (char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-}  // namespace
-
 const std::string& AsNameTable::Intern(std::string_view text) {
     if (m_Names.size() * 2 >= m_Slots.size()) Grow();
-    const uint64_t hash = HashText(text);
+    const uint64_t hash = platform::HashShortText(text);
     const auto check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
@@ -287,7 +275,7 @@ void AsNameTable::Grow() {
     m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     const size_t mask = m_Slots.size() - 1;
     for (const std::string& name : m_Names) {
-        const uint64_t hash = HashText(name);
+        const uint64_t hash = platform::HashShortText(name);
         size_t i = static_cast<size_t>(hash) & mask;
         while (m_Slots[i].name) i = (i + 1) & mask;
         m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), &name};
@@ -299,7 +287,7 @@ void AsNameTable::Rewind(size_t count) {
     const size_t mask = m_Slots.size() - 1;
     while (m_Names.size() > count) {
         const std::string* name = &m_Names.back();
-        size_t i = static_cast<size_t>(HashText(*name)) & mask;
+        size_t i = static_cast<size_t>(platform::HashShortText(*name)) & mask;
         while (m_Slots[i].name != name) i = (i + 1) & mask;
         m_Slots[i] = Slot{};
         m_Names.pop_back();

@@ -2,6 +2,7 @@
 
 #include "base/memory/large_pages.h"
 #include "base/text/codepage.h"
+#include "base/text/text_hash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,20 +15,6 @@ const char* const kErrorPushTooLong = "string too long: a pushed value holds mor
 const char* const kErrorPoolTooLarge = "too many strings: the constant pool holds more than 65535 bytes";
 
 // ---------------------------------------------------------------- pool
-
-namespace {
-
-uint64_t HashText(std::string_view text) {
-    // FNV-1a: the strings are short.
-    uint64_t h = 14695981039346656037ull;
-    for (char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-}  // namespace
 
 void ActionConstantPool::Clear() {
     m_Strings.clear();
@@ -47,20 +34,20 @@ size_t ActionConstantPool::SlotOf(std::string_view text, uint64_t hash) const {
 void ActionConstantPool::Grow() {
     m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     for (size_t n = 0; n < m_Strings.size(); ++n) {
-        const uint64_t hash = HashText(m_Strings[n]);
+        const uint64_t hash = platform::HashShortText(m_Strings[n]);
         m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
     }
 }
 
 int ActionConstantPool::Find(const std::string& text) const {
     if (m_Slots.empty()) return -1;
-    const Slot& slot = m_Slots[SlotOf(text, HashText(text))];
+    const Slot& slot = m_Slots[SlotOf(text, platform::HashShortText(text))];
     return slot.index == 0 ? -1 : static_cast<int>(slot.index - 1);
 }
 
 int ActionConstantPool::Note(const std::string& text) {
     if (m_Strings.size() * 2 >= m_Slots.size()) Grow();
-    const uint64_t hash = HashText(text);
+    const uint64_t hash = platform::HashShortText(text);
     Slot& slot = m_Slots[SlotOf(text, hash)];
     if (slot.index != 0) {
         m_bUsed = true;
