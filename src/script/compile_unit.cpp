@@ -211,11 +211,11 @@ AsCompileUnit::OnePass AsCompileUnit::FinishInOnePass(AsCodeGen& gen, swf::Actio
     return failed || poolUsed ? OnePass::Refused : OnePass::PoolUnused;
 }
 
-void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before) {
+void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const TreeMark& before) {
     if (m_Stream == Stream::Statements) {
         // A function the look did not find (those it found are passed over, see WrittenFunctionAt).
         m_bStreamMismatch = true;
-        m_Arena.Rewind(before);
+        Rewind(before);
         m_bTreeReleased = true;
         return;
     }
@@ -230,7 +230,7 @@ void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mar
         const swf::ActionBuilder& out = m_pEarlyCode->Output();
         if (!m_pEarlyCode->Failed() &&
             (out.GetPoolMode() == swf::ActionBuilder::PoolMode::None || out.Pool().IsUsed())) {
-            m_Arena.Rewind(before);
+            Rewind(before);
             m_bTreeReleased = true;
             return;
         }
@@ -240,16 +240,16 @@ void AsCompileUnit::TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mar
 }
 
 bool AsCompileUnit::WrittenFunctionAt(const char* start, const char*& end, int& endLine) {
-    if (m_Stream != Stream::Statements || m_bStreamMismatch || m_nFunctionsMet >= m_WrittenFunctions.size() ||
-        m_WrittenFunctions[m_nFunctionsMet].start != start)
+    if (m_Stream != Stream::Statements || m_bStreamMismatch || m_nFunctionsMet >= m_FunctionSpans.size() ||
+        m_pStreamText + m_FunctionSpans[m_nFunctionsMet].start != start)
         return false;
-    const WrittenFunction& fn = m_WrittenFunctions[m_nFunctionsMet++];
-    end = fn.end;
+    const FunctionSpan& fn = m_FunctionSpans[m_nFunctionsMet++];
+    end = m_pStreamText + fn.end;
     endLine = fn.endLine;
     return true;
 }
 
-void AsCompileUnit::TakeStatement(AsStatement* s, const AsNodeArena::Mark& before) {
+void AsCompileUnit::TakeStatement(AsStatement* s, const TreeMark& before) {
     switch (m_Stream) {
         case Stream::Off:
             m_Statements.push_back(s);
@@ -267,16 +267,11 @@ void AsCompileUnit::TakeStatement(AsStatement* s, const AsNodeArena::Mark& befor
             }
             break;
     }
-    m_Arena.Rewind(before);
+    Rewind(before);
     m_bTreeReleased = true;
 }
 
 namespace {
-
-struct FunctionSpan {
-    size_t start, end;  // from the word `function` to past the body's closing brace
-    int line, endLine;  // the lines of the two
-};
 
 // What the quick look below makes of a byte.
 enum ByteKind : uint8_t { kOther, kWordByte, kLineEnd, kSlash, kQuote, kHash, kOpen, kClose };
@@ -302,12 +297,14 @@ ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<un
 // word `function` (in any case) followed by a name, outside comments, strings and brackets, up to
 // the brace that closes its body. Only a guess, which the parse checks; false for a text the look
 // cannot follow (a directive, an unclosed comment, string or bracket).
-bool FindTopLevelFunctions(std::string_view text, std::vector<FunctionSpan>& out) {
+template <class Span, class Spans>
+bool FindTopLevelFunctions(std::string_view text, Spans& out) {
     const size_t n = text.size();
+    if (n > UINT32_MAX) return false;  // the spans hold 32-bit places
     size_t i = 0;
     int depth = 0, line = 1;
     bool inFunction = false, inBody = false;
-    FunctionSpan current{0, 0, 0, 0};
+    Span current{0, 0, 0, 0};
     while (i < n) {
         const char c = text[i];
         switch (KindOf(c)) {
@@ -329,7 +326,7 @@ bool FindTopLevelFunctions(std::string_view text, std::vector<FunctionSpan>& out
                     while (k < n && (text[k] == ' ' || text[k] == '\t' || text[k] == '\r' || text[k] == '\n')) ++k;
                     if (same && k < n && KindOf(text[k]) == kWordByte && !(text[k] >= '0' && text[k] <= '9')) {
                         inFunction = true;
-                        current = {i, 0, line, 0};
+                        current = {static_cast<uint32_t>(i), 0, line, 0};
                     }
                 }
                 i = j;
@@ -367,7 +364,7 @@ bool FindTopLevelFunctions(std::string_view text, std::vector<FunctionSpan>& out
                 --depth;
                 ++i;
                 if (c == '}' && depth == 0 && inBody) {
-                    current.end = i;
+                    current.end = static_cast<uint32_t>(i);
                     current.endLine = line;
                     out.push_back(current);
                     inFunction = inBody = false;
@@ -381,8 +378,13 @@ bool FindTopLevelFunctions(std::string_view text, std::vector<FunctionSpan>& out
 }  // namespace
 
 std::optional<bool> AsCompileUnit::CompileStreamed(const std::string& text, swf::ActionBuilder& out, size_t start) {
-    std::vector<FunctionSpan> spans;
-    if (!FindTopLevelFunctions(text, spans)) return std::nullopt;
+    std::deque<FunctionSpan>& spans = m_FunctionSpans;
+    spans.clear();
+    if (!FindTopLevelFunctions<FunctionSpan>(text, spans)) {
+        spans.clear();
+        return std::nullopt;
+    }
+    m_pStreamText = text.data();
     const bool flash6 = m_pDocument->UsesFlash6Script(), flash7 = m_pDocument->UsesFlash7Script();
     auto restoreDocument = [&] {
         if (m_pDocument->UsesFlash6Script() != flash6) m_pDocument->SetUsesFlash6Script(flash6);
@@ -392,7 +394,8 @@ std::optional<bool> AsCompileUnit::CompileStreamed(const std::string& text, swf:
         m_Stream = Stream::Off;
         m_pEarlyCode = nullptr;
         m_bQuiet = false;
-        m_WrittenFunctions.clear();
+        m_FunctionSpans.clear();
+        m_pStreamText = nullptr;
     };
     auto decline = [&]() -> std::optional<bool> {
         endStream();
@@ -426,8 +429,6 @@ std::optional<bool> AsCompileUnit::CompileStreamed(const std::string& text, swf:
     if (gen.Failed() || m_nFunctionsWritten != m_Functions.size()) return decline();
     // The whole text, the statements written as they come.
     m_bQuiet = false;
-    for (const FunctionSpan& span : spans)
-        m_WrittenFunctions.push_back({text.data() + span.start, text.data() + span.end, span.endLine});
     m_nFunctionsMet = 0;
     m_Stream = Stream::Statements;
     Parse(text, false);

@@ -21,7 +21,9 @@
 #include "script/node_arena.h"
 #include "script/script_document.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <random>
@@ -162,12 +164,19 @@ public:
     AsNodeArena& Arena() { return m_Arena; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
 
-    // A top-level function outside #initclip, just parsed (the arena's position from before it);
-    // a compile may write its code at once and drop its nodes, and then it is not in m_Functions.
-    void TakeFunction(AsFunctionStatement* fn, const AsNodeArena::Mark& before);
-    // A top-level statement outside #initclip, just parsed (the arena's position from before it):
-    // kept in m_Statements, or, while a long frame script compiles, written at once and dropped.
-    void TakeStatement(AsStatement* s, const AsNodeArena::Mark& before);
+    // Where the parse stands in the arena and the name table: what was made after it can be
+    // dropped in one piece.
+    struct TreeMark {
+        AsNodeArena::Mark arena;
+        size_t names;
+    };
+    TreeMark Position() const { return {m_Arena.Position(), m_Names.Count()}; }
+    // A top-level function outside #initclip, just parsed (the position from before it); a compile
+    // may write its code at once and drop its nodes and new names, and then it is not in m_Functions.
+    void TakeFunction(AsFunctionStatement* fn, const TreeMark& before);
+    // A top-level statement outside #initclip, just parsed (the position from before it): kept in
+    // m_Statements, or, while a long frame script compiles, written at once and dropped.
+    void TakeStatement(AsStatement* s, const TreeMark& before);
     // While a long frame script's statements are written: true when the next function the parse
     // meets, which begins at `start`, was written before the parse (and where its text ends and on
     // which line), so that the parse passes over it.
@@ -189,6 +198,14 @@ protected:
 
 private:
     void Reset();
+    // Drops the nodes made since the position, and the names made since then once the table
+    // holds kKeptNames: a script's names mostly repeat and most are met early, so those stay
+    // for the statements that follow; the numbers and strings of a long script do not pile up.
+    static constexpr size_t kKeptNames = 4096;
+    void Rewind(const TreeMark& before) {
+        m_Arena.Rewind(before.arena);
+        m_Names.Rewind(std::max(before.names, kKeptNames));
+    }
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);
     // How a walk over the top-level statements treats the tree: kept for another walk, or given
@@ -229,12 +246,16 @@ private:
     // met what the look had not found, and whether errors are kept from the user.
     enum class Stream { Off, Functions, Statements };
     Stream m_Stream = Stream::Off;
-    struct WrittenFunction {
-        const char* start;
-        const char* end;
-        int endLine;
+    // A top-level function as the look found it: from the word `function` to past the body's
+    // closing brace, as places in the text, and the lines of the two.
+    struct FunctionSpan {
+        uint32_t start, end;
+        int line, endLine;
     };
-    std::vector<WrittenFunction> m_WrittenFunctions;
+    // The functions the look found (in blocks: a long script has thousands, and a growing vector
+    // would copy them into fresh memory again and again), and the text they lie in.
+    std::deque<FunctionSpan> m_FunctionSpans;
+    const char* m_pStreamText = nullptr;
     size_t m_nFunctionsMet = 0;
     bool m_bStreamMismatch = false;
     bool m_bQuiet = false;

@@ -24,6 +24,7 @@ enum : uint8_t {
     kClassDigit = 4,
     kClassHigh = 8,        // 0x80 and above
     kClassSkipStart = 16,  // may begin a comment or a no-break space
+    kClassUpper = 32,      // A to Z
 };
 
 constexpr std::array<uint8_t, 256> MakeByteClasses() {
@@ -31,7 +32,7 @@ constexpr std::array<uint8_t, 256> MakeByteClasses() {
     for (int c = 9; c <= 13; ++c) t[static_cast<size_t>(c)] |= kClassSpace;
     t[' '] |= kClassSpace;
     for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] |= kClassWord;
-    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] |= kClassWord;
+    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] |= kClassWord | kClassUpper;
     t['$'] |= kClassWord;
     t['_'] |= kClassWord;
     for (int c = 0x80; c <= 0xFF; ++c) t[static_cast<size_t>(c)] |= kClassWord | kClassHigh;
@@ -207,9 +208,11 @@ Token AsLexer::LexWord(AsTokenText& token) {
     const char* const end = m_Reader.End();
     const char* p = start + 1;
     const char* wordEnd = nullptr;
+    uint8_t classes = ByteClass(*start);
     while (p != end) {
         const uint8_t cls = ByteClass(*p);
         if (!(cls & (kClassWord | kClassDigit))) break;
+        classes |= cls;
         if ((cls & kClassHigh) && IsNoBreakSpace(p, end)) {
             wordEnd = p;
             p += 2;  // white space ends the word (and is consumed)
@@ -220,11 +223,15 @@ Token AsLexer::LexWord(AsTokenText& token) {
     if (!wordEnd) wordEnd = p;
     m_Reader.SetPosition(p);
     const std::string_view word(start, static_cast<size_t>(wordEnd - start));
-    // Keywords and the words below are found on the lower-cased word.
-    if (m_Word.size() < word.size()) m_Word.resize(word.size());
-    char* lower = m_Word.data();
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = platform::AsciiLower(word[i]);
-    const std::string_view lowered(lower, word.size());
+    // Keywords and the words below are found on the lower-cased word; a word without capitals is
+    // its own.
+    std::string_view lowered = word;
+    if (classes & kClassUpper) {
+        if (m_Word.size() < word.size()) m_Word.resize(word.size());
+        char* lower = m_Word.data();
+        for (size_t i = 0; i < word.size(); ++i) lower[i] = platform::AsciiLower(word[i]);
+        lowered = std::string_view(lower, word.size());
+    }
     if (lowered.size() <= kLongestKeyword) {
         if (lowered == "newline") {
             token.Set("\n", kValString);
@@ -232,7 +239,7 @@ Token AsLexer::LexWord(AsTokenText& token) {
         }
         if (int code = Keywords().Find(lowered); code >= 0) return static_cast<Token>(code);
     }
-    if (lowered.substr(0, 6) == "_level") {
+    if (lowered[0] == '_' && lowered.substr(0, 6) == "_level") {
         token.Set(lowered, kValString);
         return Token::Level;
     }

@@ -1,5 +1,7 @@
 #include "script/node_arena.h"
 
+#include "base/text/text_hash.h"
+
 #include <sys/mman.h>
 
 #include <atomic>
@@ -253,48 +255,42 @@ void AsNodeArena::Release() {
     m_nReserved = 0;
 }
 
-namespace {
-
-uint64_t HashText(std::string_view text) {
-    // FNV-1a: names are short, and this is quicker to set up than a block hash.
-    uint64_t h = 14695981039346656037ull;
-    for (char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-}  // namespace
-
 const std::string& AsNameTable::Intern(std::string_view text) {
     if (m_Names.size() * 2 >= m_Slots.size()) Grow();
-    const uint64_t hash = HashText(text);
+    const uint64_t hash = platform::HashShortText(text);
     const auto check = static_cast<uint32_t>(hash >> 32);
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_Slots[i];
-        if (slot.name == 0) {
-            slot.check = check;
-            m_Names.emplace_back(text);
-            slot.name = static_cast<uint32_t>(m_Names.size());
-            return m_Names.back();
+        if (!slot.name) {
+            const std::string& name = m_Names.emplace_back(text);
+            slot = Slot{check, &name};
+            return name;
         }
-        if (slot.check == check && m_Names[slot.name - 1] == text) return m_Names[slot.name - 1];
+        if (slot.check == check && *slot.name == text) return *slot.name;
     }
 }
 
 void AsNameTable::Grow() {
-    std::vector<Slot> old;
-    old.swap(m_Slots);
-    m_Slots.resize(old.empty() ? 64 : old.size() * 2);
+    m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     const size_t mask = m_Slots.size() - 1;
-    for (const Slot& s : old) {
-        if (s.name == 0) continue;
-        // The slot keeps only the hash's upper half: the lower half is the name's own again.
-        size_t i = static_cast<size_t>(HashText(m_Names[s.name - 1])) & mask;
-        while (m_Slots[i].name != 0) i = (i + 1) & mask;
-        m_Slots[i] = s;
+    for (const std::string& name : m_Names) {
+        const uint64_t hash = platform::HashShortText(name);
+        size_t i = static_cast<size_t>(hash) & mask;
+        while (m_Slots[i].name) i = (i + 1) & mask;
+        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), &name};
+    }
+}
+
+void AsNameTable::Rewind(size_t count) {
+    if (count >= m_Names.size()) return;
+    const size_t mask = m_Slots.size() - 1;
+    while (m_Names.size() > count) {
+        const std::string* name = &m_Names.back();
+        size_t i = static_cast<size_t>(platform::HashShortText(*name)) & mask;
+        while (m_Slots[i].name != name) i = (i + 1) & mask;
+        m_Slots[i] = Slot{};
+        m_Names.pop_back();
     }
 }
 

@@ -112,23 +112,30 @@ private:
     std::vector<Cleanup> m_Cleanups;
 };
 
-// Texts of one parse, each kept once; the references stay valid until Clear.
+// Texts of one parse, each kept once; the references stay valid until Clear, or until a rewind
+// drops them.
 class AsNameTable {
 public:
     const std::string& Intern(std::string_view text);
     void Clear();
     size_t Count() const { return m_Names.size(); }
+    // Drops the texts kept since the table held `count` of them: a parse that writes each
+    // statement and drops its nodes drops its new names with them, so a long script's numbers
+    // and strings do not pile up.
+    void Rewind(size_t count);
 
 private:
-    // Eight bytes a slot: the upper half of the name's hash, and the name's place in m_Names
-    // counted from 1 (0: an empty slot).
+    // A slot: the upper half of the name's hash and the name (null: an empty slot).
     struct Slot {
         uint32_t check = 0;
-        uint32_t name = 0;
+        const std::string* name = nullptr;
     };
     void Grow();
 
-    std::vector<Slot> m_Slots;  // open addressing, at most half full
+    // Open addressing, at most half full. The names are placed in the order they were kept, each
+    // in the first empty slot of its probe (a growth places them anew in that order), so emptying
+    // their slots, the newest first, gives back the table as it was before them.
+    std::vector<Slot> m_Slots;
     std::deque<std::string> m_Names;
 };
 

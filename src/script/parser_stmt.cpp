@@ -136,7 +136,7 @@ void AsParser::ParseProgram() {
 }
 
 bool AsParser::ParseTopLevelElement() {
-    const AsNodeArena::Mark before = m_Unit.Arena().Position();
+    const AsCompileUnit::TreeMark before = m_Unit.Position();
     AsStatement* s = ParseStatement();
     if (!s) {
         if (Failed()) return false;
@@ -213,7 +213,7 @@ bool AsParser::ParseFunctionPart(bool named, AsFunctionPart& part, int& line) {
 }
 
 bool AsParser::ParseFunctionDeclaration() {
-    const AsNodeArena::Mark before = m_Unit.Arena().Position();
+    const AsCompileUnit::TreeMark before = m_Unit.Position();
     Peek();
     const char* start = m_pLookaheadStart;
     const char* end = nullptr;

@@ -327,6 +327,26 @@ TEST(ReadWholeFile, RefusesFilesAboveTheLimit) {
     EXPECT_FALSE(ReadWholeFile(dir / "missing", out, ec));
 }
 
+// Every byte comes back whatever the file's length, around the size of one read too, and a file
+// that tells no length (those of /proc) is read to its end.
+TEST(ReadWholeFile, ReadsEveryByteOfFilesOfAnyLength) {
+    TempFolder dir;
+    for (const size_t length : {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(65537), size_t(300001)}) {
+        std::string bytes(length, '\0');
+        for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+        WriteFile(dir / "f", bytes);
+        std::string out = "old";
+        std::error_code ec;
+        ASSERT_TRUE(ReadWholeFile(dir / "f", out, ec)) << length;
+        EXPECT_TRUE(out == bytes) << length;
+    }
+    std::string status;
+    std::error_code ec;
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", status, ec));
+    EXPECT_EQ(status.rfind("Name:", 0), 0u);
+    EXPECT_EQ(status.back(), '\n');
+}
+
 // A folder lists its entries; one that is not there lists none; one the system had no memory to
 // open is passed on as running out of memory, not listed as empty (a caller comparing two
 // listings would take every entry for new).

@@ -193,4 +193,33 @@ TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     }
 }
 
+// The bytes read back are those written, whenever they are read: between writes, across the
+// builder's growth, after a cut and after room was reserved.
+TEST(ActionBuilder, BytesReadBetweenWritesAreThoseWritten) {
+    for (const size_t reserved : {size_t(0), size_t(100), size_t(3) << 20}) {
+        ActionBuilder b(6);
+        b.Reserve(reserved);
+        Bytes expected;
+        for (int i = 0; i < 60000; ++i) {
+            const std::string text(static_cast<size_t>(i % 40), static_cast<char>('a' + i % 26));
+            b.PushLiteral(text);
+            expected.insert(expected.end(), {0x96, static_cast<uint8_t>(text.size() + 2), 0x00, 0x00});
+            expected.insert(expected.end(), text.begin(), text.end());
+            expected.push_back(0);
+            b.PushInteger(i);
+            expected.insert(expected.end(), {0x96, 0x05, 0x00, 0x07});
+            for (int k = 0; k < 4; ++k) expected.push_back(static_cast<uint8_t>(i >> (8 * k)));
+            if (i % 997 == 0) {
+                ASSERT_EQ(b.Bytes(), expected) << reserved << " " << i;
+                // A cut, then the same bytes again.
+                b.Truncate(expected.size() - 8);
+                EXPECT_EQ(b.Position(), expected.size() - 8);
+                b.PushInteger(i);
+            }
+        }
+        EXPECT_EQ(b.Position(), expected.size());
+        EXPECT_EQ(b.Bytes(), expected) << reserved;
+    }
+}
+
 }  // namespace

@@ -424,5 +424,34 @@ TEST(NodeArena, RewindAndReleaseBefore) {
         for (int64_t x : items[i]->value) ASSERT_EQ(x, static_cast<int64_t>(i));
 }
 
+// A rewind drops the names kept since its mark and no other: the earlier ones are found at the
+// same place, the dropped ones are kept anew. Whether the table grew after the mark or not.
+TEST(NameTable, RewindDropsOnlyTheNamesSinceTheMark) {
+    struct Case {
+        int before, after;  // names kept before the mark and after it
+    };
+    for (const Case c : {Case{10, 5}, Case{10, 500}, Case{40, 1}, Case{0, 3000}, Case{3000, 3000}}) {
+        AsNameTable names;
+        auto text = [](const char* kind, int i) { return std::string(kind) + std::to_string(i); };
+        std::vector<const std::string*> old;
+        for (int i = 0; i < c.before; ++i) old.push_back(&names.Intern(text("v", i)));
+        const size_t mark = names.Count();
+        for (int i = 0; i < c.after; ++i) names.Intern(text("n", i));
+        for (int i = 0; i < c.before; i += 7) names.Intern(text("v", i));  // found, not kept again
+        names.Rewind(mark + 1000000);                                      // nothing to drop
+        EXPECT_EQ(names.Count(), mark + static_cast<size_t>(c.after));
+        names.Rewind(mark);
+        ASSERT_EQ(names.Count(), mark) << c.before << " " << c.after;
+        for (int i = 0; i < c.before; ++i) ASSERT_EQ(&names.Intern(text("v", i)), old[static_cast<size_t>(i)]);
+        ASSERT_EQ(names.Count(), mark);
+        for (int i = 0; i < c.after; ++i) {
+            const std::string& again = names.Intern(text("n", i));
+            EXPECT_EQ(again, text("n", i));
+            ASSERT_EQ(&names.Intern(text("n", i)), &again);
+        }
+        EXPECT_EQ(names.Count(), mark + static_cast<size_t>(c.after));
+    }
+}
+
 }  // namespace
 }  // namespace glim::script::test

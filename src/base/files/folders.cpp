@@ -1,5 +1,7 @@
 #include "base/files/folders.h"
 
+#include "base/memory/large_pages.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -572,10 +574,25 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, 
         ec = LastError();
         return false;
     }
+    // The bytes go straight into the text, sized once from the file's length: growing it as
+    // the reads come would copy the text again and again, and touch fresh memory about twice
+    // its size. A file without a length (a pipe, a file of /proc) or one that grows meanwhile
+    // is read on into a larger text. A long file's text is filled at once, and asks for large
+    // pages.
     std::string data;
-    char buffer[65536];
+    size_t capacity = 64 * 1024;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        capacity = std::min(static_cast<size_t>(st.st_size), maxBytes) + 1;  // + 1: the read that finds the end
+    size_t size = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == data.size()) {
+            data.reserve(size + (capacity ? capacity : std::max(size, size_t(64 * 1024))));
+            AdviseLargePages(data.data() + size, data.capacity() - size, kLargePageSize);
+            data.resize(data.capacity());
+        }
+        capacity = 0;
+        ssize_t n = ::read(fd, data.data() + size, data.size() - size);
         if (n < 0) {
             if (errno == EINTR) continue;
             ec = LastError();
@@ -583,14 +600,16 @@ bool ReadWholeFile(const fs::path& path, std::string& out, std::error_code& ec, 
             return false;
         }
         if (n == 0) break;
-        if (data.size() + static_cast<size_t>(n) > maxBytes) {
+        size += static_cast<size_t>(n);
+        if (size > maxBytes) {
             ec = std::make_error_code(std::errc::file_too_large);
             ::close(fd);
             return false;
         }
-        data.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
+    data.resize(size);
+    if (data.capacity() > 2 * size + 4096) data.shrink_to_fit();
     out = std::move(data);
     return true;
 }

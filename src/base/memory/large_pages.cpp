@@ -6,8 +6,8 @@
 
 namespace glim::platform {
 
-void AdviseLargePages(void* data, std::size_t size) {
-    if (!data || size < 4 * kLargePageSize) return;
+void AdviseLargePages(void* data, std::size_t size, std::size_t smallest) {
+    if (!data || size < smallest || size < kLargePageSize) return;
     const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePageSize - 1) & ~(kLargePageSize - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePageSize - 1);
     if (end > start) (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);

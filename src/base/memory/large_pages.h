@@ -10,8 +10,9 @@ namespace glim::platform {
 inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 
 // Advises the whole large pages inside [data, data + size) to be backed by large pages. Only an
-// advice: where the kernel gives none, the memory works as before. Buffers smaller than a few
-// large pages are left alone.
-void AdviseLargePages(void* data, std::size_t size);
+// advice: where the kernel gives none, the memory works as before. Buffers smaller than `smallest`
+// (by default a few large pages) are left alone; a buffer that is filled at once, all of it, can
+// ask from one large page on.
+void AdviseLargePages(void* data, std::size_t size, std::size_t smallest = 4 * kLargePageSize);
 
 }  // namespace glim::platform

@@ -1,6 +1,8 @@
 #include "script/avm1/action_builder.h"
 
+#include "base/memory/large_pages.h"
 #include "base/text/codepage.h"
+#include "base/text/text_hash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,30 +18,72 @@ const char* const kErrorPoolTooLarge = "too many strings: the constant pool hold
 
 void ActionConstantPool::Clear() {
     m_Strings.clear();
-    m_Index.clear();
+    m_Slots.clear();
     m_bUsed = false;
 }
 
+size_t ActionConstantPool::SlotOf(std::string_view text, uint64_t hash) const {
+    const auto check = static_cast<uint32_t>(hash >> 32);
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_Slots[i];
+        if (slot.index == 0 || (slot.check == check && m_Strings[slot.index - 1] == text)) return i;
+    }
+}
+
+void ActionConstantPool::Grow() {
+    m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
+    for (size_t n = 0; n < m_Strings.size(); ++n) {
+        const uint64_t hash = platform::HashShortText(m_Strings[n]);
+        m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
+    }
+}
+
 int ActionConstantPool::Find(const std::string& text) const {
-    auto it = m_Index.find(text);
-    return it == m_Index.end() ? -1 : it->second;
+    if (m_Slots.empty()) return -1;
+    const Slot& slot = m_Slots[SlotOf(text, platform::HashShortText(text))];
+    return slot.index == 0 ? -1 : static_cast<int>(slot.index - 1);
 }
 
 int ActionConstantPool::Note(const std::string& text) {
-    auto [it, inserted] = m_Index.try_emplace(text, static_cast<int>(m_Strings.size()));
-    if (inserted)
-        m_Strings.push_back(text);
-    else
+    if (m_Strings.size() * 2 >= m_Slots.size()) Grow();
+    const uint64_t hash = platform::HashShortText(text);
+    Slot& slot = m_Slots[SlotOf(text, hash)];
+    if (slot.index != 0) {
         m_bUsed = true;
-    return it->second;
+        return static_cast<int>(slot.index - 1);
+    }
+    m_Strings.push_back(text);
+    slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size())};
+    return static_cast<int>(m_Strings.size() - 1);
 }
 
 // ---------------------------------------------------------------- builder
 
 ActionBuilder::ActionBuilder(int swfVersion) : m_nSwfVersion(swfVersion), m_bUse32BitClipFlags(swfVersion >= 6) {}
 
+void ActionBuilder::Reserve(size_t bytes) {
+    if (m_Bytes.capacity() - m_nSize >= bytes) return;
+    m_Bytes.resize(m_nSize);
+    m_Bytes.reserve(m_nSize + bytes);
+    // The room is asked for about the size of the code to come, which fills it.
+    platform::AdviseLargePages(m_Bytes.data() + m_nSize, m_Bytes.capacity() - m_nSize, platform::kLargePageSize);
+}
+
+void ActionBuilder::Grow(size_t n) {
+    // The vector takes a little more of its room at a time (its new bytes are cleared, and the
+    // pages they lie on touched, just before the code fills them), and doubles when it has none.
+    constexpr size_t kStep = 64 * 1024;
+    const size_t need = m_nSize + n;
+    if (need > m_Bytes.capacity()) {
+        m_Bytes.resize(m_nSize);  // only the bytes written move
+        m_Bytes.reserve(std::max(need, 2 * m_Bytes.capacity()));
+    }
+    m_Bytes.resize(std::min(m_Bytes.capacity(), need + kStep));
+}
+
 void ActionBuilder::Truncate(size_t size) {
-    if (size < m_Bytes.size()) m_Bytes.resize(size);
+    if (size < m_nSize) m_nSize = size;
 }
 
 void ActionBuilder::Fail(const std::string& text) {
@@ -52,17 +96,6 @@ void ActionBuilder::Fail(const std::string& text) {
 void ActionBuilder::ClearFailure() {
     m_bFailed = false;
     m_Error.clear();
-}
-
-void ActionBuilder::WriteU8(uint32_t v) { m_Bytes.push_back(static_cast<uint8_t>(v)); }
-
-void ActionBuilder::WriteU16(uint32_t v) {
-    m_Bytes.push_back(static_cast<uint8_t>(v));
-    m_Bytes.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void ActionBuilder::WriteU32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 std::string ActionBuilder::EncodeText(std::string_view text) const {
@@ -87,10 +120,21 @@ size_t ActionBuilder::StringLength(std::string_view text) const {
     return EncodeText(text).size();
 }
 
+void ActionBuilder::WriteText(std::string_view text) {
+    // Plain ASCII without a NUL is written as it is: most of what scripts hold.
+    bool plain = true;
+    for (char c : text) plain = plain && static_cast<unsigned char>(c) - 1u < 0x7Fu;
+    if (!plain) {
+        const std::string bytes = EncodeText(text);
+        if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        return;
+    }
+    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
+}
+
 void ActionBuilder::WriteString(std::string_view text, bool terminator) {
-    std::string bytes = EncodeText(text);
-    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
-    if (terminator) m_Bytes.push_back(0);
+    WriteText(text);
+    if (terminator) WriteU8(0);
 }
 
 void ActionBuilder::PatchU16(size_t pos, int64_t value) {
@@ -98,7 +142,7 @@ void ActionBuilder::PatchU16(size_t pos, int64_t value) {
         Fail(kErrorBlockTooLong);
         return;
     }
-    if (pos + 2 > m_Bytes.size()) return;
+    if (pos + 2 > m_nSize) return;
     m_Bytes[pos] = static_cast<uint8_t>(value);
     m_Bytes[pos + 1] = static_cast<uint8_t>(value >> 8);
 }
@@ -108,14 +152,14 @@ void ActionBuilder::PatchS16(size_t pos, int64_t value) {
         Fail(kErrorJumpTooFar);
         return;
     }
-    if (pos + 2 > m_Bytes.size()) return;
+    if (pos + 2 > m_nSize) return;
     uint16_t v = static_cast<uint16_t>(static_cast<int16_t>(value));
     m_Bytes[pos] = static_cast<uint8_t>(v);
     m_Bytes[pos + 1] = static_cast<uint8_t>(v >> 8);
 }
 
 void ActionBuilder::PatchU32(size_t pos, uint32_t value) {
-    if (pos + 4 > m_Bytes.size()) return;
+    if (pos + 4 > m_nSize) return;
     for (int i = 0; i < 4; ++i) m_Bytes[pos + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
@@ -132,21 +176,16 @@ void ActionBuilder::EndRecord(size_t lengthField) {
 
 // ---------------------------------------------------------------- pushes
 
-void ActionBuilder::PushHeader(size_t bodyLength, uint8_t type) {
-    if (bodyLength > 0xFFFF) {
-        Fail(kErrorPushTooLong);
-        bodyLength = 0xFFFF;
-    }
-    WriteU8(kActionPush);
-    WriteU16(static_cast<uint32_t>(bodyLength));
-    WriteU8(type);
-}
-
 void ActionBuilder::PushLiteral(const std::string& text) {
-    std::string bytes = EncodeText(text);
-    PushHeader(bytes.size() + 2, kPushString);
-    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+    // The text goes after room for the header, which is written once its length is known.
+    const size_t start = m_nSize;
+    Room(4);
+    WriteText(text);
     WriteU8(0);
+    const size_t end = m_nSize;
+    m_nSize = start;
+    PushHeader(end - start - 3, kPushString);
+    m_nSize = end;
 }
 
 void ActionBuilder::PushString(const std::string& text) {
@@ -265,12 +304,13 @@ void ActionBuilder::WriteConstantPool() {
 }
 
 void ActionBuilder::InsertConstantPool(size_t at) {
-    const size_t codeEnd = m_Bytes.size();
+    const size_t codeEnd = m_nSize;
     WriteConstantPool();
     if (m_bFailed || at >= codeEnd) return;
     // The pool is small and the code may be megabytes: the code moves up in one block, and the
     // pool is copied in front of it.
-    const std::vector<uint8_t> pool(m_Bytes.begin() + static_cast<std::ptrdiff_t>(codeEnd), m_Bytes.end());
+    const std::vector<uint8_t> pool(m_Bytes.begin() + static_cast<std::ptrdiff_t>(codeEnd),
+                                    m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_nSize));
     uint8_t* bytes = m_Bytes.data();
     std::memmove(bytes + at + pool.size(), bytes + at, codeEnd - at);
     std::memcpy(bytes + at, pool.data(), pool.size());

@@ -18,10 +18,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace glim::swf {
+
+// Texts of the failures the builder reports.
+extern const char* const kErrorJumpTooFar;
+extern const char* const kErrorBlockTooLong;
+extern const char* const kErrorPushTooLong;
+extern const char* const kErrorPoolTooLarge;
 
 // The strings of one script's ActionConstantPool in order of first use, and
 // the flag that the pool is worth writing (some string was pushed twice).
@@ -37,8 +42,18 @@ public:
     const std::vector<std::string>& Strings() const { return m_Strings; }
 
 private:
+    // The slot of the text: its string's place counted from 1, or the empty slot where it goes.
+    size_t SlotOf(std::string_view text, uint64_t hash) const;
+    void Grow();
+
     std::vector<std::string> m_Strings;
-    std::unordered_map<std::string, int> m_Index;
+    // Open addressing, at most half full; each slot holds the upper half of its string's hash and
+    // the string's place counted from 1 (0: an empty slot).
+    struct Slot {
+        uint32_t check = 0;
+        uint32_t index = 0;
+    };
+    std::vector<Slot> m_Slots;
     bool m_bUsed = false;
 };
 
@@ -71,10 +86,14 @@ public:
     void SetPoolMode(PoolMode mode) { m_PoolMode = mode; }
 
     // Output.
-    const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
-    size_t Position() const { return m_Bytes.size(); }
+    const std::vector<uint8_t>& Bytes() const {
+        if (m_Bytes.size() != m_nSize) m_Bytes.resize(m_nSize);
+        return m_Bytes;
+    }
+    size_t Position() const { return m_nSize; }
     void Truncate(size_t size);
-    void Reserve(size_t bytes) { m_Bytes.reserve(m_Bytes.size() + bytes); }
+    // Room for that many more bytes; a large room asks for large pages (see AdviseLargePages).
+    void Reserve(size_t bytes);
 
     // Failure state (see the top of this file).
     bool Failed() const { return m_bFailed; }
@@ -83,9 +102,16 @@ public:
     void ClearFailure();
 
     // Raw little-endian writes.
-    void WriteU8(uint32_t v);
-    void WriteU16(uint32_t v);
-    void WriteU32(uint32_t v);
+    void WriteU8(uint32_t v) { *Room(1) = static_cast<uint8_t>(v); }
+    void WriteU16(uint32_t v) {
+        uint8_t* p = Room(2);
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    }
+    void WriteU32(uint32_t v) {
+        uint8_t* p = Room(4);
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
     void WriteString(std::string_view text, bool terminator = true);
     // Bytes WriteString writes for the text, without the terminator.
     size_t StringLength(std::string_view text) const;
@@ -137,9 +163,32 @@ public:
     void BranchTo(uint8_t code, size_t target);
 
 private:
-    void PushHeader(size_t bodyLength, uint8_t type);
+    void PushHeader(size_t bodyLength, uint8_t type) {
+        if (bodyLength > 0xFFFF) {
+            Fail(kErrorPushTooLong);
+            bodyLength = 0xFFFF;
+        }
+        uint8_t* p = Room(4);
+        p[0] = kActionPush;
+        p[1] = static_cast<uint8_t>(bodyLength);
+        p[2] = static_cast<uint8_t>(bodyLength >> 8);
+        p[3] = type;
+    }
+    // The text's bytes as they are written (see EncodeText), without a terminator.
+    void WriteText(std::string_view text);
+    // Room for n more bytes, at the end of what was written; the bytes are written there at once.
+    uint8_t* Room(size_t n) {
+        if (m_Bytes.size() - m_nSize < n) Grow(n);
+        uint8_t* p = m_Bytes.data() + m_nSize;
+        m_nSize += n;
+        return p;
+    }
+    void Grow(size_t n);
 
-    std::vector<uint8_t> m_Bytes;
+    // The bytes written are the first m_nSize of m_Bytes: the vector runs ahead of them, so that
+    // a write is a store, and Bytes() cuts it to them.
+    mutable std::vector<uint8_t> m_Bytes;
+    size_t m_nSize = 0;
     int m_nSwfVersion;
     bool m_bDirectActions = false;
     bool m_bInitClipMode = false;
@@ -149,11 +198,5 @@ private:
     bool m_bFailed = false;
     std::string m_Error;
 };
-
-// Texts of the failures the builder reports.
-extern const char* const kErrorJumpTooFar;
-extern const char* const kErrorBlockTooLong;
-extern const char* const kErrorPushTooLong;
-extern const char* const kErrorPoolTooLarge;
 
 }  // namespace glim::swf
