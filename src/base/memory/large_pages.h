@@ -13,5 +13,7 @@ inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 // advice: where the kernel gives none, the memory works as before. Buffers smaller than a few
 // large pages are left alone.
 void AdviseLargePages(void* data, std::size_t size);
+// The same for a buffer of any size.
+void AdviseWholeLargePages(void* data, std::size_t size);
 
 }  // namespace glim::platform
