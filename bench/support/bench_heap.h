@@ -55,12 +55,8 @@ inline void* CountedIn(void* p) {
 // Starts a new peak at the bytes in use now.
 inline void ResetHeapPeak() { Heap().peak.store(Heap().now.load()); }
 
-// What the object pool's blocks hold of the system's memory: the room objects have reached, and
-// the header's page of each block.
-inline long long PoolBytes() {
-    const app::ObjectPool& pool = app::ObjectPool::Shared();
-    return static_cast<long long>(pool.CarvedBytes() + pool.BlockCount() * 4096);
-}
+// What the object pool holds of the system's memory: its regions, made whole when mapped.
+inline long long PoolBytes() { return static_cast<long long>(app::ObjectPool::Shared().HeldBytes()); }
 
 }  // namespace glim::bench
 

@@ -17,7 +17,7 @@
 // are their medians over the runs, x_first_vs_next the median of each run's ratio with its lowest
 // and highest (target: at most 1.3), x_first_vs_next_cpu the same of the thread's processor time,
 // first_faults and next_faults the page faults of each (the fresh memory it touched, pages the
-// pool makes ahead in one request included).
+// pool makes in one request included: a region made of large pages counts one).
 
 #include <benchmark/benchmark.h>
 

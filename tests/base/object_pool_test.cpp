@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -116,6 +118,35 @@ TEST(ObjectPool, EmptyBlocksAreKeptForObjectsOfAnySizeUpToTheLimit) {
     large.push_back(pool.Allocate(128));
     EXPECT_EQ(pool.BlockCount(), 4u);
     for (void* p : large) pool.Free(p, 128);
+    EXPECT_EQ(pool.LiveCount(), 0u);
+}
+
+// Objects of several sizes share one region; a region whose objects are all gone may lose its pages
+// to the kernel (done here at once, as the kernel would when short of memory), and its blocks
+// then serve later objects as new ones.
+TEST(ObjectPool, SizesShareRegionsThatServeAgainOnceTheirPagesWentBack) {
+    ObjectPool pool;
+    std::vector<Held> held;
+    // Sixteen sizes, as a small document has: a block each, all in one region.
+    for (std::size_t size = 32; size <= ObjectPool::kMaxPooledSize; size += 32)
+        for (int i = 0; i < 4; ++i) held.push_back({pool.Allocate(size), size, 0});
+    EXPECT_EQ(pool.RegionCount(), 1u);
+    EXPECT_EQ(pool.HeldBytes(), ObjectPool::kRegionSize);
+    const auto region = reinterpret_cast<std::uintptr_t>(held.front().p) & ~(ObjectPool::kRegionSize - 1);
+    for (const Held& h : held) pool.Free(h.p, h.size);
+    ASSERT_EQ(madvise(reinterpret_cast<void*>(region), ObjectPool::kRegionSize, MADV_DONTNEED), 0);
+
+    // Every size again (each has its emptied block as its spare), and more of one size than a
+    // block holds, each object written whole and read back.
+    held.clear();
+    for (std::size_t size = 32; size <= ObjectPool::kMaxPooledSize; size += 32)
+        held.push_back({pool.Allocate(size), size, static_cast<unsigned char>(size)});
+    for (std::size_t i = 0; i < 2 * ObjectPool::kBlockSize / 64; ++i)
+        held.push_back({pool.Allocate(64), 64, static_cast<unsigned char>(i)});
+    for (const Held& h : held) std::memset(h.p, h.fill, h.size);
+    for (const Held& h : held)
+        for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(static_cast<unsigned char*>(h.p)[i], h.fill);
+    for (const Held& h : held) pool.Free(h.p, h.size);
     EXPECT_EQ(pool.LiveCount(), 0u);
 }
 

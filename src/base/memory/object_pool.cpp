@@ -29,11 +29,24 @@ namespace {
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectPool::kGranule; }
 
-// A block of kBlockSize bytes at an address that is a multiple of its size, so that an object
-// finds its block by masking its address; null when the system has no memory left. Its pages are
-// the system's ordinary ones, made as objects reach them, unless `large` asks for a large page.
-void* MapAlignedBlock(bool large) {
-    constexpr std::size_t size = ObjectPool::kBlockSize;
+// Makes the pages of [start, start + size) in one request to the kernel instead of a page fault
+// for each. Only a saving: where the kernel cannot, objects fault their pages in as they reach them.
+void MakePages(void* start, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    static std::atomic<bool> makesPages{true};
+    if (makesPages.load(std::memory_order_relaxed) && madvise(start, size, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+        makesPages.store(false, std::memory_order_relaxed);
+#else
+    (void)start;
+    (void)size;
+#endif
+}
+
+// A region of kRegionSize bytes at an address that is a multiple of its size (so that it can be
+// one large page, and its blocks are aligned to theirs), its pages made; null when the system has
+// no memory left.
+void* MapRegion() {
+    constexpr std::size_t size = ObjectPool::kRegionSize;
     void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
@@ -41,10 +54,11 @@ void* MapAlignedBlock(bool large) {
     if (aligned > start) munmap(raw, aligned - start);
     if (const std::size_t tail = start + 2 * size - (aligned + size))
         munmap(reinterpret_cast<void*>(aligned + size), tail);
-    auto* block = reinterpret_cast<void*>(aligned);
-    // Only an advice: without large pages the block fills page by page as any memory does.
-    if (large) (void)madvise(block, size, MADV_HUGEPAGE);
-    return block;
+    auto* region = reinterpret_cast<void*>(aligned);
+    // Only an advice: without large pages the region is made of small ones.
+    (void)madvise(region, size, MADV_HUGEPAGE);
+    MakePages(region, size);
+    return region;
 }
 
 }  // namespace
@@ -54,7 +68,6 @@ struct ObjectPool::Block {
     Block* prev = nullptr;
     FreeObject* free = nullptr;  // objects given back
     char* unused = nullptr;      // objects never given out start here
-    char* made = nullptr;        // the pages up to here have been made (see MakePagesAhead)
     char* end = nullptr;
     std::uint32_t objectSize = 0;
     std::uint32_t sizeClass = 0;
@@ -69,54 +82,10 @@ namespace {
 // The block's header, before its first object (a multiple of the granule).
 constexpr std::size_t kHeaderSize = 64;
 
-constexpr std::size_t kPage = 4096;
-// Pages made ahead of the objects at a time: a quarter of what the block has given out so far,
-// within these bounds. A small document so costs a few pages per size at most, a large one one
-// call for many pages.
-constexpr std::size_t kFewestPagesAhead = 16 * 1024, kMostPagesAhead = 256 * 1024;
-
-// Whether the kernel makes pages ahead on request (it refuses the request once if it cannot).
-std::atomic<bool> g_bMakesPagesAhead{true};
-
 }  // namespace
 
-// Makes the block's pages from `made` up to past `need` in one request to the kernel, instead of
-// a page fault for each page as objects first reach it: a fault costs far more than the page's
-// share of one request. Only a saving: where the kernel cannot, objects fault their pages in as
-// before.
-static void MakePagesAhead(char* start, char*& made, char* end, char* need) {
-#ifdef MADV_POPULATE_WRITE
-    if (g_bMakesPagesAhead.load(std::memory_order_relaxed)) {
-        const std::size_t used = static_cast<std::size_t>(need - start);
-        const std::size_t ahead = std::clamp(used / 4, kFewestPagesAhead, kMostPagesAhead);
-        const auto upTo = (reinterpret_cast<std::uintptr_t>(need) + ahead + kPage - 1) & ~(kPage - 1);
-        char* to = std::min(end, reinterpret_cast<char*>(upTo));
-        if (madvise(made, static_cast<std::size_t>(to - made), MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
-            g_bMakesPagesAhead.store(false, std::memory_order_relaxed);
-        made = to;
-        return;
-    }
-#endif
-    (void)start;
-    made = end;
-}
-
 ObjectPool::~ObjectPool() {
-    auto releaseAll = [this](Block* head) {
-        while (head) {
-            Block* next = head->next;
-            ReleaseBlock(head);
-            head = next;
-        }
-    };
-    for (SizeClass& c : m_classes) {
-        releaseAll(c.open);
-        if (c.spare) ReleaseBlock(c.spare);
-    }
-    releaseAll(m_full);
-    for (std::size_t i = 0; i < m_nEmpty; ++i) munmap(m_empty[i], kBlockSize);
-    m_nBlocks -= m_nEmpty;
-    m_nEmpty = 0;
+    for (const Region& region : m_regions) munmap(region.base, kRegionSize);
 }
 
 ObjectPool& ObjectPool::Shared() {
@@ -146,27 +115,69 @@ void ObjectPool::Unlink(Block*& head, Block* block) {
     block->next = block->prev = nullptr;
 }
 
-ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
-    void* memory = nullptr;
+ObjectPool::Region& ObjectPool::RegionOf(const void* block) noexcept {
+    const auto* p = static_cast<const char*>(block);
+    auto after = std::upper_bound(m_regions.begin(), m_regions.end(), p,
+                                  [](const char* q, const Region& r) { return q < r.base; });
+    return *(after - 1);
+}
+
+void ObjectPool::BlockInUse(Block* block) noexcept { ++RegionOf(block).blocksInUse; }
+
+void ObjectPool::BlockEmptied(Block* block) noexcept {
+    Region& region = RegionOf(block);
+    if (--region.blocksInUse == 0) (void)madvise(region.base, kRegionSize, MADV_FREE);
+}
+
+void* ObjectPool::BlockRoom() {
     if (m_nEmpty > 0) {
-        // A kept block: its header and objects are written anew, nothing of it is read.
-        memory = m_empty[--m_nEmpty];
         --m_nBlocks;
-    } else {
-        // A large page costs its 2 MB from the first object, and the kernel clears it whole: worth
-        // it only once the pool already holds a large document's objects.
-        memory = MapAlignedBlock(m_nCarved >= kLargePagesAfter);
-        if (!memory) return nullptr;
+        return m_empty[--m_nEmpty];
     }
+    if (!m_released.empty()) {
+        void* room = m_released.back();
+        m_released.pop_back();
+        MakePages(room, kBlockSize);
+        return room;
+    }
+    if (m_regionNext == m_regionEnd) {
+        void* mapped = MapRegion();
+        if (!mapped) return nullptr;
+        auto* base = static_cast<char*>(mapped);
+        try {
+            m_released.reserve((m_regions.size() + 1) * (kRegionSize / kBlockSize));
+            auto at = std::upper_bound(m_regions.begin(), m_regions.end(), base,
+                                       [](const char* q, const Region& r) { return q < r.base; });
+            m_regions.insert(at, Region{base, 0});
+        } catch (...) {
+            munmap(mapped, kRegionSize);
+            return nullptr;
+        }
+        m_regionNext = base;
+        m_regionEnd = base + kRegionSize;
+    }
+    void* room = m_regionNext;
+    m_regionNext += kBlockSize;
+    return room;
+}
+
+ObjectPool::Block* ObjectPool::StartBlock(void* memory, std::size_t sizeClass) {
+    // Nothing of the room is read: its pages may have been taken back by the kernel.
     static_assert(sizeof(Block) <= kHeaderSize);
+    static_assert(kRegionSize % kBlockSize == 0);
     auto* block = new (memory) Block();
     block->objectSize = static_cast<std::uint32_t>((sizeClass + 1) * kGranule);
     block->sizeClass = static_cast<std::uint32_t>(sizeClass);
     block->unused = static_cast<char*>(memory) + kHeaderSize;
-    block->made = static_cast<char*>(memory);
     block->end = static_cast<char*>(memory) + kBlockSize;
-    ++m_nBlocks;
     return block;
+}
+
+ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
+    void* memory = BlockRoom();
+    if (!memory) return nullptr;
+    ++m_nBlocks;
+    return StartBlock(memory, sizeClass);
 }
 
 void ObjectPool::KeepOrRelease(Block* block) noexcept {
@@ -174,16 +185,16 @@ void ObjectPool::KeepOrRelease(Block* block) noexcept {
         ReleaseBlock(block);
         return;
     }
-    // The kernel may take the pages back when it runs short (they then read as zeros) and
-    // otherwise leaves them in place for the next block, with no fault and no clearing.
     block->~Block();
-    (void)madvise(block, kBlockSize, MADV_FREE);
     m_empty[m_nEmpty++] = block;
 }
 
 void ObjectPool::ReleaseBlock(Block* block) noexcept {
+    // The pages go back; the room stays the pool's, for a later block (room for it was reserved
+    // with its region).
     block->~Block();
-    munmap(block, kBlockSize);
+    (void)madvise(block, kBlockSize, MADV_DONTNEED);
+    m_released.push_back(block);
     --m_nBlocks;
 }
 
@@ -194,12 +205,16 @@ void* ObjectPool::Allocate(std::size_t size) {
     Lock();
     Block* block = sc.open;
     if (!block) {
-        block = std::exchange(sc.spare, nullptr);
-        if (!block) block = NewBlock(c);
+        // The spare's region may have been marked free to the kernel: its header is written anew.
+        if (Block* spare = std::exchange(sc.spare, nullptr))
+            block = StartBlock(spare, c);
+        else
+            block = NewBlock(c);
         if (!block) {
             Unlock();
             throw std::bad_alloc();
         }
+        BlockInUse(block);
         block->hasRoom = true;
         Link(sc.open, block);
     }
@@ -209,8 +224,6 @@ void* ObjectPool::Allocate(std::size_t size) {
         block->free = block->free->next;
     } else {
         p = block->unused;
-        if (block->unused + block->objectSize > block->made)
-            MakePagesAhead(reinterpret_cast<char*>(block), block->made, block->end, block->unused + block->objectSize);
         block->unused += block->objectSize;
         m_nCarved += block->objectSize;
     }
@@ -254,6 +267,7 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept {
         block->unused = reinterpret_cast<char*>(block) + kHeaderSize;
         sc.spare = block;
         if (second) KeepOrRelease(second);
+        BlockEmptied(block);
     }
     Unlock();
 }

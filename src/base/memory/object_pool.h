@@ -3,18 +3,21 @@
 // their points and the points' per-frame vertices): a large document holds millions of them,
 // built in one go by an open or an import and freed in one go by a close.
 //
-// Objects of one size (rounded up to 8 bytes) share blocks of 2 MB. A block is asked of the
-// system on its own; its pages are made a stretch at a time, in one request to the kernel, as
-// objects reach them (a page fault for each page costs far more), so a small document costs a
-// few pages per size. Once the pool has given out kLargePagesAfter bytes, further blocks are advised
-// to the kernel as one large page each, so that filling them costs one page fault instead of 512.
+// Objects of one size (rounded up to 8 bytes) share blocks of 64 KB, and the blocks of every size
+// are cut from regions of 2 MB. A region is asked of the system as one large page where the
+// kernel has them, and is made whole in one request when it is mapped: the first touch of each
+// small page costs a page fault, which on some machines costs as much as thousands of objects,
+// and a document's first import or open touches thousands of them. Sizes share their regions,
+// so a small document costs one region, not a block of its own per size.
 // A freed object goes on its block's free list and is reused first.
 // A block whose last object goes is kept for the next object of its size (one per size); further
-// empty blocks are kept for objects of any size, up to a limit, and the rest go back to the
-// system. A closed document's blocks so serve the next one opened: memory the process already
-// holds costs no fresh pages, which the kernel would clear one by one. The kept blocks' pages are
-// marked free to the kernel, which takes them back when it runs short and otherwise leaves them
-// to be written again. Objects larger than kMaxPooledSize go to the ordinary heap.
+// empty blocks are kept for objects of any size, up to a limit, and the rest give their pages
+// back to the system (they are made again when the block is used again). A closed document's
+// blocks so serve the next one opened: memory the process already holds costs no fresh pages.
+// A region none of whose blocks holds an object is marked free to the kernel as a whole, which
+// takes its pages back when it runs short and otherwise leaves them (and its large page) to be
+// written again; marking blocks one by one would break the large page into small ones, each of
+// which then costs a fault again. Objects larger than kMaxPooledSize go to the ordinary heap.
 //
 // A class takes its objects from the pool with GLIM_POOLED_OBJECTS in its body; the sized
 // delete gives back the size of the object's own class, so derived classes share it. Builds
@@ -23,19 +26,19 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace glim::app {
 
 class ObjectPool {
 public:
-    static constexpr std::size_t kBlockSize = std::size_t(2) << 20;
+    static constexpr std::size_t kBlockSize = std::size_t(64) << 10;
+    static constexpr std::size_t kRegionSize = std::size_t(2) << 20;
     // Sizes go up in steps of 8 bytes: pooled classes need no alignment beyond 8.
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kMaxPooledSize = 512;
     // Empty blocks kept for objects of any size (beyond the one per size), 128 MB.
-    static constexpr std::size_t kKeptEmptyBlocks = 64;
-    // Room given out before new blocks ask for large pages.
-    static constexpr std::size_t kLargePagesAfter = std::size_t(32) << 20;
+    static constexpr std::size_t kKeptEmptyBlocks = (std::size_t(128) << 20) / kBlockSize;
 
     // keptEmptyBlocks: at most kKeptEmptyBlocks.
     explicit ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
@@ -53,6 +56,11 @@ public:
 
     // Blocks the pool holds from the system (the empty ones kept included).
     std::size_t BlockCount() const { return m_nBlocks; }
+    // What the pool holds of the system's memory: its regions, but for the blocks whose pages
+    // went back.
+    std::size_t HeldBytes() const { return m_regions.size() * kRegionSize - m_released.size() * kBlockSize; }
+    // Regions mapped from the system.
+    std::size_t RegionCount() const { return m_regions.size(); }
     // Objects given out and not yet given back.
     std::size_t LiveCount() const { return m_nLive; }
     // Room of the blocks in use that objects have reached so far (freed objects' room included):
@@ -71,7 +79,20 @@ private:
     };
     static constexpr std::size_t kClasses = kMaxPooledSize / kGranule;
 
+    struct Region {
+        char* base = nullptr;
+        std::size_t blocksInUse = 0;  // blocks holding objects
+    };
     Block* NewBlock(std::size_t sizeClass);
+    // The header of an empty block taking objects of the class, written anew.
+    static Block* StartBlock(void* memory, std::size_t sizeClass);
+    Region& RegionOf(const void* block) noexcept;
+    // A block taken up for objects, and one whose last object went.
+    void BlockInUse(Block* block) noexcept;
+    void BlockEmptied(Block* block) noexcept;
+    // Room for a block: a kept one, one whose pages went back, or one cut from the newest region
+    // (mapping a new one when it is used up); null when the system has no memory left.
+    void* BlockRoom();
     // Keeps an empty block for any size while there is room, else gives it back.
     void KeepOrRelease(Block* block) noexcept;
     void ReleaseBlock(Block* block) noexcept;
@@ -84,6 +105,12 @@ private:
     Block* m_full = nullptr;  // blocks without room, kept listed so that the pool can free them
     // Empty blocks kept for any size, listed apart: their pages may go back to the kernel.
     void* m_empty[kKeptEmptyBlocks] = {};
+    // Every region mapped, and blocks whose pages went back to the system (room reserved for all
+    // of the regions' blocks, so that giving one back never asks for memory).
+    std::vector<Region> m_regions;  // in the order of their addresses
+    std::vector<void*> m_released;
+    char* m_regionNext = nullptr;  // the newest region's blocks not yet cut
+    char* m_regionEnd = nullptr;
     std::size_t m_nEmpty = 0;
     std::size_t m_nKeepEmpty;
     std::size_t m_nBlocks = 0;

@@ -24,6 +24,9 @@ namespace {
 constexpr size_t kKeepFrom = size_t{64} << 10;
 constexpr size_t kKeepUpTo = 4 * platform::kLargePageSize;
 
+// A buffer asked for at least this much room is made of large pages from the start.
+constexpr size_t kLargeFrom = platform::kLargePageSize / 2;
+
 bool Keepable(size_t capacity) { return capacity >= kKeepFrom && capacity <= kKeepUpTo; }
 
 class KeptBuffer {
@@ -79,6 +82,17 @@ void BitWriter::Grow(size_t more) {
         if (m_nSize > 0) std::memcpy(kept, m_pData.get(), m_nSize);
         m_pData.reset(kept);
         capacity = keptCapacity;
+    } else if (capacity >= kLargeFrom) {
+        // A movie's buffer: whole large pages, a fault each, where the kernel has them, instead of
+        // a fault for every small page as the movie is written. It grows by a copy into a new
+        // one: the advice splits the block's mapping, which the heap then cannot move whole.
+        const size_t whole = (capacity + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
+        if (whole <= m_nLimit) capacity = whole;
+        auto* large = static_cast<uint8_t*>(std::aligned_alloc(platform::kLargePageSize, whole));
+        if (!large) throw std::bad_alloc();
+        platform::AdviseLargePages(large, capacity, 0);
+        if (m_nSize > 0) std::memcpy(large, m_pData.get(), m_nSize);
+        m_pData.reset(large);
     } else {
         void* grown = std::realloc(m_pData.get(), capacity);
         if (!grown) throw std::bad_alloc();
@@ -87,8 +101,6 @@ void BitWriter::Grow(size_t more) {
     }
     m_pData.get_deleter().capacity = capacity;
     m_nCapacity = capacity;
-    // The room not yet written is filled next: large pages for a movie of many megabytes.
-    platform::AdviseLargePages(m_pData.get() + m_nSize, m_nCapacity - m_nSize);
 }
 
 void BitWriter::Reserve(size_t n) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -124,6 +125,34 @@ TEST(BitWriter, AWriterAfterAnotherWritesOnlyItsOwnBytesWithinItsLimit) {
         limited.WriteBytes(std::span<const uint8_t>(ones).first(200000));
         EXPECT_THROW(limited.WriteU8(1), OutputBufferFull);
         EXPECT_EQ(limited.Size(), 200000u);
+    }
+}
+
+// A movie's buffer (room asked for a megabyte, grown past it, and under a limit that is no whole
+// number of large pages) holds what was written and refuses what would pass the limit.
+TEST(BitWriter, ALargeBufferHoldsItsBytesAndKeepsItsLimit) {
+    struct Case {
+        size_t limit, reserve, written;
+    };
+    for (const Case c : {Case{std::numeric_limits<size_t>::max(), size_t{1} << 20, size_t{5} << 20},
+                         Case{(size_t{3} << 20) / 2, size_t{1} << 20, (size_t{3} << 20) / 2},
+                         Case{std::numeric_limits<size_t>::max(), 0, size_t{3} << 20}}) {
+        SCOPED_TRACE(c.limit);
+        BitWriter w;
+        w.SetLimit(c.limit);
+        w.WriteU8(0x5A);
+        w.Reserve(c.reserve);
+        std::vector<uint8_t> expected{0x5A};
+        std::vector<uint8_t> run(4099);
+        while (expected.size() < c.written) {
+            run.resize(std::min(run.size(), c.written - expected.size()));
+            for (size_t i = 0; i < run.size(); ++i) run[i] = static_cast<uint8_t>(expected.size() + i * 7);
+            w.WriteBytes(run);
+            expected.insert(expected.end(), run.begin(), run.end());
+        }
+        ASSERT_EQ(w.Size(), expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), w.Bytes().begin()));
+        if (c.limit == c.written) EXPECT_THROW(w.WriteU8(1), OutputBufferFull);
     }
 }
 
