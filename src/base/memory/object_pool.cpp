@@ -154,7 +154,7 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
         --m_nBlocks;
     } else {
         // A large page costs its 2 MB from the first object, and the kernel clears it whole: worth
-        // it only once the pool already holds a large document's objects.
+        // it only once the pool already holds more than a small document's objects.
         memory = MapAlignedBlock(m_nCarved >= kLargePagesAfter);
         if (!memory) return nullptr;
     }

@@ -34,8 +34,12 @@ public:
     static constexpr std::size_t kMaxPooledSize = 512;
     // Empty blocks kept for objects of any size (beyond the one per size), 128 MB.
     static constexpr std::size_t kKeptEmptyBlocks = 64;
-    // Room given out before new blocks ask for large pages.
-    static constexpr std::size_t kLargePagesAfter = std::size_t(32) << 20;
+    // Room given out before new blocks ask for large pages: past a small document's objects (a
+    // 2 MB document text makes about 2.5 MB of them), so that a small document keeps its few pages
+    // per size, and early enough that a larger one fills its further blocks a large page at a time.
+    // Where first touches of fresh pages are dear (a virtual machine that maps each page of a
+    // process anew), a large page costs about what 90 small ones do.
+    static constexpr std::size_t kLargePagesAfter = std::size_t(4) << 20;
 
     // keptEmptyBlocks: at most kKeptEmptyBlocks.
     explicit ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
