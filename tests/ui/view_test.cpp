@@ -218,16 +218,22 @@ TEST_F(MaskedView, EachEditThatChangesTheMasksIsShownMasked) {
         SCOPED_TRACE(e.what);
         // A mask shown as one cannot be edited: Show All Masking is off while it is.
         const bool editsMask = e.select && std::string(e.select) == "Mask";
-        if (editsMask) ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        if (editsMask) {
+            ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        }
         if (e.select) SelectOnly(e.select);
         // (Stepping to the key frame already shown is refused, and shows the same.)
         Controller().ExecuteCommand(e.command);
         const ShapeByFrame* square = StateOf("Square");
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(square->IsMasked(), e.masked);
-        if (editsMask) ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        if (editsMask) {
+            ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+        }
         const QImage image = Shown();
-        if (e.masked) EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), red));
+        if (e.masked) {
+            EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), red));
+        }
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, Outside().x(), Outside().y()), e.masked ? kWhite : red));
     }
 }
