@@ -2,26 +2,81 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
+
+#include <type_traits>
+
+#include "base/system/gl_functions.h"
+#include "base/system/shared_library.h"
 
 namespace glim::platform {
 namespace {
 
+// The sonames of the vendor-neutral libraries (libglvnd), fixed by their ABI.
+constexpr const char* kEglLibrary = "libEGL.so.1";
+constexpr const char* kOpenGLLibrary = "libOpenGL.so.0";
+
+// clang-format off
+#define GLIM_EGL_FUNCTIONS(X)                                                                              \
+    X(eglBindAPI) X(eglChooseConfig) X(eglCreateContext) X(eglDestroyContext) X(eglGetCurrentContext)      \
+    X(eglGetDisplay) X(eglGetProcAddress) X(eglInitialize) X(eglMakeCurrent) X(eglQueryString)            \
+    X(eglReleaseThread)
+// clang-format on
+
+struct EglFunctions {
+#define GLIM_EGL_MEMBER(name) decltype(&::name) name = nullptr;
+    GLIM_EGL_FUNCTIONS(GLIM_EGL_MEMBER)
+#undef GLIM_EGL_MEMBER
+};
+
+// Fills `table` from the library; false when the library or one of the functions is missing.
+#define GLIM_LOOK_UP(name)                                                             \
+    table.name = library.Function<std::remove_pointer_t<decltype(table.name)>>(#name); \
+    all = all && table.name;
+
+const EglFunctions* Egl() {
+    static const EglFunctions* const functions = [] {
+        static SharedLibrary library(kEglLibrary);
+        static EglFunctions table;
+        bool all = true;
+        GLIM_EGL_FUNCTIONS(GLIM_LOOK_UP)
+        return all ? &table : nullptr;
+    }();
+    return functions;
+}
+
+}  // namespace
+
+const GlFunctions* Gl() {
+    static const GlFunctions* const functions = [] {
+        static SharedLibrary library(kOpenGLLibrary);
+        static GlFunctions table;
+        bool all = true;
+        GLIM_GL_FUNCTIONS(GLIM_LOOK_UP)
+        return all ? &table : nullptr;
+    }();
+    return functions;
+}
+
+#undef GLIM_LOOK_UP
+#undef GLIM_EGL_FUNCTIONS
+
+namespace {
+
 // One display for the process, made on first use. The surfaceless platform needs neither a
 // window nor a display server; where it is missing the default display is tried.
+// Needs the EGL library (Egl() not null).
 EGLDisplay Display() {
     static EGLDisplay display = [] {
+        const EglFunctions& egl = *Egl();
         EGLDisplay d = EGL_NO_DISPLAY;
-        const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+        const char* extensions = egl.eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         auto getPlatformDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(egl.eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay && extensions)
             d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (d == EGL_NO_DISPLAY) d = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+        if (d == EGL_NO_DISPLAY) d = egl.eglGetDisplay(EGL_DEFAULT_DISPLAY);
         EGLint major = 0, minor = 0;
-        if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) return EGL_NO_DISPLAY;
+        if (d == EGL_NO_DISPLAY || !egl.eglInitialize(d, &major, &minor)) return EGL_NO_DISPLAY;
         return d;
     }();
     return display;
@@ -34,38 +89,44 @@ struct Context {
     GLuint renderbuffer = 0;
 
     bool Make(int width, int height) {
+        // Without either library no context can be made here.
+        if (!Egl() || !Gl()) return false;
+        const EglFunctions& egl = *Egl();
+        const GlFunctions& gl = *Gl();
         const EGLDisplay display = Display();
-        if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_API)) return false;
+        if (display == EGL_NO_DISPLAY || !egl.eglBindAPI(EGL_OPENGL_API)) return false;
         // Without a window there is no surface, so no config is needed when the display allows it.
         EGLConfig config = EGL_NO_CONFIG_KHR;
         const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
         EGLint found = 0;
-        if (!eglChooseConfig(display, wanted, &config, 1, &found) || found == 0) config = EGL_NO_CONFIG_KHR;
-        context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
+        if (!egl.eglChooseConfig(display, wanted, &config, 1, &found) || found == 0) config = EGL_NO_CONFIG_KHR;
+        context = egl.eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
         if (context == EGL_NO_CONTEXT) return false;
-        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return false;
+        if (!egl.eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return false;
         GLint largest = 0;
-        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+        gl.glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
         if (width > largest || height > largest) return false;
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
+        gl.glGenFramebuffers(1, &framebuffer);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.glGenRenderbuffers(1, &renderbuffer);
+        gl.glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+        return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && gl.glGetError() == GL_NO_ERROR;
     }
 
     ~Context() {
         if (context == EGL_NO_CONTEXT) return;
+        const EglFunctions& egl = *Egl();
+        const GlFunctions& gl = *Gl();
         const EGLDisplay display = Display();
-        if (eglGetCurrentContext() == context) {
-            if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-            if (renderbuffer) glDeleteRenderbuffers(1, &renderbuffer);
+        if (egl.eglGetCurrentContext() == context) {
+            if (framebuffer) gl.glDeleteFramebuffers(1, &framebuffer);
+            if (renderbuffer) gl.glDeleteRenderbuffers(1, &renderbuffer);
         }
-        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display, context);
-        eglReleaseThread();
+        egl.eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        egl.eglDestroyContext(display, context);
+        egl.eglReleaseThread();
     }
 };
 

@@ -1,7 +1,9 @@
 // TIFF pictures through libtiff: its RGBA reader takes strips and tiles, 1 to 16 bits a sample,
 // palette, grey, RGB with or without alpha, CMYK and YCbCr alike; only the file's first page is
 // read. The file is read from memory, the library's messages are kept for the refusal instead of
-// being printed, and no single allocation of the library may pass the picture size limit.
+// being printed, and no single allocation of the library may pass the picture size limit. The
+// library is loaded when the first TIFF picture is read: a run that reads none never maps it, nor
+// the compression libraries it brings.
 
 #include <tiffio.h>
 
@@ -10,12 +12,54 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
+#include <type_traits>
 
+#include "base/system/shared_library.h"
 #include "formats/image/image_decode.h"
+
+#ifndef GLIM_TIFF_LIBRARY
+#define GLIM_TIFF_LIBRARY "libtiff.so.6"
+#endif
 
 namespace glim {
 
 namespace {
+
+// The library's functions that the reader calls, each under its own name.
+// clang-format off
+#define GLIM_TIFF_FUNCTIONS(X)                                                                              \
+    X(TIFFOpenOptionsAlloc) X(TIFFOpenOptionsFree) X(TIFFOpenOptionsSetErrorHandlerExtR)                    \
+    X(TIFFOpenOptionsSetWarningHandlerExtR) X(TIFFOpenOptionsSetMaxSingleMemAlloc) X(TIFFClientOpenExt)     \
+    X(TIFFClose) X(TIFFGetField) X(TIFFRGBAImageOK) X(TIFFRGBAImageBegin) X(TIFFRGBAImageGet)               \
+    X(TIFFRGBAImageEnd)
+// clang-format on
+
+struct TiffCalls {
+#define GLIM_TIFF_MEMBER(name) decltype(&::name) name = nullptr;
+    GLIM_TIFF_FUNCTIONS(GLIM_TIFF_MEMBER)
+#undef GLIM_TIFF_MEMBER
+    std::string missing;  // why the library cannot be used; empty when every function was found
+};
+
+// The library's functions, looked up on the first call.
+const TiffCalls& Tiff() {
+    static const TiffCalls calls = [] {
+        static platform::SharedLibrary library(GLIM_TIFF_LIBRARY);
+        TiffCalls c;
+        bool all = true;
+#define GLIM_TIFF_LOOK_UP(name)                                                \
+    c.name = library.Function<std::remove_pointer_t<decltype(c.name)>>(#name); \
+    all = all && c.name;
+        GLIM_TIFF_FUNCTIONS(GLIM_TIFF_LOOK_UP)
+#undef GLIM_TIFF_LOOK_UP
+        if (!all) c.missing = library.Error();
+        return c;
+    }();
+    return calls;
+}
+
+#undef GLIM_TIFF_FUNCTIONS
 
 struct TiffInput {
     const std::uint8_t* data;
@@ -65,11 +109,12 @@ int TiffError(TIFF*, void* user, const char*, const char* format, va_list args) 
 int TiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 struct TiffCloser {
+    const TiffCalls& tiff;
     TIFF* tif = nullptr;
     TIFFOpenOptions* options = nullptr;
     ~TiffCloser() {
-        if (tif) TIFFClose(tif);
-        if (options) TIFFOpenOptionsFree(options);
+        if (tif) tiff.TIFFClose(tif);
+        if (options) tiff.TIFFOpenOptionsFree(options);
     }
 };
 
@@ -99,37 +144,39 @@ std::uint32_t TiffOwnColour(std::uint32_t abgr) {
 bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
     out = Bitmap32{};
     if (detail) *detail = PictureAlpha{};
+    const TiffCalls& tiff = Tiff();
+    if (!tiff.missing.empty()) return FailTiff(error, tiff.missing);
     TiffInput in{data, size, 0, {}};
-    TiffCloser closer;
-    closer.options = TIFFOpenOptionsAlloc();
+    TiffCloser closer{tiff};
+    closer.options = tiff.TIFFOpenOptionsAlloc();
     if (!closer.options) return FailTiff(error, kImageOutOfMemory);
-    TIFFOpenOptionsSetErrorHandlerExtR(closer.options, TiffError, &in);
-    TIFFOpenOptionsSetWarningHandlerExtR(closer.options, TiffWarning, &in);
+    tiff.TIFFOpenOptionsSetErrorHandlerExtR(closer.options, TiffError, &in);
+    tiff.TIFFOpenOptionsSetWarningHandlerExtR(closer.options, TiffWarning, &in);
     // A strip or a table may be as large as the largest picture's pixels, no larger.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(closer.options, static_cast<tmsize_t>(ImageLimits::kMaxPixels * 4));
-    closer.tif = TIFFClientOpenExt("picture", "rm", &in, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMap,
-                                   TiffUnmap, closer.options);
+    tiff.TIFFOpenOptionsSetMaxSingleMemAlloc(closer.options, static_cast<tmsize_t>(ImageLimits::kMaxPixels * 4));
+    closer.tif = tiff.TIFFClientOpenExt("picture", "rm", &in, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
+                                        TiffMap, TiffUnmap, closer.options);
     TIFF* tif = closer.tif;
     if (!tif) return FailTiff(error, in.message.empty() ? "not a TIFF file" : in.message);
     std::uint32_t width = 0, height = 0;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
     if (!ImageLimits::Fits(width, height)) return FailTiff(error, "image size not supported");
     char why[1024] = {};
-    if (!TIFFRGBAImageOK(tif, why)) return FailTiff(error, why);
+    if (!tiff.TIFFRGBAImageOK(tif, why)) return FailTiff(error, why);
     TIFFRGBAImage image;
-    if (!TIFFRGBAImageBegin(&image, tif, 1, why)) return FailTiff(error, why);
+    if (!tiff.TIFFRGBAImageBegin(&image, tif, 1, why)) return FailTiff(error, why);
     image.req_orientation = ORIENTATION_TOPLEFT;
     try {
         out.Create(static_cast<int>(width), static_cast<int>(height));
     } catch (const std::bad_alloc&) {
-        TIFFRGBAImageEnd(&image);
+        tiff.TIFFRGBAImageEnd(&image);
         out = Bitmap32{};
         return FailTiff(error, kImageOutOfMemory);
     }
     const bool hasAlpha = image.alpha != 0;
-    const int got = TIFFRGBAImageGet(&image, out.pixels.data(), width, height);
-    TIFFRGBAImageEnd(&image);
+    const int got = tiff.TIFFRGBAImageGet(&image, out.pixels.data(), width, height);
+    tiff.TIFFRGBAImageEnd(&image);
     if (!got) {
         out = Bitmap32{};
         return FailTiff(error, in.message.empty() ? "file is damaged" : in.message);

@@ -5,10 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-
+#include "base/system/gl_functions.h"
 #include "render/canvas/device_context.h"
 #include "render/raster/pixel_runs.h"
 
@@ -77,20 +74,22 @@ int RasterCanvas::SetupOpenGL() {
     if (!m_pGL) return 0;
     const int width = m_nWidth, height = m_nHeight;
     m_pGL->Run([width, height] {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
-        glEnable(GL_LINE_SMOOTH);
-        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-        glPolygonMode(GL_FRONT, GL_FILL);
-        glShadeModel(GL_FLAT);
-        glViewport(0, 0, width, height);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, width, 0, height, 1, -1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        // A context exists: the library's functions were all found.
+        const platform::GlFunctions& gl = *platform::Gl();
+        gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.glEnable(GL_BLEND);
+        gl.glEnable(GL_LINE_SMOOTH);
+        gl.glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        gl.glPolygonMode(GL_FRONT, GL_FILL);
+        gl.glShadeModel(GL_FLAT);
+        gl.glViewport(0, 0, width, height);
+        gl.glMatrixMode(GL_PROJECTION);
+        gl.glLoadIdentity();
+        gl.glOrtho(0, width, 0, height, 1, -1);
+        gl.glMatrixMode(GL_MODELVIEW);
+        gl.glLoadIdentity();
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
     });
     return 1;
 }
@@ -108,13 +107,14 @@ bool RasterCanvas::DrawWithOpenGL(const RectI& region, const std::function<void(
     const int bottom = m_nHeight - (y + h);
     std::uint32_t* rows = m_GLRows.data();
     m_pGL->Run([&] {
-        glDisable(GL_BLEND);
-        glWindowPos2i(x, bottom);
-        glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
-        glEnable(GL_BLEND);
+        const platform::GlFunctions& gl = *platform::Gl();
+        gl.glDisable(GL_BLEND);
+        gl.glWindowPos2i(x, bottom);
+        gl.glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
+        gl.glEnable(GL_BLEND);
         draw();
-        glFinish();
-        glReadPixels(x, bottom, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
+        gl.glFinish();
+        gl.glReadPixels(x, bottom, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows);
     });
     for (int row = 0; row < h; ++row) {
         const std::uint32_t* from = &m_GLRows[static_cast<size_t>(h - 1 - row) * w];

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <GL/gl.h>
-
+#include "base/system/gl_functions.h"
 #include "render/canvas/device_context.h"
 #include "render/raster/gradient_fillers.h"
 #include "render/raster/mask_fillers.h"
@@ -112,33 +111,35 @@ void GLOutlineRender::Draw() {
     const RectI region{clampToInt(std::floor(left - room)), clampToInt(std::floor(h - high - room)),
                        clampToInt(std::ceil(right + room)), clampToInt(std::ceil(h - low + room))};
     m_pCanvas->DrawWithOpenGL(region, [&] {
-        const auto colour = [this](ColorRef c) {
+        // The canvas draws with OpenGL only where a context was made: every function was found.
+        const platform::GlFunctions& gl = *platform::Gl();
+        const auto colour = [this, &gl](ColorRef c) {
             if (m_nTransparency != 0)
-                glColor4ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c),
-                           static_cast<GLubyte>(255 - m_nTransparency));
+                gl.glColor4ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c),
+                              static_cast<GLubyte>(255 - m_nTransparency));
             else
-                glColor3ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c));
+                gl.glColor3ub(render::RedOf(c), render::GreenOf(c), render::BlueOf(c));
         };
         colour(m_ColourOne);
         GLfloat range[2] = {1, 1};
-        glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+        gl.glGetFloatv(GL_LINE_WIDTH_RANGE, range);
         // A width below one would be refused and leave the last width in place.
-        glLineWidth(static_cast<GLfloat>(std::max(1, std::min(m_nWidth, static_cast<int>(range[1])))));
-        glBegin(GL_LINES);
+        gl.glLineWidth(static_cast<GLfloat>(std::max(1, std::min(m_nWidth, static_cast<int>(range[1])))));
+        gl.glBegin(GL_LINES);
         for (int i = 0; i < n1; ++i) {
             const GLLinePoint& prev = m_pPoints[i == 0 ? n - 1 : i - 1];
-            glVertex2f(prev.x, prev.y);
-            glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
+            gl.glVertex2f(prev.x, prev.y);
+            gl.glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
         }
         if (extra) {
             colour(m_nExtraOne ? m_ColourOne : m_ColourTwo);
             for (int i = std::max(n1, 1); i < n; ++i) {
-                glVertex2f(m_pPoints[i - 1].x, m_pPoints[i - 1].y);
-                glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
+                gl.glVertex2f(m_pPoints[i - 1].x, m_pPoints[i - 1].y);
+                gl.glVertex2f(m_pPoints[i].x, m_pPoints[i].y);
             }
         }
-        glEnd();
-        glFlush();
+        gl.glEnd();
+        gl.glFlush();
     });
 }
 
