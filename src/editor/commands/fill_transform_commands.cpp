@@ -16,13 +16,6 @@ namespace {
 bool HasGradient(const ShapeByFrame& s) { return s.GetGradient() != nullptr; }
 bool HasImage(const ShapeByFrame& s) { return s.GetShapeParent() && s.GetShapeParent()->GetShapeBitmap(); }
 
-bool IsGradientCommand(int id) { return id == cmd::ID_ROTATE_GRADIENT || id == cmd::ID_SCALE_GRADIENT; }
-
-bool IsFillCommand(int id) {
-    return IsGradientCommand(id) || id == cmd::ID_SCALE_IMAGE || id == cmd::ID_ROTATE_IMAGE ||
-           id == cmd::ID_SHIFT_IMAGE;
-}
-
 template <class Has>
 ShapeByFrame* SelectedWithFill(ShapeByFrame& state, Has has) {
     if (const ShapeMembers* members = state.Members()) {

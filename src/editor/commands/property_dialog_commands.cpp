@@ -17,10 +17,6 @@ namespace glim::editor {
 
 namespace {
 
-bool IsPropertyDialogCommand(int id) {
-    return id == cmd::ID_TEXT_LEADING || id == cmd::ID_TEXT_HTML_SETTINGS || id == cmd::ID_MORPHING_HINTS;
-}
-
 // Every selected shape of the key frame whose parent is a `Parent`, each parent once.
 template <class Parent>
 std::vector<Parent*> SelectedParentsOf(CKeyFrame& kf) {

@@ -28,11 +28,6 @@ constexpr TransformImageRow kTransformImages[] = {
     {cmd::ID_SLANT, 28},        {cmd::ID_SQUISH, 29}, {cmd::ID_PERSPECTIVE, 30},
 };
 
-bool IsTrackerCommand(int id) {
-    return id == cmd::ID_SLANT || id == cmd::ID_RESIZE_SCALE || id == cmd::ID_SQUISH || id == cmd::ID_PERSPECTIVE ||
-           id == cmd::ID_ROTATE;
-}
-
 using walks::IsKind;
 
 // Some selected, selectable shape is a text field and some is not.

@@ -17,11 +17,6 @@ namespace {
 inline constexpr const char* kGettingStarted =
     "Would you like some help in getting started? It will take just a few minutes of your time.";
 
-bool IsWizardCommand(int id) {
-    return id == cmd::ID_WIZARD_CHOICE || id == cmd::ID_WIZARD_STEP_RUN || id == cmd::ID_WIZARD_STEP_EDIT ||
-           id == cmd::ID_WIZARD_STEP_PUBLISH;
-}
-
 void Post(int id) { platform::GetHost().PostCommand(id); }
 
 }  // namespace

@@ -622,7 +622,9 @@ TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
                 EXPECT_TRUE(told(c.cannotOpen)) << (messages.empty() ? std::string("no message") : messages.back());
                 EXPECT_FALSE(told(docmsg::kNotEnoughMemory));
                 // A movie that cannot be opened imports nothing.
-                if (c.file == std::string("movie.swf")) EXPECT_TRUE(TextOf(*doc) == before);
+                if (c.file == std::string("movie.swf")) {
+                    EXPECT_TRUE(TextOf(*doc) == before);
+                }
             }
         }
     }

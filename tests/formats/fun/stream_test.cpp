@@ -262,7 +262,9 @@ TEST(QuickReads, CountsSeeTheLinesThatAreLeft) {
                 for (int n : {0, 1, 2, 7, 8, 9, 16, 17, left - 1, left, left + 1}) {
                     if (n < 0) continue;
                     const bool has = in.HasLinesLeft(static_cast<size_t>(n));
-                    if (quick) EXPECT_EQ(has, n <= left) << text << " " << read << " " << n;
+                    if (quick) {
+                        EXPECT_EQ(has, n <= left) << text << " " << read << " " << n;
+                    }
                     seen += has ? '1' : '0';
                 }
                 std::string_view line;

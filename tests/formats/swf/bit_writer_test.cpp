@@ -152,7 +152,9 @@ TEST(BitWriter, ALargeBufferHoldsItsBytesAndKeepsItsLimit) {
         }
         ASSERT_EQ(w.Size(), expected.size());
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), w.Bytes().begin()));
-        if (c.limit == c.written) EXPECT_THROW(w.WriteU8(1), OutputBufferFull);
+        if (c.limit == c.written) {
+            EXPECT_THROW(w.WriteU8(1), OutputBufferFull);
+        }
     }
 }
 
