@@ -306,6 +306,9 @@ function(glim_add_bench)
   add_executable(bench_${name} ${srcs})
   glim_link_layers(bench_${name} PRIVATE ${B_LINK})
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+  # A benchmark reads what the program reads (the components document on every open), so it
+  # builds the program's data as the program does.
+  add_dependencies(bench_${name} glim_data)
 endfunction()
 
 function(glim_bench_folders)
