@@ -95,8 +95,8 @@ void StatusReadouts::FormatPositionReadout(int x, int y) {
         InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
         InRect(x, y, s.left - 2, s.top, s.left + 2, s.bottom) ||
         InRect(x, y, s.right - 2, s.top, s.right + 2, s.bottom)) {
-        SetStatusText(std::string("  ") + kMovieFrame + " " + std::to_string(doc->m_Settings.m_nMovieWidth) + " x " +
-                      std::to_string(doc->m_Settings.m_nMovieHeight));
+        SetStatusText(std::string("  ") + kMovieFrame + " " + platform::FormatInt(doc->m_Settings.m_nMovieWidth) +
+                      " x " + platform::FormatInt(doc->m_Settings.m_nMovieHeight));
         return;
     }
     if (std::abs(x) > 100000 || std::abs(y) > 100000) return;
@@ -104,7 +104,9 @@ void StatusReadouts::FormatPositionReadout(int x, int y) {
     const float zoom = m_Frame.Zoom();
     const double rx = (x - origin.x) / static_cast<double>(zoom);
     const double ry = (y - origin.y) / static_cast<double>(zoom);
-    const auto coordinate = [&](double v) { return zoom > 1.0f ? Fixed1(v) : std::to_string(static_cast<int>(v)); };
+    const auto coordinate = [&](double v) {
+        return zoom > 1.0f ? Fixed1(v) : platform::FormatInt(static_cast<int>(v));
+    };
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
@@ -166,7 +168,7 @@ std::string StatusReadouts::SelectionBoxText(bool whileMoving) const {
 std::string MainWindowController::NavIntervalText(int value, bool seconds) const {
     const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
     // Without a frame rate no time can be worked out: the count is shown in tweens.
-    if (!seconds || rate <= 0.0) return " " + std::to_string(value) + " tweens";
+    if (!seconds || rate <= 0.0) return " " + platform::FormatInt(value) + " tweens";
     return " " + Trimmed(platform::FormatPrintf("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate)) + " sec";
 }
 
