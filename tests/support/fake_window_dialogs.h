@@ -164,12 +164,16 @@ private:
 
 struct FakeHistoryListWindows final : editor::HistoryListWindows {
     explicit FakeHistoryListWindows(editor::MainWindowController& controller)
-        : m_bound(controller.historyLists, this) {}
+        : m_bound(controller.FrameEdits().historyLists, this) {}
 
     std::function<void(editor::HistoryList&)> show;
+    std::function<void(editor::HistoryList&)> close;
 
     void ShowHistoryList(editor::HistoryList& list) override {
         if (show) show(list);
+    }
+    void CloseHistoryList(editor::HistoryList& list) override {
+        if (close) close(list);
     }
 
 private:

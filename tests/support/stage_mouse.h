@@ -25,18 +25,19 @@ inline void DragOnStage(editor::MainWindowController& controller, platform::Scri
                         PointI from, PointI to, int steps = 6) {
     const PointI a = ViewPointOfStage(controller, doc, from.x, from.y);
     const PointI b = ViewPointOfStage(controller, doc, to.x, to.y);
-    controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
+    controller.Input().ViewButtonDown(editor::kMkLButton, a.x, a.y);
     host.FireAllTimers();
     for (int s = 1; s <= steps; ++s)
-        controller.ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
-    controller.ViewButtonUp(0, b.x, b.y);
+        controller.Input().ViewMouseMove(editor::kMkLButton, a.x + (b.x - a.x) * s / steps,
+                                         a.y + (b.y - a.y) * s / steps);
+    controller.Input().ViewButtonUp(0, b.x, b.y);
 }
 
 // Press and release at one point.
 inline void ClickOnStage(editor::MainWindowController& controller, const CFunDoc& doc, PointI at) {
     const PointI a = ViewPointOfStage(controller, doc, at.x, at.y);
-    controller.ViewButtonDown(editor::kMkLButton, a.x, a.y);
-    controller.ViewButtonUp(0, a.x, a.y);
+    controller.Input().ViewButtonDown(editor::kMkLButton, a.x, a.y);
+    controller.Input().ViewButtonUp(0, a.x, a.y);
 }
 
 }  // namespace glim::test

@@ -71,7 +71,7 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     Click(window, 1);
     EXPECT_EQ(kf.GetCurrentStateIndex(), before - 2);
     EXPECT_EQ(frame->findChild<ui::HistoryListWindow*>(), nullptr) << "the list closes on a pick";
-    EXPECT_EQ(Controller().OpenHistoryList(true), nullptr);
+    EXPECT_EQ(Controller().FrameEdits().OpenHistoryList(true), nullptr);
 
     // Redo History: two steps to bring back; its last row brings both.
     ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_REDO_HISTORY));

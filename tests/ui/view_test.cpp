@@ -618,7 +618,7 @@ struct Recorder : editor::ViewInputTarget {
 
 TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     Recorder tool, tracker;
-    Controller().m_pTool = &tool;
+    Controller().Input().m_pTool = &tool;
     QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 22));
     QTest::keyClick(view, Qt::Key_A);
@@ -629,13 +629,13 @@ TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     EXPECT_EQ(tool.events[2], "key 65 0");
     EXPECT_EQ(tool.events[3], "char 97 0");
 
-    Controller().m_pTracker = &tracker;
+    Controller().Input().m_pTracker = &tracker;
     tool.events.clear();
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
     EXPECT_TRUE(tool.events.empty());
     EXPECT_NE(std::find(tracker.events.begin(), tracker.events.end(), "double 1 0 30,40"), tracker.events.end());
-    Controller().m_pTracker = nullptr;
-    Controller().m_pTool = nullptr;
+    Controller().Input().m_pTracker = nullptr;
+    Controller().Input().m_pTool = nullptr;
 }
 
 // A tracker that asks for a cursor of its own.
@@ -648,7 +648,7 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
     editor::MainWindowController& c = Controller();
     // A tool that leaves the cursors as they are set, so each row's values stand.
     CursorTracker tool, tracker;
-    c.m_pTool = &tool;
+    c.Input().m_pTool = &tool;
     struct Case {
         int trackerCursor;  // -1: no tracker
         int frameCursor;
@@ -662,7 +662,7 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
                           Case{-1, 0, 193, 193, Qt::BitmapCursor}, Case{32644, 32645, 377, 32644, Qt::SizeHorCursor},
                           Case{0, 32646, 0, 32646, Qt::SizeAllCursor}, Case{192, 0, 0, 192, Qt::BitmapCursor},
                           Case{210, 0, 377, 210, Qt::BitmapCursor}}) {
-        c.m_pTracker = k.trackerCursor >= 0 ? &tracker : nullptr;
+        c.Input().m_pTracker = k.trackerCursor >= 0 ? &tracker : nullptr;
         tracker.cursor = std::max(k.trackerCursor, 0);
         c.Gesture().frameCursor = k.frameCursor;
         c.m_Tools.cursor = k.toolCursor;
@@ -671,8 +671,8 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
         EXPECT_EQ(view->cursor().shape(), k.shape);
         EXPECT_EQ(view->cursor(), ui::CursorFor(k.shown));
     }
-    c.m_pTracker = nullptr;
-    c.m_pTool = nullptr;
+    c.Input().m_pTracker = nullptr;
+    c.Input().m_pTool = nullptr;
     c.Gesture().frameCursor = 0;
     c.m_Tools.cursor = 0;
 }
@@ -710,7 +710,7 @@ TEST_F(DrawingView, ArmedToolsShowOurPointersOverTheirTargetsAndOverDarkPictures
 
 TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     Recorder tool;
-    Controller().m_pTool = &tool;
+    Controller().Input().m_pTool = &tool;
     int stops = 0;
     view->onEscStop = [&] { ++stops; };
     std::string status;
@@ -733,7 +733,7 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     EXPECT_EQ(stops, 1);
     ASSERT_FALSE(tool.events.empty());
     EXPECT_EQ(tool.events.front(), "key 27 0");
-    Controller().m_pTool = nullptr;
+    Controller().Input().m_pTool = nullptr;
 }
 
 TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst) {

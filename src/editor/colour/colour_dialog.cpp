@@ -88,7 +88,7 @@ bool RunOverColourScope(MainWindowController& frame, const char* undoName, const
     range.currentFrame = frame.GetCurrentFrameIndex();
     range.askOtherFrames = frame.m_bAskOtherFrames;
     range.edit = &frame.Edit();
-    range.resetScope = [&frame] { frame.ResetSelectionScope(); };
+    range.resetScope = [&frame] { frame.Input().ResetSelectionScope(); };
     FrameRangeCommand command(undoName, apply);
     const int changed = command.Execute(*movie, *doc, range);
     frame.m_bAskOtherFrames = range.askOtherFrames;

@@ -156,6 +156,11 @@ bool UngroupedMarks(const CFunMovie* movie) {
 }
 }  // namespace
 
+bool CommandContext::AllowsRuleOf(int commandId) const {
+    const std::optional<cmd::EnableRule> rule = cmd::EnableRuleOf(commandId);
+    return rule && Allows(*rule);
+}
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     using cmd::EnableGuard;
     using cmd::EnableNeed;
@@ -278,13 +283,13 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::TraceImage:
             return m_Frame.Document() && m_Frame.Document()->m_pTraceBitmap;
         case EnableNeed::Undo:
-            return m_Frame.CanUndoNow();
+            return m_Frame.FrameEdits().CanUndoNow();
         case EnableNeed::Redo:
-            return m_Frame.CanRedoNow();
+            return m_Frame.FrameEdits().CanRedoNow();
         case EnableNeed::UndoNoImport:
-            return !m_Frame.m_bImportAsShapes && m_Frame.CanUndoNow();
+            return !m_Frame.m_bImportAsShapes && m_Frame.FrameEdits().CanUndoNow();
         case EnableNeed::RedoNoImport:
-            return !m_Frame.m_bImportAsShapes && m_Frame.CanRedoNow();
+            return !m_Frame.m_bImportAsShapes && m_Frame.FrameEdits().CanRedoNow();
         case EnableNeed::ZoomOutRoom:
             return m_Frame.Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
@@ -300,7 +305,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.Document() && m_Frame.HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
         case EnableNeed::SceneStartFree:
         case EnableNeed::SceneEndFree:
-            return m_Frame.CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);
+            return m_Frame.FrameEdits().CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);
         case EnableNeed::CuttableMarks:
             return UngroupedMarks(movie) && movie->GetKeyFrameCount() > 1;
         case EnableNeed::TwoMarks: {

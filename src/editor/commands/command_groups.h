@@ -84,6 +84,8 @@ public:
     bool SkeletonDrawn() const;
     // Whether a shared enable rule holds (a custom one never does).
     bool Allows(cmd::EnableRule rule) const;
+    // Whether the id's rule in the command table holds; false when the table gives it none.
+    bool AllowsRuleOf(int commandId) const;
 
 private:
     const MainWindowController& m_Frame;

@@ -159,7 +159,7 @@ std::optional<bool> MainWindowController::RunNudgeCommand(int id) {
             range.scope = m_nFrameScope;
             range.currentFrame = m_nCurrentFrame;
             range.askOtherFrames = m_bAskOtherFrames;
-            range.resetScope = [this] { ResetSelectionScope(); };
+            range.resetScope = [this] { m_pInput->ResetSelectionScope(); };
             const bool others = ConfirmOtherFrames(*current, count, range);
             m_bAskOtherFrames = range.askOtherFrames;
             if (others) {

@@ -108,7 +108,7 @@ bool PlayPageCommands::Execute(int commandId) {
             return ExportFrameCapturesCommand(*doc, shell, captures);
         case cmd::ID_EXPORT_TEMPLATE: {
             // The letters come from the text tool, in its colours.
-            auto* text = dynamic_cast<CTextToolBase*>(m_Frame.FindTool(cmd::ID_ADD_TEXT));
+            auto* text = dynamic_cast<CTextToolBase*>(m_Frame.Input().FindTool(cmd::ID_ADD_TEXT));
             return ExportTemplateCommand(*doc, shell, [text](CShapeFont& font, const std::string& characters) {
                 if (text) text->SplitTextIntoLetters(font, characters);
             });

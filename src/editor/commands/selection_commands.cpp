@@ -132,7 +132,7 @@ bool SelectionCommands::Ungroup() {
 
 bool SelectionCommands::SelectAll() {
     // The select tool of this frame's shapes comes back with nothing else armed.
-    m_Frame.ResetSelectionScope();
+    m_Frame.Input().ResetSelectionScope();
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTool = 0;
     m_Frame.Commands().Tools().SelectDefaultTool();

@@ -112,8 +112,7 @@ std::vector<int> MainWindowController::UnhookedCommands() const {
     };
     list(cmd::ID_APP_ABOUT, helpWindows != nullptr);
     list(cmd::ID_HELP_TIP_OF_THE_DAY, helpWindows != nullptr);
-    list(cmd::ID_UNDO_HISTORY, historyLists != nullptr);
-    list(cmd::ID_REDO_HISTORY, historyLists != nullptr);
+    m_pFrameEdits->ListHooks(list);
     for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
         list(id, configureWizards != nullptr);
     return unset;
@@ -237,11 +236,8 @@ bool AskBorderThickness(MainWindowController& frame) {
 
 std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId) const {
     if (IsInsertCommand(commandId)) return RuleAllows(commandId);
-    // Undo and Redo reach here only from the frame stage, which runs the key frame's own step
-    // after its frame edit.
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
-                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_EDIT_UNDO ||
-                       commandId == cmd::ID_EDIT_REDO || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
+                       IsHelpMenuCommand(commandId) || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
     // The support forum is offered only while the window knows its address.
@@ -254,8 +250,6 @@ std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId)
     // shape while idle.
     if (commandId == cmd::ID_DELETE_SHAPES)
         return CommandContext(*this).Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::ShapeSelected});
-    if (commandId == cmd::ID_EDIT_UNDO || commandId == cmd::ID_EDIT_REDO)
-        return m_pDoc && IsMovieCommandEnabled(*m_pDoc, commandId);
     return RuleAllows(commandId);
 }
 
@@ -287,7 +281,7 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         range.currentFrame = m_nCurrentFrame;
         range.askOtherFrames = m_bAskOtherFrames;
         range.edit = &m_EditSettings;
-        range.resetScope = [this] { ResetSelectionScope(); };
+        range.resetScope = [this] { m_pInput->ResetSelectionScope(); };
         ArrangeView view;
         view.zoom = m_fZoom;
         view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);

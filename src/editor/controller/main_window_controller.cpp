@@ -18,12 +18,9 @@
 #include "editor/controller/frame_stages.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
-#include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
-#include "editor/palettes/tool_palettes.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_mark_cache.h"
-#include "editor/tools/draw/point_tools.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -96,15 +93,15 @@ MainWindowController::MainWindowController(app::CFunApp& app)
       m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
       m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
-    m_pToolSet = std::make_unique<ToolSet>();
-    RegisterBuiltinTools(*m_pToolSet, *this);
+    m_pFrameEdits = std::make_unique<FrameEditCommands>(*this);
+    m_pInput = std::make_unique<ToolInput>(*this);
+    RegisterBuiltinTools(m_pInput->Tools(), *this);
     RegisterCommands();
 }
 
 MainWindowController::~MainWindowController() {
-    CloseHistoryList(true);
-    CloseHistoryList(false);
-    DiscardFrameEditUndo();
+    m_pFrameEdits->CloseHistoryLists();
+    m_pFrameEdits->DiscardFrameEditUndo();
     m_Timer.Stop();
     if (m_pDoc) m_pDoc->SetFrame(nullptr);
 }
@@ -112,10 +109,9 @@ MainWindowController::~MainWindowController() {
 std::atomic<int>& MainWindowController::WaitingFlag() { return m_App.m_bWaitingForTick; }
 
 void MainWindowController::SetDocument(CFunDoc* doc) {
-    DiscardFrameEditUndo();
+    m_pFrameEdits->DiscardFrameEditUndo();
     // The lists' rows are the states of the document left.
-    CloseHistoryList(true);
-    CloseHistoryList(false);
+    m_pFrameEdits->CloseHistoryLists();
     if (m_pDoc && m_pDoc != doc) m_pDoc->SetFrame(nullptr);
     // A library symbol held for editing belongs to the document left.
     if (m_pDoc != doc && m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
@@ -207,6 +203,14 @@ void MainWindowController::RunCommand(int commandId) {
             return;
         }
     ExecuteCommand(commandId);
+}
+
+void MainWindowController::OnClipboardCarriedOver() {
+    // Reset for the points' scope and again for the shapes': they are one scope now, so inside a
+    // command This Frame is posted twice.
+    m_pInput->ResetSelectionScope();
+    m_pInput->ResetSelectionScope();
+    m_bClipboardFlag = true;
 }
 
 void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
@@ -322,13 +326,12 @@ CKeyFrame* MainWindowController::CurrentKeyFrame() const {
 void MainWindowController::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
     // The document is about to save, export or replace the whole movie: the deleted key frames'
     // shapes must not outlive it.
-    DiscardFrameEditUndo();
+    m_pFrameEdits->DiscardFrameEditUndo();
     PrepareForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
 }
 
 void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
-    CloseHistoryList(true);
-    CloseHistoryList(false);
+    m_pFrameEdits->CloseHistoryLists();
     m_bMoveStatePushed = false;
     m_nFlyoutBar = 0;
     if (endTracker) EndPendingEditMode();
@@ -343,7 +346,7 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
         if (endPointMode) m_Tools.pointMode = false;
         Changed();
     }
-    if (endTracker) m_pTracker = nullptr;
+    if (endTracker) m_pInput->m_pTracker = nullptr;
     if (endPointMode) m_Gesture.pendingDrag = false;
     // With no tool current, the select tool of the current target and scope becomes current.
     if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
@@ -362,9 +365,8 @@ void MainWindowController::EndPendingEditMode() {
 void MainWindowController::ResetEditState() {
     m_nCurrentFrame = 0;
     m_Tools.currentTool = 0;
-    m_nPrevTool = 0;
     m_Tools.currentTracker = 0;
-    m_nReturnTracker = 0;
+    m_pInput->m_nReturnTracker = 0;
     m_Tools.pointMode = false;
     m_nFlyoutBar = 0;
     m_nLastShapeOp = 0;
@@ -445,13 +447,6 @@ bool MainWindowController::PointsSelectedNow() const {
 
 bool MainWindowController::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
 
-void MainWindowController::ResetTool() {
-    m_Tools.currentTool = 0;
-    m_Tools.currentTracker = 0;
-    m_Tools.cursor = 0;
-    UpdateSelectionFlags();
-}
-
 bool MainWindowController::HasSelectedShape() const {
     const CKeyFrame* kf = CurrentKeyFrame();
     for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)
@@ -489,24 +484,6 @@ int MainWindowController::NavFrameMax() const {
     return std::max(count, 1);
 }
 
-void MainWindowController::RememberTracker() {
-    m_bTrackerPending = false;
-    if (m_Tools.currentTracker == 0) return;
-    m_bTrackerPending = true;
-    m_nPendingTracker = m_Tools.currentTracker;
-    // The rotate and perspective trackers start again about the same centre.
-    if (const auto* tracker = dynamic_cast<const TransformTracker*>(FindTracker(m_Tools.currentTracker))) {
-        m_fTrackerRefX = tracker->GetCentreX();
-        m_fTrackerRefY = tracker->GetCentreY();
-    }
-}
-
-void MainWindowController::RestoreTracker() {
-    if (!m_bTrackerPending) return;
-    PostCommand(static_cast<int>(m_nPendingTracker));
-    m_nPendingTracker = 0;
-}
-
 bool MainWindowController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
 
 bool MainWindowController::IsBonesState() const { return m_pCommands && m_pCommands->Bones().bones.active; }
@@ -526,10 +503,7 @@ bool MainWindowController::IsCommandEnabled(int commandId) const {
     return handler && handler->IsCommandEnabled(commandId);
 }
 
-bool MainWindowController::RuleAllows(int commandId) const {
-    const std::optional<cmd::EnableRule> rule = cmd::EnableRuleOf(commandId);
-    return rule && CommandContext(*this).Allows(*rule);
-}
+bool MainWindowController::RuleAllows(int commandId) const { return CommandContext(*this).AllowsRuleOf(commandId); }
 
 bool MainWindowController::RuleAllows(int commandId, cmd::EnableRule family) const {
     return CommandContext(*this).Allows(cmd::EnableRuleOf(commandId).value_or(family));
@@ -570,15 +544,10 @@ void MainWindowController::RegisterCommands() {
     m_Stages.clear();
     m_pRegistry = std::make_unique<CommandRegistry>();
     CommandRegistry& registry = *m_pRegistry;
-    CommandFunctions& tools = AddStage([this](int id) { return ToolCommandEnabled(id).value_or(false); },
-                                       [this](int id) { return RunToolCommand(id).value_or(false); },
-                                       [this](int id) { return ToolCommandChecked(id).value_or(false); });
     CommandFunctions& clipboard = AddStage([this](int id) { return ClipboardCommandEnabled(id).value_or(false); },
                                            [this](int id) { return RunClipboardCommand(id).value_or(false); });
     CommandFunctions& depth = AddStage([this](int id) { return DepthCommandEnabled(id).value_or(false); },
                                        [this](int id) { return RunDepthCommand(id).value_or(false); });
-    CommandFunctions& frames = AddStage([this](int id) { return FrameEditCommandEnabled(id).value_or(false); },
-                                        [this](int id) { return RunFrameEditCommand(id).value_or(false); });
     CommandFunctions& nudges = AddStage([this](int id) { return NudgeCommandEnabled(id).value_or(false); },
                                         [this](int id) { return RunNudgeCommand(id).value_or(false); },
                                         [this](int id) { return NudgeCommandChecked(id).value_or(false); });
@@ -591,11 +560,6 @@ void MainWindowController::RegisterCommands() {
         AddStage([this](int id) { return IsEditingCommandEnabled(id).value_or(false); },
                  [this](int id) { return RunEditingStage(id); },
                  [this](int id) { return id == cmd::ID_FILLED_SHAPE ? m_bFilled : !m_bFilled; });
-    CommandFunctions& mouseTools = AddStage(
-        [this](int id) {
-            return RuleAllows(id, {cmd::EnableGuard::Idle, cmd::EnableNeed::Nothing});
-        },
-        [this](int id) { return RunToolStage(id); }, [this](int id) { return m_Tools.currentTool == id; });
     CommandFunctions& documents =
         AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunDocumentStage(id); });
     CommandFunctions* panes = nullptr;
@@ -604,29 +568,24 @@ void MainWindowController::RegisterCommands() {
                           [this](int id) { return RunPaneStage(id); },
                           [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
 
-    registry.Handle(ToolStageIds(), tools);
+    m_pInput->Register(registry);
     registry.Handle(ClipboardStageIds(), clipboard);
     registry.Handle(DepthStageIds(), depth);
-    registry.Handle(FrameEditStageIds(), frames);
+    m_pFrameEdits->Register(registry);
     registry.Handle(NudgeStageIds(), nudges);
     if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
     registry.Handle(IdsOf(kPreviewCommands), preview);
     registry.Handle(IdsOf(kNavigationCommands), navigation);
     m_pCommands->Register(registry);
     registry.Handle(EditingStageIds(), editing);
-    // The rotation joint tool is armed by its palette button alone: every other mouse tool has a
-    // family of its own.
-    registry.Handle(draw::kRotationJointTool, mouseTools);
+    m_pInput->RegisterArmedTools(registry);
     registry.Handle(DocumentCommandIds(), documents);
 
-    registry.Check(ToolStageCheckedIds(), tools);
     registry.Check(EditingStageCheckedIds(), editing);
     registry.Check(NudgeStageCheckedIds(), nudges);
     if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
     m_pCommands->RegisterChecks(registry);
-    // A mouse tool whose family gives no check mark of its own is checked while it is armed.
-    for (int id : palettes::MouseToolIds())
-        if (!registry.CheckerOf(id)) registry.Check(id, mouseTools);
+    m_pInput->CheckArmedTools(registry);
     registry.Check(IdsOf(kPreviewCommands), preview);
 }
 
@@ -749,9 +708,9 @@ bool MainWindowController::RunOwnStage(int commandId) {
         case cmd::ID_ZOOM_NONE:
             if (IsPlaying()) return false;
             PrepareForCommand(0, 0);
-            m_nReturnTool = m_Tools.currentTool;
-            m_nReturnTracker = m_Tools.currentTracker;
-            m_nReturnCursor = m_Tools.cursor;
+            m_pInput->m_nReturnTool = m_Tools.currentTool;
+            m_pInput->m_nReturnTracker = m_Tools.currentTracker;
+            m_pInput->m_nReturnCursor = m_Tools.cursor;
             m_Tools.currentTool = 0;
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
@@ -770,14 +729,6 @@ bool MainWindowController::RunEditingStage(int commandId) {
     // Title and view follow whatever the command did, also when it was cancelled half-way.
     Changed();
     return done;
-}
-
-bool MainWindowController::RunToolStage(int commandId) {
-    // A tool command arms its tool; the mouse then draws or selects with it.
-    if (!IsCommandEnabled(commandId)) return false;
-    m_Tools.currentTool = commandId;
-    Changed();
-    return true;
 }
 
 bool MainWindowController::RunDocumentStage(int commandId) {
@@ -907,6 +858,8 @@ PointI MainWindowController::MovieOrigin(int viewWidth, int viewHeight) const {
     }
     return origin;
 }
+
+PointI MainWindowController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
 
 StagePlacement MainWindowController::Stage(int viewWidth, int viewHeight) const {
     int x = 0, y = 0;

@@ -8,6 +8,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
@@ -59,19 +61,14 @@ class LibraryDialogs;
 class AddClipArtModel;
 class DrawingChoosers;
 class MainWindowShell;
-class HistoryList;
-class HistoryListWindows;
 class ChoiceDialogs;
 class HelpWindows;
 class ConfigureWizards;
 class SmallValueDialogs;
-enum class FrameListEdit;
 struct ShapeCountChoice;
 struct LineStyleChoice;
 class EaseChooser;
 struct EmbedFontChoice;
-class CMouseTool;
-class ToolSet;
 
 // What the view hands the mouse and the keys to: the active transform tracker, else the current
 // mouse tool. Points are view pixels; flags are the key-state flags of the event.
@@ -235,7 +232,7 @@ public:
     // Closes the history lists and pending tool windows; `endTracker` also ends the current tool
     // or tracker, `endPointMode` the point mode. The frame-edit undo stays.
     void PrepareForCommand(int endTracker, int endPointMode) override;
-    void ClearTrackerId() override { m_pTracker = nullptr; }
+    void ClearTrackerId() override { m_pInput->m_pTracker = nullptr; }
     // Of the pane windows the controller keeps the properties panel; the others are the window's,
     // known here through the seam the window gives for them.
     bool IsPaneOpen(PaneWindow pane) const override;
@@ -297,15 +294,6 @@ public:
     // so that a score window opened later reads again only the key frames changed since.
     score::ScoreMarkCache& ScoreMarks() { return *m_pScoreMarks; }
 
-    // ---- the editing objects the view routes input to (later tools install them) ----
-    // Set, they stand in for the objects of the current tool and tracker ids.
-    ViewInputTarget* m_pTracker = nullptr;
-    ViewInputTarget* m_pTool = nullptr;
-    // The active tracker, else the current tool; the zoom-rectangle tool keeps the mouse while a
-    // tracker is active (a double click and the keys still go to the tracker: InputTargetFor).
-    ViewInputTarget* CurrentInputTarget() const { return InputTargetFor(false); }
-    ViewInputTarget* InputTargetFor(bool trackerAlways) const;
-
     // ---- title ----
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
     std::string TitleTemplate() const;
@@ -324,33 +312,15 @@ public:
     // The main window was maximised: the pictures of every movie of the document whose files an
     // outside editor changed meanwhile are loaded again.
     void OnWindowMaximised();
-    // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
-    // for its this-frame twin.
-    void ResetSelectionScope();
-    void ResetPointSelectionScope() { ResetSelectionScope(); }
-    // The Tools palettes' scope bars show a scope (0..3) without posting anything.
-    void ShowScopeOnPalettes(int scope);
     // Recomputes the two selection flags from the current key frame: the first shape that is
     // selected, or has a selected point, decides.
     bool UpdateSelectionFlags();
-    // No tool and no tracker, the arrow cursor, the selection flags read from the key frame (a
-    // change of skill level starts so).
-    void ResetTool();
     bool HasSelectedShape() const;
-    // The enable tests of the frame swaps: the key frame at the current scene's start (end) is
-    // unmarked and the editor is free; true when the scene has no such key frame.
-    bool CanUseSceneFirstFrame() const { return CanUseSceneEdgeFrame(false); }
-    bool CanUseSceneLastFrame() const { return CanUseSceneEdgeFrame(true); }
-    bool CanUseSceneEdgeFrame(bool last) const;
     // The flags as the current key frame answers now (the menus' enable tests).
     bool SelectionNow(bool& shapes, bool& points) const;
     bool ShapesSelectedNow() const;
     bool PointsSelectedNow() const;
     bool CurrentFrameHasShapes() const;
-    // Whether Undo has a frame edit or a step of the current key frame to take back, and whether
-    // Redo has a step to make again (the history lists' enable tests as well).
-    bool CanUndoNow() const;
-    bool CanRedoNow() const;
     // The navigation position of the current key frame (1-based, among the top-level key frames)
     // and the last position, both from the document.
     int NavFramePos() const;
@@ -374,21 +344,9 @@ public:
     int KeepInCurrentScene(int index) const;
     // Makes the scene holding the current key frame the current scene.
     void FollowSceneOfCurrentFrame();
-    // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
-    // put in; any later key-frame edit drops it.
-    bool UndoFrameEdit();
-    // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
-    // asked for), and so does anything the document does to the whole movie.
-    void DiscardFrameEditUndo();
-    // Before every button down in the view: records "Undo frame edit" in the user-action history
-    // and ends a frame edit still pending after a later key-frame edit gave it up. It never undoes
-    // the last frame-list edit (that is Undo's), so a click after Delete Frame leaves the deleted
-    // frames deleted and Undo still restores them.
-    void SaveFrameEditUndo(int, int);
-    int FrameUndoCount() const { return static_cast<int>(m_FrameUndo.size()); }
-    // The tracker around a change of key frame.
-    void RememberTracker();
-    void RestoreTracker();
+    // The key frames added, deleted and moved, their frame-level undo and the history lists.
+    FrameEditCommands& FrameEdits() { return *m_pFrameEdits; }
+    const FrameEditCommands& FrameEdits() const { return *m_pFrameEdits; }
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
@@ -430,15 +388,10 @@ public:
                                const std::function<void(CloseStage)>& closeWindows = {},
                                const std::function<void()>& finishClose = {});
 
-    unsigned m_nReturnTool = 0;
-    unsigned m_nReturnTracker = 0;
-    unsigned m_nPrevTool = 0;
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
     // The mouse tool a tool command armed last; 0 for none.
     int CurrentTool() const { return m_Tools.currentTool; }
-    // The cursor saved with the tool.
-    int m_nReturnCursor = 0;
     bool m_bShapesSelected = false;
     bool m_bPointsSelected = false;
     bool m_bHideSelection = false;
@@ -454,20 +407,8 @@ public:
     // pending edits run it).
     void EndPendingEditMode();
 
-    // ---- Undo and Redo History lists ----
-    // The window's lists; without them the history commands do nothing.
-    HistoryListWindows* historyLists = nullptr;
-    // The open undo (redo) list, or null.
-    HistoryList* OpenHistoryList(bool undo) const { return m_pHistoryLists[undo ? 1 : 0].get(); }
-    void CloseHistoryList(bool undo);
-    // A row of the open list was picked: undo (redo) down to it, close the list, show the result.
-    void ChooseHistoryRow(bool undo, int row);
     bool m_bShowAllMasking = false;
     bool m_bViewAssociatedJoints = false;
-    bool m_bTrackerPending = false;
-    unsigned m_nPendingTracker = 0;
-    float m_fTrackerRefX = 0.0f;
-    float m_fTrackerRefY = 0.0f;
     unsigned m_nFlyoutBar = 0;
     int m_nPointSize = 3;  // written through SetPointSize, which keeps the handle size in step
     int m_nButtonState = 0;
@@ -512,10 +453,9 @@ public:
     const FrameCommandGroups& Commands() const { return *m_pCommands; }
 
     // ---- mouse tools and trackers (editor/tools) ----
-    // The objects of the tool and tracker commands; null for 0 or an id without one.
-    ToolSet& Tools() { return *m_pToolSet; }
-    CMouseTool* FindTool(int commandId) const;
-    ViewInputTarget* FindTracker(int commandId) const;
+    // The tool commands, the tool and tracker objects and the view's input to them.
+    ToolInput& Input() { return *m_pInput; }
+    const ToolInput& Input() const { return *m_pInput; }
     // The state of the running gesture, which tools, trackers and commands share.
     GestureState& Gesture() { return m_Gesture; }
     const GestureState& Gesture() const { return m_Gesture; }
@@ -533,21 +473,6 @@ public:
     // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
     // Embed Font Characters do nothing, and Line Style applies the shape's style.
     DrawingChoosers* drawingChoosers = nullptr;
-    // The view's mouse and key messages, dispatched to the active tracker or the current tool
-    // (points in view pixels, flags as the mouse messages give them).
-    void ViewButtonDown(unsigned flags, int x, int y);
-    void ViewMouseMove(unsigned flags, int x, int y);
-    // The cursor over the view (a cursor id, 0 the arrow): the armed tracker's, else the one a
-    // tool set for what lies under the pointer, else the armed tool's.
-    int ViewCursor() const;
-    // The pop-up menu a right click or the menu key on the view opens, after the pending modes
-    // end: by the point tools or selection, else by the one kind of every selected shape; 0 while
-    // a drag runs, a drawing tool holds an unfinished shape, or single step plays.
-    int ViewPopupMenu();
-    void ViewButtonUp(unsigned flags, int x, int y);
-    void ViewDoubleClick(unsigned flags, int x, int y);
-    void ViewKeyDown(unsigned key, unsigned repeat, unsigned flags);
-    void ViewChar(unsigned character, unsigned repeat, unsigned flags);
 
 private:
     // Every change of the document or of the frame shown comes here: it makes the current key
@@ -570,21 +495,13 @@ private:
     bool RunPreviewStage(int commandId);
     bool RunOwnStage(int commandId);
     bool RunEditingStage(int commandId);
-    bool RunToolStage(int commandId);
     bool RunDocumentStage(int commandId);
     // The main frame's own command families (tools and scope, clipboards, frames, depth, nudges
     // and property commands): nothing when the id is not theirs.
-    std::optional<bool> RunToolCommand(int commandId);
-    std::optional<bool> ToolCommandEnabled(int commandId) const;
-    std::optional<bool> ToolCommandChecked(int commandId) const;
     std::optional<bool> RunClipboardCommand(int commandId);
     std::optional<bool> ClipboardCommandEnabled(int commandId) const;
     std::optional<bool> RunDepthCommand(int commandId);
     std::optional<bool> DepthCommandEnabled(int commandId) const;
-    std::optional<bool> RunFrameEditCommand(int commandId);
-    std::optional<bool> FrameEditCommandEnabled(int commandId) const;
-    // Swap with Frame to Left/Right: the marked key frames one place along within the movie.
-    bool SwapMarkedFrames(bool right);
     std::optional<bool> RunNudgeCommand(int commandId);
     std::optional<bool> NudgeCommandEnabled(int commandId) const;
     std::optional<bool> NudgeCommandChecked(int commandId) const;
@@ -621,23 +538,12 @@ private:
     std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
     std::optional<std::string> m_CommandValue;
     int m_nCommandDepth = 0;
-    // Key frames Delete Frame took out, in their order, to go back at m_nFrameClipIndex, with the
-    // movie they came from and each remaining key frame's newest state when the frame edit was
-    // made: a newer state anywhere means an edit came after it.
-    std::vector<std::unique_ptr<CKeyFrame>> m_FrameUndo;
-    CFunMovie* m_pFrameUndoMovie = nullptr;
-    std::vector<const FrameState*> m_FrameUndoMarks;
-    void MarkFrameEdit();
-    bool FrameEditStillUndoable();
-    // The frame-list edit Undo would take back first, which heads the history lists.
-    FrameListEdit PendingFrameListEdit();
-    bool ShowHistoryList(bool undo);
-    std::unique_ptr<HistoryList> m_pHistoryLists[2];  // the redo list, the undo list
+    std::unique_ptr<FrameEditCommands> m_pFrameEdits;
     std::unique_ptr<FrameCommandGroups> m_pCommands;
     GestureState m_Gesture;
     OverlayList m_Overlays;
     DragTimer m_DragTimer{m_Gesture};
-    std::unique_ptr<ToolSet> m_pToolSet;
+    std::unique_ptr<ToolInput> m_pInput;
     void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);

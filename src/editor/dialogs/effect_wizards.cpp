@@ -116,7 +116,7 @@ void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made, bool w
 
 TextWizardStart TextWizardStartOf(MainWindowController& frame) {
     std::optional<CAddTextTool> unused;
-    auto* tool = dynamic_cast<CTextToolBase*>(frame.FindTool(cmd::ID_ADD_TEXT));
+    auto* tool = dynamic_cast<CTextToolBase*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
     if (!tool) tool = &unused.emplace(frame);
     return {tool->m_strFaceName, tool->m_nWeight,        tool->m_bItalic, tool->m_nFontSize,
             tool->m_nHeightMode, tool->m_nLetterSpacing, tool->m_nCharSet};

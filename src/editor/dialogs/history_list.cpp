@@ -1,6 +1,6 @@
 #include "editor/dialogs/history_list.h"
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/frame_edit_commands.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
 
@@ -25,6 +25,6 @@ HistoryRows BuildHistoryRows(const CKeyFrame* kf, bool undo, FrameListEdit edit)
     return out;
 }
 
-void HistoryList::Choose(int row) { m_Frame.ChooseHistoryRow(m_bUndo, row); }
+void HistoryList::Choose(int row) { m_Edits.ChooseHistoryRow(m_bUndo, row); }
 
 }  // namespace glim::editor

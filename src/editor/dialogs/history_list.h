@@ -3,7 +3,6 @@
 // (the newest first) or Redo would bring back (the next first). Picking a row steps down to it in
 // one go and the list closes.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class FrameEditCommands;
 
 inline constexpr const char* kFrameEditHistoryRow = "Frame edit";
 inline constexpr const char* kFrameAddedHistoryRow = "Frame added";
@@ -38,8 +37,8 @@ HistoryRows BuildHistoryRows(const CKeyFrame* kf, bool undo, FrameListEdit edit)
 
 class HistoryList {
 public:
-    HistoryList(MainWindowController& frame, bool undo, HistoryRows rows)
-        : m_Frame(frame), m_bUndo(undo), m_Rows(std::move(rows)) {}
+    HistoryList(FrameEditCommands& edits, bool undo, HistoryRows rows)
+        : m_Edits(edits), m_bUndo(undo), m_Rows(std::move(rows)) {}
     HistoryList(const HistoryList&) = delete;
     HistoryList& operator=(const HistoryList&) = delete;
 
@@ -52,11 +51,8 @@ public:
     // object is gone when the call returns.
     void Choose(int row);
 
-    // Set by the window that shows the list: called once, when the list closes.
-    std::function<void()> onClose;
-
 private:
-    MainWindowController& m_Frame;
+    FrameEditCommands& m_Edits;
     bool m_bUndo;
     HistoryRows m_Rows;
 };

@@ -55,7 +55,7 @@ bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target,
     range.askOtherFrames = o.m_bAskOtherFrames;
     range.edit = &o.Edit();
     range.resetScope = [&o] {
-        o.ResetSelectionScope();
+        o.Input().ResetSelectionScope();
         o.SetSelectionScope(0);
     };
     const bool go = ConfirmOtherFrames(*current, movie->GetKeyFrameCount(), range);

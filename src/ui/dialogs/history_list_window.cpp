@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace glim::ui {
 
 HistoryListWindow::HistoryListWindow(editor::HistoryList& list, QPoint at, QWidget* parent)
@@ -37,8 +39,7 @@ namespace {
 class HistoryListPopups final : public BoundWindows<editor::HistoryListWindows> {
 public:
     HistoryListPopups(editor::MainWindowController& controller, QWidget* parent, std::function<QWidget*(int)> buttonOf)
-        : BoundWindows(parent, {&controller.historyLists}),
-          m_controller(controller),
+        : BoundWindows(parent, {&controller.FrameEdits().historyLists}),
           m_parent(parent),
           m_buttonOf(std::move(buttonOf)) {}
 
@@ -46,21 +47,30 @@ public:
         QWidget* button = m_buttonOf ? m_buttonOf(list.ButtonId()) : nullptr;
         const QPoint at =
             button ? button->mapToGlobal(QPoint(0, button->height())) : m_parent->mapToGlobal(QPoint(0, 0));
-        QPointer<HistoryListWindow> window = new HistoryListWindow(list, at, m_parent);
-        list.onClose = [window] {
-            if (!window) return;
-            window->List()->blockSignals(true);
-            // The click that closes the list is still being delivered to it.
-            window->hide();
-            window->deleteLater();
-        };
+        auto* window = new HistoryListWindow(list, at, m_parent);
+        m_windows[list.IsUndo() ? 1 : 0] = {&list, window};
         window->show();
     }
 
+    void CloseHistoryList(editor::HistoryList& list) override {
+        Shown& shown = m_windows[list.IsUndo() ? 1 : 0];
+        if (shown.list != &list) return;
+        QPointer<HistoryListWindow> window = std::exchange(shown, {}).window;
+        if (!window) return;
+        window->List()->blockSignals(true);
+        // The click that closes the list is still being delivered to it.
+        window->hide();
+        window->deleteLater();
+    }
+
 private:
-    editor::MainWindowController& m_controller;
+    struct Shown {
+        const editor::HistoryList* list = nullptr;
+        QPointer<HistoryListWindow> window;
+    };
     QWidget* m_parent;
     std::function<QWidget*(int)> m_buttonOf;
+    Shown m_windows[2];  // the redo list's, the undo list's
 };
 
 }  // namespace

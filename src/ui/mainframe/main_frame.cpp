@@ -935,7 +935,7 @@ void CMainFrame::CloseScore() {
 }
 
 void CMainFrame::ResetTool() {
-    m_controller.ResetTool();
+    m_controller.Input().ResetTool();
     if (m_pView) m_pView->update();
 }
 

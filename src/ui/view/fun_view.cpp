@@ -332,7 +332,7 @@ void CFunView::mousePressEvent(QMouseEvent* event) {
     }
     setFocus(Qt::MouseFocusReason);
     const QPoint p = event->position().toPoint();
-    m_Frame.ViewButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    m_Frame.Input().ViewButtonDown(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     if (m_bRepaintOnButtonDown) {
         update();
         m_bRepaintOnButtonDown = 0;
@@ -343,7 +343,7 @@ void CFunView::contextMenuEvent(QContextMenuEvent* event) {
     // The menu key opens the menu just inside the view's top-left corner.
     const QPoint global =
         event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(5, 5)) : event->globalPos();
-    const int menuId = m_Frame.ViewPopupMenu();
+    const int menuId = m_Frame.Input().ViewPopupMenu();
     if (menuId != 0 && onPopupMenu) onPopupMenu(menuId, global);
     event->accept();
 }
@@ -354,12 +354,12 @@ void CFunView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
-    m_Frame.ViewMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    m_Frame.Input().ViewMouseMove(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     ShowToolCursor(p);
 }
 
 void CFunView::ShowToolCursor(QPoint at) {
-    int id = m_Frame.ViewCursor();
+    int id = m_Frame.Input().ViewCursor();
     // Outside a drag the placement cross turns white over a dark part of the picture (our canvas,
     // never the screen).
     if (!m_Frame.m_bMouseDrag && m_pCanvas && m_pCanvas->Pixels() && at.x() >= 0 && at.y() >= 0 &&
@@ -377,7 +377,7 @@ void CFunView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
-    m_Frame.ViewButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    m_Frame.Input().ViewButtonUp(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
     ShowToolCursor(p);
 }
 
@@ -387,7 +387,7 @@ void CFunView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
-    m_Frame.ViewDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
+    m_Frame.Input().ViewDoubleClick(ui::ToolFlags(event->buttons(), event->modifiers()), p.x(), p.y());
 }
 
 void CFunView::keyPressEvent(QKeyEvent* event) {
@@ -396,15 +396,15 @@ void CFunView::keyPressEvent(QKeyEvent* event) {
         if (onEscStop) onEscStop();
         return;
     }
-    if (!m_Frame.InputTargetFor(true)) {
+    if (!m_Frame.Input().InputTargetFor(true)) {
         QWidget::keyPressEvent(event);
         return;
     }
     const unsigned flags = ui::ToolFlags(Qt::NoButton, event->modifiers());
     const unsigned repeat = event->isAutoRepeat() ? 2u : 1u;
-    if (const unsigned key = ui::VirtualKey(event->key())) m_Frame.ViewKeyDown(key, repeat, flags);
+    if (const unsigned key = ui::VirtualKey(event->key())) m_Frame.Input().ViewKeyDown(key, repeat, flags);
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).unicode() != 0) m_Frame.ViewChar(text.at(0).unicode(), repeat, flags);
+    if (!text.isEmpty() && text.at(0).unicode() != 0) m_Frame.Input().ViewChar(text.at(0).unicode(), repeat, flags);
 }
 
 void CFunView::wheelEvent(QWheelEvent* event) {

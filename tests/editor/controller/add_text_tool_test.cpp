@@ -23,7 +23,7 @@ class AddTextToolTest : public ToolStageTest {
 protected:
     // The Add Text tool made current, answering `answer` (nothing: Cancel) to its dialog.
     CAddTextTool& UseAddText(std::optional<TextFontChoice> answer) {
-        auto* tool = dynamic_cast<CAddTextTool*>(controller.FindTool(cmd::ID_ADD_TEXT));
+        auto* tool = dynamic_cast<CAddTextTool*>(controller.Input().FindTool(cmd::ID_ADD_TEXT));
         EXPECT_NE(tool, nullptr);
         tool->dialog = Answer(std::move(answer));
         controller.m_Tools.currentTool = cmd::ID_ADD_TEXT;

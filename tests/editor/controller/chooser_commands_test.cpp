@@ -465,15 +465,15 @@ TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
     SelectOnly(0, {1});
     controller.UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(ScaleTracker::kId));
-    auto* scale = dynamic_cast<ScaleTracker*>(controller.FindTracker(ScaleTracker::kId));
+    auto* scale = dynamic_cast<ScaleTracker*>(controller.Input().FindTracker(ScaleTracker::kId));
     ASSERT_NE(scale, nullptr);
     controller.Readouts().m_bShowScaleReadout = false;
     const RectI handle = scale->Handles()[3];
     const PointI right{(handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2};
-    controller.ViewButtonDown(kMkLButton, right.x, right.y);
-    controller.ViewMouseMove(kMkLButton, right.x + 40, right.y);
+    controller.Input().ViewButtonDown(kMkLButton, right.x, right.y);
+    controller.Input().ViewMouseMove(kMkLButton, right.x + 40, right.y);
     EXPECT_TRUE(controller.Readouts().m_bShowScaleReadout);
-    controller.ViewButtonUp(0, right.x + 40, right.y);
+    controller.Input().ViewButtonUp(0, right.x + 40, right.y);
 }
 
 TEST_F(ChooserCommandsTest, TheSelectToolShowsTheFieldReadOutAndClosesThePopUpAfterAMove) {
@@ -517,16 +517,16 @@ TEST_F(ChooserCommandsTest, AButtonDownKeepsDeletedFramesUntilUndoOrALaterEdit) 
         if (undo) {
             Click(View(300, 300));
             EXPECT_EQ(doc->GetKeyFrameCount(), 2);
-            EXPECT_EQ(controller.FrameUndoCount(), 1);
+            EXPECT_EQ(controller.FrameEdits().FrameUndoCount(), 1);
             ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
             EXPECT_EQ(doc->GetKeyFrameCount(), 3);
             KeyFrame(1).DeselectInTree();
             continue;
         }
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
-        EXPECT_EQ(controller.FrameUndoCount(), 1);
+        EXPECT_EQ(controller.FrameEdits().FrameUndoCount(), 1);
         Click(View(300, 300));
-        EXPECT_EQ(controller.FrameUndoCount(), 0);
+        EXPECT_EQ(controller.FrameEdits().FrameUndoCount(), 0);
         EXPECT_EQ(controller.m_nLastFrameOp, 0);
         EXPECT_EQ(doc->GetKeyFrameCount(), 2);
     }

@@ -188,7 +188,7 @@ TEST_F(ComponentGestureTest, ADraggedBoxBecomesTheSelectedComponentAndAClickMake
         m_host.FireAllTimers();
         m_host.ClearRecords();
         controller.m_Tools.currentTool = r.tool;
-        ASSERT_NE(controller.FindTool(r.tool), nullptr) << r.tool;
+        ASSERT_NE(controller.Input().FindTool(r.tool), nullptr) << r.tool;
         const int shapes = KeyFrame(0).GetShapeCount();
         Drag(View(r.from.x, r.from.y), View(r.to.x, r.to.y));
         ASSERT_EQ(KeyFrame(0).GetShapeCount(), shapes + 1) << r.tool;

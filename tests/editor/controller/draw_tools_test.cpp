@@ -42,11 +42,11 @@ protected:
     }
 
     void Use(int tool) { controller.m_Tools.currentTool = tool; }
-    void Down(PointI p, unsigned flags = 0) { controller.ViewButtonDown(kMkLButton | flags, p.x, p.y); }
-    void Move(PointI p, unsigned flags = kMkLButton) { controller.ViewMouseMove(flags, p.x, p.y); }
-    void Up(PointI p) { controller.ViewButtonUp(0, p.x, p.y); }
+    void Down(PointI p, unsigned flags = 0) { controller.Input().ViewButtonDown(kMkLButton | flags, p.x, p.y); }
+    void Move(PointI p, unsigned flags = kMkLButton) { controller.Input().ViewMouseMove(flags, p.x, p.y); }
+    void Up(PointI p) { controller.Input().ViewButtonUp(0, p.x, p.y); }
     void DoubleClick(PointI p) {
-        controller.ViewDoubleClick(kMkLButton, p.x, p.y);
+        controller.Input().ViewDoubleClick(kMkLButton, p.x, p.y);
         Up(p);
     }
     PointF Stage(PointI p) const {

@@ -87,11 +87,11 @@ protected:
     void DrawPointByPoint() {
         controller.m_Tools.currentTool = cmd::ID_DRAW_POINT_BY_POINT;
         Click({300, 300});
-        controller.ViewButtonDown(kMkLButton, 380, 300);
-        controller.ViewMouseMove(kMkLButton, 380, 340);  // a drag that would bend a plain shape
-        controller.ViewButtonUp(0, 380, 340);
-        controller.ViewDoubleClick(kMkLButton, 380, 340);
-        controller.ViewButtonUp(0, 380, 340);
+        controller.Input().ViewButtonDown(kMkLButton, 380, 300);
+        controller.Input().ViewMouseMove(kMkLButton, 380, 340);  // a drag that would bend a plain shape
+        controller.Input().ViewButtonUp(0, 380, 340);
+        controller.Input().ViewDoubleClick(kMkLButton, 380, 340);
+        controller.Input().ViewButtonUp(0, 380, 340);
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DRAW_STAR));
     EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_POLYGON);
     EXPECT_EQ(asked, (std::vector<std::string>{"Star Shape 0", "Polygon Shape 2", "Star Shape 2"}));
-    auto* star = dynamic_cast<CDrawTool*>(controller.FindTool(cmd::ID_DRAW_STAR));
+    auto* star = dynamic_cast<CDrawTool*>(controller.Input().FindTool(cmd::ID_DRAW_STAR));
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->Shared().starPoints, 7);
     EXPECT_EQ(star->Shared().polygonSides, 5);
@@ -168,7 +168,7 @@ TEST_F(DrawingOptionsTest, CreateBonesTurnsBonesDrawingOnForItsDrawStepOnly) {
 
     // ... and the Orient step does not.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ORIENT_BONES));
-    auto* tool = dynamic_cast<CDrawTool*>(controller.FindTool(cmd::ID_DRAW_POINT_BY_POINT));
+    auto* tool = dynamic_cast<CDrawTool*>(controller.Input().FindTool(cmd::ID_DRAW_POINT_BY_POINT));
     ASSERT_NE(tool, nullptr);
     EXPECT_FALSE(tool->BonesDrawing());
 }

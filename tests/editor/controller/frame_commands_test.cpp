@@ -98,10 +98,8 @@ class HistoryLists : public FrameCommands {
 protected:
     void SetUp() override {
         FrameCommands::SetUp();
-        lists.show = [this](HistoryList& list) {
-            shown.push_back(list.Texts());
-            list.onClose = [this] { ++closed; };
-        };
+        lists.show = [this](HistoryList& list) { shown.push_back(list.Texts()); };
+        lists.close = [this](HistoryList&) { ++closed; };
     }
     std::vector<std::string> Rows(bool undo) {
         return BuildHistoryRows(doc->GetKeyFrame(0), undo, FrameListEdit::None).texts;
@@ -165,30 +163,30 @@ TEST_F(HistoryLists, TheCommandsShowOneListAndAPickStepsDownToItsRow) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].size(), 3u);
     EXPECT_EQ(closed, 1);
-    ASSERT_NE(controller.OpenHistoryList(true), nullptr);
+    ASSERT_NE(controller.FrameEdits().OpenHistoryList(true), nullptr);
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY)) << "nothing to redo yet";
     closed = 0;
 
     // The second row: two steps back in one go; the list closes.
-    controller.OpenHistoryList(true)->Choose(1);
+    controller.FrameEdits().OpenHistoryList(true)->Choose(1);
     EXPECT_EQ(kf.GetCurrentStateIndex(), 1);
-    EXPECT_EQ(controller.OpenHistoryList(true), nullptr);
+    EXPECT_EQ(controller.FrameEdits().OpenHistoryList(true), nullptr);
     EXPECT_EQ(closed, 1);
 
     // Redo History: its first row brings the next step back.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REDO_HISTORY));
     EXPECT_EQ(shown.back().size(), 2u);
-    controller.OpenHistoryList(false)->Choose(0);
+    controller.FrameEdits().OpenHistoryList(false)->Choose(0);
     EXPECT_EQ(kf.GetCurrentStateIndex(), 2);
-    EXPECT_EQ(controller.OpenHistoryList(false), nullptr);
+    EXPECT_EQ(controller.FrameEdits().OpenHistoryList(false), nullptr);
 
     // A list left open while the key frame took a new step does not follow its old rows.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     kf.PushState(0, "moved", 0, *doc);
     const int now = kf.GetCurrentStateIndex();
-    controller.OpenHistoryList(true)->Choose(0);
+    controller.FrameEdits().OpenHistoryList(true)->Choose(0);
     EXPECT_EQ(kf.GetCurrentStateIndex(), now);
-    EXPECT_EQ(controller.OpenHistoryList(true), nullptr);
+    EXPECT_EQ(controller.FrameEdits().OpenHistoryList(true), nullptr);
 }
 
 TEST_F(HistoryLists, AFrameListEditHeadsTheListAndItsRowTakesItBack) {
@@ -200,7 +198,7 @@ TEST_F(HistoryLists, AFrameListEditHeadsTheListAndItsRowTakesItBack) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_UNDO_HISTORY));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().front(), "Frame added");
-    controller.OpenHistoryList(true)->Choose(0);
+    controller.FrameEdits().OpenHistoryList(true)->Choose(0);
     EXPECT_EQ(movie.GetKeyFrameCount(), frames);
 }
 

@@ -213,7 +213,7 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
     EXPECT_EQ(top, 30.0f);
     // Once the mouse moved over the view, each draw reads out where it is, with the box drawn.
     controller.Readouts().KeyFrameDrawn(DrawExtent{});
-    controller.ViewMouseMove(0, 130, 95);
+    controller.Input().ViewMouseMove(0, 130, 95);
     EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (100, 75)");
     controller.Readouts().KeyFrameDrawn(drawn);
     EXPECT_EQ(controller.Readouts().StatusText(),
@@ -911,12 +911,12 @@ TEST_F(FrameState, DeletedFramesComeBackWithUndoAndSurviveSaving) {
     controller.GoToKeyFrame(0);
     m_host.QueueAnswer(IDYES);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
-    ASSERT_EQ(controller.FrameUndoCount(), 1);
+    ASSERT_EQ(controller.FrameEdits().FrameUndoCount(), 1);
     Select({0});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_VERTICALLY));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     EXPECT_EQ(doc->GetKeyFrameCount(), 2);
-    EXPECT_EQ(controller.FrameUndoCount(), 0);
+    EXPECT_EQ(controller.FrameEdits().FrameUndoCount(), 0);
     for (int k = 0; k < doc->GetKeyFrameCount(); ++k) Frame(k).SelectInTree();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DELETE_FRAME));
     EXPECT_EQ(MessageTexts().back(), "Not allowed to delete all the frames.");

@@ -43,7 +43,7 @@ class MouseToolTest : public ToolStageTest {
 protected:
     // A tool with the default key handler, current in the given scope.
     void UseProbe(int scope) {
-        controller.Tools().Add(std::make_unique<ProbeTool>(kProbeId, controller));
+        controller.Input().Tools().Add(std::make_unique<ProbeTool>(kProbeId, controller));
         controller.m_Tools.currentTool = kProbeId;
         controller.SetSelectionScope(scope);
         controller.m_bShapesSelected = true;
@@ -84,7 +84,7 @@ TEST_F(MouseToolTest, ThreeArrowPressesMoveThreePixelsAsOneMoveState) {
     UseProbe(0);
     KeyFrame(0).PushState(0, "Earlier", 0, *doc);
     const int states = StateCount(0);
-    for (int i = 0; i < 3; ++i) controller.ViewKeyDown(kVkRight, 1, 0);
+    for (int i = 0; i < 3; ++i) controller.Input().ViewKeyDown(kVkRight, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).left, 13);
     EXPECT_EQ(BoundsOf(0, 0).top, 10);
     EXPECT_EQ(StateCount(0), states + 1);
@@ -92,15 +92,15 @@ TEST_F(MouseToolTest, ThreeArrowPressesMoveThreePixelsAsOneMoveState) {
 
     // A button down starts a new gesture; keys other than arrows and a held button do nothing.
     controller.PrepareForCommand(0, 0);
-    controller.ViewKeyDown(kVkUp, 1, 0);
+    controller.Input().ViewKeyDown(kVkUp, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).top, 9);
     EXPECT_EQ(StateCount(0), states + 2);
-    controller.ViewKeyDown('A', 1, 0);
+    controller.Input().ViewKeyDown('A', 1, 0);
     controller.m_bMouseButtonDown = true;
-    controller.ViewKeyDown(kVkLeft, 1, 0);
+    controller.Input().ViewKeyDown(kVkLeft, 1, 0);
     controller.m_bMouseButtonDown = false;
     controller.m_bShapesSelected = false;
-    controller.ViewKeyDown(kVkLeft, 1, 0);
+    controller.Input().ViewKeyDown(kVkLeft, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).left, 13);
     EXPECT_EQ(StateCount(0), states + 2);
 }
@@ -110,7 +110,7 @@ TEST_F(MouseToolTest, AFrameAtItsFirstStateGetsAStateToMoveFromAsWell) {
     UseProbe(0);
     ASSERT_FALSE(KeyFrame(0).HasPreviousState());
     const int states = StateCount(0);
-    controller.ViewKeyDown(kVkDown, 1, 0);
+    controller.Input().ViewKeyDown(kVkDown, 1, 0);
     EXPECT_EQ(StateCount(0), states + 2);
     EXPECT_EQ(BoundsOf(0, 0).top, 11);
 }
@@ -120,8 +120,8 @@ TEST_F(MouseToolTest, ArrowsInAllFramesAskOnceAndOneUndoTakesEveryFrameBack) {
     UseProbe(1);
     controller.m_bAskOtherFrames = true;
     m_host.QueueAnswer(platform::IDYES);
-    controller.ViewKeyDown(kVkRight, 1, 0);
-    controller.ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).left, 12);
     EXPECT_EQ(BoundsOf(1, 0).left, 12);
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Are you sure you want to change other frames?"}));
@@ -136,8 +136,8 @@ TEST_F(MouseToolTest, AnsweringNoKeepsTheMoveInThisFrameAndPutsTheScopeBack) {
     UseProbe(1);
     controller.m_bAskOtherFrames = true;
     m_host.QueueAnswer(platform::IDNO);
-    controller.ViewKeyDown(kVkRight, 1, 0);
-    controller.ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).left, 12);
     EXPECT_EQ(BoundsOf(1, 0).left, 10);
     EXPECT_EQ(m_host.Messages().size(), 1u);
@@ -146,36 +146,36 @@ TEST_F(MouseToolTest, AnsweringNoKeepsTheMoveInThisFrameAndPutsTheScopeBack) {
 
 TEST_F(MouseToolTest, TheRegistryFindsObjectsByIdAndTheDispatchPrefersTheTracker) {
     MakeStage(1, {{10, 10, 20}});
-    ToolSet& set = controller.Tools();
-    EXPECT_EQ(controller.FindTool(0), nullptr);
-    EXPECT_EQ(controller.FindTool(4999), nullptr);
-    EXPECT_EQ(controller.FindTracker(0), nullptr);
+    ToolSet& set = controller.Input().Tools();
+    EXPECT_EQ(controller.Input().FindTool(0), nullptr);
+    EXPECT_EQ(controller.Input().FindTool(4999), nullptr);
+    EXPECT_EQ(controller.Input().FindTracker(0), nullptr);
     auto owned = std::make_unique<ProbeTool>(4999, controller);
     ProbeTool* tool = owned.get();
     set.Add(std::move(owned));
     auto ownedTracker = std::make_unique<ProbeTracker>();
     ProbeTracker* tracker = ownedTracker.get();
     set.AddTracker(4998, std::move(ownedTracker));
-    EXPECT_EQ(controller.FindTool(4999), tool);
-    EXPECT_EQ(controller.FindTracker(4998), tracker);
+    EXPECT_EQ(controller.Input().FindTool(4999), tool);
+    EXPECT_EQ(controller.Input().FindTracker(4998), tracker);
 
     controller.m_Tools.currentTool = 4999;
-    controller.ViewButtonDown(kMkLButton, 5, 5);
-    controller.ViewDoubleClick(kMkLButton, 5, 5);
-    controller.ViewButtonUp(0, 5, 5);
-    controller.ViewButtonUp(0, 5, 5);
+    controller.Input().ViewButtonDown(kMkLButton, 5, 5);
+    controller.Input().ViewDoubleClick(kMkLButton, 5, 5);
+    controller.Input().ViewButtonUp(0, 5, 5);
+    controller.Input().ViewButtonUp(0, 5, 5);
     EXPECT_EQ(tool->calls, (std::vector<std::string>{"down 5", "up swallowed", "up"}));
 
     controller.m_Tools.currentTracker = 4998;
-    EXPECT_EQ(controller.CurrentInputTarget(), tracker);
+    EXPECT_EQ(controller.Input().CurrentInputTarget(), tracker);
     // The zoom-rectangle tool keeps the buttons while a tracker is active, not the double click.
     auto zoomRect = std::make_unique<ProbeTool>(cmd::ID_ZOOM_DRAGGED_RECT, controller);
     ProbeTool* zoom = zoomRect.get();
     set.Add(std::move(zoomRect));
     controller.m_Tools.currentTool = cmd::ID_ZOOM_DRAGGED_RECT;
-    controller.ViewButtonDown(kMkLButton, 7, 7);
-    controller.ViewDoubleClick(kMkLButton, 7, 7);
-    controller.ViewKeyDown(kVkLeft, 1, 0);
+    controller.Input().ViewButtonDown(kMkLButton, 7, 7);
+    controller.Input().ViewDoubleClick(kMkLButton, 7, 7);
+    controller.Input().ViewKeyDown(kVkLeft, 1, 0);
     EXPECT_EQ(zoom->calls, (std::vector<std::string>{"down 7"}));
     EXPECT_EQ(tracker->calls, (std::vector<std::string>{"double", "key"}));
 }

@@ -102,8 +102,8 @@ TEST_F(SelectReleaseTest, ATrackerGoesBackRoundTheSelectionAfterAZoomOrAPan) {
     EXPECT_EQ(zoomed.left, View(100, 100).x);
 
     // A pan giving the tracker back puts it where the stage went.
-    controller.m_nReturnTool = cmd::ID_SELECT_SHAPES;
-    controller.m_nReturnTracker = RotateTracker::kId;
+    controller.Input().m_nReturnTool = cmd::ID_SELECT_SHAPES;
+    controller.Input().m_nReturnTracker = RotateTracker::kId;
     controller.m_Tools.currentTool = cmd::ID_PAN;
     controller.m_Tools.currentTracker = 0;
     Drag(PointI{300, 200}, PointI{340, 180}, 0, false);
@@ -113,8 +113,8 @@ TEST_F(SelectReleaseTest, ATrackerGoesBackRoundTheSelectionAfterAZoomOrAPan) {
 
     // With nothing selected the tracker and the tool end.
     SelectOnly(0, {});
-    controller.m_nReturnTool = cmd::ID_SELECT_SHAPES;
-    controller.m_nReturnTracker = RotateTracker::kId;
+    controller.Input().m_nReturnTool = cmd::ID_SELECT_SHAPES;
+    controller.Input().m_nReturnTracker = RotateTracker::kId;
     controller.m_Tools.currentTool = cmd::ID_PAN;
     controller.m_Tools.currentTracker = 0;
     Drag(PointI{300, 200}, PointI{310, 200}, 0, false);

@@ -31,7 +31,7 @@ protected:
     void Arm(int tool) {
         ASSERT_TRUE(controller.ExecuteCommand(tool));
         ASSERT_EQ(controller.m_Tools.currentTool, tool);
-        ASSERT_NE(controller.FindTool(tool), nullptr);
+        ASSERT_NE(controller.Input().FindTool(tool), nullptr);
     }
     std::vector<bool> Selected(int k) const {
         std::vector<bool> out;
@@ -83,17 +83,17 @@ TEST_F(SelectToolsTest, TheBandIsAnOverlayWhileTheButtonIsDown) {
     MakeStage(1, {{10, 10, 20}});
     Arm(cmd::ID_SELECT_SHAPES);
     const PointI from = View(200, 200), to = View(250, 240);
-    controller.ViewButtonDown(kMkLButton, from.x, from.y);
-    controller.ViewMouseMove(kMkLButton, to.x, to.y);
+    controller.Input().ViewButtonDown(kMkLButton, from.x, from.y);
+    controller.Input().ViewMouseMove(kMkLButton, to.x, to.y);
     EXPECT_TRUE(controller.Overlays().Of(cmd::ID_SELECT_SHAPES).empty()) << "not before the drag delay";
     m_host.FireAllTimers();
-    controller.ViewMouseMove(kMkLButton, to.x, to.y);
+    controller.Input().ViewMouseMove(kMkLButton, to.x, to.y);
     const std::vector<Overlay> band = controller.Overlays().Of(cmd::ID_SELECT_SHAPES);
     ASSERT_EQ(band.size(), 1u);
     EXPECT_EQ(band[0].kind, Overlay::Kind::Rect);
     EXPECT_TRUE(band[0].dotted);
     EXPECT_EQ(band[0].points, (std::vector<PointI>{from, to}));
-    controller.ViewButtonUp(0, to.x, to.y);
+    controller.Input().ViewButtonUp(0, to.x, to.y);
 }
 
 TEST_F(SelectToolsTest, DraggingTheSelectionMovesItOnlyAfterTheDragDelay) {
@@ -167,9 +167,10 @@ TEST_F(SelectToolsTest, DraggingAStageEdgeResizesTheMovieWithinItsLimits) {
     EXPECT_EQ(doc->m_Settings.m_nMovieHeight, 2000u);
     EXPECT_EQ(app.m_nMovieHeight, 2000);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(controller.FindTool(cmd::ID_SELECT_SHAPES) != nullptr, true);
-    EXPECT_EQ(
-        static_cast<CSelectShapesTool*>(controller.FindTool(cmd::ID_SELECT_SHAPES))->StageEdgeAt(PointI{-50, -50}), 0);
+    EXPECT_EQ(controller.Input().FindTool(cmd::ID_SELECT_SHAPES) != nullptr, true);
+    EXPECT_EQ(static_cast<CSelectShapesTool*>(controller.Input().FindTool(cmd::ID_SELECT_SHAPES))
+                  ->StageEdgeAt(PointI{-50, -50}),
+              0);
 }
 
 // Hovering a stage edge offers the resize cursor of that edge, but not over a selected shape that
@@ -185,7 +186,7 @@ TEST_F(SelectToolsTest, TheStageEdgeCursorGivesWayToTheSelectedShapes) {
     const PointI belowShape{stage.left, View(0, 200).y};
     const PointI onTop{(stage.left + stage.right) / 2, stage.top};
     auto cursorAt = [&](PointI p) {
-        controller.ViewMouseMove(0, p.x, p.y);
+        controller.Input().ViewMouseMove(0, p.x, p.y);
         return controller.Gesture().frameCursor;
     };
     EXPECT_EQ(cursorAt(onShape), 0) << "the selected shape wins";
@@ -202,7 +203,7 @@ TEST_F(SelectToolsTest, ADoubleClickOnASelectedShapeAsksForItsProperties) {
     MakeStage(1, {{10, 10, 20}});
     Arm(cmd::ID_SELECT_SHAPES);
     const PointI at = View(20, 20);
-    controller.ViewDoubleClick(kMkLButton, at.x, at.y);
+    controller.Input().ViewDoubleClick(kMkLButton, at.x, at.y);
     EXPECT_EQ(m_host.PostedCommands(), (std::vector<int>{cmd::ID_VIEW_PROPERTIES}));
 }
 
@@ -228,8 +229,8 @@ TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
 
     // The arrows move the selected points even while the button is held.
     controller.m_bMouseButtonDown = true;
-    controller.ViewKeyDown(kVkRight, 1, 0);
-    controller.ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
+    controller.Input().ViewKeyDown(kVkRight, 1, 0);
     controller.m_bMouseButtonDown = false;
     outline = ShapeAt(0, 0)->Outline();
     EXPECT_FLOAT_EQ(outline->GetVertex(0)->m_x, 17.0f);
@@ -329,7 +330,7 @@ TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
     controller.GoToKeyFrame(index);
     ASSERT_EQ(controller.CurrentKeyFrame(), bones);
     controller.m_Tools.currentTool = cmd::ID_SHARE_JOINTS;
-    ASSERT_NE(controller.FindTool(cmd::ID_SHARE_JOINTS), nullptr);
+    ASSERT_NE(controller.Input().FindTool(cmd::ID_SHARE_JOINTS), nullptr);
 
     // Around (30, 10): the top-right corner of the first and the top-left of the second.
     Drag(View(27, 7), View(33, 13), 0, false);
@@ -394,7 +395,7 @@ TEST_F(SelectToolsTest, SharedJointsComeTogetherAndAreSavedWithTheSkeleton) {
 TEST_F(SelectToolsTest, TheZoomToolsStayWithinTheControllersLimits) {
     MakeStage(1, {});
     controller.SetViewSize(600, 400);
-    controller.m_nReturnTool = cmd::ID_SELECT_SHAPES;
+    controller.Input().m_nReturnTool = cmd::ID_SELECT_SHAPES;
     controller.m_Tools.currentTool = cmd::ID_ZOOM_DRAGGED_RECT;
     Drag(PointI{300, 200}, PointI{310, 210}, 0, false);
     EXPECT_FLOAT_EQ(controller.Zoom(), 10.0f);
@@ -552,12 +553,12 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REPOSITION_STAGE));
     controller.SetZoom(2.0f);
     const PointI homeAtZoom2 = controller.ViewOrigin();
-    controller.ViewButtonDown(kMkLButton, 100, 100);
-    controller.ViewMouseMove(kMkLButton, 109, 100);
+    controller.Input().ViewButtonDown(kMkLButton, 100, 100);
+    controller.Input().ViewMouseMove(kMkLButton, 109, 100);
     // 9 px at zoom 2: the offset moves 4 stage units, the stage follows the mouse by 9 px.
     EXPECT_EQ(controller.Gesture().stageOffset, (PointI{4, 0}));
     EXPECT_EQ(controller.ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
-    controller.ViewButtonUp(0, 109, 100);
+    controller.Input().ViewButtonUp(0, 109, 100);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES);
 
     // Back at zoom 1 without a pan the stage stands where the offset puts it.
@@ -569,12 +570,12 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 4, home.y}));
     controller.m_Tools.currentTool = cmd::ID_REPOSITION_STAGE;
     controller.SetScroll(7, 0);
-    controller.ViewButtonDown(kMkLButton, 100, 100);
-    controller.ViewMouseMove(kMkLButton, 109, 95);
+    controller.Input().ViewButtonDown(kMkLButton, 100, 100);
+    controller.Input().ViewMouseMove(kMkLButton, 109, 95);
     EXPECT_EQ(controller.ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
     EXPECT_EQ(controller.Gesture().stageOffset, (PointI{13, -5}));
     EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
-    controller.ViewButtonUp(0, 109, 95);
+    controller.Input().ViewButtonUp(0, 109, 95);
 }
 
 TEST_F(SelectToolsTest, SelectSameColorMatchesTheFirstNinetyColoursOfTheSelection) {

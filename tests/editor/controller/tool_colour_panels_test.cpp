@@ -136,7 +136,7 @@ TEST_F(ToolColourPanelTest, EscapeAndToolCommandsCloseTheColourWindow) {
     FakeMainWindowShell window(controller);
     window.palettePage = [&](int page) { pages.push_back(page); };
     fillBorder.ClickSwatch(ToolSwatch::Fill);
-    controller.ViewKeyDown(0x1B, 1, 0);
+    controller.Input().ViewKeyDown(0x1B, 1, 0);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(controller.m_bColorWndOpen);
 
@@ -164,8 +164,8 @@ TEST_F(ToolPanelSelectionTest, SelectingAShapeRefreshesThePanelsWithItsBorder) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES));
     m_host.ClearRecords();
 
-    controller.ViewButtonDown(editor::kMkLButton, View(30, 30).x, View(30, 30).y);
-    controller.ViewButtonUp(0, View(30, 30).x, View(30, 30).y);
+    controller.Input().ViewButtonDown(editor::kMkLButton, View(30, 30).x, View(30, 30).y);
+    controller.Input().ViewButtonUp(0, View(30, 30).x, View(30, 30).y);
     ASSERT_TRUE(ShapeAt(0, 0)->IsSelected());
     EXPECT_NE(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
     EXPECT_EQ(ShownEntry(kBorderPage, line.ThicknessIndex()), "3");
@@ -173,8 +173,8 @@ TEST_F(ToolPanelSelectionTest, SelectingAShapeRefreshesThePanelsWithItsBorder) {
 
     // A click on the empty stage takes no values: nothing to show again.
     m_host.ClearRecords();
-    controller.ViewButtonDown(editor::kMkLButton, View(200, 200).x, View(200, 200).y);
-    controller.ViewButtonUp(0, View(200, 200).x, View(200, 200).y);
+    controller.Input().ViewButtonDown(editor::kMkLButton, View(200, 200).x, View(200, 200).y);
+    controller.Input().ViewButtonUp(0, View(200, 200).x, View(200, 200).y);
     EXPECT_EQ(m_host.RefreshedPanes() & platform::REFRESH_PALETTES, 0u);
 }
 

@@ -71,16 +71,16 @@ protected:
     // A press, moves and a release of the left button through the view dispatch; the drag
     // delay passes after the press when `waitDelay` (the host's timer fires).
     void Drag(PointI from, PointI to, unsigned flags = 0, bool waitDelay = true, int steps = 3) {
-        controller.ViewButtonDown(flags | editor::kMkLButton, from.x, from.y);
+        controller.Input().ViewButtonDown(flags | editor::kMkLButton, from.x, from.y);
         if (waitDelay) m_host.FireAllTimers();
         for (int s = 1; s <= steps; ++s)
-            controller.ViewMouseMove(flags | editor::kMkLButton, from.x + (to.x - from.x) * s / steps,
-                                     from.y + (to.y - from.y) * s / steps);
-        controller.ViewButtonUp(flags, to.x, to.y);
+            controller.Input().ViewMouseMove(flags | editor::kMkLButton, from.x + (to.x - from.x) * s / steps,
+                                             from.y + (to.y - from.y) * s / steps);
+        controller.Input().ViewButtonUp(flags, to.x, to.y);
     }
     void Click(PointI at, unsigned flags = 0) {
-        controller.ViewButtonDown(flags | editor::kMkLButton, at.x, at.y);
-        controller.ViewButtonUp(flags, at.x, at.y);
+        controller.Input().ViewButtonDown(flags | editor::kMkLButton, at.x, at.y);
+        controller.Input().ViewButtonUp(flags, at.x, at.y);
     }
 
     std::unique_ptr<CFunDoc> doc;

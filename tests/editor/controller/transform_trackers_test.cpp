@@ -73,10 +73,10 @@ protected:
     // through the view's dispatch, which finds the armed tracker.
     void Drag(const TransformTracker& armed, PointI from, const std::vector<PointI>& through) {
         ASSERT_EQ(ActiveTransformTracker(controller), &armed);
-        controller.ViewButtonDown(1, from.x, from.y);
-        for (PointI p : through) controller.ViewMouseMove(1, p.x, p.y);
+        controller.Input().ViewButtonDown(1, from.x, from.y);
+        for (PointI p : through) controller.Input().ViewMouseMove(1, p.x, p.y);
         const PointI end = through.empty() ? from : through.back();
-        controller.ViewButtonUp(0, end.x, end.y);
+        controller.Input().ViewButtonUp(0, end.x, end.y);
     }
     PointI View(float x, float y) const {
         return PointI{origin.x + static_cast<int>(x), origin.y + static_cast<int>(y)};
@@ -196,15 +196,15 @@ TEST_F(TransformTrackersTest, EscapeEndsATrackerAndTheButtonUpOfADoubleClickChan
 
     // While a colour window is open, Esc through the view ends it and reaches no tracker.
     controller.m_bColorWndOpen = true;
-    controller.ViewKeyDown(kTrackerEscape, 1, 0);
+    controller.Input().ViewKeyDown(kTrackerEscape, 1, 0);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Commands().tools.currentTracker, ScaleTracker::kId);
     controller.m_bColorWndOpen = true;
-    controller.ViewChar(kTrackerEscape, 1, 0);
+    controller.Input().ViewChar(kTrackerEscape, 1, 0);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.Commands().tools.currentTracker, ScaleTracker::kId);
 
-    controller.ViewKeyDown(kTrackerEscape, 1, 0);
+    controller.Input().ViewKeyDown(kTrackerEscape, 1, 0);
     EXPECT_EQ(controller.Commands().tools.currentTracker, 0);
     EXPECT_EQ(ActiveTransformTracker(controller), nullptr);
 }
@@ -264,11 +264,11 @@ TEST_F(TransformTrackersTest, TheRotateCentreIsMovedByItsSquareAndBecomesTheShap
     EXPECT_EQ(rotate->GetCentreX(), static_cast<float>(c.x + 20));
     // Before a key frame is copied the window keeps the centre; the perspective takes it once.
     Drag(*rotate, PointI{c.x + 20, c.y + 10}, {PointI{c.x + 25, c.y + 10}});
-    controller.RememberTracker();
+    controller.Input().RememberTracker();
     auto* persp = dynamic_cast<PerspectiveTracker*>(Arm(PerspectiveTracker::kId));
     ASSERT_NE(persp, nullptr);
     EXPECT_EQ(persp->GetCentreX(), static_cast<float>(c.x + 25));
-    EXPECT_FALSE(controller.m_bTrackerPending);
+    EXPECT_FALSE(controller.Input().m_bTrackerPending);
 }
 
 TEST_F(TransformTrackersTest, AScaleDragIsCarriedToTheOtherFramesEachByItsOwnBox) {

@@ -56,44 +56,44 @@ protected:
 };
 
 TEST_F(ViewPopupTest, TheSelectionsKindChoosesTheMenu) {
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewMenu) << "nothing selected";
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewMenu) << "nothing selected";
     app.m_nSkillLevel = 33095;
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewBasicMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewBasicMenu);
     app.m_nSkillLevel = 33096;
 
     AddSquare();
     AddSquare();
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewShapesMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewShapesMenu);
     Clear();
     AddSelected<CShapeButton, CButtonByFrame>("button");
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewButtonsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewButtonsMenu);
     app.m_nSkillLevel = 779;
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewBasicButtonsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewBasicButtonsMenu);
     app.m_nSkillLevel = 33096;
     // A button and a movie clip share no kind: the general menu.
     AddSelected<CShapeSprite, CSpriteByFrame>("clip");
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewMenu);
     Clear();
     AddSelected<CShapeSprite, CSpriteByFrame>("clip2");
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewClipsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewClipsMenu);
     Clear();
     AddSelected<CShapeText, CTextByFrame>();
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewTextsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewTextsMenu);
     Clear();
     AddSelected<CShapeGroupParent, CShapeGroup>("group");
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewGroupsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewGroupsMenu);
 
     // Points come first: a point selection, or a point tool armed.
     controller.m_bPointsSelected = true;
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewPointsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewPointsMenu);
     controller.m_bPointsSelected = false;
     controller.m_Tools.currentTool = cmd::ID_ADD_POINT;
-    EXPECT_EQ(controller.ViewPopupMenu(), cmd::kViewPointsMenu);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewPointsMenu);
     controller.m_Tools.currentTool = 0;
 
     // No menu while a drag runs.
     controller.m_bMouseDrag = true;
-    EXPECT_EQ(controller.ViewPopupMenu(), 0);
+    EXPECT_EQ(controller.Input().ViewPopupMenu(), 0);
 }
 
 // Every menu the view opens is built, and Rename Shape is reached from each shape menu under the

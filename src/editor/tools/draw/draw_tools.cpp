@@ -97,7 +97,7 @@ void ShowOnShapeButton(MainWindowController& owner, int tool) {
 }
 
 bool ChooseShapeCount(MainWindowController& owner, int tool) {
-    auto* drawTool = dynamic_cast<CDrawTool*>(owner.FindTool(tool));
+    auto* drawTool = dynamic_cast<CDrawTool*>(owner.Input().FindTool(tool));
     if (!drawTool || (tool != cmd::ID_DRAW_STAR && tool != cmd::ID_DRAW_POLYGON)) return false;
     DrawToolsState& shared = drawTool->Shared();
     int& count = tool == cmd::ID_DRAW_STAR ? shared.starPoints : shared.polygonSides;
@@ -147,7 +147,7 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
     MainWindowController& o = Owner();
     kf.DeselectShapes(0);
     state.Select();
-    o.ResetSelectionScope();
+    o.Input().ResetSelectionScope();
     o.UpdateSelectionFlags();
     o.InvalidateView();
 }

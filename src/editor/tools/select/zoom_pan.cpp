@@ -31,9 +31,9 @@ void ResetPlacement(MainWindowController& o, float zoom) {
 
 // Gives back the tool, tracker and cursor a temporary tool stood in for.
 void RestoreReturnTool(MainWindowController& o, bool tracker) {
-    o.m_Tools.currentTool = static_cast<int>(o.m_nReturnTool);
-    if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.m_nReturnTracker);
-    o.m_Tools.cursor = o.m_nReturnCursor;
+    o.m_Tools.currentTool = static_cast<int>(o.Input().m_nReturnTool);
+    if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.Input().m_nReturnTracker);
+    o.m_Tools.cursor = o.Input().m_nReturnCursor;
     // The tracker goes round the selection where the new zoom or scroll shows it; an empty
     // selection ends the tracker and the tool.
     if (o.m_Tools.currentTracker != 0) o.Commands().FillTransforms().RestartTracker();

@@ -66,7 +66,7 @@ bool CCenteredTextJob::AddCenteredText() {
 void AddTextTools(ToolSet& tools, MainWindowController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
 
 void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog) {
-    if (auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
+    if (auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
     frame.Commands().ShapeView().onEditText = [&frame, dialog](CShapeParent& parent) {
         auto* text = dynamic_cast<CShapeText*>(&parent);
         if (!text) return false;

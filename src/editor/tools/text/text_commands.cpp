@@ -23,7 +23,7 @@ constexpr int kAddTextImage = 18;
 
 // The window's text dialog, which the Add Text tool keeps.
 TextFontDialog WindowTextDialog(MainWindowController& frame) {
-    auto* tool = dynamic_cast<CAddTextTool*>(frame.FindTool(cmd::ID_ADD_TEXT));
+    auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
     return tool ? tool->dialog : TextFontDialog{};
 }
 

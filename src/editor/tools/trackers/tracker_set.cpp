@@ -37,11 +37,11 @@ void AddTransformTrackers(ToolSet& tools, MainWindowController& owner) {
 }
 
 TransformTracker* ActiveTransformTracker(const MainWindowController& owner) {
-    return dynamic_cast<TransformTracker*>(owner.FindTracker(owner.m_Tools.currentTracker));
+    return dynamic_cast<TransformTracker*>(owner.Input().FindTracker(owner.m_Tools.currentTracker));
 }
 
 void StartTransformTracker(MainWindowController& owner, int commandId, const RectI& box, std::optional<PointF> centre) {
-    auto* tracker = dynamic_cast<TransformTracker*>(owner.FindTracker(commandId));
+    auto* tracker = dynamic_cast<TransformTracker*>(owner.Input().FindTracker(commandId));
     if (!tracker) return;
     const PointI o = TrackerStageOrigin(owner);
     const RectI view{box.left + o.x, box.top + o.y, box.right + o.x, box.bottom + o.y};

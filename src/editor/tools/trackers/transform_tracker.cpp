@@ -17,7 +17,7 @@ FrameRangeState TrackerRangeState(MainWindowController& owner) {
     range.currentFrame = owner.GetCurrentFrameIndex();
     range.askOtherFrames = owner.m_bAskOtherFrames;
     range.edit = &owner.Edit();
-    range.resetScope = [&owner] { owner.ResetSelectionScope(); };
+    range.resetScope = [&owner] { owner.Input().ResetSelectionScope(); };
     return range;
 }
 
@@ -116,12 +116,13 @@ void TransformTracker::SetBox(const RectI& r) {
 }
 
 void TransformTracker::TakeRememberedCentre() {
-    if (!m_Owner.m_bTrackerPending) return;
-    SetCentreX(m_Owner.m_fTrackerRefX);
-    SetCentreY(m_Owner.m_fTrackerRefY);
-    m_Owner.m_bTrackerPending = false;
-    m_Owner.m_fTrackerRefX = 0.0f;
-    m_Owner.m_fTrackerRefY = 0.0f;
+    ToolInput& input = m_Owner.Input();
+    if (!input.m_bTrackerPending) return;
+    SetCentreX(input.m_fTrackerRefX);
+    SetCentreY(input.m_fTrackerRefY);
+    input.m_bTrackerPending = false;
+    input.m_fTrackerRefX = 0.0f;
+    input.m_fTrackerRefY = 0.0f;
 }
 
 }  // namespace glim::editor
