@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -358,6 +359,9 @@ struct RowRule {
     int id;
     bool (*enabled)(const State&);
     const char* words;
+    // A menu row the table does not list: its command row's rule, read by ReadRule.
+    editor::cmd::EnableRule rule{};
+    bool Enabled(const State& s) const;
 };
 bool Always(const State&) { return true; }
 // The transforms: "enabled when (`m_bShapesSelected` or `m_bPointsSelected` is set) and `m_bPlaying` is clear".
@@ -370,6 +374,61 @@ bool BringableForward(const State& s) { return Shapes(s) > 1 && !TopSelected(s) 
 bool SendableBackward(const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); }
 bool Never(const State&) { return false; }
 bool NotPlaying(const State& s) { return !s.playing; }
+// A command row's rule read by what its guard and need mean in these states, apart from the
+// window's own reading of it; nothing for a guard or need this test does not read (a row with one
+// of those gets its line in the table below).
+std::optional<bool> ReadRule(editor::cmd::EnableRule rule, const State& s) {
+    using editor::cmd::EnableGuard;
+    using editor::cmd::EnableNeed;
+    bool guard = false;
+    switch (rule.guard) {
+        case EnableGuard::None:
+            guard = true;
+            break;
+        case EnableGuard::NotPlaying:
+            guard = !s.playing;
+            break;
+        case EnableGuard::Idle:
+            guard = Idle(s);
+            break;
+        case EnableGuard::Edit:
+            guard = Usual(s);
+            break;
+        case EnableGuard::MovieLevel:
+            guard = !s.playing && !ButtonStates(s) && !s.bones;
+            break;
+        case EnableGuard::NoBones:
+            guard = !s.playing && !s.bones;
+            break;
+        case EnableGuard::Unstated:
+            guard = !ButtonStates(s) && !s.bones;
+            break;
+        case EnableGuard::OutsideBones:
+            guard = !s.bones;
+            break;
+        default:
+            return std::nullopt;
+    }
+    switch (rule.need) {
+        case EnableNeed::Nothing:
+        case EnableNeed::Document:
+        case EnableNeed::Movie:
+        case EnableNeed::KeyFrame:
+            return guard;
+        case EnableNeed::MainMovie:
+            return guard && MainMovie(s);
+        case EnableNeed::OwnMainMovie:
+            return guard && MainMovie(s) && !ButtonStates(s);
+        case EnableNeed::OwnMovie:
+        case EnableNeed::NoButtonStates:
+            return guard && !ButtonStates(s);
+        case EnableNeed::Selection:
+            return guard && Selected(s);
+        default:
+            return std::nullopt;
+    }
+}
+bool RowRule::Enabled(const State& s) const { return enabled ? enabled(s) : ReadRule(rule, s).value_or(false); }
 const RowRule kRowRules[] = {
     // File
     {cmd::ID_IMPORT_IMAGE, Idle, "Import Image (menu 721): enabled unless `m_bPlaying` or `m_bBusy` is set"},
@@ -817,11 +876,19 @@ void CheckRowRules(int level) {
     ui::CMainFrame& frame = *w.frame;
     const std::vector<int> menuIds = editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(frame.MenuId()));
     const std::set<int> inMenu(menuIds.begin(), menuIds.end());
-    // Every row of the menu has its rule here.
-    for (int id : inMenu)
-        EXPECT_TRUE(
-            std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
-            << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
+    // Every row of the menu has its rule here, or a command row's rule this test reads.
+    std::vector<RowRule> rules(std::begin(kRowRules), std::end(kRowRules));
+    const auto listed = [&rules](int id) {
+        return std::any_of(rules.begin(), rules.end(), [id](const RowRule& r) { return r.id == id; });
+    };
+    for (int id : inMenu) {
+        if (listed(id)) continue;
+        const editor::cmd::CommandRow* row = editor::cmd::CommandRowOf(id);
+        const bool read = row && row->rule && ReadRule(*row->rule, State{In::Main, 0, false, false, 0u});
+        EXPECT_TRUE(read) << "menu " << frame.MenuId() << " row " << (row ? row->name : std::to_string(id).c_str())
+                          << " has no rule in the table, and no rule of its row that the test reads";
+        if (read) rules.push_back({id, nullptr, row->name, *row->rule});
+    }
     editor::MainWindowController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -890,11 +957,9 @@ void CheckRowRules(int level) {
                 if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
         }
         for (const auto& [id, button] : barButtons)
-            EXPECT_TRUE(
-                std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
-                << button->parentWidget()->objectName().toStdString() << " button " << id
-                << " has no rule in the table";
-        for (const RowRule& row : kRowRules) {
+            EXPECT_TRUE(listed(id)) << button->parentWidget()->objectName().toStdString() << " button " << id
+                                    << " has no rule in the table";
+        for (const RowRule& row : rules) {
             const auto [first, last] = barButtons.equal_range(row.id);
             const bool menuRow = inMenu.count(row.id) != 0;
             // A bar's command whose bar is not shown now keeps its rule on the window's action,
@@ -902,18 +967,19 @@ void CheckRowRules(int level) {
             QAction* action = frame.Action(row.id);
             if (!menuRow && first == last && !action) continue;
             std::ostringstream where;
-            where << row.id << " (" << row.words << ") in the " << NameOf(s.in) << " at key frame " << s.frame
-                  << ", playing " << s.playing << " busy " << s.busy << " bones " << s.bones << " selected "
-                  << s.selected << " clipboard " << s.clipboard << " forum " << !s.noForum;
+            const editor::cmd::CommandRow* named = editor::cmd::CommandRowOf(row.id);
+            where << (named ? named->name : std::to_string(row.id)) << " (" << row.words << ") in the " << NameOf(s.in)
+                  << " at key frame " << s.frame << ", playing " << s.playing << " busy " << s.busy << " bones "
+                  << s.bones << " selected " << s.selected << " clipboard " << s.clipboard << " forum " << !s.noForum;
             EXPECT_TRUE(frame.HasHandler(row.id)) << where.str();
             if (menuRow) {
                 ASSERT_NE(action, nullptr) << where.str();
             }
             if (action) {
-                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << (menuRow ? "menu row " : "action ") << where.str();
+                EXPECT_EQ(action->isEnabled(), row.Enabled(s)) << (menuRow ? "menu row " : "action ") << where.str();
             }
             for (auto it = first; it != last; ++it)
-                EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
+                EXPECT_EQ(it->second->isEnabled(), row.Enabled(s))
                     << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
         }
         // The Tools palette shown.
