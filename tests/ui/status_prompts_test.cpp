@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -358,6 +359,9 @@ struct RowRule {
     int id;
     bool (*enabled)(const State&);
     const char* words;
+    // A menu row the table does not list: its command row's rule, read by ReadRule.
+    editor::cmd::EnableRule rule{};
+    bool Enabled(const State& s) const;
 };
 bool Always(const State&) { return true; }
 // The transforms: "enabled when (`m_bShapesSelected` or `m_bPointsSelected` is set) and `m_bPlaying` is clear".
@@ -370,6 +374,61 @@ bool BringableForward(const State& s) { return Shapes(s) > 1 && !TopSelected(s) 
 bool SendableBackward(const State& s) { return Shapes(s) > 1 && !BottomSelected(s) && Depth(s); }
 bool Never(const State&) { return false; }
 bool NotPlaying(const State& s) { return !s.playing; }
+// A command row's rule read by what its guard and need mean in these states, apart from the
+// window's own reading of it; nothing for a guard or need this test does not read (a row with one
+// of those gets its line in the table below).
+std::optional<bool> ReadRule(editor::cmd::EnableRule rule, const State& s) {
+    using editor::cmd::EnableGuard;
+    using editor::cmd::EnableNeed;
+    bool guard = false;
+    switch (rule.guard) {
+        case EnableGuard::None:
+            guard = true;
+            break;
+        case EnableGuard::NotPlaying:
+            guard = !s.playing;
+            break;
+        case EnableGuard::Idle:
+            guard = Idle(s);
+            break;
+        case EnableGuard::Edit:
+            guard = Usual(s);
+            break;
+        case EnableGuard::MovieLevel:
+            guard = !s.playing && !ButtonStates(s) && !s.bones;
+            break;
+        case EnableGuard::NoBones:
+            guard = !s.playing && !s.bones;
+            break;
+        case EnableGuard::Unstated:
+            guard = !ButtonStates(s) && !s.bones;
+            break;
+        case EnableGuard::OutsideBones:
+            guard = !s.bones;
+            break;
+        default:
+            return std::nullopt;
+    }
+    switch (rule.need) {
+        case EnableNeed::Nothing:
+        case EnableNeed::Document:
+        case EnableNeed::Movie:
+        case EnableNeed::KeyFrame:
+            return guard;
+        case EnableNeed::MainMovie:
+            return guard && MainMovie(s);
+        case EnableNeed::OwnMainMovie:
+            return guard && MainMovie(s) && !ButtonStates(s);
+        case EnableNeed::OwnMovie:
+        case EnableNeed::NoButtonStates:
+            return guard && !ButtonStates(s);
+        case EnableNeed::Selection:
+            return guard && Selected(s);
+        default:
+            return std::nullopt;
+    }
+}
+bool RowRule::Enabled(const State& s) const { return enabled ? enabled(s) : ReadRule(rule, s).value_or(false); }
 const RowRule kRowRules[] = {
     // File
     {cmd::ID_IMPORT_IMAGE, Idle, "Import Image (menu 721): enabled unless `m_bPlaying` or `m_bBusy` is set"},
@@ -459,11 +518,11 @@ const RowRule kRowRules[] = {
     {cmd::ID_NAVIGATION_OVERVIEW, Usual, "not playing, not in button states, not second-busy"},
     // Shapes
     {cmd::ID_SELECT_SHAPES, NotPlaying, "shape select tool, scope 0: not playing"},
-    {cmd::ID_SELECT_SHAPES_BASIC, NotPlaying, "Select/Move of menu 721: as 32882"},
+    {cmd::ID_SELECT_SHAPES_BASIC, NotPlaying, "Select/Move of menu 721: as ID_SELECT_SHAPES"},
     {cmd::ID_SCOPE_THIS_FRAME, NotPlaying, "not playing"},
     {cmd::ID_SCOPE_ALL_FRAMES, Usual, "not playing, not in symbol state, `m_bBusy` clear"},
-    {cmd::ID_SCOPE_TO_FIRST, Usual, "as 557"},
-    {cmd::ID_SCOPE_TO_LAST, Usual, "as 557"},
+    {cmd::ID_SCOPE_TO_FIRST, Usual, "as ID_SCOPE_ALL_FRAMES"},
+    {cmd::ID_SCOPE_TO_LAST, Usual, "as ID_SCOPE_ALL_FRAMES"},
     {cmd::ID_SELECT_ALL, [](const State& s) { return Shapes(s) > 0 && !s.playing; },
      "the current key frame has shapes and `m_bPlaying` is clear"},
     {cmd::ID_UNSELECT_ALL, SelectedStill, "`m_bShapesSelected` set and `m_bPlaying` clear"},
@@ -476,7 +535,7 @@ const RowRule kRowRules[] = {
      "without carrying a selection, so none is saved)"},
     {cmd::ID_HIDE_SHAPES, [](const State& s) { return Selected(s) && Usual(s); },
      "enabled when (`m_bShapesSelected` or `m_bShapesHidden`) and the usual test"},
-    // The drawing tools: "enabled when not playing and `m_bBusy` clear, except 32784 and 619,
+    // The drawing tools: "enabled when not playing and `m_bBusy` clear, except ID_DRAW_LINE and ID_DRAW_BONES,
     // which only need not playing".
     {cmd::ID_DRAW_RECTANGLE, Idle, "Rectangle"},
     {cmd::ID_DRAW_SQUARE, Idle, "Square"},
@@ -487,7 +546,7 @@ const RowRule kRowRules[] = {
     {cmd::ID_DRAW_STAR, Idle, "Star"},
     {cmd::ID_DRAW_POLYGON, Idle, "Polygon"},
     {cmd::ID_FREEHAND_SHAPE, Idle, "enabled when not playing and `m_bBusy` clear"},
-    {cmd::ID_FREEHAND_LINE, Idle, "as 640"},
+    {cmd::ID_FREEHAND_LINE, Idle, "as ID_FREEHAND_SHAPE"},
     {cmd::ID_DRAW_POINT_BY_POINT, Idle, "Point by Point"},
     {cmd::ID_DRAW_POINT_BY_POINT_OPEN, Idle, "Point by Point, Open Border"},
     {cmd::ID_DRAW_LINE, NotPlaying, "Line: only not playing"},
@@ -515,14 +574,16 @@ const RowRule kRowRules[] = {
     {cmd::ID_ADD_TO_GROUP, [](const State& s) { return SelectedCount(s) >= 2 && Usual(s); },
      "not playing, a shape selected, not in button states, not second-busy and, when the current key frame has "
      "shapes, at least two of them are selected and editable"},
-    {cmd::ID_BRING_TO_FRONT, BringableForward, "as 32808"},
-    {cmd::ID_BRING_FORWARD, BringableForward, "`CMainFrame::CanBringForward`: no masks, so the test of 32808"},
+    {cmd::ID_BRING_TO_FRONT, BringableForward, "as ID_BRING_FORWARD_SELECTION"},
+    {cmd::ID_BRING_FORWARD, BringableForward,
+     "`CMainFrame::CanBringForward`: no masks, so the test of ID_BRING_FORWARD_SELECTION"},
     {cmd::ID_BRING_FORWARD_SELECTION, BringableForward,
      "the current key frame has more than one shape, its top shape is not selected, and the depth conditions hold"},
-    {cmd::ID_SEND_BACKWARD, SendableBackward, "`CMainFrame::CanSendBackward`: no masks, so the test of 32809"},
+    {cmd::ID_SEND_BACKWARD, SendableBackward,
+     "`CMainFrame::CanSendBackward`: no masks, so the test of ID_SEND_BACKWARD_SELECTION"},
     {cmd::ID_SEND_BACKWARD_SELECTION, SendableBackward,
      "more than one shape, the bottom shape is not selected, and the depth conditions hold"},
-    {cmd::ID_SEND_TO_BACK, SendableBackward, "as 32809"},
+    {cmd::ID_SEND_TO_BACK, SendableBackward, "as ID_SEND_BACKWARD_SELECTION"},
     {cmd::ID_ALIGN_LEFT, Alignable,
      "enabled unless `m_bPlaying` is set or in symbol-editing state, and only when "
      "`CMainFrame::HasSeveralSelectedShapes`"},
@@ -539,9 +600,9 @@ const RowRule kRowRules[] = {
      "playing, not in symbol-editing state, `m_bBusy` clear"},
     // Points
     {cmd::ID_SELECT_POINTS, NotPlaying, "point select tool, scope 0: not playing"},
-    {cmd::ID_SELECT_POINTS_ALL, Usual, "as 557"},
-    {cmd::ID_SELECT_POINTS_TO_FIRST, Usual, "as 557"},
-    {cmd::ID_SELECT_POINTS_TO_LAST, Usual, "as 557"},
+    {cmd::ID_SELECT_POINTS_ALL, Usual, "as ID_SCOPE_ALL_FRAMES"},
+    {cmd::ID_SELECT_POINTS_TO_FIRST, Usual, "as ID_SCOPE_ALL_FRAMES"},
+    {cmd::ID_SELECT_POINTS_TO_LAST, Usual, "as ID_SCOPE_ALL_FRAMES"},
     {cmd::ID_HIDE_SELECTION, Usual,
      "enabled when `m_bPlaying` is clear, not in symbol-editing state and `m_bBusy` clear"},
     {cmd::ID_ADD_POINT, NotPlaying, "Points/Add: not playing"},
@@ -550,7 +611,7 @@ const RowRule kRowRules[] = {
      "(`m_bPointsSelected` or `m_bShapesSelected`), not playing, and `CKeyFrame::CanAppendToLine` (the squares "
      "count as closed: it returns 0)"},
     {cmd::ID_GET_POSITION, Never, "enabled when `m_bPointsSelected`, ... (no point is selected here)"},
-    {cmd::ID_SET_POSITION, Never, "as 32900"},
+    {cmd::ID_SET_POSITION, Never, "as ID_GET_POSITION"},
     {cmd::ID_SELECTION_AREA_SMALL, NotPlaying, "enabled when `m_bPlaying` is clear"},
     {cmd::ID_SELECTION_AREA_MEDIUM, NotPlaying, "enabled when `m_bPlaying` is clear"},
     {cmd::ID_SELECTION_AREA_BIG, NotPlaying, "enabled when `m_bPlaying` is clear"},
@@ -591,7 +652,7 @@ const RowRule kRowRules[] = {
      "enabled when `m_bShapesSelected`, not playing, not in symbol-editing state and `m_bBusy` clear"},
     {cmd::ID_BREAK_INTO_CHARACTERS, Never,
      "the usual test, and disabled again when a selected visible shape is not text (squares)"},
-    {cmd::ID_CONVERT_TEXT_TO_SHAPE, Never, "as 32934"},
+    {cmd::ID_CONVERT_TEXT_TO_SHAPE, Never, "as ID_BREAK_INTO_CHARACTERS"},
     // The fill transforms count the selected gradient or image fills: the squares have plain fills.
     {cmd::ID_ROTATE_IMAGE, Never, "`ShapeByFrame::CountSelectedImageFills`"},
     {cmd::ID_SHIFT_IMAGE, Never, "`ShapeByFrame::CountSelectedImageFills`"},
@@ -627,7 +688,7 @@ const RowRule kRowRules[] = {
     {cmd::ID_ADD_BLANK_FRAMES, DocB, "(B)"},
     {cmd::ID_DUPLICATE_LAST_FRAME, DocB, "(B)"},
     {cmd::ID_FRAME_ACTIONS, Usual, "not playing, not in button states, not second-busy"},
-    {cmd::ID_FRAME_ACTION_SCRIPT, Usual, "as 752"},
+    {cmd::ID_FRAME_ACTION_SCRIPT, Usual, "as ID_FRAME_ACTIONS"},
     {cmd::ID_EDIT_CLIP_FRAMES, Never, "exactly one selected editable shape, and it is a symbol instance (squares)"},
     {cmd::ID_ADD_SCENE, DocA, "not playing and scene mode applies"},
     {cmd::ID_DELETE_SCENE, DocA, "not playing and scene mode applies"},
@@ -635,7 +696,7 @@ const RowRule kRowRules[] = {
     {cmd::ID_CHANGE_SCENE, DocA, "not playing and scene mode applies"},
     // Movie
     {cmd::ID_MOVIE_SIZE, DocA, "not playing, not a button's movie, not bones mode, the top-level movie"},
-    {cmd::ID_MOVIE_SPEED, DocA, "as 269"},
+    {cmd::ID_MOVIE_SPEED, DocA, "as ID_MOVIE_SIZE"},
     {cmd::ID_BACKGROUND_COLOUR_WINDOW, [](const State& s) { return Idle(s) && MainMovie(s); },
      "not playing, no colour window open, `m_bBusy` clear, the main-movie flag set and the button flag clear"},
     {cmd::ID_MOVIE_PRELOADER, DocA, "(A)"},
@@ -689,8 +750,8 @@ const RowRule kRowRules[] = {
     // Buttons of the bars only
     {cmd::ID_EXPORT_FOR_WEB, NotPlaying, "tool tip \"Export for Web as SWF, HTML, or Image Files\": not playing"},
     {cmd::ID_ZOOM_MENU, NotPlaying, "\"Zoom\" (tool-bar button): enabled when not playing"},
-    {cmd::ID_IMPORT_SWF, Usual, "Import SWF Movie: as 32978"},
-    {cmd::ID_IMPORT_FLV, Usual, "Import FLV Movie: as 32978"},
+    {cmd::ID_IMPORT_SWF, Usual, "Import SWF Movie: as ID_IMPORT_VECTOR"},
+    {cmd::ID_IMPORT_FLV, Usual, "Import FLV Movie: as ID_IMPORT_VECTOR"},
     {cmd::ID_STORY_BOARD, [](const State& s) { return !ButtonStates(s) && !s.bones && !s.playing; },
      "Story Board: not a button movie, not bones mode, not playing"},
     {cmd::ID_CONVERT_TO_KEY_FRAME, Never,
@@ -709,7 +770,7 @@ const RowRule kRowRules[] = {
      "Last Key Frame: not playing, the navigation bar's current position is below the end of its range, not in "
      "symbol state, `m_bBusy` clear"},
     {cmd::ID_PLAY_MOVIE, Usual, "Play Movie: not playing, not in symbol-editing state and `m_bBusy` clear"},
-    {cmd::ID_ADD_FRAME, Usual, "Add Frame: as 496"},
+    {cmd::ID_ADD_FRAME, Usual, "Add Frame: as ID_PLAY_MOVIE"},
     {cmd::ID_FRAME_DURATION, Always, "Frame Duration: no update rule"},
     {cmd::ID_SELECT_SCENE, DocA, "Select Scene: not playing and scene mode applies"},
     // Help
@@ -815,11 +876,19 @@ void CheckRowRules(int level) {
     ui::CMainFrame& frame = *w.frame;
     const std::vector<int> menuIds = editor::cmd::CommandIdsOf(editor::cmd::BuildMenu(frame.MenuId()));
     const std::set<int> inMenu(menuIds.begin(), menuIds.end());
-    // Every row of the menu has its rule here.
-    for (int id : inMenu)
-        EXPECT_TRUE(
-            std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
-            << "menu " << frame.MenuId() << " row " << id << " has no rule in the table";
+    // Every row of the menu has its rule here, or a command row's rule this test reads.
+    std::vector<RowRule> rules(std::begin(kRowRules), std::end(kRowRules));
+    const auto listed = [&rules](int id) {
+        return std::any_of(rules.begin(), rules.end(), [id](const RowRule& r) { return r.id == id; });
+    };
+    for (int id : inMenu) {
+        if (listed(id)) continue;
+        const editor::cmd::CommandRow* row = editor::cmd::CommandRowOf(id);
+        const bool read = row && row->rule && ReadRule(*row->rule, State{In::Main, 0, false, false, 0u});
+        EXPECT_TRUE(read) << "menu " << frame.MenuId() << " row " << (row ? row->name : std::to_string(id).c_str())
+                          << " has no rule in the table, and no rule of its row that the test reads";
+        if (read) rules.push_back({id, nullptr, row->name, *row->rule});
+    }
     editor::MainWindowController& controller = w.controller;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -888,11 +957,9 @@ void CheckRowRules(int level) {
                 if (const int id = BarButtonCommand(*button); id > 0) barButtons.insert({id, button});
         }
         for (const auto& [id, button] : barButtons)
-            EXPECT_TRUE(
-                std::any_of(std::begin(kRowRules), std::end(kRowRules), [id](const RowRule& r) { return r.id == id; }))
-                << button->parentWidget()->objectName().toStdString() << " button " << id
-                << " has no rule in the table";
-        for (const RowRule& row : kRowRules) {
+            EXPECT_TRUE(listed(id)) << button->parentWidget()->objectName().toStdString() << " button " << id
+                                    << " has no rule in the table";
+        for (const RowRule& row : rules) {
             const auto [first, last] = barButtons.equal_range(row.id);
             const bool menuRow = inMenu.count(row.id) != 0;
             // A bar's command whose bar is not shown now keeps its rule on the window's action,
@@ -900,18 +967,19 @@ void CheckRowRules(int level) {
             QAction* action = frame.Action(row.id);
             if (!menuRow && first == last && !action) continue;
             std::ostringstream where;
-            where << row.id << " (" << row.words << ") in the " << NameOf(s.in) << " at key frame " << s.frame
-                  << ", playing " << s.playing << " busy " << s.busy << " bones " << s.bones << " selected "
-                  << s.selected << " clipboard " << s.clipboard << " forum " << !s.noForum;
+            const editor::cmd::CommandRow* named = editor::cmd::CommandRowOf(row.id);
+            where << (named ? named->name : std::to_string(row.id)) << " (" << row.words << ") in the " << NameOf(s.in)
+                  << " at key frame " << s.frame << ", playing " << s.playing << " busy " << s.busy << " bones "
+                  << s.bones << " selected " << s.selected << " clipboard " << s.clipboard << " forum " << !s.noForum;
             EXPECT_TRUE(frame.HasHandler(row.id)) << where.str();
             if (menuRow) {
                 ASSERT_NE(action, nullptr) << where.str();
             }
             if (action) {
-                EXPECT_EQ(action->isEnabled(), row.enabled(s)) << (menuRow ? "menu row " : "action ") << where.str();
+                EXPECT_EQ(action->isEnabled(), row.Enabled(s)) << (menuRow ? "menu row " : "action ") << where.str();
             }
             for (auto it = first; it != last; ++it)
-                EXPECT_EQ(it->second->isEnabled(), row.enabled(s))
+                EXPECT_EQ(it->second->isEnabled(), row.Enabled(s))
                     << it->second->parentWidget()->objectName().toStdString() << " button " << where.str();
         }
         // The Tools palette shown.

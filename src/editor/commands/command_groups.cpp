@@ -162,9 +162,15 @@ bool CommandContext::AllowsRuleOf(int commandId) const {
 }
 
 bool CommandContext::Allows(cmd::EnableRule rule) const {
+    if (!PassesGuard(rule.guard)) return false;
+    if (const std::optional<bool> met = MeetsMovieNeed(rule.need)) return *met;
+    if (const std::optional<bool> met = MeetsSelectionNeed(rule.need)) return *met;
+    return MeetsWindowNeed(rule.need).value_or(false);
+}
+
+bool CommandContext::PassesGuard(cmd::EnableGuard guard) const {
     using cmd::EnableGuard;
-    using cmd::EnableNeed;
-    switch (rule.guard) {
+    switch (guard) {
         case EnableGuard::Custom:
             return false;
         case EnableGuard::None:
@@ -207,8 +213,14 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             if (Playing() || Busy() || (SymbolState() && Movie() == m_Frame.Document()->GetMainMovie())) return false;
             break;
     }
+    return true;
+}
+
+// The needs of the document, its movie, key frames, scenes and clipboard; nothing for the others.
+std::optional<bool> CommandContext::MeetsMovieNeed(cmd::EnableNeed need) const {
+    using cmd::EnableNeed;
     const CFunMovie* movie = Movie();
-    switch (rule.need) {
+    switch (need) {
         case EnableNeed::Nothing:
             return true;
         case EnableNeed::Document:
@@ -217,10 +229,6 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return Movie() != nullptr;
         case EnableNeed::KeyFrame:
             return KeyFrame() != nullptr;
-        case EnableNeed::Selection:
-            return ShapesSelected();
-        case EnableNeed::SelectionOrPoints:
-            return ShapesSelected() || PointsSelected();
         case EnableNeed::MainMovie:
             return MainMovie();
         case EnableNeed::OwnMainMovie:
@@ -229,10 +237,67 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.Document() && !MainMovie();
         case EnableNeed::Scenes:
             return MainMovie() && m_Frame.Document()->GetScenes() && m_Frame.Document()->GetScenes()->ScenesActive();
-        case EnableNeed::Points:
-            return PointsSelected();
         case EnableNeed::FrameShapes:
             return m_Frame.CurrentFrameHasShapes();
+        case EnableNeed::ClipboardShapes:
+            return movie && movie->GetParsedShapeCount() > 0;
+        case EnableNeed::ClipboardFrames:
+            return movie && movie->GetParsedKeyFrameCount() > 0;
+        case EnableNeed::UngroupedMarks:
+            return UngroupedMarks(movie);
+        case EnableNeed::TwoShapes:
+            return KeyFrame() && KeyFrame()->GetShapeCount() > 1;
+        case EnableNeed::SharedJoints:
+            return KeyFrame() && KeyFrame()->GetSharedJointCount() > 0;
+        case EnableNeed::Grid:
+            return m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
+        case EnableNeed::TraceImage:
+            return m_Frame.Document() && m_Frame.Document()->m_pTraceBitmap;
+        case EnableNeed::EarlierTopFrame:
+            return m_Frame.NavFramePos() >= 2;
+        case EnableNeed::LaterTopFrame:
+            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
+        case EnableNeed::SeveralTopFrames:
+            return movie && m_Frame.NavFrameMax() >= 2;
+        case EnableNeed::PreviousKeyFrame:
+        case EnableNeed::NextKeyFrame:
+            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(need == EnableNeed::NextKeyFrame);
+        case EnableNeed::SceneStartFree:
+        case EnableNeed::SceneEndFree:
+            return m_Frame.FrameEdits().CanUseSceneEdgeFrame(need == EnableNeed::SceneEndFree);
+        case EnableNeed::CuttableMarks:
+            return UngroupedMarks(movie) && movie->GetKeyFrameCount() > 1;
+        case EnableNeed::TwoMarks: {
+            if (!UngroupedMarks(movie)) return false;
+            int marked = 0;
+            for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
+                if (walks::IsMarked(movie->GetKeyFrame(i)) && walks::IsRealKeyFrame(movie->GetKeyFrame(i))) ++marked;
+            return marked >= 2;
+        }
+        case EnableNeed::NoButtonStates:
+            return !SymbolState();
+        case EnableNeed::OwnMovie:
+            return movie && !SymbolState();
+        case EnableNeed::SceneMode: {
+            const SceneList* scenes = m_Frame.Document() ? m_Frame.Document()->GetScenes() : nullptr;
+            return movie && scenes && scenes->ScenesActive() && movie->m_bMainMovie && !movie->m_bSymbolMovie;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The needs of the selection; nothing for the others.
+std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) const {
+    using cmd::EnableNeed;
+    const CFunMovie* movie = Movie();
+    switch (need) {
+        case EnableNeed::Selection:
+            return ShapesSelected();
+        case EnableNeed::SelectionOrPoints:
+            return ShapesSelected() || PointsSelected();
+        case EnableNeed::Points:
+            return PointsSelected();
         case EnableNeed::SelectionFlag:
             return m_Frame.ShapesSelectedNow();
         case EnableNeed::TwoSelected:
@@ -245,13 +310,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return AllSelectedAre(KindTrait::SpriteLike);
         case EnableNeed::OneGradientFill:
         case EnableNeed::OneImageFill:
-            return ShapesSelected() && HasOneSelectedFill(*KeyFrame(), rule.need == EnableNeed::OneGradientFill);
-        case EnableNeed::ClipboardShapes:
-            return movie && movie->GetParsedShapeCount() > 0;
-        case EnableNeed::ClipboardFrames:
-            return movie && movie->GetParsedKeyFrameCount() > 0;
-        case EnableNeed::UngroupedMarks:
-            return UngroupedMarks(movie);
+            return ShapesSelected() && HasOneSelectedFill(*KeyFrame(), need == EnableNeed::OneGradientFill);
         case EnableNeed::SelectedSymbols:
             return AllSelectedAre(KindTrait::Symbol);
         case EnableNeed::SelectedFields:
@@ -269,19 +328,41 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::GrowEligible:
         case EnableNeed::ShrinkEligible: {
             // Fades, spins and rotates exclude nothing: any kind of them stands for the rest.
-            const CannedEffectKind kind = rule.need == EnableNeed::GrowEligible     ? CannedEffectKind::Grow
-                                          : rule.need == EnableNeed::ShrinkEligible ? CannedEffectKind::Shrink
-                                                                                    : CannedEffectKind::FadeIn;
+            const CannedEffectKind kind = need == EnableNeed::GrowEligible     ? CannedEffectKind::Grow
+                                          : need == EnableNeed::ShrinkEligible ? CannedEffectKind::Shrink
+                                                                               : CannedEffectKind::FadeIn;
             return ShapesSelected() && CanAddCannedEffect(*KeyFrame(), kind);
         }
-        case EnableNeed::TwoShapes:
-            return KeyFrame() && KeyFrame()->GetShapeCount() > 1;
-        case EnableNeed::SharedJoints:
-            return KeyFrame() && KeyFrame()->GetSharedJointCount() > 0;
-        case EnableNeed::Grid:
-            return m_Frame.App().m_FrameSettings.m_nGridSize >= 1;
-        case EnableNeed::TraceImage:
-            return m_Frame.Document() && m_Frame.Document()->m_pTraceBitmap;
+        case EnableNeed::ShapeDeletion:
+            return m_Frame.m_nButtonState != 3;
+        case EnableNeed::DeleteKeyTarget: {
+            bool shapes = false, points = false;
+            m_Frame.SelectionNow(shapes, points);
+            return (shapes && m_Frame.m_nButtonState != 3) || points;
+        }
+        case EnableNeed::RaiseSelection:
+        case EnableNeed::LowerSelection:
+        case EnableNeed::RaiseOneStep:
+        case EnableNeed::LowerOneStep:
+            return m_Frame.SelectionCanMove(need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
+                                            need == EnableNeed::RaiseOneStep || need == EnableNeed::LowerOneStep);
+        case EnableNeed::TurnTarget:
+            return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
+        case EnableNeed::ShapeSelected:
+            return CountedSelection() >= 1;
+        case EnableNeed::AlignTarget:
+        case EnableNeed::SpaceTarget:
+            return !SymbolState() && CountedSelection() >= (need == EnableNeed::AlignTarget ? 2 : 3);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The needs of the window: its history, zoom, remembered selection and single-step playback.
+std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const {
+    using cmd::EnableNeed;
+    const CFunMovie* movie = Movie();
+    switch (need) {
         case EnableNeed::Undo:
             return m_Frame.FrameEdits().CanUndoNow();
         case EnableNeed::Redo:
@@ -294,43 +375,8 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
             return m_Frame.Gesture().lastSelectionSaved;
-        case EnableNeed::EarlierTopFrame:
-            return m_Frame.NavFramePos() >= 2;
-        case EnableNeed::LaterTopFrame:
-            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
-        case EnableNeed::SeveralTopFrames:
-            return movie && m_Frame.NavFrameMax() >= 2;
-        case EnableNeed::PreviousKeyFrame:
-        case EnableNeed::NextKeyFrame:
-            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
-        case EnableNeed::SceneStartFree:
-        case EnableNeed::SceneEndFree:
-            return m_Frame.FrameEdits().CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);
-        case EnableNeed::CuttableMarks:
-            return UngroupedMarks(movie) && movie->GetKeyFrameCount() > 1;
-        case EnableNeed::TwoMarks: {
-            if (!UngroupedMarks(movie)) return false;
-            int marked = 0;
-            for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
-                if (walks::IsMarked(movie->GetKeyFrame(i)) && walks::IsRealKeyFrame(movie->GetKeyFrame(i))) ++marked;
-            return marked >= 2;
-        }
         case EnableNeed::ShapesToFile:
             return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
-        case EnableNeed::ShapeDeletion:
-            return m_Frame.m_nButtonState != 3;
-        case EnableNeed::DeleteKeyTarget: {
-            bool shapes = false, points = false;
-            m_Frame.SelectionNow(shapes, points);
-            return (shapes && m_Frame.m_nButtonState != 3) || points;
-        }
-        case EnableNeed::RaiseSelection:
-        case EnableNeed::LowerSelection:
-        case EnableNeed::RaiseOneStep:
-        case EnableNeed::LowerOneStep:
-            return m_Frame.SelectionCanMove(
-                rule.need == EnableNeed::RaiseSelection || rule.need == EnableNeed::RaiseOneStep,
-                rule.need == EnableNeed::RaiseOneStep || rule.need == EnableNeed::LowerOneStep);
         case EnableNeed::TweenFrame:
             return movie && m_Frame.ActiveStepper() &&
                    m_Frame.ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
@@ -338,23 +384,9 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
         case EnableNeed::StepBack:
             return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
-        case EnableNeed::TurnTarget:
-            return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
-        case EnableNeed::ShapeSelected:
-            return CountedSelection() >= 1;
-        case EnableNeed::AlignTarget:
-        case EnableNeed::SpaceTarget:
-            return !SymbolState() && CountedSelection() >= (rule.need == EnableNeed::AlignTarget ? 2 : 3);
-        case EnableNeed::NoButtonStates:
-            return !SymbolState();
-        case EnableNeed::OwnMovie:
-            return movie && !SymbolState();
-        case EnableNeed::SceneMode: {
-            const SceneList* scenes = m_Frame.Document() ? m_Frame.Document()->GetScenes() : nullptr;
-            return movie && scenes && scenes->ScenesActive() && movie->m_bMainMovie && !movie->m_bSymbolMovie;
-        }
+        default:
+            return std::nullopt;
     }
-    return false;
 }
 
 bool CommandGroup::IsCommandEnabled(int commandId) const {

@@ -88,6 +88,12 @@ public:
     bool AllowsRuleOf(int commandId) const;
 
 private:
+    bool PassesGuard(cmd::EnableGuard guard) const;
+    // Whether the need is met; nothing when the need is not of the function's kind.
+    std::optional<bool> MeetsMovieNeed(cmd::EnableNeed need) const;
+    std::optional<bool> MeetsSelectionNeed(cmd::EnableNeed need) const;
+    std::optional<bool> MeetsWindowNeed(cmd::EnableNeed need) const;
+
     const MainWindowController& m_Frame;
 };
 

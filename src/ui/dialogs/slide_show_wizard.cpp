@@ -59,7 +59,15 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     setOption(QWizard::NoBackButtonOnStartPage);
     m_Page = editor::SlideMovieSettingsPage::Of(m_Settings);
 
-    // Step 1
+    AddFolderStep();
+    AddImagesStep();
+    AddTimingStep();
+    AddMovieSettingsStep();
+    AddBuildStep();
+}
+
+// Step 1
+void SlideShowWizard::AddFolderStep() {
     auto* step1 = new SlideWizardPage(editor::kSlideStepCaptions[0], this);
     {
         auto* layout = new QVBoxLayout(step1);
@@ -101,8 +109,10 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     connect(byScript, &QRadioButton::toggled, this,
             [this](bool on) { m_Settings.construction = on ? editor::kSlidesByScript : editor::kSlidesByKeyFrames; });
     addPage(step1);
+}
 
-    // Step 2
+// Step 2
+void SlideShowWizard::AddImagesStep() {
     auto* step2 = new SlideWizardPage(editor::kSlideStepCaptions[1], this);
     {
         auto* layout = new QHBoxLayout(step2);
@@ -127,8 +137,10 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     connect(up, &QPushButton::clicked, this, [this] { MoveImages(true); });
     connect(down, &QPushButton::clicked, this, [this] { MoveImages(false); });
     addPage(step2);
+}
 
-    // Step 3
+// Step 3
+void SlideShowWizard::AddTimingStep() {
     auto* step3 = new SlideWizardPage(editor::kSlideStepCaptions[2], this);
     {
         auto* layout = new QFormLayout(step3);
@@ -160,8 +172,10 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
         if (!m_bFilling && index >= 0) editor::ChooseSlideTransition(m_Settings, index, m_pTransitions);
     });
     addPage(step3);
+}
 
-    // Step 4
+// Step 4
+void SlideShowWizard::AddMovieSettingsStep() {
     auto* step4 = new SlideWizardPage(editor::kSlideStepCaptions[3], this);
     {
         auto* layout = new QFormLayout(step4);
@@ -194,8 +208,10 @@ SlideShowWizard::SlideShowWizard(editor::SlideShowSettings settings, const Effec
     });
     connect(swatch, &QPushButton::clicked, this, [this] { m_Page.background = swatch->Value().colour; });
     addPage(step4);
+}
 
-    // Step 5
+// Step 5
+void SlideShowWizard::AddBuildStep() {
     auto* step5 = new SlideWizardPage(editor::kSlideStepCaptions[4], this);
     {
         auto* layout = new QVBoxLayout(step5);

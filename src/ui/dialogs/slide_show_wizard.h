@@ -80,6 +80,12 @@ public:
     bool LeaveMovieSettings();
 
 private:
+    // The five steps' pages, added in their order.
+    void AddFolderStep();
+    void AddImagesStep();
+    void AddTimingStep();
+    void AddMovieSettingsStep();
+    void AddBuildStep();
     void MoveImages(bool up);
     void BuildShow();
 

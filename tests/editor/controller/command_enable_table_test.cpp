@@ -1,16 +1,27 @@
 // The enable answer of every command id, in the states the window's menus and bars are seen in,
 // held against a table taken from the controller (command_enable_table.inc: per state, the
-// commands enabled): a change to how commands are enabled that moves any answer shows here with the ids
-// and the state.
+// commands enabled): a change to how commands are enabled that moves any answer shows here with the
+// commands' names and the state. A change meant to move answers (a new command, a new rule) writes
+// the tables anew from the controller's answers:
+//   GLIM_WRITE_ENABLE_TABLES=1 test_editor_controller --gtest_filter='CommandEnableTables.*'
+// then rebuild, and read the tables' diff before committing it.
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/command_table.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
@@ -53,6 +64,54 @@ using cmd::Expected;
 using cmd::ExpectedState;
 using cmd::ExpectedWindowStates;
 
+// Every command id's name: the rows' names, and those command_ids.h gives the ids without a row.
+const std::map<int, std::string>& CommandNames() {
+    static const std::map<int, std::string> names = [] {
+        std::map<int, std::string> all;
+        for (const cmd::CommandRow& row : cmd::CommandRows()) all.emplace(row.id, row.name);
+        std::ifstream in(GLIM_SOURCE_DIR "/src/editor/commands/command_ids.h");
+        const std::regex named(R"(^\s+(ID_\w+) = (\d+),)");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, named)) all.emplace(std::stoi(m[2]), m[1]);
+        return all;
+    }();
+    return names;
+}
+
+// A command as the tables name it: its id's name, or a family member's: the family's first id's
+// name (the nearest named id below it) and its place.
+std::string NameOf(int id) {
+    const auto& names = CommandNames();
+    auto it = names.upper_bound(id);
+    if (it == names.begin()) return std::to_string(id);
+    --it;
+    return it->first == id ? it->second : it->second + " + " + std::to_string(id - it->first);
+}
+
+std::string NamesOf(const std::vector<int>& ids) {
+    std::string text;
+    for (int id : ids) text += (text.empty() ? "" : ", ") + NameOf(id);
+    return text;
+}
+
+// One state's row of a table: its name, then its commands' names, four spaces in and lines of at
+// most 120 characters.
+void WriteState(std::ostream& out, const std::string& state, const std::vector<int>& ids) {
+    out << "{\"" << state << "\", {\n";
+    std::string line;
+    for (int id : ids) {
+        const std::string item = NameOf(id) + ",";
+        if (!line.empty() && line.size() + 1 + item.size() > 120) {
+            out << line << "\n";
+            line.clear();
+        }
+        line += line.empty() ? "    " + item : " " + item;
+    }
+    if (!line.empty()) out << line << "\n";
+    out << "}},\n";
+}
+
 // Two key frames, each with squares "a" and "b"; the states below start from it.
 class CommandEnableTableTest : public ControllerDocTest {
 protected:
@@ -87,20 +146,25 @@ protected:
     }
     // The ids enabled now against the recorded row of the state, both ways.
     void ExpectAsRecorded(const ExpectedState& expected, const std::string& state) {
-        const std::vector<int> ids = EnabledIds();
-        controller.Preview().m_bPlaying = 0;
-        controller.Preview().m_bPlayOnce = 0;
-        controller.m_bBusy = false;
-        controller.Commands().Bones().buttonState = kButtonStateNormal;
-        controller.Commands().Bones().bones.active = false;
+        const std::vector<int> ids = Record();
         ASSERT_EQ(expected.name, state);
         std::vector<int> gained, lost;
         for (int id : ids)
             if (!std::binary_search(expected.enabled.begin(), expected.enabled.end(), id)) gained.push_back(id);
         for (int id : expected.enabled)
             if (!std::binary_search(ids.begin(), ids.end(), id)) lost.push_back(id);
-        EXPECT_EQ(gained, std::vector<int>{}) << state << ": enabled now, disabled in the table";
-        EXPECT_EQ(lost, std::vector<int>{}) << state << ": disabled now, enabled in the table";
+        EXPECT_TRUE(gained.empty()) << state << ": enabled now, disabled in the table: " << NamesOf(gained);
+        EXPECT_TRUE(lost.empty()) << state << ": disabled now, enabled in the table: " << NamesOf(lost);
+    }
+    // The ids enabled in the state entered; the window's conditions are then put back.
+    std::vector<int> Record() {
+        std::vector<int> ids = EnabledIds();
+        controller.Preview().m_bPlaying = 0;
+        controller.Preview().m_bPlayOnce = 0;
+        controller.m_bBusy = false;
+        controller.Commands().Bones().buttonState = kButtonStateNormal;
+        controller.Commands().Bones().bones.active = false;
+        return ids;
     }
 };
 
@@ -285,6 +349,47 @@ TEST_P(CommandEnableWindowStateTest, EveryCommandIsEnabledAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnableWindowStateTest,
                          ::testing::Range(0, static_cast<int>(std::size(kWindowStates))));
+
+// The tables written anew from the controller's answers, each state entered afresh as its test
+// enters it, when GLIM_WRITE_ENABLE_TABLES is set.
+template <class StateTest>
+class Recorder : public StateTest {
+public:
+    void TestBody() override {}
+    std::vector<int> EnabledIn(const std::string& state) {
+        this->SetUp();
+        this->Build();
+        this->Enter(state);
+        std::vector<int> ids = this->Record();
+        if constexpr (std::is_same_v<StateTest, CommandEnableWindowStateTest>)
+            this->doc->GetKeyFrame(1)->SetGroup(nullptr);
+        this->TearDown();
+        return ids;
+    }
+};
+
+template <class StateTest, std::size_t N>
+void WriteTable(const char* file, const char* heading, const char* const (&states)[N]) {
+    std::ostringstream text;
+    text << heading;
+    for (const char* state : states) WriteState(text, state, Recorder<StateTest>().EnabledIn(state));
+    const std::string path = std::string(GLIM_SOURCE_DIR "/tests/editor/controller/") + file;
+    std::ofstream(path, std::ios::binary) << text.str();
+}
+
+TEST(CommandEnableTables, WrittenAnewOnRequest) {
+    if (!std::getenv("GLIM_WRITE_ENABLE_TABLES")) GTEST_SKIP() << "GLIM_WRITE_ENABLE_TABLES=1 writes the tables anew";
+    WriteTable<CommandEnableStateTest>(
+        "command_enable_table.inc",
+        "// Per state, the commands enabled of all ids 0..65535, in the order of their ids (a family's\n"
+        "// member is named by the family's first id and its place), as the controller answered.\n",
+        kStates);
+    WriteTable<CommandEnableWindowStateTest>(
+        "command_enable_window_states.inc",
+        "// Per window state, the commands enabled of all ids 0..65535, in the order of their ids (a\n"
+        "// family's member is named by the family's first id and its place), as the controller answered.\n",
+        kWindowStates);
+}
 
 // The forum's address is the one the window may lack: the other web pages stay offered without it.
 TEST_F(CommandEnableTableTest, TheSupportForumIsOfferedOnlyWithItsAddress) {

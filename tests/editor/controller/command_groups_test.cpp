@@ -1520,6 +1520,34 @@ TEST_F(GroupCommandsTest, WizardValuesApplyOnlyWhenConfirmed) {
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_WIZARD_STEP_RUN)) << "no wizard chosen";
 }
 
+// The slide show sheet's size and background go to the document whatever the sheet ended with: a
+// Cancel on its first step, the sheet still holding the document's own values, marks the document
+// modified and goes on to the edit step all the same.
+TEST_F(GroupCommandsTest, ASlideShowWizardCancelledOnItsFirstStepStillGoesOnToEditing) {
+    Build(1, 1);
+    WizardLauncher& wizard = Groups().Wizard();
+    wizard.wizardsBar = true;
+    FakeMainWindowShell window(controller);
+    window.wizardSelection = [] { return kSlideShowWizard; };
+    FakeWizardDialogs dialogs(wizard);
+    std::optional<MovieFrameValues> shown;
+    dialogs.slideShowWizard = [&](const MovieFrameValues& start) {
+        shown = start;
+        return std::optional<MovieFrameValues>(start);
+    };
+    const unsigned width = doc->m_Settings.m_nMovieWidth, height = doc->m_Settings.m_nMovieHeight;
+    doc->SetModifiedFlag(false);
+
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_WIZARD_CHOICE));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, width);
+    EXPECT_EQ(doc->m_Settings.m_nMovieWidth, width);
+    EXPECT_EQ(doc->m_Settings.m_nMovieHeight, height);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(wizard.step, 1);
+    EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_WIZARD_STEP_EDIT});
+}
+
 // A document just opened at the Wizards level before any wizard step goes on at the wizard's
 // editing step (a Banner asks the getting-started question there); every document opens with
 // its stage centred.
