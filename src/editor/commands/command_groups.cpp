@@ -9,6 +9,7 @@
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/dependencies_command.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/fill_transform_commands.h"
@@ -323,7 +324,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::LowerSelection:
         case EnableNeed::RaiseOneStep:
         case EnableNeed::LowerOneStep:
-            return m_Frame.SelectionCanMove(
+            return m_Frame.Depth().SelectionCanMove(
                 rule.need == EnableNeed::RaiseSelection || rule.need == EnableNeed::RaiseOneStep,
                 rule.need == EnableNeed::RaiseOneStep || rule.need == EnableNeed::LowerOneStep);
         case EnableNeed::TweenFrame:

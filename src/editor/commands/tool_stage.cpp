@@ -5,6 +5,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/frame_stages.h"
@@ -379,7 +380,7 @@ void MainWindowController::ShowScopeOnPalettes(int scope) {
 void MainWindowController::OnClipboardCarriedOver() {
     ResetPointSelectionScope();
     ResetSelectionScope();
-    m_bClipboardFlag = true;
+    m_pClipboard->m_bClipboardFlag = true;
 }
 
 void MainWindowController::ResetSelectionScope() {

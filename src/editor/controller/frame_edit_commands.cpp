@@ -5,6 +5,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/frame_stages.h"
 #include "editor/controller/history_list_windows.h"
@@ -181,7 +182,7 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
             }
             if (host.Question(kDeleteFramesQuestion) != platform::IDYES) return false;
             DiscardFrameEditUndo();
-            m_nLastShapeOp = 0;
+            m_pClipboard->m_nLastShapeOp = 0;
             m_nLastFrameOp = 0;
             m_nFrameClipIndex = movie.FindKeyFrameIndex(doomed.front());
             std::vector<std::unique_ptr<CKeyFrame>> taken;

@@ -9,15 +9,8 @@ namespace glim::editor {
 // Tools, scopes, zoom and pan.
 std::vector<int> ToolStageIds();
 std::vector<int> ToolStageCheckedIds();
-// The shape and frame clipboards, locks and deletion.
-std::vector<int> ClipboardStageIds();
-// Bringing shapes forward and sending them back.
-std::vector<int> DepthStageIds();
 // Adding, deleting and moving key frames; their undo and history.
 std::vector<int> FrameEditStageIds();
-// Nudges, the property values posted by the panel, masking and joints.
-std::vector<int> NudgeStageIds();
-std::vector<int> NudgeStageCheckedIds();
 // The shape commands, inserts, scenes, the Help menu, paste to file and converting a tween frame.
 std::vector<int> EditingStageIds();
 std::vector<int> EditingStageCheckedIds();

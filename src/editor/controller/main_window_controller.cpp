@@ -9,9 +9,12 @@
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_registry.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/document_commands.h"
+#include "editor/commands/nudge_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tutorial_commands.h"
@@ -94,6 +97,9 @@ ColorRef WorkspaceColourOf(int scheme) {
 MainWindowController::MainWindowController(app::CFunApp& app)
     : m_App(app),
       m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
+      m_pClipboard(std::make_unique<ClipboardCommands>(*this)),
+      m_pDepth(std::make_unique<DepthCommands>(*this)),
+      m_pNudges(std::make_unique<NudgeCommands>(*this)),
       m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
@@ -148,7 +154,7 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     }
     if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     // A document just opened or made never asks about complete copies of a paste.
-    m_bClipboardFlag = true;
+    m_pClipboard->m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
     m_pStepper.reset();
     // The properties panel showed the old document's selection.
@@ -273,7 +279,7 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
         m_Gesture.lastSelectionSaved = false;
     }
     if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
-    m_bPasteOffset = 0;
+    m_pClipboard->m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
     FollowSceneOfCurrentFrame();
@@ -367,11 +373,8 @@ void MainWindowController::ResetEditState() {
     m_nReturnTracker = 0;
     m_Tools.pointMode = false;
     m_nFlyoutBar = 0;
-    m_nLastShapeOp = 0;
-    m_bPasteOffset = 0;
-    m_nPasteIndex = 0;
+    m_pClipboard->ResetEditState();
     m_nLastFrameOp = 0;
-    m_bFramesCut = false;
     m_nFrameClipIndex = 0;
     m_nAddedFrameIndex = 0;
     SetPointSize(3);
@@ -388,8 +391,7 @@ void MainWindowController::ResetEditState() {
     m_nScrollY = 0;
     m_Tools.cursor = 0;
     m_Readouts.ResetAnchor();
-    // Lock All starts by locking again, and Set Position proposes no point of the old document.
-    m_nTool604 = 0;
+    // Set Position proposes no point of the old document.
     if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
 }
 
@@ -573,15 +575,8 @@ void MainWindowController::RegisterCommands() {
     CommandFunctions& tools = AddStage([this](int id) { return ToolCommandEnabled(id).value_or(false); },
                                        [this](int id) { return RunToolCommand(id).value_or(false); },
                                        [this](int id) { return ToolCommandChecked(id).value_or(false); });
-    CommandFunctions& clipboard = AddStage([this](int id) { return ClipboardCommandEnabled(id).value_or(false); },
-                                           [this](int id) { return RunClipboardCommand(id).value_or(false); });
-    CommandFunctions& depth = AddStage([this](int id) { return DepthCommandEnabled(id).value_or(false); },
-                                       [this](int id) { return RunDepthCommand(id).value_or(false); });
     CommandFunctions& frames = AddStage([this](int id) { return FrameEditCommandEnabled(id).value_or(false); },
                                         [this](int id) { return RunFrameEditCommand(id).value_or(false); });
-    CommandFunctions& nudges = AddStage([this](int id) { return NudgeCommandEnabled(id).value_or(false); },
-                                        [this](int id) { return RunNudgeCommand(id).value_or(false); },
-                                        [this](int id) { return NudgeCommandChecked(id).value_or(false); });
     CommandFunctions& preview =
         AddStage([this](int id) { return PreviewStageEnabled(id); }, [this](int id) { return RunPreviewStage(id); },
                  [this](int id) { return m_Preview.UpdateCommand(id).checked; });
@@ -605,10 +600,10 @@ void MainWindowController::RegisterCommands() {
                           [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
 
     registry.Handle(ToolStageIds(), tools);
-    registry.Handle(ClipboardStageIds(), clipboard);
-    registry.Handle(DepthStageIds(), depth);
+    m_pClipboard->Register(registry);
+    m_pDepth->Register(registry);
     registry.Handle(FrameEditStageIds(), frames);
-    registry.Handle(NudgeStageIds(), nudges);
+    m_pNudges->Register(registry);
     if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
     registry.Handle(IdsOf(kPreviewCommands), preview);
     registry.Handle(IdsOf(kNavigationCommands), navigation);
@@ -621,7 +616,7 @@ void MainWindowController::RegisterCommands() {
 
     registry.Check(ToolStageCheckedIds(), tools);
     registry.Check(EditingStageCheckedIds(), editing);
-    registry.Check(NudgeStageCheckedIds(), nudges);
+    m_pNudges->RegisterChecks(registry);
     if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
     m_pCommands->RegisterChecks(registry);
     // A mouse tool whose family gives no check mark of its own is checked while it is armed.
