@@ -482,8 +482,8 @@ public:
     // converting a tween frame): handled answers whether the id is one of them.
     bool ExecuteEditingCommand(int commandId, bool& handled);
     // Whether the id's rule in the command table holds (CommandContext::Allows), for a family that
-    // has claimed the id; false when the table gives it no rule or a custom one. A family of ids a
-    // family numbers in a table of its own takes the family's rule where the table lists none.
+    // has claimed the id; false when the table gives it no rule or a custom one. Ids a family
+    // numbers in a table of its own take the family's rule where the command table lists none.
     bool RuleAllows(int commandId) const;
     bool RuleAllows(int commandId, cmd::EnableRule family) const;
     // New shapes are filled; Filled Shape toggles it.
