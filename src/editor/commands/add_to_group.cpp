@@ -8,6 +8,7 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/selection_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
@@ -130,7 +131,7 @@ bool SelectionCommands::AddToGroup() {
         doc->RecordUserAction(kAddToGroupBelowAction);
         movie->CompactGlyphHolders();
         movie->DeleteParsedObjects();
-        if (!m_Frame.GatherBelowGroup(group, first)) return finish();
+        if (!m_Frame.Depth().GatherBelowGroup(group, first)) return finish();
         AddToGroupSelectLevels(*movie, *kf, first->GetLevel(), group->GetLevel() - 1);
         AddToGroupMoveMarked(*movie, *kf, group, false, *doc);
         changed = true;
@@ -159,7 +160,7 @@ bool SelectionCommands::AddToGroup() {
         doc->RecordUserAction(kAddToGroupAboveAction);
         movie->CompactGlyphHolders();
         movie->DeleteParsedObjects();
-        if (!m_Frame.GatherAboveGroup(last, group)) return finish();
+        if (!m_Frame.Depth().GatherAboveGroup(last, group)) return finish();
         const int lo = group->GetLevel() + 1;
         const int hi = last->GetLevel();
         AddToGroupSelectLevels(*movie, *kf, lo, hi);

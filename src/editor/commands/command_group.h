@@ -18,12 +18,21 @@ namespace glim::editor {
 
 class MainWindowController;
 
-class CommandGroup : public CommandHandler {
+// A family of the window's commands: it reads and changes the window's state through the
+// controller, and stays with the window that made it.
+class FrameCommandFamily : public CommandHandler {
 public:
-    explicit CommandGroup(MainWindowController& frame) : m_Frame(frame) {}
-    virtual ~CommandGroup() = default;
-    CommandGroup(const CommandGroup&) = delete;
-    CommandGroup& operator=(const CommandGroup&) = delete;
+    explicit FrameCommandFamily(MainWindowController& frame) : m_Frame(frame) {}
+    FrameCommandFamily(const FrameCommandFamily&) = delete;
+    FrameCommandFamily& operator=(const FrameCommandFamily&) = delete;
+
+protected:
+    MainWindowController& m_Frame;
+};
+
+class CommandGroup : public FrameCommandFamily {
+public:
+    explicit CommandGroup(MainWindowController& frame) : FrameCommandFamily(frame) {}
 
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.
@@ -51,8 +60,6 @@ protected:
     virtual cmd::EnableRule DefaultRule() const { return {}; }
     // The test of the group's commands whose rule is custom.
     virtual bool IsEnabledCustom(int /*commandId*/) const { return false; }
-
-    MainWindowController& m_Frame;
 };
 
 // Whether the id is one of the ids.

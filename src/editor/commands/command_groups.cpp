@@ -9,6 +9,7 @@
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/dependencies_command.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/fill_transform_commands.h"
@@ -344,7 +345,7 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
         case EnableNeed::LowerSelection:
         case EnableNeed::RaiseOneStep:
         case EnableNeed::LowerOneStep:
-            return m_Frame.SelectionCanMove(need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
+            return m_Frame.Depth().SelectionCanMove(need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
                                             need == EnableNeed::RaiseOneStep || need == EnableNeed::LowerOneStep);
         case EnableNeed::TurnTarget:
             return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;

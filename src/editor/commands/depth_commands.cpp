@@ -1,10 +1,10 @@
-// The Change Depth commands: the selected shapes move above or below a target shape in every key
-// frame that shows them, masks stay apart, the levels are renumbered from the new order, and the
-// key frames' undo history goes (a depth change cannot be undone).
+// The Change Depth commands (see depth_commands.h).
+
+#include "editor/commands/depth_commands.h"
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/frame_stages.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
@@ -88,7 +88,7 @@ void MarkSelectedEditableInLevels(const CKeyFrame& kf, int lo, int hi) {
 
 }  // namespace
 
-bool MainWindowController::GatherBelowGroup(CShapeParent* group, CShapeParent* first) {
+bool DepthCommands::GatherBelowGroup(CShapeParent* group, CShapeParent* first) {
     if (!group || !first) return false;
     const int lo = first->GetLevel();
     const int hi = group->GetLevel() - 1;
@@ -96,7 +96,7 @@ bool MainWindowController::GatherBelowGroup(CShapeParent* group, CShapeParent* f
                             [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
 }
 
-bool MainWindowController::GatherAboveGroup(CShapeParent* last, CShapeParent* group) {
+bool DepthCommands::GatherAboveGroup(CShapeParent* last, CShapeParent* group) {
     if (!group || !last) return false;
     const int lo = group->GetLevel() + 1;
     const int hi = last->GetLevel();
@@ -104,7 +104,7 @@ bool MainWindowController::GatherAboveGroup(CShapeParent* last, CShapeParent* gr
                             [lo, hi](const CKeyFrame& current) { MarkSelectedEditableInLevels(current, lo, hi); });
 }
 
-bool MainWindowController::MoveSelection(CShapeParent* target, bool above) {
+bool DepthCommands::MoveSelection(CShapeParent* target, bool above) {
     return MoveMarkedShapes(target, above, [](const CKeyFrame& current) {
         for (int i = 0; i < current.GetShapeCount(); ++i)
             if (ShapeByFrame* s = current.GetShape(i); s && s->IsSelected() && s->GetShapeParent())
@@ -112,16 +112,12 @@ bool MainWindowController::MoveSelection(CShapeParent* target, bool above) {
     });
 }
 
-void MainWindowController::LowerShapesBetween(CShapeParent* high, CShapeParent* low) {
-    MoveShapesBetween(high, low, false);
-}
+void DepthCommands::LowerShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, false); }
 
-void MainWindowController::RaiseShapesBetween(CShapeParent* high, CShapeParent* low) {
-    MoveShapesBetween(high, low, true);
-}
+void DepthCommands::RaiseShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, true); }
 
-void MainWindowController::MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above) {
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
+void DepthCommands::MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above) {
+    CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
     if (!movie || !high || !low) return;
     // The unselected shapes inside the run move, so that the selected run becomes contiguous.
     MoveMarkedShapes(above ? high : low, above, [&](const CKeyFrame& current) {
@@ -134,17 +130,13 @@ void MainWindowController::MoveShapesBetween(CShapeParent* high, CShapeParent* l
     });
 }
 
-bool MainWindowController::MoveMarkedShapes(CShapeParent* target, bool above,
-                                            const std::function<void(const CKeyFrame& current)>& mark) {
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    CKeyFrame* current = CurrentKeyFrame();
+bool DepthCommands::MoveMarkedShapes(CShapeParent* target, bool above,
+                                     const std::function<void(const CKeyFrame& current)>& mark) {
+    CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
+    CKeyFrame* current = m_Frame.CurrentKeyFrame();
     if (!movie || !current || !target) return false;
     const int level = target->GetLevel();
-    movie->DeleteParsedObjects();
-    m_nLastShapeOp = 0;
-    m_nLastFrameOp = 0;
-    m_pDoc->m_bShapesOnClipboard = false;
-    m_pDoc->m_bFramesOnClipboard = false;
+    m_Frame.Clipboard().Refill(*movie, 0, 0);
     movie->ClearShapeParentMarks();
     mark(*current);
     movie->CompactGlyphHolders();
@@ -175,33 +167,22 @@ bool MainWindowController::MoveMarkedShapes(CShapeParent* target, bool above,
     movie->ClearShapeParentMarks();
     movie->PurgeUnusedVertexParents();
     movie->RebuildShapeLevels();
-    m_pDoc->SetModifiedFlag(true);
-    Changed();
+    m_Frame.Document()->SetModifiedFlag(true);
+    m_Frame.InvalidateView();
     return true;
 }
 
-std::vector<int> DepthStageIds() {
-    return {cmd::ID_BRING_FORWARD_SELECTION, cmd::ID_BRING_FORWARD, cmd::ID_SEND_BACKWARD_SELECTION,
-            cmd::ID_SEND_BACKWARD,           cmd::ID_SEND_TO_BACK,  cmd::ID_BRING_TO_FRONT};
+void DepthCommands::Register(CommandRegistry& registry) {
+    registry.Handle({cmd::ID_BRING_FORWARD_SELECTION, cmd::ID_BRING_FORWARD, cmd::ID_SEND_BACKWARD_SELECTION,
+                     cmd::ID_SEND_BACKWARD, cmd::ID_SEND_TO_BACK, cmd::ID_BRING_TO_FRONT},
+                    *this);
 }
 
-std::optional<bool> MainWindowController::DepthCommandEnabled(int id) const {
-    switch (id) {
-        case cmd::ID_BRING_FORWARD_SELECTION:
-        case cmd::ID_BRING_FORWARD:
-        case cmd::ID_SEND_BACKWARD_SELECTION:
-        case cmd::ID_SEND_BACKWARD:
-        case cmd::ID_SEND_TO_BACK:
-        case cmd::ID_BRING_TO_FRONT:
-            return RuleAllows(id);
-        default:
-            return std::nullopt;
-    }
-}
+bool DepthCommands::IsCommandEnabled(int id) const { return m_Frame.RuleAllows(id); }
 
-bool MainWindowController::SelectionCanMove(bool forward, bool oneStep) const {
-    const CKeyFrame* kf = CurrentKeyFrame();
-    if (!kf || !ShapesSelectedNow()) return false;
+bool DepthCommands::SelectionCanMove(bool forward, bool oneStep) const {
+    const CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    if (!kf || !m_Frame.ShapesSelectedNow()) return false;
     const int n = kf->GetShapeCount();
     if (n < 2) return false;
     // The end the selection moves towards must not already be selected.
@@ -231,15 +212,13 @@ bool MainWindowController::SelectionCanMove(bool forward, bool oneStep) const {
     return true;
 }
 
-std::optional<bool> MainWindowController::RunDepthCommand(int id) {
-    const std::optional<bool> enabled = DepthCommandEnabled(id);
-    if (!enabled) return std::nullopt;
-    if (IsPlaying()) return false;
+bool DepthCommands::RunCommand(int id) {
+    if (m_Frame.IsPlaying()) return false;
     const bool endPoints = id == cmd::ID_SEND_BACKWARD_SELECTION || id == cmd::ID_SEND_BACKWARD;
-    PrepareForCommand(1, endPoints ? 1 : 0);
-    CKeyFrame* kf = CurrentKeyFrame();
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    if (!kf || !movie || !m_bShapesSelected) return false;
+    m_Frame.PrepareForCommand(1, endPoints ? 1 : 0);
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
+    CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
+    if (!kf || !movie || !m_Frame.m_bShapesSelected) return false;
     if (walks::HasSelectedGroupMember(*kf)) {
         platform::GetHost().Message(kDepthGroupItems, platform::MB_OK);
         return false;
@@ -275,8 +254,8 @@ std::optional<bool> MainWindowController::RunDepthCommand(int id) {
             std::vector<CShapeParent*> rows;
             for (int i = above ? n - 1 : lowest - 1; i >= (above ? highest + 1 : 0); --i)
                 if (CShapeParent* p = parentAt(i)) rows.push_back(p);
-            if (rows.empty() || !valueDialogs) return false;
-            const std::optional<int> row = valueDialogs->ChooseDepthTarget(above, rows);
+            if (rows.empty() || !m_Frame.valueDialogs) return false;
+            const std::optional<int> row = m_Frame.valueDialogs->ChooseDepthTarget(above, rows);
             if (!row || *row < 0 || *row >= static_cast<int>(rows.size())) return false;
             return MoveSelection(rows[static_cast<std::size_t>(*row)], above);
         }

@@ -1,12 +1,11 @@
-// Shift+arrow nudges of the selected shapes or points (a run of nudges is one undo step), the
-// values the properties panel's choice rows apply to the selected shapes (morphing, masks,
-// masking depth, bitmap caching), Show All Masking and View Associated Joints.
+// The nudges, property values, masking and joints commands (see nudge_commands.h).
+
+#include "editor/commands/nudge_commands.h"
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/controller/frame_stages.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -74,118 +73,123 @@ void ApplyValue(ShapeByFrame& s, int id) {
 
 }  // namespace
 
-std::vector<int> NudgeStageIds() {
+void NudgeCommands::Register(CommandRegistry& registry) {
     std::vector<int> ids{cmd::ID_MORPH_STANDARD,   cmd::ID_MORPH_NONLINEAR,       cmd::ID_MAKE_MASK,
                          cmd::ID_REMOVE_MASK,      cmd::ID_CACHE_BITMAP_ON,       cmd::ID_CACHE_BITMAP_OFF,
                          cmd::ID_SHOW_ALL_MASKING, cmd::ID_VIEW_ASSOCIATED_JOINTS};
     for (int id = cmd::ID_NUDGE_UP; id <= cmd::ID_NUDGE_LEFT; ++id) ids.push_back(id);
     for (int id = cmd::ID_MASK_DEPTH_1; id <= cmd::ID_MASK_DEPTH_8; ++id) ids.push_back(id);
-    return ids;
+    registry.Handle(ids, *this);
 }
 
-std::vector<int> NudgeStageCheckedIds() { return {cmd::ID_SHOW_ALL_MASKING, cmd::ID_VIEW_ASSOCIATED_JOINTS}; }
+void NudgeCommands::RegisterChecks(CommandRegistry& registry) {
+    registry.Check({cmd::ID_SHOW_ALL_MASKING, cmd::ID_VIEW_ASSOCIATED_JOINTS}, *this);
+}
 
-std::optional<bool> MainWindowController::NudgeCommandEnabled(int id) const {
+bool NudgeCommands::IsCommandEnabled(int id) const {
     // The masking depths are numbered from the first: the family's rule stands for them.
     if (IsNudge(id) || IsPropertyValue(id))
-        return RuleAllows(id, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Document});
-    if (id == cmd::ID_SHOW_ALL_MASKING || id == cmd::ID_VIEW_ASSOCIATED_JOINTS) return RuleAllows(id);
-    return std::nullopt;
+        return m_Frame.RuleAllows(id, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Document});
+    return m_Frame.RuleAllows(id);
 }
 
-std::optional<bool> MainWindowController::NudgeCommandChecked(int id) const {
+bool NudgeCommands::IsCommandChecked(int id) const {
     if (id == cmd::ID_SHOW_ALL_MASKING) return m_bShowAllMasking;
     if (id == cmd::ID_VIEW_ASSOCIATED_JOINTS) return m_bViewAssociatedJoints;
-    return std::nullopt;
+    return false;
 }
 
-std::optional<bool> MainWindowController::RunNudgeCommand(int id) {
-    const std::optional<bool> enabled = NudgeCommandEnabled(id);
-    if (!enabled) return std::nullopt;
-    if (!*enabled) return false;
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    CKeyFrame* current = CurrentKeyFrame();
-
+bool NudgeCommands::RunCommand(int id) {
+    if (!IsCommandEnabled(id)) return false;
+    CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
+    CKeyFrame* current = m_Frame.CurrentKeyFrame();
     if (id == cmd::ID_VIEW_ASSOCIATED_JOINTS) {
         m_bViewAssociatedJoints = !m_bViewAssociatedJoints;
-        Changed();
+        m_Frame.InvalidateView();
         return true;
     }
     if (id == cmd::ID_SHOW_ALL_MASKING) {
-        PrepareForCommand(1, 1);
+        m_Frame.PrepareForCommand(1, 1);
         m_bShowAllMasking = !m_bShowAllMasking;
         for (int i = 0; movie && i < movie->GetShapeParentCount(); ++i)
             if (CShapeParent* p = movie->GetShapeParent(i)) p->SetShowMask(m_bShowAllMasking ? 1 : 0);
-        Changed();
+        m_Frame.InvalidateView();
         return true;
     }
     if (!movie || !current) return false;
+    return IsPropertyValue(id) ? ApplyPropertyValue(id, *current) : Nudge(id, *movie, *current);
+}
 
-    if (IsPropertyValue(id)) {
-        PrepareForCommand(1, 1);
-        if (id == cmd::ID_CACHE_BITMAP_ON && IsSymbolState()) {
-            platform::GetHost().Message(kNotInButtonState, platform::MB_OK);
-            return false;
-        }
-        m_pDoc->SetModifiedFlag(true);
-        for (int i = 0; i < current->GetShapeCount(); ++i)
-            if (ShapeByFrame* s = current->GetShape(i)) ApplyValue(*s, id);
-        Changed();
-        return true;
+bool NudgeCommands::ApplyPropertyValue(int id, CKeyFrame& current) {
+    m_Frame.PrepareForCommand(1, 1);
+    if (id == cmd::ID_CACHE_BITMAP_ON && m_Frame.IsSymbolState()) {
+        platform::GetHost().Message(kNotInButtonState, platform::MB_OK);
+        return false;
     }
+    m_Frame.Document()->SetModifiedFlag(true);
+    for (int i = 0; i < current.GetShapeCount(); ++i)
+        if (ShapeByFrame* s = current.GetShape(i)) ApplyValue(*s, id);
+    m_Frame.InvalidateView();
+    return true;
+}
 
-    // ---- nudges: the offset grows while the move's undo state stays the same
-    if (!(m_bShapesSelected || m_bPointsSelected) || !IsShapeOrPointSelectTool(m_Tools.currentTool) ||
-        m_bMouseButtonDown)
+// The offset grows while the move's undo state stays the same.
+bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
+    MainWindowController& f = m_Frame;
+    CFunDoc& doc = *f.Document();
+    if (!(f.m_bShapesSelected || f.m_bPointsSelected) || !IsShapeOrPointSelectTool(f.m_Tools.currentTool) ||
+        f.m_bMouseButtonDown)
         return false;
     const PointI step = id == cmd::ID_NUDGE_UP     ? PointI{0, -10}
                         : id == cmd::ID_NUDGE_DOWN ? PointI{0, 10}
                         : id == cmd::ID_NUDGE_LEFT ? PointI{-10, 0}
                                                    : PointI{10, 0};
-    if (!m_bMoveStatePushed) m_ptNudgeOffset = PointI{0, 0};
+    if (!f.m_bMoveStatePushed) m_ptNudgeOffset = PointI{0, 0};
     m_ptNudgeOffset.x += step.x;
     m_ptNudgeOffset.y += step.y;
 
     // The key frames the scope reaches, the current one first.
-    std::vector<CKeyFrame*> frames{current};
-    const int count = movie->GetKeyFrameCount();
-    const int first = m_nFrameScope == 1 || m_nFrameScope == 2 ? 0 : m_nCurrentFrame;
-    const int last = m_nFrameScope == 1 || m_nFrameScope == 3 ? count - 1 : m_nCurrentFrame;
-    if (!m_bMoveStatePushed) {
-        const int group = m_pDoc->NextObjectId();
-        current->PushState(m_nFrameScope != 0 ? 1 : 0, kMoveAction, m_nFrameScope != 0 ? group : 0, *m_pDoc);
-        if (m_nFrameScope != 0 && count > 1) {
+    std::vector<CKeyFrame*> frames{&current};
+    const int count = movie.GetKeyFrameCount();
+    const int scope = f.GetSelectionScope();
+    const int currentIndex = f.GetCurrentFrameIndex();
+    const int first = scope == 1 || scope == 2 ? 0 : currentIndex;
+    const int last = scope == 1 || scope == 3 ? count - 1 : currentIndex;
+    if (!f.m_bMoveStatePushed) {
+        const int group = doc.NextObjectId();
+        current.PushState(scope != 0 ? 1 : 0, kMoveAction, scope != 0 ? group : 0, doc);
+        if (scope != 0 && count > 1) {
             FrameRangeState range;
-            range.scope = m_nFrameScope;
-            range.currentFrame = m_nCurrentFrame;
-            range.askOtherFrames = m_bAskOtherFrames;
-            range.resetScope = [this] { m_pInput->ResetSelectionScope(); };
-            const bool others = ConfirmOtherFrames(*current, count, range);
-            m_bAskOtherFrames = range.askOtherFrames;
+            range.scope = scope;
+            range.currentFrame = currentIndex;
+            range.askOtherFrames = f.m_bAskOtherFrames;
+            range.resetScope = [&f] { f.Input().ResetSelectionScope(); };
+            const bool others = ConfirmOtherFrames(current, count, range);
+            f.m_bAskOtherFrames = range.askOtherFrames;
             if (others) {
-                for (int f = first; f <= last; ++f) {
-                    CKeyFrame* kf = movie->GetKeyFrame(f);
-                    if (!kf || kf == current) continue;
-                    kf->PushState(1, kMoveAction, group, *m_pDoc);
+                for (int fi = first; fi <= last; ++fi) {
+                    CKeyFrame* kf = movie.GetKeyFrame(fi);
+                    if (!kf || kf == &current) continue;
+                    kf->PushState(1, kMoveAction, group, doc);
                 }
             } else {
-                m_nFrameScope = 0;
+                f.SetSelectionScope(0);
             }
         }
-        m_bMoveStatePushed = true;
+        f.m_bMoveStatePushed = true;
     }
-    if (m_nFrameScope != 0) {
-        for (int f = first; f <= last; ++f)
-            if (CKeyFrame* kf = movie->GetKeyFrame(f); kf && kf != current) frames.push_back(kf);
+    if (f.GetSelectionScope() != 0) {
+        for (int fi = first; fi <= last; ++fi)
+            if (CKeyFrame* kf = movie.GetKeyFrame(fi); kf && kf != &current) frames.push_back(kf);
     }
     for (CKeyFrame* kf : frames) {
-        if (m_bShapesSelected)
-            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, m_fZoom, m_pDoc);
+        if (f.m_bShapesSelected)
+            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Zoom(), &doc);
         else
-            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, m_fZoom);
+            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Zoom());
     }
-    m_pDoc->SetModifiedFlag(true);
-    Changed();
+    doc.SetModifiedFlag(true);
+    f.InvalidateView();
     return true;
 }
 

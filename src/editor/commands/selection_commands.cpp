@@ -8,6 +8,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "kinds/group/grouping.h"
@@ -106,7 +107,7 @@ bool SelectionCommands::Group() {
     movie->DeleteParsedObjects();
     // The unselected shapes between the ends sink below the run first, so the group takes exactly
     // the selected shapes.
-    m_Frame.LowerShapesBetween(high, low);
+    m_Frame.Depth().LowerShapesBetween(high, low);
     CKeyFrame* current = CommandContext(m_Frame).KeyFrame();
     if (!current || !GroupSelectedShapes(*movie, *current, *doc)) return false;
     doc->SetModifiedFlag(true);

@@ -6,6 +6,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/controller/history_list_windows.h"
@@ -192,7 +193,7 @@ bool FrameEditCommands::DeleteFrames() {
     }
     if (host.Question(kDeleteFramesQuestion) != platform::IDYES) return false;
     DiscardFrameEditUndo();
-    m_Frame.m_nLastShapeOp = 0;
+    m_Frame.Clipboard().m_nLastShapeOp = 0;
     m_Frame.m_nLastFrameOp = 0;
     m_Frame.m_nFrameClipIndex = movie.FindKeyFrameIndex(doomed.front());
     std::vector<std::unique_ptr<CKeyFrame>> taken;

@@ -6,13 +6,6 @@
 
 namespace glim::editor {
 
-// The shape and frame clipboards, locks and deletion.
-std::vector<int> ClipboardStageIds();
-// Bringing shapes forward and sending them back.
-std::vector<int> DepthStageIds();
-// Nudges, the property values posted by the panel, masking and joints.
-std::vector<int> NudgeStageIds();
-std::vector<int> NudgeStageCheckedIds();
 // The shape commands, inserts, scenes, the Help menu, paste to file and converting a tween frame.
 std::vector<int> EditingStageIds();
 std::vector<int> EditingStageCheckedIds();

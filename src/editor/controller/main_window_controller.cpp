@@ -9,9 +9,12 @@
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_registry.h"
+#include "editor/commands/depth_commands.h"
 #include "editor/commands/document_commands.h"
+#include "editor/commands/nudge_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tutorial_commands.h"
@@ -91,6 +94,9 @@ ColorRef WorkspaceColourOf(int scheme) {
 MainWindowController::MainWindowController(app::CFunApp& app)
     : m_App(app),
       m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
+      m_pClipboard(std::make_unique<ClipboardCommands>(*this)),
+      m_pDepth(std::make_unique<DepthCommands>(*this)),
+      m_pNudges(std::make_unique<NudgeCommands>(*this)),
       m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pFrameEdits = std::make_unique<FrameEditCommands>(*this);
@@ -144,7 +150,7 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     }
     if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     // A document just opened or made never asks about complete copies of a paste.
-    m_bClipboardFlag = true;
+    m_pClipboard->m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
     m_pStepper.reset();
     // The properties panel showed the old document's selection.
@@ -210,7 +216,7 @@ void MainWindowController::OnClipboardCarriedOver() {
     // command This Frame is posted twice.
     m_pInput->ResetSelectionScope();
     m_pInput->ResetSelectionScope();
-    m_bClipboardFlag = true;
+    m_pClipboard->m_bClipboardFlag = true;
 }
 
 void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
@@ -277,7 +283,7 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
         m_Gesture.lastSelectionSaved = false;
     }
     if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
-    m_bPasteOffset = 0;
+    m_pClipboard->m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
     FollowSceneOfCurrentFrame();
@@ -369,11 +375,8 @@ void MainWindowController::ResetEditState() {
     m_pInput->m_nReturnTracker = 0;
     m_Tools.pointMode = false;
     m_nFlyoutBar = 0;
-    m_nLastShapeOp = 0;
-    m_bPasteOffset = 0;
-    m_nPasteIndex = 0;
+    m_pClipboard->ResetEditState();
     m_nLastFrameOp = 0;
-    m_bFramesCut = false;
     m_nFrameClipIndex = 0;
     m_nAddedFrameIndex = 0;
     SetPointSize(3);
@@ -390,8 +393,7 @@ void MainWindowController::ResetEditState() {
     m_nScrollY = 0;
     m_Tools.cursor = 0;
     m_Readouts.ResetAnchor();
-    // Lock All starts by locking again, and Set Position proposes no point of the old document.
-    m_nTool604 = 0;
+    // Set Position proposes no point of the old document.
     if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
 }
 
@@ -544,13 +546,6 @@ void MainWindowController::RegisterCommands() {
     m_Stages.clear();
     m_pRegistry = std::make_unique<CommandRegistry>();
     CommandRegistry& registry = *m_pRegistry;
-    CommandFunctions& clipboard = AddStage([this](int id) { return ClipboardCommandEnabled(id).value_or(false); },
-                                           [this](int id) { return RunClipboardCommand(id).value_or(false); });
-    CommandFunctions& depth = AddStage([this](int id) { return DepthCommandEnabled(id).value_or(false); },
-                                       [this](int id) { return RunDepthCommand(id).value_or(false); });
-    CommandFunctions& nudges = AddStage([this](int id) { return NudgeCommandEnabled(id).value_or(false); },
-                                        [this](int id) { return RunNudgeCommand(id).value_or(false); },
-                                        [this](int id) { return NudgeCommandChecked(id).value_or(false); });
     CommandFunctions& preview =
         AddStage([this](int id) { return PreviewStageEnabled(id); }, [this](int id) { return RunPreviewStage(id); },
                  [this](int id) { return m_Preview.UpdateCommand(id).checked; });
@@ -569,10 +564,10 @@ void MainWindowController::RegisterCommands() {
                           [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
 
     m_pInput->Register(registry);
-    registry.Handle(ClipboardStageIds(), clipboard);
-    registry.Handle(DepthStageIds(), depth);
+    m_pClipboard->Register(registry);
+    m_pDepth->Register(registry);
     m_pFrameEdits->Register(registry);
-    registry.Handle(NudgeStageIds(), nudges);
+    m_pNudges->Register(registry);
     if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
     registry.Handle(IdsOf(kPreviewCommands), preview);
     registry.Handle(IdsOf(kNavigationCommands), navigation);
@@ -582,7 +577,7 @@ void MainWindowController::RegisterCommands() {
     registry.Handle(DocumentCommandIds(), documents);
 
     registry.Check(EditingStageCheckedIds(), editing);
-    registry.Check(NudgeStageCheckedIds(), nudges);
+    m_pNudges->RegisterChecks(registry);
     if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
     m_pCommands->RegisterChecks(registry);
     m_pInput->CheckArmedTools(registry);

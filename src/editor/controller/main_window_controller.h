@@ -54,6 +54,9 @@ struct EnableRule;
 namespace glim::editor {
 
 class FrameCommandGroups;
+class ClipboardCommands;
+class DepthCommands;
+class NudgeCommands;
 class CommandHandler;
 class CommandRegistry;
 class CommandFunctions;
@@ -328,10 +331,6 @@ public:
     // A key frame after (before) the current one: inside the current scene while the top movie
     // is current, in the whole movie otherwise.
     bool HasKeyFrameBeside(bool next) const;
-    // The selected shapes of the current key frame can move forward (backward) in depth: more than one
-    // shape, and the top (bottom) one not selected; a single step also carries no mask onto a
-    // masked shape nor a masked shape under a mask.
-    bool SelectionCanMove(bool forward, bool oneStep) const;
     // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
     // navigation bar's range changes by as many, and the scene's frame count with it, so that
     // the scenes after it keep their own frames.
@@ -407,40 +406,27 @@ public:
     // pending edits run it).
     void EndPendingEditMode();
 
-    bool m_bShowAllMasking = false;
-    bool m_bViewAssociatedJoints = false;
     unsigned m_nFlyoutBar = 0;
     int m_nPointSize = 3;  // written through SetPointSize, which keeps the handle size in step
     int m_nButtonState = 0;
-    PointI m_ptNudgeOffset{};
-    // Clipboard and frame bookkeeping.
-    int m_nLastShapeOp = 0;  // 0 none, 1 cut, 2 copy, 3 paste
+    // Frame bookkeeping, which the frame clipboard shares with the frame-edit undo.
     int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames
-    int m_bPasteOffset = 0;  // paste repeat count
-    int m_nPasteIndex = 0;
     int m_nFrameClipIndex = 0;
     int m_nAddedFrameIndex = 0;
-    bool m_bFramesCut = false;
-    bool m_bClipboardFlag = false;
-    // Moves the selected shapes above (below) the target's shapes in every key frame; false when
-    // refused (overlapping masks) or there is nothing to move.
-    bool MoveSelection(CShapeParent* target, bool above);
-    // Makes the selected run from `low` to `high` contiguous in every key frame: the unselected
-    // shapes inside it sink below `low` (rise above `high`).
-    void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
-    void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
-    // Moves the current key frame's selected editable shapes from `first` up to below `group`
-    // (from above `group` up to `last`) directly below (above) the group in every key frame;
-    // false when refused (overlapping masks).
-    bool GatherBelowGroup(CShapeParent* group, CShapeParent* first);
-    bool GatherAboveGroup(CShapeParent* last, CShapeParent* group);
-    int m_nTool604 = 0;  // the lock-all toggle of the List of Shapes
-    // Pastes the shape clipboard into a key frame: a shape the frame does not show yet continues
-    // there, one it shows comes as a new shape 3 pixels further per paste. False when a copy
-    // could not be made (the paste stops there).
-    bool PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool complete);
-    // Into key frames first..last (indexes, both included), one shape spanning them.
-    void PasteShapesIntoFrameRange(int first, int last);
+    // The shape and frame clipboards, the depth commands and the nudges with the property values:
+    // families of commands that keep their own state.
+    ClipboardCommands& Clipboard() { return *m_pClipboard; }
+    DepthCommands& Depth() { return *m_pDepth; }
+    const DepthCommands& Depth() const { return *m_pDepth; }
+    NudgeCommands& Nudges() { return *m_pNudges; }
+    // The core's editing commands (shapes, key-frame order, undo, scenes, help, paste to file,
+    // converting a tween frame): handled answers whether the id is one of them.
+    bool ExecuteEditingCommand(int commandId, bool& handled);
+    // Whether the id's rule in the command table holds (CommandContext::Allows), for a family that
+    // has claimed the id; false when the table gives it no rule or a custom one. Ids a family
+    // numbers in a table of its own take the family's rule where the command table lists none.
+    bool RuleAllows(int commandId) const;
+    bool RuleAllows(int commandId, cmd::EnableRule family) const;
     // New shapes are filled; Filled Shape toggles it.
     bool m_bFilled = true;
     // The window's small value dialogs and choosers (Scale/Translate, point positions, the
@@ -480,15 +466,7 @@ private:
     // only reads them.
     void Changed();
     void RelinkCurrentFrame();
-    // The editing commands of the core (shapes, key-frame order, undo, scenes, help, paste to
-    // file, converting a tween frame): handled answers whether the id is one of them.
-    bool ExecuteEditingCommand(int commandId, bool& handled);
     std::optional<bool> IsEditingCommandEnabled(int commandId) const;
-    // Whether the id's rule in the command table holds (CommandContext::Allows), for a stage that
-    // has claimed the id; false when the table gives it no rule or a custom one. A family of ids a
-    // stage numbers in a table of its own takes the family's rule where the table lists none.
-    bool RuleAllows(int commandId) const;
-    bool RuleAllows(int commandId, cmd::EnableRule family) const;
     // The runs of the window's own families, which RegisterCommands registers with their ids.
     bool RunPaneStage(int commandId);
     bool PreviewStageEnabled(int commandId) const;
@@ -496,15 +474,6 @@ private:
     bool RunOwnStage(int commandId);
     bool RunEditingStage(int commandId);
     bool RunDocumentStage(int commandId);
-    // The main frame's own command families (tools and scope, clipboards, frames, depth, nudges
-    // and property commands): nothing when the id is not theirs.
-    std::optional<bool> RunClipboardCommand(int commandId);
-    std::optional<bool> ClipboardCommandEnabled(int commandId) const;
-    std::optional<bool> RunDepthCommand(int commandId);
-    std::optional<bool> DepthCommandEnabled(int commandId) const;
-    std::optional<bool> RunNudgeCommand(int commandId);
-    std::optional<bool> NudgeCommandEnabled(int commandId) const;
-    std::optional<bool> NudgeCommandChecked(int commandId) const;
     void RunPostedCommands();
     bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
@@ -544,9 +513,9 @@ private:
     OverlayList m_Overlays;
     DragTimer m_DragTimer{m_Gesture};
     std::unique_ptr<ToolInput> m_pInput;
-    void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
-    // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
-    bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
+    std::unique_ptr<ClipboardCommands> m_pClipboard;
+    std::unique_ptr<DepthCommands> m_pDepth;
+    std::unique_ptr<NudgeCommands> m_pNudges;
     std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
     StatusReadouts m_Readouts{*this};
     // The window's own families of commands and the registry of every command's handler, made

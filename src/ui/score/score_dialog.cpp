@@ -25,6 +25,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
+#include "editor/commands/nudge_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/score/frame_ruler.h"
 #include "editor/score/score_pages.h"
@@ -296,7 +297,7 @@ StoryboardInputs StoryboardView::Inputs() const {
     in.sceneEnd = doc->GetCurrentSceneEnd();
     in.currentFrame = m_Score.Frame().GetCurrentFrameIndex();
     in.firstFrame = m_Score.m_nFirstFrame;
-    in.showAllMasking = m_Score.Frame().m_bShowAllMasking;
+    in.showAllMasking = m_Score.Frame().Nudges().ShowsAllMasking();
     return in;
 }
 

@@ -64,5 +64,19 @@ TEST_F(ControllerRegistryTest, NoIdIsRegisteredTwiceAndThePanesCommandsFollowThe
     EXPECT_EQ(controller.Registry().Repeats(), std::vector<int>{});
 }
 
+// The families that keep state are the controller's, not the registry's: a registry made again
+// when the panes come and go keeps their check marks.
+TEST_F(ControllerRegistryTest, AFamilysStateOutlivesTheRegistryMadeAgain) {
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHOW_ALL_MASKING));
+    ASSERT_TRUE(controller.IsCommandChecked(cmd::ID_SHOW_ALL_MASKING));
+    {
+        editor::structure::StructurePanes panes{controller};
+        EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SHOW_ALL_MASKING));
+    }
+    EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_SHOW_ALL_MASKING));
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_SHOW_ALL_MASKING));
+    EXPECT_FALSE(controller.IsCommandChecked(cmd::ID_SHOW_ALL_MASKING));
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/movie_commands.h"
@@ -171,13 +172,13 @@ TEST_F(CompleteCopyTest, AFailedCompleteCopyStopsThePaste) {
     Movie().AddParsedShape(copied[1]->Clone());
     Movie().AddParsedShape(std::move(copied[0]));
     Movie().AddParsedShape(std::move(copied[1]));
-    const int offset = controller.m_bPasteOffset;
-    const int lastOp = controller.m_nLastShapeOp;
+    const int offset = controller.Clipboard().m_bPasteOffset;
+    const int lastOp = controller.Clipboard().m_nLastShapeOp;
     m_host.ClearRecords();
     answer = 1;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
-    EXPECT_EQ(controller.m_bPasteOffset, offset);
-    EXPECT_EQ(controller.m_nLastShapeOp, lastOp);
+    EXPECT_EQ(controller.Clipboard().m_bPasteOffset, offset);
+    EXPECT_EQ(controller.Clipboard().m_nLastShapeOp, lastOp);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Problem encountered. Movie cannot be saved."});
     const std::vector<ShapeByFrame*> pasted = NewShapes();
     ASSERT_EQ(pasted.size(), 1u) << "only the square before the clip";

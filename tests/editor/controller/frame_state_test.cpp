@@ -16,6 +16,7 @@
 #include "base/system/trace_log.h"
 #include "document/doc_fixture.h"
 #include "editor/bars/nav_readouts.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
@@ -572,7 +573,7 @@ TEST_F(FrameState, PastedShapesContinueOrComeAsNewShapesFurtherOff) {
     Build(2, 1);
     Select({0});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
-    EXPECT_EQ(controller.m_nLastShapeOp, 2);
+    EXPECT_EQ(controller.Clipboard().m_nLastShapeOp, 2);
     // Pasted where the shape is shown: new shapes, 3 and then 6 pixels further.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
