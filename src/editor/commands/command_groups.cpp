@@ -345,8 +345,9 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
         case EnableNeed::LowerSelection:
         case EnableNeed::RaiseOneStep:
         case EnableNeed::LowerOneStep:
-            return m_Frame.Depth().SelectionCanMove(need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
-                                            need == EnableNeed::RaiseOneStep || need == EnableNeed::LowerOneStep);
+            return m_Frame.Depth().SelectionCanMove(
+                need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
+                need == EnableNeed::RaiseOneStep || need == EnableNeed::LowerOneStep);
         case EnableNeed::TurnTarget:
             return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
         case EnableNeed::ShapeSelected:

@@ -93,22 +93,6 @@ bool IsZoomOrPan(int id) {
            id == cmd::ID_PAN || id == cmd::ID_NO_PAN || id == cmd::ID_ZOOM_MENU;
 }
 
-bool IsPointTool(int id) {
-    switch (id) {
-        case cmd::ID_EDIT_POINTS:
-        case cmd::ID_MOVE_POINT:
-        case cmd::ID_INSERT_POINT:
-        case cmd::ID_ADD_POINT:
-        case cmd::ID_ADD_JOINT:
-        case cmd::ID_ADD_CURVE:
-        case cmd::ID_ADD_TEXT:
-        case cmd::ID_OBJECT_DEPTH:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::vector<int> ToolStageIds() {
     std::vector<int> ids{cmd::ID_ZOOM_OUT_ON_CLICK,
                          cmd::ID_ZOOM_IN_ON_CLICK,
@@ -182,7 +166,8 @@ bool ToolInput::IsCommandEnabled(int id) const { return CommandContext(m_Frame).
 bool ToolInput::IsCommandChecked(int id) const {
     const ToolState& tools = m_Frame.m_Tools;
     int scope = 0, target = 0;
-    if (FindScope(id, scope, target)) return target < 0 ? m_Frame.GetSelectionScope() == scope : tools.currentTool == id;
+    if (FindScope(id, scope, target))
+        return target < 0 ? m_Frame.GetSelectionScope() == scope : tools.currentTool == id;
     switch (id) {
         case cmd::ID_ZOOM_MENU:
             return tools.currentTool == cmd::ID_ZOOM_IN_ON_CLICK || tools.currentTool == cmd::ID_ZOOM_OUT_ON_CLICK;
@@ -316,9 +301,7 @@ bool ToolInput::RunZoomOrPan(int id) {
     if (leavePan) return RunCommand(cmd::ID_NO_PAN);
     tools.currentTool = unsigned(id);
     if (id != cmd::ID_ZOOM_DRAGGED_RECT) tools.currentTracker = 0;
-    tools.cursor = id == cmd::ID_PAN                 ? kCursorPan
-                   : id == cmd::ID_ZOOM_DRAGGED_RECT ? kCursorPlacement
-                                                     : kCursorZoom;
+    tools.cursor = id == cmd::ID_PAN ? kCursorPan : id == cmd::ID_ZOOM_DRAGGED_RECT ? kCursorPlacement : kCursorZoom;
     m_Frame.InvalidateView();
     return true;
 }

@@ -5,8 +5,8 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/command_groups.h"
 #include "editor/commands/clipboard_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/controller/history_list_windows.h"
