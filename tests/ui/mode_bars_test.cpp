@@ -54,7 +54,7 @@ TEST_F(ModeBarsWindowTest, AClipsBarTakesTheListsBarsPlaceAndItsGoToButtonLeaves
     // The bar's zoom list zooms the view, and shows what the view does.
     bar->ZoomList()->setCurrentIndex(2);
     emit bar->ZoomList()->activated(2);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 2.0f);
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 2.0f);
     frame->OnCommand(cmd::ID_ZOOM_NONE);
     EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
 

@@ -197,8 +197,8 @@ std::optional<bool> MainWindowController::RunClipboardCommand(int id) {
     // After a cut, paste or reversal the score's rows no longer match the key frames, and the
     // nearest key frame at or below the target becomes current.
     const auto goNear = [&](int target) {
-        MarkScoreDirty();
-        MarkScoreLayoutDirty();
+        Score().MarkShapeRows();
+        Score().MarkEffectRows();
         const int i = walks::TopLevelAtOrBelow(*movie, target - 1);
         if (i >= 0) GoToKeyFrame(i);
     };

@@ -286,7 +286,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::RedoNoImport:
             return !m_Frame.m_bImportAsShapes && m_Frame.CanRedoNow();
         case EnableNeed::ZoomOutRoom:
-            return m_Frame.Zoom() >= 0.6f;
+            return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
             return m_Frame.Gesture().lastSelectionSaved;
         case EnableNeed::EarlierTopFrame:

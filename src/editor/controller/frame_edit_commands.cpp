@@ -60,9 +60,9 @@ bool MainWindowController::SwapMarkedFrames(bool right) {
     int index = -1;
     for (int i = start; i < end; ++i)
         if (movie.GetKeyFrame(i) == current) index = i;
-    MarkScoreDirty();
-    MarkScoreLayoutDirty();
-    MarkScoreSelectionDirty();
+    Score().MarkShapeRows();
+    Score().MarkEffectRows();
+    Score().MarkActionRows();
     GoToKeyFrame(std::max(index, 0));
     return true;
 }
@@ -130,8 +130,8 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
         m_nAddedFrameIndex = n;
         m_nLastFrameOp = 5;
         // The score's rows gain the new key frame's column now, not at the next edit.
-        MarkScoreDirty();
-        MarkScoreLayoutDirty();
+        Score().MarkShapeRows();
+        Score().MarkEffectRows();
         RefreshPane(PaneWindow::KeyFrameList);
         RefreshPane(PaneWindow::MovieOverview);
         MarkFrameEdit();

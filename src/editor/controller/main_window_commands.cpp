@@ -166,8 +166,8 @@ public:
     void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
     // What the insert added shows in the score and the lists at once.
     void RestorePanes() override {
-        m_Frame.MarkScoreDirty();
-        m_Frame.MarkScoreLayoutDirty();
+        m_Frame.Score().MarkShapeRows();
+        m_Frame.Score().MarkEffectRows();
         m_Frame.RefreshPane(PaneWindow::ShapeList);
         m_Frame.RefreshPane(PaneWindow::MovieOverview);
     }
@@ -289,7 +289,7 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         range.edit = &m_EditSettings;
         range.resetScope = [this] { ResetSelectionScope(); };
         ArrangeView view;
-        view.zoom = m_fZoom;
+        view.zoom = m_Stage.Zoom();
         view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
         view.movieHeight = static_cast<int>(m_pDoc->m_Settings.m_nMovieHeight);
         view.mainMovie = IsMainMovieCurrent();

@@ -37,7 +37,6 @@
 #include "model/tween/movie_stepper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -47,11 +46,6 @@
 namespace glim::editor {
 
 namespace {
-
-constexpr float kMinZoom = 1.0f / 16.0f;
-constexpr float kMaxZoom = 32.0f;
-
-int Trunc(double v) { return static_cast<int>(v); }
 
 // The view as the play loop sees it, telling of each picture once it is drawn.
 class PlayPositionSource : public PlaybackSource {
@@ -76,25 +70,8 @@ private:
 
 }  // namespace
 
-ColorRef WorkspaceColourOf(int scheme) {
-    switch (scheme) {
-        case 1:
-            return 0xDCE6DC;
-        case 2:
-            return 0xC8DCF0;
-        case 3:
-            return 0xDCE6F0;
-        case 4:
-            return 0xE6DCDC;
-        default:
-            return 0xDCDCE6;
-    }
-}
-
 MainWindowController::MainWindowController(app::CFunApp& app)
-    : m_App(app),
-      m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
-      m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
+    : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
     m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
     RegisterBuiltinTools(*m_pToolSet, *this);
@@ -122,7 +99,7 @@ void MainWindowController::SetDocument(CFunDoc* doc) {
     m_pDoc = doc;
     if (m_pDoc) m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
-    m_pScoreMarks->Clear();
+    m_Score.Marks().Clear();
     Changed();
 }
 
@@ -160,9 +137,9 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     // to date from here on; one cut short is read again from the start.
     if (CFunMovie* movie = doc.GetCurrentMovie()) {
         try {
-            m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
+            m_Score.Marks().Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
         } catch (...) {
-            m_pScoreMarks->Clear();
+            m_Score.Marks().Clear();
             Changed();
             throw;
         }
@@ -217,27 +194,7 @@ void MainWindowController::OnMemberReplaced(const ShapeByFrame& /*old*/) {
 
 void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
                                                 ColorRef /*canvasColour*/) {
-    const ColorRef stageFill = stageColour & 0xFFFFFF;
-    // The view repaints its whole client area: the canvas is the clip.
-    const RectI clip{0, 0, canvas.Width(), canvas.Height()};
-    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    if (doc.IsMovieFlagSet() || (movie && movie != doc.GetMainMovie())) {
-        // A button's states and a nested movie have no stage edge to show: all of it is stage.
-        canvas.Fill(stageFill);
-    } else if (stage.left < clip.left && stage.right > clip.right && stage.top < clip.top &&
-               stage.bottom > clip.bottom) {
-        canvas.Fill(stageFill);
-    } else {
-        canvas.Fill(WorkspaceColour());
-        // The stage colour reaches under the stage frame, so no workspace shows between the two.
-        const int w = StageFrameWidth();
-        canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageFill);
-    }
-    // The document's background image lies on the stage, under every shape.
-    int x = 0, y = 0;
-    WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
-    doc.DrawBackgroundImage(canvas, x, y, m_fZoom);
+    m_Stage.PaintBackground(doc, canvas, stageColour);
 }
 
 void MainWindowController::ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) {
@@ -383,9 +340,7 @@ void MainWindowController::ResetEditState() {
     m_bShapesHidden = false;
     m_bFrameChanged = true;
     // The new document is shown unzoomed, its stage centred.
-    m_fZoom = 1.0f;
-    m_nScrollX = 0;
-    m_nScrollY = 0;
+    m_Stage.Reset();
     m_Tools.cursor = 0;
     m_Readouts.ResetAnchor();
     // Lock All starts by locking again, and Set Position proposes no point of the old document.
@@ -755,7 +710,7 @@ bool MainWindowController::RunOwnStage(int commandId) {
             m_Tools.currentTool = 0;
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
-            SetZoom(1.0f);
+            m_Stage.SetZoom(1.0f);
             return true;
         default:
             // Exit: the window closes itself; here it only brings the title and view up to date.
@@ -787,25 +742,11 @@ bool MainWindowController::RunDocumentStage(int commandId) {
     return done;
 }
 
-void MainWindowController::CenterStage(float zoom) {
-    m_fSavedZoom = m_fZoom;
-    m_nSavedScrollX = m_nScrollX;
-    m_nSavedScrollY = m_nScrollY;
-    m_nScrollX = 0;
-    m_nScrollY = 0;
-    SetZoom(zoom);
-}
+void MainWindowController::CenterStage(float zoom) { m_Stage.CenterStage(zoom); }
 
-void MainWindowController::RestoreStagePlacement() {
-    m_nScrollX = m_nSavedScrollX;
-    m_nScrollY = m_nSavedScrollY;
-    SetZoom(m_fSavedZoom);
-}
+void MainWindowController::RestoreStagePlacement() { m_Stage.RestoreStagePlacement(); }
 
-void MainWindowController::SetWorkspaceColours(int scheme) {
-    m_nWorkspaceScheme = scheme;
-    Changed();
-}
+void MainWindowController::SetWorkspaceColours(int scheme) { m_Stage.SetWorkspaceColours(scheme); }
 
 void MainWindowController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
 
@@ -872,67 +813,6 @@ void MainWindowController::ShowListsOrSpriteBar(bool show) {
 
 void MainWindowController::CloseMainWindow() {
     if (windowShell) windowShell->CloseMainWindow();
-}
-
-void MainWindowController::SetZoom(float zoom) {
-    if (!std::isfinite(zoom)) return;
-    m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    Changed();
-}
-
-void MainWindowController::ScrollBy(int dx, int dy) { SetScroll(m_nScrollX + dx, m_nScrollY + dy); }
-
-void MainWindowController::SetScroll(int x, int y) {
-    // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
-    const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
-    m_nScrollX = std::clamp(x, -limit, limit);
-    m_nScrollY = std::clamp(y, -limit, limit);
-    Changed();
-}
-
-void MainWindowController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
-    // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
-    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
-        Trunc(m_Gesture.stageOffset.x * static_cast<double>(m_fZoom));
-    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +
-        Trunc(m_Gesture.stageOffset.y * static_cast<double>(m_fZoom));
-}
-
-PointI MainWindowController::MovieOrigin(int viewWidth, int viewHeight) const {
-    PointI origin{};
-    WorkspaceOrigin(viewWidth, viewHeight, origin.x, origin.y);
-    if (m_pDoc && m_pDoc->GetCurrentMovie() && !IsMainMovieCurrent()) {
-        origin.x += Trunc(kWorkspaceCentre.x * static_cast<double>(m_fZoom));
-        origin.y += Trunc(kWorkspaceCentre.y * static_cast<double>(m_fZoom));
-    }
-    return origin;
-}
-
-StagePlacement MainWindowController::Stage(int viewWidth, int viewHeight) const {
-    int x = 0, y = 0;
-    WorkspaceOrigin(viewWidth, viewHeight, x, y);
-    unsigned w = 550, h = 400;
-    if (m_pDoc) {
-        w = m_pDoc->m_Settings.m_nMovieWidth;
-        h = m_pDoc->m_Settings.m_nMovieHeight;
-    }
-    return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
-}
-
-int MainWindowController::StageFrameWidth() const {
-    return std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
-}
-
-void MainWindowController::DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const {
-    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
-    RectI r{stage.left + shift, stage.top, stage.right + 1 + shift, stage.bottom + 1};
-    if (clip && clip->left >= r.left && clip->right <= r.right && clip->top >= r.top && clip->bottom <= r.bottom)
-        return;
-    const int width = StageFrameWidth();
-    r = {r.left - width, r.top - width, r.right + width, r.bottom + width};
-    canvas.SetLineWidth(width);
-    canvas.SetColor(kStageFrameColour);
-    canvas.FrameRect(r);
 }
 
 std::string MainWindowController::TitleTemplate() const {

@@ -8,6 +8,8 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
@@ -40,10 +42,6 @@ class FrameState;
 class MovieStepper;
 class SceneList;
 }  // namespace glim
-
-namespace glim::editor::score {
-class ScoreMarkCache;
-}
 
 namespace glim::editor::cmd {
 struct EnableRule;
@@ -87,12 +85,6 @@ public:
     // The cursor the target shows over the view now (a cursor id; 0 leaves it to the tool).
     virtual int CursorId() const { return 0; }
 };
-
-// The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
-// editing; any other value as 0).
-ColorRef WorkspaceColourOf(int scheme);
-// The colour of the frame around the stage (COLORREF).
-inline constexpr ColorRef kStageFrameColour = 0x99CCCC;
 
 class MainWindowController : public DocumentFrame, public PreviewShell {
 public:
@@ -188,30 +180,9 @@ public:
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
-    float Zoom() const { return m_fZoom; }
-    // Zoom factors are kept within 1/16 .. 32.
-    void SetZoom(float zoom);
-    // The view's pan: how far the workspace is scrolled from its centred place, in view pixels.
-    int ScrollX() const { return m_nScrollX; }
-    int ScrollY() const { return m_nScrollY; }
-    void ScrollBy(int dx, int dy);
-    void SetScroll(int x, int y);
-    // The workspace's top-left corner in a view of the given size: centred, then scrolled.
-    void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
-    // Where the stage of the document's movie lies in that view.
-    StagePlacement Stage(int viewWidth, int viewHeight) const;
-    // The frame around the stage on a canvas the size of the view: the stage's box, one pixel
-    // wider and higher and moved `shift` pixels right, grown on every side by the stage border
-    // times the zoom (truncated, at least 1) and outlined in that width. Nothing is drawn when
-    // the clip lies wholly inside that box: the frame, outside it, cannot reach the clip.
-    void DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const;
-    // The stage frame's width at zoom 1, in pixels.
-    int StageBorder() const { return m_nStageBorder; }
-    // Its width in the view: the stage border times the zoom, truncated, at least 1.
-    int StageFrameWidth() const;
-    // Where the current movie's origin lies in that view: the workspace's corner for the main
-    // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
-    PointI MovieOrigin(int viewWidth, int viewHeight) const;
+    // The zoom, the pan and the view's size, and where the stage lies in the view.
+    StageView& Stage() { return m_Stage; }
+    const StageView& Stage() const { return m_Stage; }
 
     // ---- preview playback ----
     PreviewController& Preview() { return m_Preview; }
@@ -219,8 +190,6 @@ public:
     // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
     bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
     DocumentPlaybackTimer& Timer() { return m_Timer; }
-    int WorkspaceScheme() const { return m_nWorkspaceScheme; }
-    ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
     // The window's own bars, palettes and tool windows; null without a window.
     MainWindowShell* windowShell = nullptr;
 
@@ -281,21 +250,8 @@ public:
     // Set by a drawing tool between button down and up.
     bool m_bMouseDrag = false;
 
-    // ---- the Score/Timeline's stale rows ----
-    // Commands that change the current movie's shapes, effects or actions mark the rows; the score
-    // rebuilds what is marked at its next refresh and clears the marks. Marking never refreshes.
-    struct ScoreStale {
-        bool shapeRows = false;
-        bool effectRows = false;
-        bool actionRows = false;
-    };
-    ScoreStale m_ScoreStale;
-    void MarkScoreDirty() { m_ScoreStale.shapeRows = true; }
-    void MarkScoreLayoutDirty() { m_ScoreStale.effectRows = true; }
-    void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
-    // What the score's shape rows read from every key frame, kept from the document's opening on,
-    // so that a score window opened later reads again only the key frames changed since.
-    score::ScoreMarkCache& ScoreMarks() { return *m_pScoreMarks; }
+    // ---- the Score/Timeline's stale rows and the key frames' summary it reads ----
+    ScoreState& Score() { return m_Score; }
 
     // ---- the editing objects the view routes input to (later tools install them) ----
     // Set, they stand in for the objects of the current tool and tracker ids.
@@ -392,27 +348,7 @@ public:
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
-    // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
-    PointI ReadoutOrigin() const;
-    // The stage in a view of the given size, in twips from the workspace's corner.
-    PointI StageTwips() const;
-    // Grid lines of one direction across `extent` pixels (empty when the grid is off), at the
-    // grid size of the Options menu.
-    std::vector<int> GridLines(int origin, int extent) const;
-    // The grid over a view: its vertical lines at `xs`, its horizontal ones at `ys`, laid from
-    // the point snapping uses, drawn in light grey with `alpha` (255 opaque).
-    struct GridPicture {
-        std::vector<int> xs, ys;
-        int alpha = 255;
-    };
-    GridPicture Grid(int width, int height) const;
-    // Where the stage lies in the view the controller was last told of (SetViewSize).
-    void SetViewSize(int width, int height) {
-        m_nViewWidth = width;
-        m_nViewHeight = height;
-    }
-    StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
-    StageOriginView GetStageOriginView() const override;
+    StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
     // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
     // at 12 frames per second, " 4 tweens" without seconds.
     std::string NavIntervalText(int value, bool seconds) const;
@@ -524,11 +460,6 @@ public:
     const OverlayList& Overlays() const { return m_Overlays; }
     // The view's drag delay after a button down.
     DragTimer& DragDelay() { return m_DragTimer; }
-    // The current movie's origin (MovieOrigin) in the view the controller was last told of: model
-    // coordinates are (view pixel - this) / zoom.
-    PointI ViewOrigin() const;
-    int ViewWidth() const { return m_nViewWidth; }
-    int ViewHeight() const { return m_nViewHeight; }
     // The window's drawing choosers. Unset, Add Clip Art takes "Continue" with the preselected
     // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
     // Embed Font Characters do nothing, and Line Style applies the shape's style.
@@ -550,6 +481,7 @@ public:
     void ViewChar(unsigned character, unsigned repeat, unsigned flags);
 
 private:
+    friend class StageView;
     // Every change of the document or of the frame shown comes here: it makes the current key
     // frame's links again (its masks' among them) before the window is told, so that the view
     // only reads them.
@@ -604,20 +536,9 @@ private:
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;
-    int m_nWorkspaceScheme = 0;
     int m_nNavBarTitle = 0;
-    // The user's zoom and pan, kept while a preview shows the stage centred at 100 %.
-    float m_fSavedZoom = 1.0f;
-    int m_nSavedScrollX = 0;
-    int m_nSavedScrollY = 0;
     int m_nCurrentFrame = 0;
     int m_nFrameScope = 0;
-    float m_fZoom = 1.0f;
-    int m_nStageBorder = 2;
-    int m_nScrollX = 0;
-    int m_nScrollY = 0;
-    int m_nViewWidth = 800;
-    int m_nViewHeight = 600;
     std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
     std::optional<std::string> m_CommandValue;
     int m_nCommandDepth = 0;
@@ -641,8 +562,9 @@ private:
     void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
-    std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
     StatusReadouts m_Readouts{*this};
+    StageView m_Stage{*this};
+    ScoreState m_Score;
     // The window's own families of commands and the registry of every command's handler, made
     // again when the pane host changes.
     std::vector<std::unique_ptr<CommandFunctions>> m_Stages;

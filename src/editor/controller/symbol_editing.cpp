@@ -272,7 +272,7 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     CopyBufferShift(left, &entered, dx, dy);
     if (written) MergeFromTempBuffer(doc, entered, written, dx, dy);
 
-    m_Frame.SetZoom(1.0f);
+    m_Frame.Stage().SetZoom(1.0f);
     if (level == EditLevel::MainMovie) m_Frame.CenterStage(1.0f);
     m_Frame.GoToKeyFrame(frame < 0 ? entered.GetModeWord() : frame);
     panes.RestorePaneWindows();

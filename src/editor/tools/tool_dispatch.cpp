@@ -20,8 +20,6 @@ ViewInputTarget* MainWindowController::InputTargetFor(bool trackerAlways) const 
     return tool;
 }
 
-PointI MainWindowController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
-
 void MainWindowController::SaveFrameEditUndo(int, int) {
     if (!m_pDoc) return;
     m_pDoc->RecordUserAction("Undo frame edit");

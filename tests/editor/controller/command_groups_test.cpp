@@ -1545,8 +1545,8 @@ TEST_F(GroupCommandsTest, ADocumentJustOpenedAtTheWizardsLevelGoesOnAtTheEditSte
         wizard.step = r.step;
         app.m_nSkillLevel = r.level;
         app.m_bDontAskGuideWizard = 0;
-        controller.ScrollBy(30, 20);
-        ASSERT_NE(controller.ScrollX(), 0);
+        controller.Stage().ScrollBy(30, 20);
+        ASSERT_NE(controller.Stage().ScrollX(), 0);
         m_host.ClearRecords();
         m_host.QueueAnswer(platform::IDNO);
         doc->m_bJustOpened = r.justOpened;
@@ -1554,8 +1554,8 @@ TEST_F(GroupCommandsTest, ADocumentJustOpenedAtTheWizardsLevelGoesOnAtTheEditSte
         EXPECT_EQ(wizard.step, r.after);
         EXPECT_EQ(Texts().size(), r.asked);
         EXPECT_FALSE(doc->m_bJustOpened);
-        EXPECT_EQ(controller.ScrollX(), 0);
-        EXPECT_EQ(controller.ScrollY(), 0);
+        EXPECT_EQ(controller.Stage().ScrollX(), 0);
+        EXPECT_EQ(controller.Stage().ScrollY(), 0);
     }
 }
 
@@ -1994,7 +1994,7 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     window.levelBars = [&](EditLevel level, const std::string&, const std::string&) { levels.push_back(level); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), clip);
-    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 1);
     ASSERT_EQ(clip->GetParsedShapeCount(), 1);
     EXPECT_FLOAT_EQ(clip->GetParsedShape(0)->BoundsF().left, x - 304.0f) << "moved to the symbol's origin";
     EXPECT_EQ(main->GetParsedShapeCount(), 0);
@@ -2002,7 +2002,7 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1) << "back at the key frame left";
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
     ASSERT_EQ(main->GetParsedShapeCount(), 1);
     EXPECT_FLOAT_EQ(main->GetParsedShape(0)->BoundsF().left, x);
     EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
@@ -2024,7 +2024,7 @@ TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Could not create the file"});
     EXPECT_EQ(doc->GetCurrentMovie(), main);
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
 
     app.m_strWorkingFolder = m_dir.string();
     app.m_bLevelSwitch = 0;
@@ -2125,7 +2125,7 @@ TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->Position().x, 0.0f);
     EXPECT_NE(doc->GetCurrentMovie(), states) << "the editor is inside the new clip";
-    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 1);
 }
 
 TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
@@ -2136,7 +2136,7 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
     CFunMovie* states = doc->GetCurrentMovie();
     ASSERT_NE(states, main);
-    EXPECT_EQ(controller.WorkspaceScheme(), 4);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 4);
     EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal) << "the Up state";
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_BUTTON_STATES)) << "not from inside button states";
 
@@ -2160,7 +2160,7 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal);
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
 }
 
 // The empty-state question: its caption and which other state may be copied, and what the
