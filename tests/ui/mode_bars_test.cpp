@@ -119,13 +119,13 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     EXPECT_NE(frame->ListsBar(), nullptr);
 
     // A continuous preview shows only Stop Play.
-    controller.ShowSingleStepBar(true, false);
+    controller.Preview().ShowSingleStepBar(true, false);
     bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->StepButtonsShown());
     EXPECT_TRUE(bar->ButtonShown(cmd::ID_STOP_PLAY));
     EXPECT_EQ(bar->TweenField()->text(), "") << "empty until the first position";
-    controller.ShowSingleStepBar(false, false);
+    controller.Preview().ShowSingleStepBar(false, false);
 }
 
 // Each button of the single-step bar follows its own enable rule at every position of the
@@ -166,7 +166,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
     }
     Click(bar, cmd::ID_STOP_PLAY);
 
-    controller.ShowSingleStepBar(true, false);
+    controller.Preview().ShowSingleStepBar(true, false);
     bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
     ASSERT_NE(bar, nullptr);
     frame->Refresh();
@@ -177,7 +177,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
         EXPECT_FALSE(bar->ButtonShown(id)) << id;
         EXPECT_FALSE(bar->Button(id)->isEnabled()) << id;
     }
-    controller.ShowSingleStepBar(false, false);
+    controller.Preview().ShowSingleStepBar(false, false);
 }
 
 TEST_F(ModeBarsWindowTest, BonesEditingShowsTheBonesBarWithItsStepPressedUntilBackToTheBody) {

@@ -245,14 +245,14 @@ TEST_F(StructureWindowsTest, ADoubleClickInTheListOfShapesShowsTheShapesProperti
     frame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
     ui::ShapeListWindow* window = structure->ShapesWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    ASSERT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     // The document's first drawing (which turns old button shapes into buttons and deselects
     // every shape) is over before the user can click.
     QCoreApplication::processEvents();
     QTest::mouseDClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "sq"));
     // The click selected the shape before the panel opened for it, and the selection stays.
     EXPECT_TRUE(square->IsSelected());
-    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     QCoreApplication::processEvents();
     EXPECT_TRUE(square->IsSelected());
 }

@@ -819,7 +819,7 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
 TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    ASSERT_NE(Controller().ActiveStepper(), nullptr);
+    ASSERT_NE(Controller().Preview().ActiveStepper(), nullptr);
     EXPECT_TRUE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
@@ -827,7 +827,7 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // One step on: the square has left its key-frame place towards the next key frame's and its
     // colour lies between red and green.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 1);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 1);
     QImage image = Shown();
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
     const QPoint between = ViewPoint(test::kSquareX + test::kSquareStep / 3 + test::kSquareSize / 2,
@@ -840,16 +840,16 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // Two more steps reach the second key frame; one back is its last in-between frame.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 1);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
                               FromColorRef(test::kSquareColours[1])));
     frame->OnCommand(editor::cmd::ID_STEP_BACKWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
-    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 0);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 2);
 
     // Single Step again ends it: the current key frame shows again, the step commands are off.
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    EXPECT_EQ(Controller().ActiveStepper(), nullptr);
+    EXPECT_EQ(Controller().Preview().ActiveStepper(), nullptr);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));

@@ -189,7 +189,7 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
             if (Playing() || Busy() || SymbolState() || SkeletonDrawn()) return false;
             break;
         case EnableGuard::Capture:
-            if (m_Frame.PreviewDraws() || SymbolState() || SkeletonDrawn()) return false;
+            if (m_Frame.Preview().PreviewDraws() || SymbolState() || SkeletonDrawn()) return false;
             break;
         case EnableGuard::Unstated:
             if (SymbolState() || m_Frame.IsBonesState()) return false;
@@ -327,12 +327,12 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
                 rule.need == EnableNeed::RaiseSelection || rule.need == EnableNeed::RaiseOneStep,
                 rule.need == EnableNeed::RaiseOneStep || rule.need == EnableNeed::LowerOneStep);
         case EnableNeed::TweenFrame:
-            return movie && m_Frame.ActiveStepper() &&
-                   m_Frame.ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
+            return movie && m_Frame.Preview().ActiveStepper() &&
+                   m_Frame.Preview().ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
         case EnableNeed::StepAhead:
-            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
+            return m_Frame.Preview().ActiveStepper() && m_Frame.Preview().ActiveStepper()->CanStepForward();
         case EnableNeed::StepBack:
-            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
+            return m_Frame.Preview().ActiveStepper() && m_Frame.Preview().ActiveStepper()->CanStepBackward();
         case EnableNeed::TurnTarget:
             return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
         case EnableNeed::ShapeSelected:
@@ -417,7 +417,7 @@ FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
         for (PaneWindow p :
              {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
               PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
-            if (frame.IsPaneOpen(p)) frame.ClosePane(p);
+            if (frame.Panes().IsPaneOpen(p)) frame.Panes().ClosePane(p);
     };
 }
 

@@ -180,9 +180,9 @@ std::optional<bool> MainWindowController::RunNudgeCommand(int id) {
     }
     for (CKeyFrame* kf : frames) {
         if (m_bShapesSelected)
-            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, m_Stage.Zoom(), m_pDoc);
+            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, Stage().Zoom(), m_pDoc);
         else
-            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, m_Stage.Zoom());
+            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, Stage().Zoom());
     }
     m_pDoc->SetModifiedFlag(true);
     Changed();

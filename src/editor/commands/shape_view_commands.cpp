@@ -256,7 +256,7 @@ bool ShapeViewCommands::BreakApartText(int commandId) {
     m_Frame.InvalidateView();
     m_Frame.Score().MarkShapeRows();
     m_Frame.Score().MarkEffectRows();
-    m_Frame.RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
     RefreshLists();
     return true;
 }

@@ -171,7 +171,7 @@ std::optional<bool> MainWindowController::ToolCommandChecked(int id) const {
         case cmd::ID_OBJECT_DEPTH:
             return m_Tools.currentTool == id;
         case cmd::ID_NO_PAN:
-            return m_Stage.ScrollX() == 0 && m_Stage.ScrollY() == 0;
+            return Stage().ScrollX() == 0 && Stage().ScrollY() == 0;
         default:
             return std::nullopt;
     }
@@ -273,7 +273,7 @@ std::optional<bool> MainWindowController::RunToolCommand(int id) {
             m_Tools.currentTool = 0;
             PrepareForCommand(0, 0);
             m_Tools.cursor = 0;
-            m_Stage.SetScroll(0, 0);
+            Stage().SetScroll(0, 0);
             return true;
         }
         if (id != cmd::ID_ZOOM_DRAGGED_RECT) PrepareForCommand(0, 0);

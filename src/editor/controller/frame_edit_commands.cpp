@@ -132,8 +132,8 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
         // The score's rows gain the new key frame's column now, not at the next edit.
         Score().MarkShapeRows();
         Score().MarkEffectRows();
-        RefreshPane(PaneWindow::KeyFrameList);
-        RefreshPane(PaneWindow::MovieOverview);
+        Panes().RefreshPane(PaneWindow::KeyFrameList);
+        Panes().RefreshPane(PaneWindow::MovieOverview);
         MarkFrameEdit();
         m_pDoc->SetModifiedFlag(true);
         if (copy) RestoreTracker();
@@ -146,8 +146,8 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
             return SwapMarkedFrames(id == cmd::ID_MOVE_FRAMES_LATER);
         case cmd::ID_FRAMES_RENUMBERED:
             // The key frames' names carry their numbers.
-            RefreshPane(PaneWindow::KeyFrameList);
-            RefreshPane(PaneWindow::MovieOverview);
+            Panes().RefreshPane(PaneWindow::KeyFrameList);
+            Panes().RefreshPane(PaneWindow::MovieOverview);
             return true;
         case cmd::ID_EDIT_UNDO:
             PrepareForCommand(1, 1);
@@ -303,8 +303,8 @@ void MainWindowController::ChooseHistoryRow(bool undo, int row) {
         movie->RedoFromHistory(now.rows, row);
     m_pDoc->SetModifiedFlag(true);
     UpdateSelectionFlags();
-    RefreshPane(PaneWindow::ShapeList);
-    RefreshPane(PaneWindow::MovieOverview);
+    Panes().RefreshPane(PaneWindow::ShapeList);
+    Panes().RefreshPane(PaneWindow::MovieOverview);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS);
     Changed();
 }

@@ -45,34 +45,8 @@
 
 namespace glim::editor {
 
-namespace {
-
-// The view as the play loop sees it, telling of each picture once it is drawn.
-class PlayPositionSource : public PlaybackSource {
-public:
-    PlayPositionSource(PlaybackSource& view, std::function<void(int, int)> shown)
-        : m_View(view), m_Shown(std::move(shown)) {}
-    int KeyFrameCount() override { return m_View.KeyFrameCount(); }
-    int TweenCount(int keyFrame) override { return m_View.TweenCount(keyFrame); }
-    void DeleteTweens() override { m_View.DeleteTweens(); }
-    void DrawPicture(int keyFrame, int picture) override {
-        m_View.DrawPicture(keyFrame, picture);
-        m_Shown(keyFrame, picture);
-    }
-    const RasterCanvas* Canvas() override { return m_View.Canvas(); }
-    void PumpMessages(bool idle) override { m_View.PumpMessages(idle); }
-    void IdleUntilDone() override { m_View.IdleUntilDone(); }
-
-private:
-    PlaybackSource& m_View;
-    std::function<void(int, int)> m_Shown;
-};
-
-}  // namespace
-
 MainWindowController::MainWindowController(app::CFunApp& app)
     : m_App(app), m_pCommands(std::make_unique<FrameCommandGroups>(*this)) {
-    m_TimerClient.SetWaitingFlag(&WaitingFlag());
     m_pToolSet = std::make_unique<ToolSet>();
     RegisterBuiltinTools(*m_pToolSet, *this);
     RegisterCommands();
@@ -82,11 +56,9 @@ MainWindowController::~MainWindowController() {
     CloseHistoryList(true);
     CloseHistoryList(false);
     DiscardFrameEditUndo();
-    m_Timer.Stop();
+    m_Preview.Timer().Stop();
     if (m_pDoc) m_pDoc->SetFrame(nullptr);
 }
-
-std::atomic<int>& MainWindowController::WaitingFlag() { return m_App.m_bWaitingForTick; }
 
 void MainWindowController::SetDocument(CFunDoc* doc) {
     DiscardFrameEditUndo();
@@ -127,9 +99,9 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     // A document just opened or made never asks about complete copies of a paste.
     m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
-    m_pStepper.reset();
+    m_Preview.ForgetStepper();
     // The properties panel showed the old document's selection.
-    ClosePane(PaneWindow::PropertiesPanel);
+    m_Panes.ClosePane(PaneWindow::PropertiesPanel);
     // Scripts reach clips by their instance names: names a file brings that break the rule are
     // shown before anything runs.
     if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
@@ -147,49 +119,11 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     Changed();
 }
 
-bool MainWindowController::IsPaneOpen(PaneWindow pane) const {
-    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.isOpen) return seam.isOpen();
-    if (pane == PaneWindow::PropertiesPanel) return m_pCommands && m_pCommands->Properties().Manager().IsShown();
-    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->IsPaneOpen(pane);
-}
-
-void MainWindowController::ClosePane(PaneWindow pane) {
-    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.close) {
-        seam.close();
-        return;
-    }
-    if (pane == PaneWindow::PropertiesPanel) {
-        if (m_pCommands) m_pCommands->Properties().Manager().Dismiss();
-    } else if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) {
-        m_pPaneHost->ClosePane(pane);
-    }
-}
-
-void MainWindowController::EmptyPane(PaneWindow pane) {
-    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->EmptyPane(pane);
-}
-
-void MainWindowController::RefreshPane(PaneWindow pane) {
-    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->RefreshPane(pane);
-}
-
-bool MainWindowController::PaneNeedsRebuild(PaneWindow pane) const {
-    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->PaneNeedsRebuild(pane);
-}
-
-void MainWindowController::RunCommand(int commandId) {
-    for (const PaneSeam& seam : m_PaneSeams)
-        if (seam.open && seam.openCommand == commandId) {
-            if (!seam.isOpen || !seam.isOpen()) seam.open();
-            return;
-        }
-    ExecuteCommand(commandId);
-}
-
 void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
 void MainWindowController::OnMemberReplaced(const ShapeByFrame& /*old*/) {
-    if (m_pPaneHost && m_pPaneHost->IsPaneOpen(PaneWindow::ShapeList)) m_pPaneHost->RefreshPane(PaneWindow::ShapeList);
+    if (PaneHost* host = m_Panes.GetPaneHost(); host && host->IsPaneOpen(PaneWindow::ShapeList))
+        host->RefreshPane(PaneWindow::ShapeList);
 }
 
 void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
@@ -268,7 +202,7 @@ void MainWindowController::FollowSceneOfCurrentFrame() {
     if (scene == scenes->GetCurrentScene()) return;
     // The navigation bar reads its range from the current scene; the scene list marks it.
     scenes->SetCurrentScene(scene);
-    RefreshPane(PaneWindow::SceneList);
+    m_Panes.RefreshPane(PaneWindow::SceneList);
 }
 
 CKeyFrame* MainWindowController::CurrentKeyFrame() const {
@@ -494,11 +428,6 @@ bool MainWindowController::HasHandler(int commandId) const {
     return m_pRegistry->HandlerOf(FrameCommandAlias(commandId)) != nullptr;
 }
 
-void MainWindowController::SetPaneHost(PaneHost* host) {
-    m_pPaneHost = host;
-    RegisterCommands();
-}
-
 CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
                                                  std::function<bool(int)> checked) {
     auto stage = std::make_unique<CommandFunctions>();
@@ -510,8 +439,6 @@ CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enable
 }
 
 namespace {
-constexpr int kPreviewCommands[] = {cmd::ID_PLAY_ONCE,     cmd::ID_PLAY_LOOP,   cmd::ID_STOP_PLAY,  cmd::ID_ESC_STOP,
-                                    cmd::ID_FASTEST_SPEED, cmd::ID_SINGLE_STEP, cmd::ID_ANTIALIASED};
 constexpr int kNavigationCommands[] = {cmd::ID_FILE_EXIT,      cmd::ID_ZOOM_NONE,          cmd::ID_FIRST_KEY_FRAME,
                                        cmd::ID_LAST_KEY_FRAME, cmd::ID_PREVIOUS_KEY_FRAME, cmd::ID_NEXT_KEY_FRAME,
                                        cmd::ID_STEP_FORWARD,   cmd::ID_STEP_BACKWARD};
@@ -537,9 +464,6 @@ void MainWindowController::RegisterCommands() {
     CommandFunctions& nudges = AddStage([this](int id) { return NudgeCommandEnabled(id).value_or(false); },
                                         [this](int id) { return RunNudgeCommand(id).value_or(false); },
                                         [this](int id) { return NudgeCommandChecked(id).value_or(false); });
-    CommandFunctions& preview =
-        AddStage([this](int id) { return PreviewStageEnabled(id); }, [this](int id) { return RunPreviewStage(id); },
-                 [this](int id) { return m_Preview.UpdateCommand(id).checked; });
     CommandFunctions& navigation =
         AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunOwnStage(id); });
     CommandFunctions& editing =
@@ -553,19 +477,14 @@ void MainWindowController::RegisterCommands() {
         [this](int id) { return RunToolStage(id); }, [this](int id) { return m_Tools.currentTool == id; });
     CommandFunctions& documents =
         AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunDocumentStage(id); });
-    CommandFunctions* panes = nullptr;
-    if (m_pPaneHost)
-        panes = &AddStage([this](int id) { return m_pPaneHost->PaneCommandEnabled(id).value_or(false); },
-                          [this](int id) { return RunPaneStage(id); },
-                          [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
 
     registry.Handle(ToolStageIds(), tools);
     registry.Handle(ClipboardStageIds(), clipboard);
     registry.Handle(DepthStageIds(), depth);
     registry.Handle(FrameEditStageIds(), frames);
     registry.Handle(NudgeStageIds(), nudges);
-    if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
-    registry.Handle(IdsOf(kPreviewCommands), preview);
+    m_Panes.Register(registry);
+    m_Preview.Register(registry);
     registry.Handle(IdsOf(kNavigationCommands), navigation);
     m_pCommands->Register(registry);
     registry.Handle(EditingStageIds(), editing);
@@ -577,16 +496,12 @@ void MainWindowController::RegisterCommands() {
     registry.Check(ToolStageCheckedIds(), tools);
     registry.Check(EditingStageCheckedIds(), editing);
     registry.Check(NudgeStageCheckedIds(), nudges);
-    if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
+    m_Panes.RegisterChecks(registry);
     m_pCommands->RegisterChecks(registry);
     // A mouse tool whose family gives no check mark of its own is checked while it is armed.
     for (int id : palettes::MouseToolIds())
         if (!registry.CheckerOf(id)) registry.Check(id, mouseTools);
-    registry.Check(IdsOf(kPreviewCommands), preview);
-}
-
-bool MainWindowController::PreviewStageEnabled(int commandId) const {
-    return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
+    m_Preview.RegisterChecks(registry);
 }
 
 // Next and Previous stay inside the current scene (the top-level movie's); First and Last go by
@@ -638,52 +553,15 @@ bool MainWindowController::RunOneCommand(int commandId) {
     return done;
 }
 
-bool MainWindowController::RunPaneStage(int commandId) {
-    return m_pPaneHost->RunPaneCommand(commandId).value_or(false);
-}
-
-bool MainWindowController::RunPreviewStage(int commandId) {
-    if (!IsCommandEnabled(commandId)) return false;
-    switch (commandId) {
-        case cmd::ID_PLAY_ONCE:
-            m_Preview.OnPlayOnce();
-            break;
-        case cmd::ID_PLAY_LOOP:
-            m_Preview.OnPlayLoop();
-            break;
-        case cmd::ID_STOP_PLAY:
-            m_Preview.OnStopPlay();
-            break;
-        case cmd::ID_ESC_STOP:
-            m_Preview.OnEscStop();
-            break;
-        case cmd::ID_FASTEST_SPEED:
-            m_Preview.OnFastestSpeed();
-            break;
-        case cmd::ID_SINGLE_STEP:
-            m_Preview.OnSingleStep();
-            break;
-        case cmd::ID_ANTIALIASED:
-            // Always enabled, but a playing preview keeps the setting it started with.
-            if (IsPlaying()) return false;
-            m_Preview.OnAntialiased();
-            break;
-        default:
-            break;
-    }
-    Changed();
-    return true;
-}
-
 bool MainWindowController::RunOwnStage(int commandId) {
     switch (commandId) {
         case cmd::ID_STEP_FORWARD:
         case cmd::ID_STEP_BACKWARD:
             if (!IsCommandEnabled(commandId)) return false;
             if (commandId == cmd::ID_STEP_FORWARD)
-                m_pStepper->StepForward();
+                m_Preview.Stepper()->StepForward();
             else
-                m_pStepper->StepBackward();
+                m_Preview.Stepper()->StepBackward();
             Changed();
             return true;
         case cmd::ID_FIRST_KEY_FRAME:
@@ -742,77 +620,8 @@ bool MainWindowController::RunDocumentStage(int commandId) {
     return done;
 }
 
-void MainWindowController::CenterStage(float zoom) { m_Stage.CenterStage(zoom); }
-
-void MainWindowController::RestoreStagePlacement() { m_Stage.RestoreStagePlacement(); }
-
-void MainWindowController::SetWorkspaceColours(int scheme) { m_Stage.SetWorkspaceColours(scheme); }
-
-void MainWindowController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
-
 void MainWindowController::OnWindowMaximised() {
     if (m_pDoc && m_pDoc->ReloadChangedBitmapsOfAllMovies() > 0) InvalidateView();
-}
-
-int MainWindowController::PlayCurrentMovie() {
-    if (!m_pView || !m_pDoc) return m_nCurrentFrame;
-    PlayLoopOptions options;
-    options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
-    PlayPositionSource source(*m_pView, [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
-    // A symbol turned about one point from key frame to key frame turns about it in the tweens
-    // played, as in the exported movie; the centres go again when the playing ends.
-    CFunMovie* movie = m_pDoc->GetCurrentMovie();
-    if (!movie) return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
-    swf::ComputeRotationCentres(*movie, false);
-    const swf::ForgetRotationCentresAtEnd forgetCentres{*movie};
-    return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
-}
-
-void MainWindowController::ShowPlayPosition(int ordinal, int picture) {
-    // The single-step bar follows the preview as it plays: the key frame, its tween and the
-    // progress through the key frames.
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    if (!movie) return;
-    std::string name;
-    const int index = movie->FindNthKeyFrameIndex(ordinal);
-    if (CKeyFrame* kf = index >= 0 ? movie->GetKeyFrame(index) : nullptr) kf->GetDisplayNameEx(name, ordinal + 1, 1, 0);
-    if (!windowShell) return;
-    windowShell->ShowStepPosition(name, std::to_string(picture));
-    windowShell->ShowStepProgress(ordinal + 1, movie->GetKeyFrameCount());
-}
-
-void MainWindowController::SingleStep() {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return;
-    m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
-    m_pStepper->onRepaint = [this] { Changed(); };
-    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
-        if (!windowShell) return;
-        windowShell->ShowStatusText(name + "  " + counter);
-        windowShell->ShowStepPosition(name, counter);
-    };
-    m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
-}
-
-const MovieStepper* MainWindowController::ActiveStepper() const {
-    return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
-}
-
-bool MainWindowController::StopTimerIfRunning() {
-    if (!m_Timer.IsRunning()) return false;
-    m_Timer.Stop();
-    return true;
-}
-
-void MainWindowController::ShowSingleStepBar(bool show, bool stepButtons) {
-    if (windowShell) windowShell->ShowSingleStepBar(show, stepButtons);
-}
-
-void MainWindowController::ShowListsOrSpriteBar(bool show) {
-    if (windowShell) windowShell->ShowLevelBar(show);
-}
-
-void MainWindowController::CloseMainWindow() {
-    if (windowShell) windowShell->CloseMainWindow();
 }
 
 std::string MainWindowController::TitleTemplate() const {

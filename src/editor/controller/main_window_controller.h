@@ -1,7 +1,7 @@
 #pragma once
 // The main window's state and command table without any toolkit: the current key frame, the
-// stage placement (pan origin and zoom), the playback flags the document and the view read, and
-// the command routing to the document. The Qt main window maps its actions to these ids and
+// families of the window's state it holds (the stage placement, the panes, the preview, the
+// score's marks), and the command routing to the document. The Qt main window maps its actions to these ids and
 // forwards them here; the drawing view asks here what to draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
@@ -13,6 +13,8 @@
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
+#include "editor/controller/window_panes.h"
+#include "editor/controller/window_preview.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/tools/drag_timer.h"
@@ -86,7 +88,7 @@ public:
     virtual int CursorId() const { return 0; }
 };
 
-class MainWindowController : public DocumentFrame, public PreviewShell {
+class MainWindowController : public DocumentFrame {
 public:
     // The application object whose settings the window's state reads and writes.
     explicit MainWindowController(app::CFunApp& app);
@@ -171,9 +173,9 @@ public:
     LibraryDialogs* libraryDialogs = nullptr;
 
     // ---- key frames ----
-    int KeyFrameCount() const override;
+    int KeyFrameCount() const;
     // Makes key frame index current, clamped to the movie's key frames.
-    void GoToKeyFrame(int index) override;
+    void GoToKeyFrame(int index);
     // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
     // selections" setting on and the scope this frame, the selection moves to the new key frame.
     void GoToKeyFrame(int index, bool carrySelection);
@@ -185,66 +187,27 @@ public:
     const StageView& Stage() const { return m_Stage; }
 
     // ---- preview playback ----
-    PreviewController& Preview() { return m_Preview; }
-    const PreviewController& Preview() const { return m_Preview; }
-    // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
-    bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
-    DocumentPlaybackTimer& Timer() { return m_Timer; }
+    // The preview's state and commands, and the window side it asks for.
+    WindowPreview& Preview() { return m_Preview; }
+    const WindowPreview& Preview() const { return m_Preview; }
     // The window's own bars, palettes and tool windows; null without a window.
     MainWindowShell* windowShell = nullptr;
 
-    // ---- PreviewShell ----
+    // ---- the editor's state the preview and the commands read ----
     // Button states are being edited: the current movie is a button's.
-    bool IsSymbolState() const override;
+    bool IsSymbolState() const;
     // A shape's skeleton is being edited (Create bones until Back to Body).
-    bool IsBonesState() const override;
-    bool IsMainMovieCurrent() const override;
-    int NavBarRangeMax() const override { return KeyFrameCount(); }
-    int CurrentFrameIndex() const override { return m_nCurrentFrame; }
+    bool IsBonesState() const;
+    bool IsMainMovieCurrent() const;
     // Closes the history lists and pending tool windows; `endTracker` also ends the current tool
     // or tracker, `endPointMode` the point mode. The frame-edit undo stays.
-    void PrepareForCommand(int endTracker, int endPointMode) override;
-    void ClearTrackerId() override { m_pTracker = nullptr; }
-    // Of the pane windows the controller keeps the properties panel; the others are the window's,
-    // known here through the seam the window gives for them.
-    bool IsPaneOpen(PaneWindow pane) const override;
-    void ClosePane(PaneWindow pane) override;
-    void EmptyPane(PaneWindow pane) override;
-    void RefreshPane(PaneWindow pane) override;
-    bool PaneNeedsRebuild(PaneWindow pane) const override;
-    // The keeper of the other pane windows and their commands; null when there is none.
-    void SetPaneHost(PaneHost* host);
-    PaneHost* GetPaneHost() const { return m_pPaneHost; }
-    struct PaneSeam {
-        std::function<bool()> isOpen;
-        std::function<void()> close;
-        // The pane's Views command (the preview reopens the pane by it) and how it opens.
-        int openCommand = 0;
-        std::function<void()> open;
-    };
-    void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
-    void RunCommand(int commandId) override;
-    void CenterStage(float zoom) override;
-    void RestoreStagePlacement() override;
-    void SetWorkspaceColours(int scheme) override;
-    void SetSuppressDrawing(bool on) override;
-    void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
-    void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
-    void ShowSingleStepBar(bool show, bool stepButtons) override;
-    void ShowListsOrSpriteBar(bool show) override;
-    void ShowToolPalette(bool) override {}
-    void InvalidateView() override { Changed(); }
-    int PlayCurrentMovie() override;
-    // A picture of the continuous preview is on screen: key frame `ordinal`, tween `picture`.
-    void ShowPlayPosition(int ordinal, int picture);
-    // Enters single stepping at the current key frame: the view shows the stepper's frame.
-    void SingleStep() override;
-    // The single-step position while single stepping; null otherwise.
-    const MovieStepper* ActiveStepper() const;
-    bool StopTimerIfRunning() override;
-    void CloseMainWindow() override;
-    // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
-    int NavBarTitle() const { return m_nNavBarTitle; }
+    void PrepareForCommand(int endTracker, int endPointMode);
+    // Of the pane windows the controller keeps the properties panel; the others are the pane
+    // host's and the window's own, known here through the seam the window gives for them.
+    WindowPanes& Panes() { return m_Panes; }
+    const WindowPanes& Panes() const { return m_Panes; }
+    // The view and the window's bars show the document and the frame as they are now.
+    void InvalidateView() { Changed(); }
 
     bool m_bBusy = false;
     // Set by a drawing tool between button down and up.
@@ -269,7 +232,7 @@ public:
 
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
-    void PostCommand(int commandId) override;
+    void PostCommand(int commandId);
     // Posts a command with its value (see ExecuteCommand).
     void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
@@ -482,6 +445,7 @@ public:
 
 private:
     friend class StageView;
+    friend class WindowPanes;
     // Every change of the document or of the frame shown comes here: it makes the current key
     // frame's links again (its masks' among them) before the window is told, so that the view
     // only reads them.
@@ -497,9 +461,6 @@ private:
     bool RuleAllows(int commandId) const;
     bool RuleAllows(int commandId, cmd::EnableRule family) const;
     // The runs of the window's own families, which RegisterCommands registers with their ids.
-    bool RunPaneStage(int commandId);
-    bool PreviewStageEnabled(int commandId) const;
-    bool RunPreviewStage(int commandId);
     bool RunOwnStage(int commandId);
     bool RunEditingStage(int commandId);
     bool RunToolStage(int commandId);
@@ -523,20 +484,13 @@ private:
     void RunPostedCommands();
     bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
-    std::atomic<int>& WaitingFlag();
 
     app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
     ViewSink* m_pView = nullptr;
-    PaneHost* m_pPaneHost = nullptr;
     EditSettings m_EditSettings;
     paint::PaintSettings m_Paint;
-    PreviewController m_Preview{*this};
-    PaneSeam m_PaneSeams[static_cast<int>(PaneWindow::MovieOverview) + 1];
-    DocumentTimerClient m_TimerClient;
-    DocumentPlaybackTimer m_Timer{&m_TimerClient};
-    std::unique_ptr<MovieStepper> m_pStepper;
-    int m_nNavBarTitle = 0;
+    WindowPreview m_Preview{*this};
     int m_nCurrentFrame = 0;
     int m_nFrameScope = 0;
     std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
@@ -564,6 +518,7 @@ private:
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
     StatusReadouts m_Readouts{*this};
     StageView m_Stage{*this};
+    WindowPanes m_Panes{*this};
     ScoreState m_Score;
     // The window's own families of commands and the registry of every command's handler, made
     // again when the pane host changes.

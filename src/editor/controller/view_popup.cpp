@@ -47,7 +47,7 @@ struct SelectedKinds {
 
 int MainWindowController::ViewPopupMenu() {
     PrepareForCommand(0, 0);
-    if (m_bMouseDrag || m_Gesture.buildState || ActiveStepper()) return 0;
+    if (m_bMouseDrag || m_Gesture.buildState || Preview().ActiveStepper()) return 0;
     const bool basic = m_App.m_nSkillLevel == cmd::ID_LEVEL_BASIC || m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS;
     if (IsPointEditingTool(m_Tools.currentTool) || m_bPointsSelected) return cmd::kViewPointsMenu;
     SelectedKinds kinds;

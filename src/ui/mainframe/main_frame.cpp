@@ -1103,7 +1103,7 @@ void CMainFrame::UpdateModeBar(int id) {
     if (id == kSingleStepBar) {
         auto* step = static_cast<CSingleStepBar*>(bar);
         m_modeBars.StepButtonsShown() ? step->ShowStepButtons() : step->HideStepButtons();
-        if (const MovieStepper* stepper = m_controller.ActiveStepper()) {
+        if (const MovieStepper* stepper = m_controller.Preview().ActiveStepper()) {
             step->SetProgressRange(0, stepper->GetStepTweens());
             step->SetProgressPos(stepper->GetTweenIndex());
         }

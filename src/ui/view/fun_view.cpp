@@ -132,7 +132,7 @@ CFunDoc* CFunView::GetDocument() const { return m_Frame.Document(); }
 
 bool CFunView::DrawingSuppressed() const { return m_Frame.App().m_bSuppressDraw != 0; }
 
-bool CFunView::PreviewPaints() const { return m_Frame.PreviewDraws(); }
+bool CFunView::PreviewPaints() const { return m_Frame.Preview().PreviewDraws(); }
 
 void CFunView::EnsureBuffers(int w, int h) {
     if (w <= 0 || h <= 0) return;
@@ -143,7 +143,7 @@ void CFunView::EnsureBuffers(int w, int h) {
 }
 
 void CFunView::DrawFrame() {
-    if (const MovieStepper* stepper = m_Frame.ActiveStepper())
+    if (const MovieStepper* stepper = m_Frame.Preview().ActiveStepper())
         DrawFrameAt(stepper->GetOrdinal(), stepper->GetTweenIndex());
     else
         DrawFrame(m_Frame.GetCurrentFrameIndex());

@@ -1261,7 +1261,7 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     FakeButtonWindows buttonWindows(controller);
     buttonWindows.buttonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
     structure::StructurePanes panes(controller);
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS)) << "the overview is closed";
     panes.OpenOverview();
     // The rows the overview builds for the component: its block, and once it has a script, the
@@ -1301,7 +1301,7 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_OVERVIEW_ACTIONS_SOUNDS)) << "a component row is no button";
     EXPECT_EQ(buttonDialogs, 0);
     panes.CloseOverview();
-    controller.SetPaneHost(nullptr);
+    controller.Panes().SetPaneHost(nullptr);
 }
 
 // Antialiased Rendering toggles the setting the view draws with, shows it as a check mark and is
@@ -2811,7 +2811,7 @@ public:
 TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) {
     Build(2);
     RefreshRecordingPanes panes;
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
     EXPECT_EQ(panes.refreshed, (std::vector<PaneWindow>{PaneWindow::KeyFrameList, PaneWindow::MovieOverview}));
     panes.refreshed.clear();
@@ -2820,7 +2820,7 @@ TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) 
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
     controller.Preview().m_bPlaying = 0;
     EXPECT_TRUE(panes.refreshed.empty());
-    controller.SetPaneHost(nullptr);
+    controller.Panes().SetPaneHost(nullptr);
 }
 
 TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {

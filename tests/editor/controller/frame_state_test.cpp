@@ -643,22 +643,21 @@ TEST_F(FrameState, FileNewHidesThePanesAndReopensThem) {
     Build(2, 1);
     bool open = true;
     std::vector<std::string> events;
-    MainWindowController::PaneSeam seam;
-    seam.isOpen = [&open] { return open; };
-    seam.close = [&] {
-        open = false;
-        events.push_back("close");
-    };
-    seam.openCommand = cmd::ID_VIEW_SCENE_LIST;
-    seam.open = [&] {
-        open = true;
-        events.push_back("open with " + std::to_string(doc->GetKeyFrameCount()) + " key frames");
-    };
-    controller.SetPaneSeam(PaneWindow::SceneList, std::move(seam));
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
-    EXPECT_EQ(events, (std::vector<std::string>{"close", "open with 1 key frames"}));
-    EXPECT_TRUE(open);
-    controller.SetPaneSeam(PaneWindow::SceneList, {});
+    {
+        FakePaneSeam seam(controller, PaneWindow::SceneList, cmd::ID_VIEW_SCENE_LIST);
+        seam.isOpen = [&open] { return open; };
+        seam.close = [&] {
+            open = false;
+            events.push_back("close");
+        };
+        seam.open = [&] {
+            open = true;
+            events.push_back("open with " + std::to_string(doc->GetKeyFrameCount()) + " key frames");
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+        EXPECT_EQ(events, (std::vector<std::string>{"close", "open with 1 key frames"}));
+        EXPECT_TRUE(open);
+    }
     controller.SetDocument(nullptr);
 }
 
@@ -805,7 +804,7 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
         EXPECT_EQ(scene(0), "f0 f1 f2 ");
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
         EXPECT_EQ(scenes.GetCurrentScene(), 0) << "Undo stays in the scene the frame was added to";
-        EXPECT_LT(controller.CurrentFrameIndex(), 3);
+        EXPECT_LT(controller.GetCurrentFrameIndex(), 3);
     }
 
     Frame(1).SelectInTree();
