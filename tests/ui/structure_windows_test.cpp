@@ -420,6 +420,28 @@ TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy9
     EXPECT_FALSE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));
 }
 
+// The window keeps the Symbol Library itself: the preview closes it through the window's seam
+// before it plays and opens it again by its Views command afterwards.
+TEST_F(StructureWindowsTest, ThePreviewClosesTheSymbolLibraryAndOpensItAgain) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    ASSERT_NE(structure->LibraryWindow(), nullptr);
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_EQ(structure->LibraryWindow(), nullptr);
+    EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+    EXPECT_TRUE(controller.Preview().Had(editor::PaneWindow::SymbolLibrary));
+
+    controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    ASSERT_NE(structure->LibraryWindow(), nullptr);
+    EXPECT_TRUE(structure->LibraryWindow()->isVisible());
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+    // Asked again while it is open, it stays the one window.
+    ui::SymbolLibraryWindow* window = structure->LibraryWindow();
+    controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    EXPECT_EQ(structure->LibraryWindow(), window);
+}
+
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {
     ui::ScenesDialog dialog({"Intro", "Main", "End"}, 0, frame.get());
     dialog.show();
