@@ -173,7 +173,7 @@ std::optional<bool> MainWindowController::RunClipboardCommand(int id) {
         case cmd::ID_PASTE_SHAPES_TO_BEGINNING: {
             if (!*enabled) return false;
             PrepareForCommand(1, 1);
-            const int pos = NavFramePos();
+            const int pos = Navigation().NavFramePos();
             if (id == cmd::ID_PASTE_SHAPES_TO_END)
                 PasteShapesIntoFrameRange(pos - 1, movie->GetKeyFrameCount() - 1);
             else
@@ -261,7 +261,7 @@ std::optional<bool> MainWindowController::RunClipboardCommand(int id) {
                 if (std::unique_ptr<CKeyFrame> taken = movie->RemoveKeyFrame(kf))
                     movie->AddParsedKeyFrame(std::move(taken));
             }
-            ResizeNavRange(-realCut);
+            Navigation().ResizeNavRange(-realCut);
             goNear(std::min(m_nCurrentFrame + 1, m_pDoc->GetCurrentSceneEnd()));
             m_pDoc->SetModifiedFlag(true);
             movie->PurgeUnreferencedObjects();
@@ -286,7 +286,7 @@ std::optional<bool> MainWindowController::RunClipboardCommand(int id) {
                 movie->NotifyFramesInserted(pos);
                 ++pos;
             }
-            ResizeNavRange(realPasted);
+            Navigation().ResizeNavRange(realPasted);
             goNear(std::min(m_nCurrentFrame + 1, movie->GetKeyFrameCount()));
             m_pDoc->SetModifiedFlag(true);
             return true;

@@ -290,14 +290,14 @@ bool CommandContext::Allows(cmd::EnableRule rule) const {
         case EnableNeed::LastSelection:
             return m_Frame.Gesture().lastSelectionSaved;
         case EnableNeed::EarlierTopFrame:
-            return m_Frame.NavFramePos() >= 2;
+            return m_Frame.Navigation().NavFramePos() >= 2;
         case EnableNeed::LaterTopFrame:
-            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
+            return m_Frame.Navigation().NavFramePos() < m_Frame.Navigation().NavFrameMax();
         case EnableNeed::SeveralTopFrames:
-            return movie && m_Frame.NavFrameMax() >= 2;
+            return movie && m_Frame.Navigation().NavFrameMax() >= 2;
         case EnableNeed::PreviousKeyFrame:
         case EnableNeed::NextKeyFrame:
-            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
+            return m_Frame.Document() && m_Frame.Navigation().HasKeyFrameBeside(rule.need == EnableNeed::NextKeyFrame);
         case EnableNeed::SceneStartFree:
         case EnableNeed::SceneEndFree:
             return m_Frame.CanUseSceneEdgeFrame(rule.need == EnableNeed::SceneEndFree);

@@ -125,7 +125,7 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
         const int n = copy ? m_pDoc->AddCopyOfFrame(m_nCurrentFrame, toEnd ? 1 : 0)
                            : m_pDoc->InsertKeyFrameAfter(m_nCurrentFrame, toEnd ? 1 : 0);
         if (n < 0) return false;
-        ResizeNavRange(1);
+        Navigation().ResizeNavRange(1);
         GoToKeyFrame(n);
         m_nAddedFrameIndex = n;
         m_nLastFrameOp = 5;
@@ -195,10 +195,10 @@ std::optional<bool> MainWindowController::RunFrameEditCommand(int id) {
                 movie.NotifyFramesDeleted(movie.FindKeyFrameIndex(*it));
                 taken.push_back(movie.RemoveKeyFrame(*it));
             }
-            ResizeNavRange(-topLevel);
+            Navigation().ResizeNavRange(-topLevel);
             // The shapes of the deleted frames stay in the movie while Undo can bring them back.
             // The frames went from the current scene, which stays current.
-            const int target = KeepInCurrentScene(
+            const int target = Navigation().KeepInCurrentScene(
                 walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), m_nCurrentFrame + 1) - 1));
             GoToKeyFrame(std::max(target, 0));
             for (auto it = taken.rbegin(); it != taken.rend(); ++it) m_FrameUndo.push_back(std::move(*it));
@@ -230,11 +230,11 @@ bool MainWindowController::UndoFrameEdit() {
             added && m_nAddedFrameIndex < movie->GetKeyFrameCount()) {
             movie->NotifyFramesDeleted(m_nAddedFrameIndex);
             std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(added);
-            ResizeNavRange(-1);
+            Navigation().ResizeNavRange(-1);
         }
         // A frame added at the end of a scene leaves its place to the next scene's first frame:
         // the undo stays in the scene the frame was added to.
-        const int target = KeepInCurrentScene(
+        const int target = Navigation().KeepInCurrentScene(
             walks::TopLevelAtOrBelow(*movie, std::min(movie->GetKeyFrameCount(), m_nCurrentFrame + 1) - 1));
         if (target >= 0) GoToKeyFrame(target);
         m_pDoc->SetModifiedFlag(true);
@@ -251,7 +251,7 @@ bool MainWindowController::UndoFrameEdit() {
         movie->NotifyFramesInserted(at);
         ++at;
     }
-    ResizeNavRange(topLevel);
+    Navigation().ResizeNavRange(topLevel);
     m_nLastFrameOp = 0;
     GoToKeyFrame(m_nCurrentFrame);
     m_pDoc->SetModifiedFlag(true);

@@ -30,8 +30,6 @@
 #include "export/swf/movie_queries.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
-#include "model/movie/scene.h"
-#include "model/movie/scene_ops.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/movie_stepper.h"
@@ -167,42 +165,12 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
-    FollowSceneOfCurrentFrame();
+    m_Navigation.FollowSceneOfCurrentFrame();
     // The key frame shows its shapes' transitions, spins and rotations as they stand there.
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     UpdateSelectionFlags();
     if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();
-}
-
-SceneList* MainWindowController::ScenesInUse() const {
-    // Scenes divide only the top-level movie, and not while a button's states or a skeleton are
-    // edited.
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
-    if (!movie || !movie->m_bMainMovie || !scenes || !scenes->ScenesActive() || IsSymbolState() || IsBonesState())
-        return nullptr;
-    return scenes;
-}
-
-int MainWindowController::KeepInCurrentScene(int index) const {
-    const SceneList* scenes = ScenesInUse();
-    if (!scenes) return index;
-    const int scene = scenes->GetCurrentScene();
-    const int first = scenes->GetSceneStart(scene);
-    const int last = std::min(scenes->GetSceneEnd(scene), KeyFrameCount()) - 1;
-    if (last < first) return index;
-    return walks::TopLevelAtOrBelow(*m_pDoc->GetCurrentMovie(), std::clamp(index, first, last));
-}
-
-void MainWindowController::FollowSceneOfCurrentFrame() {
-    SceneList* scenes = ScenesInUse();
-    if (!scenes) return;
-    const int scene = scenes->FindSceneOfFrame(m_nCurrentFrame);
-    if (scene == scenes->GetCurrentScene()) return;
-    // The navigation bar reads its range from the current scene; the scene list marks it.
-    scenes->SetCurrentScene(scene);
-    m_Panes.RefreshPane(PaneWindow::SceneList);
 }
 
 CKeyFrame* MainWindowController::CurrentKeyFrame() const {
@@ -353,31 +321,6 @@ bool MainWindowController::CurrentFrameHasShapes() const {
     return kf && kf->GetShapeCount() != 0;
 }
 
-int MainWindowController::NavFramePos() const {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
-    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    int pos = 0;
-    for (int i = 0; i <= m_nCurrentFrame && i < movie.GetKeyFrameCount(); ++i)
-        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++pos;
-    return std::max(pos, 1);
-}
-
-void MainWindowController::ResizeNavRange(int by) {
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
-    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive())
-        sceneops::ResizeCurrentScene(*scenes, by);
-}
-
-int MainWindowController::NavFrameMax() const {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
-    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    int count = 0;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++count;
-    return std::max(count, 1);
-}
-
 void MainWindowController::RememberTracker() {
     m_bTrackerPending = false;
     if (m_Tools.currentTracker == 0) return;
@@ -504,16 +447,6 @@ void MainWindowController::RegisterCommands() {
     m_Preview.RegisterChecks(registry);
 }
 
-// Next and Previous stay inside the current scene (the top-level movie's); First and Last go by
-// the navigation bar's top-level key frames instead, which counts no frame inside a group.
-bool MainWindowController::HasKeyFrameBeside(bool next) const {
-    if (!m_pDoc) return false;
-    const bool scenes = IsMainMovieCurrent();
-    if (!next) return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
-    const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
-    return m_nCurrentFrame < end - 1;
-}
-
 bool MainWindowController::IsCommandChecked(int commandId) const {
     commandId = FrameCommandAlias(commandId);
     const CommandHandler* checker = m_pRegistry->CheckerOf(commandId);
@@ -571,8 +504,9 @@ bool MainWindowController::RunOwnStage(int commandId) {
             if (!IsCommandEnabled(commandId)) return false;
             PrepareForCommand(1, 1);
             // First and last go by the top-level key frames, as the navigation bar counts them.
-            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
-                               : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
+            const int target = commandId == cmd::ID_FIRST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(0)
+                               : commandId == cmd::ID_LAST_KEY_FRAME
+                                   ? m_pDoc->FindNthKeyFrameIndex(m_Navigation.NavFrameMax() - 1)
                                : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
                                                                      : m_nCurrentFrame - 1;
             // Stepping to the next or previous key frame takes the selection along.

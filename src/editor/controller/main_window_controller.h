@@ -1,13 +1,15 @@
 #pragma once
 // The main window's state and command table without any toolkit: the current key frame, the
-// families of the window's state it holds (the stage placement, the panes, the preview, the
-// score's marks), and the command routing to the document. The Qt main window maps its actions to these ids and
-// forwards them here; the drawing view asks here what to draw and whom to give the mouse.
+// families of the window's state it holds (the stage placement, the panes, the preview, the key
+// frame navigation, the score's marks), and the command routing to the document. The Qt main
+// window maps its actions to these ids and forwards them here; the drawing view asks here what to
+// draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/controller/key_frame_navigation.h"
 #include "editor/controller/score_state.h"
 #include "editor/controller/stage_view.h"
 #include "editor/controller/status_readouts.h"
@@ -270,29 +272,13 @@ public:
     // Redo has a step to make again (the history lists' enable tests as well).
     bool CanUndoNow() const;
     bool CanRedoNow() const;
-    // The navigation position of the current key frame (1-based, among the top-level key frames)
-    // and the last position, both from the document.
-    int NavFramePos() const;
-    int NavFrameMax() const;
-    // A key frame after (before) the current one: inside the current scene while the top movie
-    // is current, in the whole movie otherwise.
-    bool HasKeyFrameBeside(bool next) const;
+    // Where the current key frame stands among the key frames and scenes.
+    KeyFrameNavigation& Navigation() { return m_Navigation; }
+    const KeyFrameNavigation& Navigation() const { return m_Navigation; }
     // The selected shapes of the current key frame can move forward (backward) in depth: more than one
     // shape, and the top (bottom) one not selected; a single step also carries no mask onto a
     // masked shape nor a masked shape under a mask.
     bool SelectionCanMove(bool forward, bool oneStep) const;
-    // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
-    // navigation bar's range changes by as many, and the scene's frame count with it, so that
-    // the scenes after it keep their own frames.
-    void ResizeNavRange(int by);
-    // The scene list when scenes divide the movie edited now (the top-level movie, outside button
-    // states and bones editing); null otherwise.
-    SceneList* ScenesInUse() const;
-    // A key frame index kept inside the current scene (the nearest top-level frame at or below),
-    // for commands that change the current scene's frames; unchanged outside scenes.
-    int KeepInCurrentScene(int index) const;
-    // Makes the scene holding the current key frame the current scene.
-    void FollowSceneOfCurrentFrame();
     // Frame-level undo: the key frames Delete Frame took out, or the frame an add-frame command
     // put in; any later key-frame edit drops it.
     bool UndoFrameEdit();
@@ -312,9 +298,6 @@ public:
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
     StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
-    // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
-    // at 12 frames per second, " 4 tweens" without seconds.
-    std::string NavIntervalText(int value, bool seconds) const;
     // Closes the main window's work, the one close path of the window (its close box and
     // File/Exit): Deferred while a preview stops first; then `takePlacement` lets the window keep
     // its placement; a modified document leaves the button states or the bones first and is
@@ -519,6 +502,7 @@ private:
     StatusReadouts m_Readouts{*this};
     StageView m_Stage{*this};
     WindowPanes m_Panes{*this};
+    KeyFrameNavigation m_Navigation{*this};
     ScoreState m_Score;
     // The window's own families of commands and the registry of every command's handler, made
     // again when the pane host changes.

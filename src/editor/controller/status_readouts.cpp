@@ -126,11 +126,4 @@ std::string StatusReadouts::SelectionBoxText(bool whileMoving) const {
     return text;
 }
 
-std::string MainWindowController::NavIntervalText(int value, bool seconds) const {
-    const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
-    // Without a frame rate no time can be worked out: the count is shown in tweens.
-    if (!seconds || rate <= 0.0) return " " + platform::FormatInt(value) + " tweens";
-    return " " + Trimmed(platform::FormatPrintf("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate)) + " sec";
-}
-
 }  // namespace glim::editor

@@ -163,7 +163,8 @@ int WindowPreview::PlayCurrentMovie() {
     if (!m_Frame.View() || !doc) return m_Frame.GetCurrentFrameIndex();
     PlayLoopOptions options;
     options.periodMs = PlaybackPeriodMs(doc->m_Settings.m_nFrameRate);
-    PlayPositionSource source(*m_Frame.View(), [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
+    PlayPositionSource source(*m_Frame.View(),
+                              [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
     std::atomic<int>& waiting = m_Frame.App().m_bWaitingForTick;
     // A symbol turned about one point from key frame to key frame turns about it in the tweens
     // played, as in the exported movie; the centres go again when the playing ends.
