@@ -114,7 +114,7 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     double openMs = 1e300, coldMs = 1e300, coldDrawMs = 1e300;
     long coldFaults = 1L << 40;
     for (int i = 0; i < 3; ++i) {
-        m.controller.ScoreMarks().Clear();
+        m.controller.Score().Marks().Clear();
         const double t0 = NowMs();
         m.controller.OnDocumentLoaded(m.doc, keyFrames);
         const double t1 = NowMs();

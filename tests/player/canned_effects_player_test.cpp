@@ -159,7 +159,7 @@ protected:
     std::unique_ptr<CFunDoc> EllipseMovie(const EffectRow& row) {
         auto doc = NewDoc();
         controller.SetDocument(doc.get());
-        controller.SetViewSize(800, 600);
+        controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
         app::MainFrameSettings settings;
         settings.m_nFillColorDef = MakeRgb(250, 140, 20);

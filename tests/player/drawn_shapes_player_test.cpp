@@ -38,7 +38,7 @@ protected:
     void StartDrawing(const app::MainFrameSettings& settings) {
         doc = NewDoc();
         controller.SetDocument(doc.get());
-        controller.SetViewSize(800, 600);
+        controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
         editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
     }

@@ -51,7 +51,7 @@ protected:
 TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
     doc = NewDoc();
     controller.SetDocument(doc.get());
-    controller.SetViewSize(800, 600);
+    controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(0);
     RasterCanvas tile;
     ASSERT_EQ(tile.Create(8, 8), 1);

@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<CFunDoc> RotatedBar(int direction) {
         auto doc = NewDoc();
         controller.SetDocument(doc.get());
-        controller.SetViewSize(800, 600);
+        controller.Stage().SetViewSize(800, 600);
         CFunMovie& movie = *doc->GetMainMovie();
         auto owned = std::make_unique<NSidedShape>("bar", 1);
         owned->AssignNextLevel(movie);

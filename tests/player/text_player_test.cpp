@@ -404,7 +404,7 @@ protected:
 // field names the device font "_sans", draws with no outlines of its own, and its letters show.
 TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLetters) {
     app.m_nSkillLevel = app::kSkillAdvanced;
-    controller.SetViewSize(800, 600);
+    controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(0);
     controller.Gesture().drawing.fillColour = MakeRgb(0, 0, 200);
     controller.Gesture().drawing.lineColour = MakeRgb(0, 0, 200);

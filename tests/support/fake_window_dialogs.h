@@ -23,6 +23,7 @@
 #include "editor/controller/history_list_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
+#include "editor/controller/window_panes.h"
 #include "editor/dialogs/preferences_model.h"
 
 namespace glim::test {
@@ -210,6 +211,37 @@ struct FakeButtonSoundDialogs final : editor::ButtonSoundDialogs {
 
 private:
     Bound<editor::ButtonSoundDialogs> m_bound;
+};
+
+// A pane the test keeps as the window keeps its own (the Symbol Library), the pane's seam for its
+// own lifetime: it opens by `command`, and asks the test's functions whether it is open and to
+// close or open it.
+struct FakePaneSeam final : editor::PaneSeam {
+    FakePaneSeam(editor::MainWindowController& controller, editor::PaneWindow pane, int command)
+        : m_controller(controller), m_pane(pane), m_command(command) {
+        controller.Panes().SetPaneSeam(pane, this);
+    }
+    ~FakePaneSeam() override { m_controller.Panes().SetPaneSeam(m_pane, nullptr); }
+    FakePaneSeam(const FakePaneSeam&) = delete;
+    FakePaneSeam& operator=(const FakePaneSeam&) = delete;
+
+    std::function<bool()> isOpen;
+    std::function<void()> close;
+    std::function<void()> open;
+
+    bool IsPaneOpen() const override { return isOpen && isOpen(); }
+    void ClosePane() override {
+        if (close) close();
+    }
+    int OpenCommand() const override { return m_command; }
+    void OpenPane() override {
+        if (open) open();
+    }
+
+private:
+    editor::MainWindowController& m_controller;
+    editor::PaneWindow m_pane;
+    int m_command;
 };
 
 }  // namespace glim::test

@@ -13,9 +13,9 @@ namespace glim::test {
 // A point of the stage in view pixels; the stage stays in its place while a symbol is edited.
 inline PointI ViewPointOfStage(const editor::MainWindowController& controller, const CFunDoc& doc, int x, int y) {
     PointI o{};
-    controller.WorkspaceOrigin(controller.ViewWidth(), controller.ViewHeight(), o.x, o.y);
+    controller.Stage().WorkspaceOrigin(controller.Stage().ViewWidth(), controller.Stage().ViewHeight(), o.x, o.y);
     const PointI s = doc.GetStageOffset();
-    const float z = controller.Zoom();
+    const float z = controller.Stage().Zoom();
     return {o.x + static_cast<int>(static_cast<float>(x + s.x) * z),
             o.y + static_cast<int>(static_cast<float>(y + s.y) * z)};
 }

@@ -773,8 +773,8 @@ TEST_F(FillSelectedShapes, TheGrabButtonsTakeTheFillOfTheShapeClickedInTheDrawin
     CFunView* view = frame->GetView();
     ASSERT_NE(view, nullptr);
     view->grab();
-    const PointI origin = controller.ViewOrigin();
-    const float zoom = controller.Zoom();
+    const PointI origin = controller.Stage().ViewOrigin();
+    const float zoom = controller.Stage().Zoom();
     const QPoint onSea(origin.x + static_cast<int>(330 * zoom), origin.y + static_cast<int>(130 * zoom));
     const QRgb shown = view->grab().toImage().pixel(onSea);
     ASSERT_GT(qGreen(shown) + qBlue(shown), 100) << "the view shows the gradient there";

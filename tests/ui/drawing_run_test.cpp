@@ -464,7 +464,7 @@ TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC)
         for (int entry : {0, 2}) {  // ".5x", "2x"
             zoomList->setCurrentIndex(entry);
             emit zoomList->activated(entry);
-            r.zooms.push_back(Controller().Zoom());
+            r.zooms.push_back(Controller().Stage().Zoom());
         }
         zoomList->setCurrentIndex(1);
         emit zoomList->activated(1);

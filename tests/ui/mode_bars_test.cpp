@@ -54,7 +54,7 @@ TEST_F(ModeBarsWindowTest, AClipsBarTakesTheListsBarsPlaceAndItsGoToButtonLeaves
     // The bar's zoom list zooms the view, and shows what the view does.
     bar->ZoomList()->setCurrentIndex(2);
     emit bar->ZoomList()->activated(2);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 2.0f);
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 2.0f);
     frame->OnCommand(cmd::ID_ZOOM_NONE);
     EXPECT_EQ(bar->ZoomList()->currentText(), "1x");
 
@@ -119,13 +119,13 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     EXPECT_NE(frame->ListsBar(), nullptr);
 
     // A continuous preview shows only Stop Play.
-    controller.ShowSingleStepBar(true, false);
+    controller.Preview().ShowSingleStepBar(true, false);
     bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->StepButtonsShown());
     EXPECT_TRUE(bar->ButtonShown(cmd::ID_STOP_PLAY));
     EXPECT_EQ(bar->TweenField()->text(), "") << "empty until the first position";
-    controller.ShowSingleStepBar(false, false);
+    controller.Preview().ShowSingleStepBar(false, false);
 }
 
 // Each button of the single-step bar follows its own enable rule at every position of the
@@ -166,7 +166,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
     }
     Click(bar, cmd::ID_STOP_PLAY);
 
-    controller.ShowSingleStepBar(true, false);
+    controller.Preview().ShowSingleStepBar(true, false);
     bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
     ASSERT_NE(bar, nullptr);
     frame->Refresh();
@@ -177,7 +177,7 @@ TEST_F(ModeBarsWindowTest, TheSingleStepBarsButtonsFollowTheirRulesAtEachStep) {
         EXPECT_FALSE(bar->ButtonShown(id)) << id;
         EXPECT_FALSE(bar->Button(id)->isEnabled()) << id;
     }
-    controller.ShowSingleStepBar(false, false);
+    controller.Preview().ShowSingleStepBar(false, false);
 }
 
 TEST_F(ModeBarsWindowTest, BonesEditingShowsTheBonesBarWithItsStepPressedUntilBackToTheBody) {

@@ -245,14 +245,14 @@ TEST_F(StructureWindowsTest, ADoubleClickInTheListOfShapesShowsTheShapesProperti
     frame->OnCommand(editor::cmd::ID_VIEW_SHAPE_LIST);
     ui::ShapeListWindow* window = structure->ShapesWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    ASSERT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     // The document's first drawing (which turns old button shapes into buttons and deselects
     // every shape) is over before the user can click.
     QCoreApplication::processEvents();
     QTest::mouseDClick(window->TreeView()->viewport(), Qt::LeftButton, {}, RowPoint(*window->TreeView(), "sq"));
     // The click selected the shape before the panel opened for it, and the selection stays.
     EXPECT_TRUE(square->IsSelected());
-    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     QCoreApplication::processEvents();
     EXPECT_TRUE(square->IsSelected());
 }
@@ -418,6 +418,28 @@ TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy9
     EXPECT_EQ(structure->LibraryWindow(), nullptr);
     EXPECT_FALSE(structure->Panes().IsSymbolLibraryOpen());
     EXPECT_FALSE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));
+}
+
+// The window keeps the Symbol Library itself: the preview closes it through the window's seam
+// before it plays and opens it again by its Views command afterwards.
+TEST_F(StructureWindowsTest, ThePreviewClosesTheSymbolLibraryAndOpensItAgain) {
+    frame->OnCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    ASSERT_NE(structure->LibraryWindow(), nullptr);
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+
+    controller.Preview().CloseAllPaneWindows();
+    EXPECT_EQ(structure->LibraryWindow(), nullptr);
+    EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+    EXPECT_TRUE(controller.Preview().Had(editor::PaneWindow::SymbolLibrary));
+
+    controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    ASSERT_NE(structure->LibraryWindow(), nullptr);
+    EXPECT_TRUE(structure->LibraryWindow()->isVisible());
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::SymbolLibrary));
+    // Asked again while it is open, it stays the one window.
+    ui::SymbolLibraryWindow* window = structure->LibraryWindow();
+    controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    EXPECT_EQ(structure->LibraryWindow(), window);
 }
 
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {

@@ -75,8 +75,8 @@ protected:
     // The view pixel of a workspace point at the current zoom and scroll.
     QPoint ViewPoint(float wx, float wy) {
         int ox = 0, oy = 0;
-        Controller().WorkspaceOrigin(view->width(), view->height(), ox, oy);
-        const float z = Controller().Zoom();
+        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Controller().Stage().Zoom();
         return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
     }
     // The centre of the fixture's square of key frame k.
@@ -95,7 +95,7 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
                               FromColorRef(test::kSquareColours[0])));
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
     // Stage and workspace around it.
-    const StagePlacement stage = Controller().Stage(view->width(), view->height());
+    const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
 
@@ -177,8 +177,8 @@ protected:
     QPoint Outside() { return ViewPoint(test::kSquareX + test::kSquareSize - 10, test::kSquareY + 30); }
     QPoint ViewPoint(float wx, float wy) {
         int ox = 0, oy = 0;
-        Controller().WorkspaceOrigin(view->width(), view->height(), ox, oy);
-        const float z = Controller().Zoom();
+        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Controller().Stage().Zoom();
         return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
     }
     QImage Shown() { return view->grab().toImage(); }
@@ -326,7 +326,7 @@ TEST_F(GroupMaskView, AGroupMadeAMaskShowsTheSquareUnderEachOfItsMembers) {
 
 TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
-    Controller().SetZoom(2.0f);
+    Controller().Stage().SetZoom(2.0f);
     QImage image = Shown();
     // The square's far corner region is red at zoom 2, where at zoom 1 there is stage.
     const QPoint inner = ViewPoint(test::kSquareX + test::kSquareSize - 4, test::kSquareY + test::kSquareSize - 4);
@@ -334,9 +334,9 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const QPoint justOutside = ViewPoint(test::kSquareX + test::kSquareSize + 4, test::kSquareY + 30);
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, justOutside.x(), justOutside.y()), kWhite));
 
-    Controller().SetZoom(1.0f);
+    Controller().Stage().SetZoom(1.0f);
     const QPoint unscrolled = SquareCentre(0);
-    Controller().ScrollBy(-100, 40);
+    Controller().Stage().ScrollBy(-100, 40);
     image = Shown();
     EXPECT_EQ(SquareCentre(0), unscrolled + QPoint(-100, 40));
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
@@ -350,23 +350,23 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     };
     for (const Wheel& w : {Wheel{Qt::NoModifier, 0, 15, 1.0f}, Wheel{Qt::ShiftModifier, 15, 0, 1.0f},
                            Wheel{Qt::ControlModifier, 0, 0, 1.25f}}) {
-        const int x0 = Controller().ScrollX(), y0 = Controller().ScrollY();
-        Controller().SetZoom(1.0f);
+        const int x0 = Controller().Stage().ScrollX(), y0 = Controller().Stage().ScrollY();
+        Controller().Stage().SetZoom(1.0f);
         QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
                           w.modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
-        EXPECT_EQ(Controller().ScrollX() - x0, w.dx);
-        EXPECT_EQ(Controller().ScrollY() - y0, w.dy);
-        EXPECT_FLOAT_EQ(Controller().Zoom(), w.zoom);
+        EXPECT_EQ(Controller().Stage().ScrollX() - x0, w.dx);
+        EXPECT_EQ(Controller().Stage().ScrollY() - y0, w.dy);
+        EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), w.zoom);
     }
 
     // No Zoom returns to 1; zoom factors stay within their range.
-    Controller().SetZoom(1000.0f);
-    EXPECT_FLOAT_EQ(Controller().Zoom(), 32.0f);
-    Controller().SetZoom(0.0f);
-    EXPECT_GT(Controller().Zoom(), 0.0f);
+    Controller().Stage().SetZoom(1000.0f);
+    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 32.0f);
+    Controller().Stage().SetZoom(0.0f);
+    EXPECT_GT(Controller().Stage().Zoom(), 0.0f);
     frame->OnCommand(editor::cmd::ID_ZOOM_NONE);
-    EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
+    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
 }
 
 // The view frames its stage two pixels wide at zoom 1 and four at zoom 2, the stage's left edge
@@ -375,11 +375,11 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
     const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
     for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
-        Controller().SetZoom(zoom);
-        Controller().SetScroll(0, 0);
-        const StagePlacement at = Controller().Stage(view->width(), view->height());
-        Controller().ScrollBy(40 - at.left, 0);
-        const StagePlacement stage = Controller().Stage(view->width(), view->height());
+        Controller().Stage().SetZoom(zoom);
+        Controller().Stage().SetScroll(0, 0);
+        const StagePlacement at = Controller().Stage().Placement(view->width(), view->height());
+        Controller().Stage().ScrollBy(40 - at.left, 0);
+        const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
         ASSERT_EQ(stage.left, 40);
         const QImage image = Shown();
         const int y = std::clamp((stage.top + stage.bottom) / 2, 0, image.height() - 1);
@@ -388,8 +388,8 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
             EXPECT_TRUE(ViewPixelNear(PixelOf(image, x, y), frameColour, 0)) << x;
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, stage.left, y), kWhite));
     }
-    Controller().SetZoom(1.0f);
-    Controller().SetScroll(0, 0);
+    Controller().Stage().SetZoom(1.0f);
+    Controller().Stage().SetScroll(0, 0);
 }
 
 // The stage colour reaches under the frame: the column right of the stage and the row below it
@@ -398,11 +398,11 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
     const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
     for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
-        Controller().SetZoom(zoom);
-        Controller().SetScroll(0, 0);
-        const StagePlacement at = Controller().Stage(view->width(), view->height());
-        Controller().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
-        const StagePlacement stage = Controller().Stage(view->width(), view->height());
+        Controller().Stage().SetZoom(zoom);
+        Controller().Stage().SetScroll(0, 0);
+        const StagePlacement at = Controller().Stage().Placement(view->width(), view->height());
+        Controller().Stage().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
+        const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
         ASSERT_EQ(stage.right, view->width() - 40);
         ASSERT_EQ(stage.bottom, view->height() - 40);
         const QImage image = Shown();
@@ -423,8 +423,8 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
             EXPECT_TRUE(ViewPixelNear(at(2 + width), kWorkspace, 0));
         }
     }
-    Controller().SetZoom(1.0f);
-    Controller().SetScroll(0, 0);
+    Controller().Stage().SetZoom(1.0f);
+    Controller().Stage().SetScroll(0, 0);
 }
 
 // The stage frame is the main movie's: editing a movie clip, button states or a skeleton shows
@@ -738,8 +738,8 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
 
 TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst) {
     // The user's zoom and pan come back after the preview, which plays at 100 % centred.
-    Controller().SetZoom(2.0f);
-    Controller().ScrollBy(30, 10);
+    Controller().Stage().SetZoom(2.0f);
+    Controller().Stage().ScrollBy(30, 10);
     Controller().GoToKeyFrame(2);
     frame->OnCommand(editor::cmd::ID_FASTEST_SPEED);
     ASSERT_TRUE(frame->Action(editor::cmd::ID_FASTEST_SPEED)->isChecked());
@@ -749,7 +749,7 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     view->onPicture = [&](int k, int i) {
         pictures.emplace_back(k, i);
         EXPECT_TRUE(Controller().IsPlaying());
-        EXPECT_FLOAT_EQ(Controller().Zoom(), 1.0f);
+        EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
         // A key frame's own picture shows its square; its in-between pictures have moved it on.
         const QImage image = view->CanvasImage();
         const QPoint p = SquareCentre(k);
@@ -765,9 +765,9 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     EXPECT_TRUE(rightSquareShown);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 0);
-    EXPECT_FLOAT_EQ(Controller().Zoom(), 2.0f);
-    EXPECT_EQ(Controller().ScrollX(), 30);
-    EXPECT_EQ(Controller().WorkspaceScheme(), 0);
+    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 2.0f);
+    EXPECT_EQ(Controller().Stage().ScrollX(), 30);
+    EXPECT_EQ(Controller().Stage().WorkspaceScheme(), 0);
     EXPECT_FALSE(frame->Action(editor::cmd::ID_ESC_STOP)->isEnabled());
 }
 
@@ -819,7 +819,7 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
 TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    ASSERT_NE(Controller().ActiveStepper(), nullptr);
+    ASSERT_NE(Controller().Preview().ActiveStepper(), nullptr);
     EXPECT_TRUE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
@@ -827,7 +827,7 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // One step on: the square has left its key-frame place towards the next key frame's and its
     // colour lies between red and green.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 1);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 1);
     QImage image = Shown();
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
     const QPoint between = ViewPoint(test::kSquareX + test::kSquareStep / 3 + test::kSquareSize / 2,
@@ -840,16 +840,16 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // Two more steps reach the second key frame; one back is its last in-between frame.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 1);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 1);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
                               FromColorRef(test::kSquareColours[1])));
     frame->OnCommand(editor::cmd::ID_STEP_BACKWARD);
-    EXPECT_EQ(Controller().ActiveStepper()->GetOrdinal(), 0);
-    EXPECT_EQ(Controller().ActiveStepper()->GetTweenIndex(), 2);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 0);
+    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 2);
 
     // Single Step again ends it: the current key frame shows again, the step commands are off.
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    EXPECT_EQ(Controller().ActiveStepper(), nullptr);
+    EXPECT_EQ(Controller().Preview().ActiveStepper(), nullptr);
     EXPECT_FALSE(Controller().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
@@ -900,14 +900,14 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(::testing::Message() << "zoom " << p.zoom << " at " << p.x << ", " << p.y);
-        Controller().SetZoom(p.zoom);
+        Controller().Stage().SetZoom(p.zoom);
         const QImage image = Shown();
         const QPoint at = ViewPoint(p.x, p.y);
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, at.x(), at.y()), p.want, 0));
     }
 
     // Removed in the dialog, the picture is gone from the view.
-    Controller().SetZoom(1.0f);
+    Controller().Stage().SetZoom(1.0f);
     doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
     const QPoint at = ViewPoint(90, 110);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));

@@ -270,7 +270,7 @@ bool BonesCommands::BackToBody() {
     tools.currentTool = 0;
     tools.currentTracker = 0;
     tools.cursor = 0;
-    m_Frame.SetZoom(1.0f);
+    m_Frame.Stage().SetZoom(1.0f);
     const CKeyFrame* kf = c.KeyFrame();
     if (kf && kf->GetTopmostSelectedShape()) platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);

@@ -199,7 +199,7 @@ bool ClipboardCommands::PasteShapes(bool complete) {
 
 bool ClipboardCommands::PasteShapesToFrames(bool toEnd, CFunMovie& movie) {
     m_Frame.PrepareForCommand(1, 1);
-    const int pos = m_Frame.NavFramePos();
+    const int pos = m_Frame.Navigation().NavFramePos();
     if (toEnd)
         PasteShapesIntoFrameRange(pos - 1, movie.GetKeyFrameCount() - 1);
     else
@@ -233,8 +233,8 @@ bool ClipboardCommands::RunFrameCommand(int id, CFunMovie& movie) {
 }
 
 void ClipboardCommands::GoNear(const CFunMovie& movie, int target) {
-    m_Frame.MarkScoreDirty();
-    m_Frame.MarkScoreLayoutDirty();
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
     const int i = walks::TopLevelAtOrBelow(movie, target - 1);
     if (i >= 0) m_Frame.GoToKeyFrame(i);
 }
@@ -289,7 +289,7 @@ bool ClipboardCommands::CutFrames(CFunMovie& movie) {
         kf->DeselectInTree();
         if (std::unique_ptr<CKeyFrame> taken = movie.RemoveKeyFrame(kf)) movie.AddParsedKeyFrame(std::move(taken));
     }
-    m_Frame.ResizeNavRange(-realCut);
+    m_Frame.Navigation().ResizeNavRange(-realCut);
     GoNear(movie, std::min(m_Frame.GetCurrentFrameIndex() + 1, doc.GetCurrentSceneEnd()));
     doc.SetModifiedFlag(true);
     movie.PurgeUnreferencedObjects();
@@ -315,7 +315,7 @@ bool ClipboardCommands::PasteFrames(CFunMovie& movie) {
         movie.NotifyFramesInserted(pos);
         ++pos;
     }
-    m_Frame.ResizeNavRange(realPasted);
+    m_Frame.Navigation().ResizeNavRange(realPasted);
     GoNear(movie, std::min(m_Frame.GetCurrentFrameIndex() + 1, movie.GetKeyFrameCount()));
     m_Frame.Document()->SetModifiedFlag(true);
     return true;

@@ -201,7 +201,7 @@ bool CommandContext::PassesGuard(cmd::EnableGuard guard) const {
             if (Playing() || Busy() || SymbolState() || SkeletonDrawn()) return false;
             break;
         case EnableGuard::Capture:
-            if (m_Frame.PreviewDraws() || SymbolState() || SkeletonDrawn()) return false;
+            if (m_Frame.Preview().PreviewDraws() || SymbolState() || SkeletonDrawn()) return false;
             break;
         case EnableGuard::Unstated:
             if (SymbolState() || m_Frame.IsBonesState()) return false;
@@ -255,14 +255,14 @@ std::optional<bool> CommandContext::MeetsMovieNeed(cmd::EnableNeed need) const {
         case EnableNeed::TraceImage:
             return m_Frame.Document() && m_Frame.Document()->m_pTraceBitmap;
         case EnableNeed::EarlierTopFrame:
-            return m_Frame.NavFramePos() >= 2;
+            return m_Frame.Navigation().NavFramePos() >= 2;
         case EnableNeed::LaterTopFrame:
-            return m_Frame.NavFramePos() < m_Frame.NavFrameMax();
+            return m_Frame.Navigation().NavFramePos() < m_Frame.Navigation().NavFrameMax();
         case EnableNeed::SeveralTopFrames:
-            return movie && m_Frame.NavFrameMax() >= 2;
+            return movie && m_Frame.Navigation().NavFrameMax() >= 2;
         case EnableNeed::PreviousKeyFrame:
         case EnableNeed::NextKeyFrame:
-            return m_Frame.Document() && m_Frame.HasKeyFrameBeside(need == EnableNeed::NextKeyFrame);
+            return m_Frame.Document() && m_Frame.Navigation().HasKeyFrameBeside(need == EnableNeed::NextKeyFrame);
         case EnableNeed::SceneStartFree:
         case EnableNeed::SceneEndFree:
             return m_Frame.FrameEdits().CanUseSceneEdgeFrame(need == EnableNeed::SceneEndFree);
@@ -374,18 +374,18 @@ std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const 
         case EnableNeed::RedoNoImport:
             return !m_Frame.m_bImportAsShapes && m_Frame.FrameEdits().CanRedoNow();
         case EnableNeed::ZoomOutRoom:
-            return m_Frame.Zoom() >= 0.6f;
+            return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
             return m_Frame.Gesture().lastSelectionSaved;
         case EnableNeed::ShapesToFile:
             return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
         case EnableNeed::TweenFrame:
-            return movie && m_Frame.ActiveStepper() &&
-                   m_Frame.ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
+            return movie && m_Frame.Preview().ActiveStepper() &&
+                   m_Frame.Preview().ActiveStepper()->CanConvertTweenToKeyFrame(SymbolState(), m_Frame.IsBonesState());
         case EnableNeed::StepAhead:
-            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepForward();
+            return m_Frame.Preview().ActiveStepper() && m_Frame.Preview().ActiveStepper()->CanStepForward();
         case EnableNeed::StepBack:
-            return m_Frame.ActiveStepper() && m_Frame.ActiveStepper()->CanStepBackward();
+            return m_Frame.Preview().ActiveStepper() && m_Frame.Preview().ActiveStepper()->CanStepBackward();
         default:
             return std::nullopt;
     }
@@ -456,7 +456,7 @@ FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
         for (PaneWindow p :
              {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
               PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
-            if (frame.IsPaneOpen(p)) frame.ClosePane(p);
+            if (frame.Panes().IsPaneOpen(p)) frame.Panes().ClosePane(p);
     };
 }
 

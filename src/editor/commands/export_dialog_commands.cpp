@@ -116,9 +116,9 @@ bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
     // The navigation bar's range grows by the frames added, and the current scene with it.
     if (SceneList* scenes = doc.GetScenes(); scenes && movie.m_bMainMovie && scenes->ScenesActive())
         sceneops::ResizeCurrentScene(*scenes, added);
-    m_Frame.RefreshPane(PaneWindow::KeyFrameList);
-    m_Frame.RefreshPane(PaneWindow::ShapeList);
-    m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    m_Frame.Panes().RefreshPane(PaneWindow::KeyFrameList);
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS |
                                      platform::REFRESH_TITLE);
     m_Frame.Commands().PublishDialogs().FocusView();

@@ -69,7 +69,7 @@ bool FillTransformCommands::Execute(int commandId) {
     tools.cursor = 0;
     CKeyFrame* kf = c.KeyFrame();
     RectI r;
-    if (!kf || !kf->GetSelectionBoundsAt(r, {0, 0}, m_Frame.Zoom()) || r.Width() == 0 || r.Height() == 0) {
+    if (!kf || !kf->GetSelectionBoundsAt(r, {0, 0}, m_Frame.Stage().Zoom()) || r.Width() == 0 || r.Height() == 0) {
         tools.currentTool = tools.currentTracker = 0;
         return false;
     }
@@ -97,8 +97,8 @@ void FillTransformCommands::RestartTracker() {
     ToolState& tools = m_Frame.Commands().tools;
     CKeyFrame* kf = c.KeyFrame();
     RectI r;
-    const bool measured = kf && (c.PointsSelected() ? kf->GetSelectedPointBounds(r, {0, 0}, m_Frame.Zoom())
-                                                    : kf->GetSelectionBoundsAt(r, {0, 0}, m_Frame.Zoom()));
+    const bool measured = kf && (c.PointsSelected() ? kf->GetSelectedPointBounds(r, {0, 0}, m_Frame.Stage().Zoom())
+                                                    : kf->GetSelectionBoundsAt(r, {0, 0}, m_Frame.Stage().Zoom()));
     if (!measured || r.Width() == 0 || r.Height() == 0) {
         tools.currentTool = tools.currentTracker = 0;
         return;

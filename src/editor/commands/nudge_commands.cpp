@@ -184,9 +184,9 @@ bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
     }
     for (CKeyFrame* kf : frames) {
         if (f.m_bShapesSelected)
-            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Zoom(), &doc);
+            kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Stage().Zoom(), &doc);
         else
-            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Zoom());
+            kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Stage().Zoom());
     }
     doc.SetModifiedFlag(true);
     f.InvalidateView();

@@ -25,9 +25,9 @@ public:
     int RunWebInterfaces(WebInterfacesModel& dialog) override {
         return m_Group.dialogs ? m_Group.dialogs->WebInterfaces(dialog) : 2;
     }
-    void CenterStage() override { m_Frame.CenterStage(m_Frame.Zoom()); }
+    void CenterStage() override { m_Frame.Stage().CenterStage(m_Frame.Stage().Zoom()); }
     // The properties panel closes, dropping a value being typed: the movie is about to change.
-    void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
+    void HidePanes() override { m_Frame.Panes().ClosePane(PaneWindow::PropertiesPanel); }
 
 private:
     MainWindowController& m_Frame;
@@ -123,7 +123,7 @@ bool PlayPageCommands::Execute(int commandId) {
         }
         case cmd::ID_MOVIE_SIZE:
             return MovieSizeCommand(*doc, m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSize), [this] {
-                m_Frame.CenterStage(m_Frame.Zoom());
+                m_Frame.Stage().CenterStage(m_Frame.Stage().Zoom());
                 m_Frame.InvalidateView();
             });
         case cmd::ID_MOVIE_SPEED:

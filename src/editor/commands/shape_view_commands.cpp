@@ -254,9 +254,9 @@ bool ShapeViewCommands::BreakApartText(int commandId) {
     // The pieces are moved with the select tool.
     platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     m_Frame.InvalidateView();
-    m_Frame.MarkScoreDirty();
-    m_Frame.MarkScoreLayoutDirty();
-    m_Frame.RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
     RefreshLists();
     return true;
 }

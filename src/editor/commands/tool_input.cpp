@@ -182,7 +182,7 @@ bool ToolInput::IsCommandChecked(int id) const {
         case cmd::ID_OBJECT_DEPTH:
             return tools.currentTool == id;
         case cmd::ID_NO_PAN:
-            return m_Frame.ScrollX() == 0 && m_Frame.ScrollY() == 0;
+            return m_Frame.Stage().ScrollX() == 0 && m_Frame.Stage().ScrollY() == 0;
         default:
             return false;
     }
@@ -290,7 +290,7 @@ bool ToolInput::RunZoomOrPan(int id) {
         tools.currentTool = 0;
         m_Frame.PrepareForCommand(0, 0);
         tools.cursor = 0;
-        m_Frame.SetScroll(0, 0);
+        m_Frame.Stage().SetScroll(0, 0);
         return true;
     }
     if (id != cmd::ID_ZOOM_DRAGGED_RECT) m_Frame.PrepareForCommand(0, 0);
@@ -542,7 +542,7 @@ struct SelectedKinds {
 int ToolInput::ViewPopupMenu() {
     MainWindowController& f = m_Frame;
     f.PrepareForCommand(0, 0);
-    if (f.m_bMouseDrag || f.Gesture().buildState || f.ActiveStepper()) return 0;
+    if (f.m_bMouseDrag || f.Gesture().buildState || f.Preview().ActiveStepper()) return 0;
     const int level = f.App().m_nSkillLevel;
     const bool basic = level == cmd::ID_LEVEL_BASIC || level == cmd::ID_LEVEL_WIZARDS;
     if (IsPointEditingTool(f.m_Tools.currentTool) || f.m_bPointsSelected) return cmd::kViewPointsMenu;

@@ -101,7 +101,7 @@ bool TrackerCommands::ArmTracker(int commandId) {
     transformFrameState = !text && kf->RememberSelectedPositions() != 0;
 
     RectI box;
-    const float zoom = m_Frame.Zoom();
+    const float zoom = m_Frame.Stage().Zoom();
     const bool measured = ctx.PointsSelected() ? kf->GetSelectedPointBounds(box, {0, 0}, zoom)
                                                : kf->GetSelectionBoundsAt(box, {0, 0}, zoom);
     if (!measured || box.Width() == 0 || box.Height() == 0) {

@@ -91,20 +91,21 @@ bool ViewOptionCommands::ZoomToFactor() {
         cx = static_cast<int>((f.Readouts().m_fExtentMinX + f.Readouts().m_fExtentMaxX) / 2);
         cy = static_cast<int>((f.Readouts().m_fExtentMinY + f.Readouts().m_fExtentMaxY) / 2);
     }
-    const PointI origin = f.ViewOrigin();
-    const float oldZoom = f.Zoom();
+    const PointI origin = f.Stage().ViewOrigin();
+    const float oldZoom = f.Stage().Zoom();
     const int px = static_cast<int>(static_cast<float>(cx - origin.x) / oldZoom + 0.5f);
     const int py = static_cast<int>(static_cast<float>(cy - origin.y) / oldZoom + 0.5f);
-    f.SetZoom(factor);
-    if (f.Zoom() == 1.0f) {
-        f.SetScroll(0, 0);
+    f.Stage().SetZoom(factor);
+    if (f.Stage().Zoom() == 1.0f) {
+        f.Stage().SetScroll(0, 0);
     } else {
         // The workspace's corner, centred, at the new zoom; the scroll brings p to the middle.
-        f.SetScroll(0, 0);
-        const PointI centred = f.ViewOrigin();
-        const float z = f.Zoom();
-        f.SetScroll(f.ViewWidth() / 2 - static_cast<int>(static_cast<float>(px) * z + 0.5f) - centred.x,
-                    f.ViewHeight() / 2 - static_cast<int>(static_cast<float>(py) * z + 0.5f) - centred.y);
+        f.Stage().SetScroll(0, 0);
+        const PointI centred = f.Stage().ViewOrigin();
+        const float z = f.Stage().Zoom();
+        f.Stage().SetScroll(
+            f.Stage().ViewWidth() / 2 - static_cast<int>(static_cast<float>(px) * z + 0.5f) - centred.x,
+            f.Stage().ViewHeight() / 2 - static_cast<int>(static_cast<float>(py) * z + 0.5f) - centred.y);
     }
     f.InvalidateView();
     return true;

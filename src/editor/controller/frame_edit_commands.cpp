@@ -81,9 +81,9 @@ bool FrameEditCommands::SwapMarkedFrames(bool right) {
     int index = -1;
     for (int i = start; i < end; ++i)
         if (movie.GetKeyFrame(i) == current) index = i;
-    m_Frame.MarkScoreDirty();
-    m_Frame.MarkScoreLayoutDirty();
-    m_Frame.MarkScoreSelectionDirty();
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Score().MarkActionRows();
     m_Frame.GoToKeyFrame(std::max(index, 0));
     return true;
 }
@@ -119,8 +119,8 @@ bool FrameEditCommands::RunCommand(int id) {
             return SwapMarkedFrames(id == cmd::ID_MOVE_FRAMES_LATER);
         case cmd::ID_FRAMES_RENUMBERED:
             // The key frames' names carry their numbers.
-            m_Frame.RefreshPane(PaneWindow::KeyFrameList);
-            m_Frame.RefreshPane(PaneWindow::MovieOverview);
+            m_Frame.Panes().RefreshPane(PaneWindow::KeyFrameList);
+            m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
             return true;
         case cmd::ID_EDIT_UNDO:
             m_Frame.PrepareForCommand(1, 1);
@@ -154,15 +154,15 @@ bool FrameEditCommands::AddFrame(int id) {
     m_Frame.PrepareForCommand(1, copy ? 0 : 1);
     const int n = copy ? doc.AddCopyOfFrame(current, toEnd ? 1 : 0) : doc.InsertKeyFrameAfter(current, toEnd ? 1 : 0);
     if (n < 0) return false;
-    m_Frame.ResizeNavRange(1);
+    m_Frame.Navigation().ResizeNavRange(1);
     m_Frame.GoToKeyFrame(n);
     m_Frame.m_nAddedFrameIndex = n;
     m_Frame.m_nLastFrameOp = 5;
     // The score's rows gain the new key frame's column now, not at the next edit.
-    m_Frame.MarkScoreDirty();
-    m_Frame.MarkScoreLayoutDirty();
-    m_Frame.RefreshPane(PaneWindow::KeyFrameList);
-    m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Panes().RefreshPane(PaneWindow::KeyFrameList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     MarkFrameEdit();
     doc.SetModifiedFlag(true);
     if (copy) m_Frame.Input().RestoreTracker();
@@ -207,10 +207,10 @@ bool FrameEditCommands::DeleteFrames() {
         movie.NotifyFramesDeleted(movie.FindKeyFrameIndex(*it));
         taken.push_back(movie.RemoveKeyFrame(*it));
     }
-    m_Frame.ResizeNavRange(-topLevel);
+    m_Frame.Navigation().ResizeNavRange(-topLevel);
     // The shapes of the deleted frames stay in the movie while Undo can bring them back.
     // The frames went from the current scene, which stays current.
-    const int target = m_Frame.KeepInCurrentScene(
+    const int target = m_Frame.Navigation().KeepInCurrentScene(
         walks::TopLevelAtOrBelow(movie, std::min(movie.GetKeyFrameCount(), current + 1) - 1));
     m_Frame.GoToKeyFrame(std::max(target, 0));
     for (auto it = taken.rbegin(); it != taken.rend(); ++it) m_FrameUndo.push_back(std::move(*it));
@@ -234,11 +234,11 @@ bool FrameEditCommands::UndoFrameEdit() {
         if (CKeyFrame* kf = movie->GetKeyFrame(added); kf && added < movie->GetKeyFrameCount()) {
             movie->NotifyFramesDeleted(added);
             std::unique_ptr<CKeyFrame> gone = movie->RemoveKeyFrame(kf);
-            m_Frame.ResizeNavRange(-1);
+            m_Frame.Navigation().ResizeNavRange(-1);
         }
         // A frame added at the end of a scene leaves its place to the next scene's first frame:
         // the undo stays in the scene the frame was added to.
-        const int target = m_Frame.KeepInCurrentScene(walks::TopLevelAtOrBelow(
+        const int target = m_Frame.Navigation().KeepInCurrentScene(walks::TopLevelAtOrBelow(
             *movie, std::min(movie->GetKeyFrameCount(), m_Frame.GetCurrentFrameIndex() + 1) - 1));
         if (target >= 0) m_Frame.GoToKeyFrame(target);
         doc->SetModifiedFlag(true);
@@ -255,7 +255,7 @@ bool FrameEditCommands::UndoFrameEdit() {
         movie->NotifyFramesInserted(at);
         ++at;
     }
-    m_Frame.ResizeNavRange(topLevel);
+    m_Frame.Navigation().ResizeNavRange(topLevel);
     lastFrameOp = 0;
     m_Frame.GoToKeyFrame(m_Frame.GetCurrentFrameIndex());
     doc->SetModifiedFlag(true);
@@ -308,8 +308,8 @@ void FrameEditCommands::ChooseHistoryRow(bool undo, int row) {
         movie->RedoFromHistory(now.rows, row);
     doc->SetModifiedFlag(true);
     m_Frame.UpdateSelectionFlags();
-    m_Frame.RefreshPane(PaneWindow::ShapeList);
-    m_Frame.RefreshPane(PaneWindow::MovieOverview);
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS);
     m_Frame.InvalidateView();
 }

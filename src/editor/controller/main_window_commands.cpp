@@ -162,13 +162,13 @@ public:
     int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     // An insert closes the properties panel and leaves it closed.
-    void HidePanes() override { m_Frame.ClosePane(PaneWindow::PropertiesPanel); }
+    void HidePanes() override { m_Frame.Panes().ClosePane(PaneWindow::PropertiesPanel); }
     // What the insert added shows in the score and the lists at once.
     void RestorePanes() override {
-        m_Frame.MarkScoreDirty();
-        m_Frame.MarkScoreLayoutDirty();
-        m_Frame.RefreshPane(PaneWindow::ShapeList);
-        m_Frame.RefreshPane(PaneWindow::MovieOverview);
+        m_Frame.Score().MarkShapeRows();
+        m_Frame.Score().MarkEffectRows();
+        m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+        m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     }
     void GoToKeyFrame(int index) override { m_Frame.GoToKeyFrame(index); }
     int RunGallery(GalleryModel& gallery) override {
@@ -283,7 +283,7 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         range.edit = &m_EditSettings;
         range.resetScope = [this] { m_pInput->ResetSelectionScope(); };
         ArrangeView view;
-        view.zoom = m_fZoom;
+        view.zoom = m_Stage.Zoom();
         view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
         view.movieHeight = static_cast<int>(m_pDoc->m_Settings.m_nMovieHeight);
         view.mainMovie = IsMainMovieCurrent();
@@ -354,7 +354,7 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
 
     switch (commandId) {
         case cmd::ID_CONVERT_TO_KEY_FRAME:
-            return m_pStepper->ConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState()) != 0;
+            return m_Preview.Stepper()->ConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState()) != 0;
         case cmd::ID_PASTE_SHAPES_TO_FILE:
         case cmd::ID_PASTE_FRAMES_TO_FILE:
             return PasteToFile(*m_pDoc, movie);

@@ -30,14 +30,11 @@
 #include "export/swf/movie_queries.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
-#include "model/movie/scene.h"
-#include "model/movie/scene_ops.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/tween/movie_stepper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -46,59 +43,12 @@
 
 namespace glim::editor {
 
-namespace {
-
-constexpr float kMinZoom = 1.0f / 16.0f;
-constexpr float kMaxZoom = 32.0f;
-
-int Trunc(double v) { return static_cast<int>(v); }
-
-// The view as the play loop sees it, telling of each picture once it is drawn.
-class PlayPositionSource : public PlaybackSource {
-public:
-    PlayPositionSource(PlaybackSource& view, std::function<void(int, int)> shown)
-        : m_View(view), m_Shown(std::move(shown)) {}
-    int KeyFrameCount() override { return m_View.KeyFrameCount(); }
-    int TweenCount(int keyFrame) override { return m_View.TweenCount(keyFrame); }
-    void DeleteTweens() override { m_View.DeleteTweens(); }
-    void DrawPicture(int keyFrame, int picture) override {
-        m_View.DrawPicture(keyFrame, picture);
-        m_Shown(keyFrame, picture);
-    }
-    const RasterCanvas* Canvas() override { return m_View.Canvas(); }
-    void PumpMessages(bool idle) override { m_View.PumpMessages(idle); }
-    void IdleUntilDone() override { m_View.IdleUntilDone(); }
-
-private:
-    PlaybackSource& m_View;
-    std::function<void(int, int)> m_Shown;
-};
-
-}  // namespace
-
-ColorRef WorkspaceColourOf(int scheme) {
-    switch (scheme) {
-        case 1:
-            return 0xDCE6DC;
-        case 2:
-            return 0xC8DCF0;
-        case 3:
-            return 0xDCE6F0;
-        case 4:
-            return 0xE6DCDC;
-        default:
-            return 0xDCDCE6;
-    }
-}
-
 MainWindowController::MainWindowController(app::CFunApp& app)
     : m_App(app),
       m_pCommands(std::make_unique<FrameCommandGroups>(*this)),
       m_pClipboard(std::make_unique<ClipboardCommands>(*this)),
       m_pDepth(std::make_unique<DepthCommands>(*this)),
-      m_pNudges(std::make_unique<NudgeCommands>(*this)),
-      m_pScoreMarks(std::make_unique<score::ScoreMarkCache>()) {
-    m_TimerClient.SetWaitingFlag(&WaitingFlag());
+      m_pNudges(std::make_unique<NudgeCommands>(*this)) {
     m_pFrameEdits = std::make_unique<FrameEditCommands>(*this);
     m_pInput = std::make_unique<ToolInput>(*this);
     RegisterBuiltinTools(m_pInput->Tools(), *this);
@@ -108,11 +58,9 @@ MainWindowController::MainWindowController(app::CFunApp& app)
 MainWindowController::~MainWindowController() {
     m_pFrameEdits->CloseHistoryLists();
     m_pFrameEdits->DiscardFrameEditUndo();
-    m_Timer.Stop();
+    m_Preview.Timer().Stop();
     if (m_pDoc) m_pDoc->SetFrame(nullptr);
 }
-
-std::atomic<int>& MainWindowController::WaitingFlag() { return m_App.m_bWaitingForTick; }
 
 void MainWindowController::SetDocument(CFunDoc* doc) {
     m_pFrameEdits->DiscardFrameEditUndo();
@@ -124,7 +72,7 @@ void MainWindowController::SetDocument(CFunDoc* doc) {
     m_pDoc = doc;
     if (m_pDoc) m_pDoc->SetFrame(this);
     m_nCurrentFrame = 0;
-    m_pScoreMarks->Clear();
+    m_Score.Marks().Clear();
     Changed();
 }
 
@@ -152,9 +100,9 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     // A document just opened or made never asks about complete copies of a paste.
     m_pClipboard->m_bClipboardFlag = true;
     // The stepper belongs to the movie just replaced.
-    m_pStepper.reset();
+    m_Preview.ForgetStepper();
     // The properties panel showed the old document's selection.
-    ClosePane(PaneWindow::PropertiesPanel);
+    m_Panes.ClosePane(PaneWindow::PropertiesPanel);
     // Scripts reach clips by their instance names: names a file brings that break the rule are
     // shown before anything runs.
     if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
@@ -162,53 +110,14 @@ void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
     // to date from here on; one cut short is read again from the start.
     if (CFunMovie* movie = doc.GetCurrentMovie()) {
         try {
-            m_pScoreMarks->Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
+            m_Score.Marks().Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
         } catch (...) {
-            m_pScoreMarks->Clear();
+            m_Score.Marks().Clear();
             Changed();
             throw;
         }
     }
     Changed();
-}
-
-bool MainWindowController::IsPaneOpen(PaneWindow pane) const {
-    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.isOpen) return seam.isOpen();
-    if (pane == PaneWindow::PropertiesPanel) return m_pCommands && m_pCommands->Properties().Manager().IsShown();
-    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->IsPaneOpen(pane);
-}
-
-void MainWindowController::ClosePane(PaneWindow pane) {
-    if (const PaneSeam& seam = m_PaneSeams[static_cast<int>(pane)]; seam.close) {
-        seam.close();
-        return;
-    }
-    if (pane == PaneWindow::PropertiesPanel) {
-        if (m_pCommands) m_pCommands->Properties().Manager().Dismiss();
-    } else if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) {
-        m_pPaneHost->ClosePane(pane);
-    }
-}
-
-void MainWindowController::EmptyPane(PaneWindow pane) {
-    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->EmptyPane(pane);
-}
-
-void MainWindowController::RefreshPane(PaneWindow pane) {
-    if (m_pPaneHost && m_pPaneHost->HandlesPane(pane)) m_pPaneHost->RefreshPane(pane);
-}
-
-bool MainWindowController::PaneNeedsRebuild(PaneWindow pane) const {
-    return m_pPaneHost && m_pPaneHost->HandlesPane(pane) && m_pPaneHost->PaneNeedsRebuild(pane);
-}
-
-void MainWindowController::RunCommand(int commandId) {
-    for (const PaneSeam& seam : m_PaneSeams)
-        if (seam.open && seam.openCommand == commandId) {
-            if (!seam.isOpen || !seam.isOpen()) seam.open();
-            return;
-        }
-    ExecuteCommand(commandId);
 }
 
 void MainWindowController::OnClipboardCarriedOver() {
@@ -222,32 +131,13 @@ void MainWindowController::OnClipboardCarriedOver() {
 void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
 
 void MainWindowController::OnMemberReplaced(const ShapeByFrame& /*old*/) {
-    if (m_pPaneHost && m_pPaneHost->IsPaneOpen(PaneWindow::ShapeList)) m_pPaneHost->RefreshPane(PaneWindow::ShapeList);
+    if (PaneHost* host = m_Panes.GetPaneHost(); host && host->IsPaneOpen(PaneWindow::ShapeList))
+        host->RefreshPane(PaneWindow::ShapeList);
 }
 
 void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
                                                 ColorRef /*canvasColour*/) {
-    const ColorRef stageFill = stageColour & 0xFFFFFF;
-    // The view repaints its whole client area: the canvas is the clip.
-    const RectI clip{0, 0, canvas.Width(), canvas.Height()};
-    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
-    const CFunMovie* movie = doc.GetCurrentMovie();
-    if (doc.IsMovieFlagSet() || (movie && movie != doc.GetMainMovie())) {
-        // A button's states and a nested movie have no stage edge to show: all of it is stage.
-        canvas.Fill(stageFill);
-    } else if (stage.left < clip.left && stage.right > clip.right && stage.top < clip.top &&
-               stage.bottom > clip.bottom) {
-        canvas.Fill(stageFill);
-    } else {
-        canvas.Fill(WorkspaceColour());
-        // The stage colour reaches under the stage frame, so no workspace shows between the two.
-        const int w = StageFrameWidth();
-        canvas.FillRect({stage.left - w, stage.top - w, stage.right + w, stage.bottom + w}, stageFill);
-    }
-    // The document's background image lies on the stage, under every shape.
-    int x = 0, y = 0;
-    WorkspaceOrigin(canvas.Width(), canvas.Height(), x, y);
-    doc.DrawBackgroundImage(canvas, x, y, m_fZoom);
+    m_Stage.PaintBackground(doc, canvas, stageColour);
 }
 
 void MainWindowController::ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) {
@@ -286,42 +176,12 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     m_pClipboard->m_bPasteOffset = 0;
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
-    FollowSceneOfCurrentFrame();
+    m_Navigation.FollowSceneOfCurrentFrame();
     // The key frame shows its shapes' transitions, spins and rotations as they stand there.
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     UpdateSelectionFlags();
     if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();
-}
-
-SceneList* MainWindowController::ScenesInUse() const {
-    // Scenes divide only the top-level movie, and not while a button's states or a skeleton are
-    // edited.
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
-    if (!movie || !movie->m_bMainMovie || !scenes || !scenes->ScenesActive() || IsSymbolState() || IsBonesState())
-        return nullptr;
-    return scenes;
-}
-
-int MainWindowController::KeepInCurrentScene(int index) const {
-    const SceneList* scenes = ScenesInUse();
-    if (!scenes) return index;
-    const int scene = scenes->GetCurrentScene();
-    const int first = scenes->GetSceneStart(scene);
-    const int last = std::min(scenes->GetSceneEnd(scene), KeyFrameCount()) - 1;
-    if (last < first) return index;
-    return walks::TopLevelAtOrBelow(*m_pDoc->GetCurrentMovie(), std::clamp(index, first, last));
-}
-
-void MainWindowController::FollowSceneOfCurrentFrame() {
-    SceneList* scenes = ScenesInUse();
-    if (!scenes) return;
-    const int scene = scenes->FindSceneOfFrame(m_nCurrentFrame);
-    if (scene == scenes->GetCurrentScene()) return;
-    // The navigation bar reads its range from the current scene; the scene list marks it.
-    scenes->SetCurrentScene(scene);
-    RefreshPane(PaneWindow::SceneList);
 }
 
 CKeyFrame* MainWindowController::CurrentKeyFrame() const {
@@ -388,9 +248,7 @@ void MainWindowController::ResetEditState() {
     m_bShapesHidden = false;
     m_bFrameChanged = true;
     // The new document is shown unzoomed, its stage centred.
-    m_fZoom = 1.0f;
-    m_nScrollX = 0;
-    m_nScrollY = 0;
+    m_Stage.Reset();
     m_Tools.cursor = 0;
     m_Readouts.ResetAnchor();
     // Set Position proposes no point of the old document.
@@ -461,31 +319,6 @@ bool MainWindowController::CurrentFrameHasShapes() const {
     return kf && kf->GetShapeCount() != 0;
 }
 
-int MainWindowController::NavFramePos() const {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
-    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    int pos = 0;
-    for (int i = 0; i <= m_nCurrentFrame && i < movie.GetKeyFrameCount(); ++i)
-        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++pos;
-    return std::max(pos, 1);
-}
-
-void MainWindowController::ResizeNavRange(int by) {
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    SceneList* scenes = m_pDoc ? m_pDoc->GetScenes() : nullptr;
-    if (by && movie && movie->m_bMainMovie && scenes && scenes->ScenesActive())
-        sceneops::ResizeCurrentScene(*scenes, by);
-}
-
-int MainWindowController::NavFrameMax() const {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 1;
-    const CFunMovie& movie = *m_pDoc->GetCurrentMovie();
-    int count = 0;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-        if (const CKeyFrame* kf = movie.GetKeyFrame(i); kf && !kf->GetGroup()) ++count;
-    return std::max(count, 1);
-}
-
 bool MainWindowController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
 
 bool MainWindowController::IsBonesState() const { return m_pCommands && m_pCommands->Bones().bones.active; }
@@ -515,11 +348,6 @@ bool MainWindowController::HasHandler(int commandId) const {
     return m_pRegistry->HandlerOf(FrameCommandAlias(commandId)) != nullptr;
 }
 
-void MainWindowController::SetPaneHost(PaneHost* host) {
-    m_pPaneHost = host;
-    RegisterCommands();
-}
-
 CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
                                                  std::function<bool(int)> checked) {
     auto stage = std::make_unique<CommandFunctions>();
@@ -531,8 +359,6 @@ CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enable
 }
 
 namespace {
-constexpr int kPreviewCommands[] = {cmd::ID_PLAY_ONCE,     cmd::ID_PLAY_LOOP,   cmd::ID_STOP_PLAY,  cmd::ID_ESC_STOP,
-                                    cmd::ID_FASTEST_SPEED, cmd::ID_SINGLE_STEP, cmd::ID_ANTIALIASED};
 constexpr int kNavigationCommands[] = {cmd::ID_FILE_EXIT,      cmd::ID_ZOOM_NONE,          cmd::ID_FIRST_KEY_FRAME,
                                        cmd::ID_LAST_KEY_FRAME, cmd::ID_PREVIOUS_KEY_FRAME, cmd::ID_NEXT_KEY_FRAME,
                                        cmd::ID_STEP_FORWARD,   cmd::ID_STEP_BACKWARD};
@@ -546,9 +372,6 @@ void MainWindowController::RegisterCommands() {
     m_Stages.clear();
     m_pRegistry = std::make_unique<CommandRegistry>();
     CommandRegistry& registry = *m_pRegistry;
-    CommandFunctions& preview =
-        AddStage([this](int id) { return PreviewStageEnabled(id); }, [this](int id) { return RunPreviewStage(id); },
-                 [this](int id) { return m_Preview.UpdateCommand(id).checked; });
     CommandFunctions& navigation =
         AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunOwnStage(id); });
     CommandFunctions& editing =
@@ -557,19 +380,14 @@ void MainWindowController::RegisterCommands() {
                  [this](int id) { return id == cmd::ID_FILLED_SHAPE ? m_bFilled : !m_bFilled; });
     CommandFunctions& documents =
         AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunDocumentStage(id); });
-    CommandFunctions* panes = nullptr;
-    if (m_pPaneHost)
-        panes = &AddStage([this](int id) { return m_pPaneHost->PaneCommandEnabled(id).value_or(false); },
-                          [this](int id) { return RunPaneStage(id); },
-                          [this](int id) { return m_pPaneHost->PaneCommandChecked(id).value_or(false); });
 
     m_pInput->Register(registry);
     m_pClipboard->Register(registry);
     m_pDepth->Register(registry);
     m_pFrameEdits->Register(registry);
     m_pNudges->Register(registry);
-    if (panes) registry.Handle(m_pPaneHost->PaneCommandIds(), *panes);
-    registry.Handle(IdsOf(kPreviewCommands), preview);
+    m_Panes.Register(registry);
+    m_Preview.Register(registry);
     registry.Handle(IdsOf(kNavigationCommands), navigation);
     m_pCommands->Register(registry);
     registry.Handle(EditingStageIds(), editing);
@@ -578,24 +396,10 @@ void MainWindowController::RegisterCommands() {
 
     registry.Check(EditingStageCheckedIds(), editing);
     m_pNudges->RegisterChecks(registry);
-    if (panes) registry.Check(m_pPaneHost->PaneCheckedIds(), *panes);
+    m_Panes.RegisterChecks(registry);
     m_pCommands->RegisterChecks(registry);
     m_pInput->CheckArmedTools(registry);
-    registry.Check(IdsOf(kPreviewCommands), preview);
-}
-
-bool MainWindowController::PreviewStageEnabled(int commandId) const {
-    return m_pDoc && m_Preview.UpdateCommand(commandId).enabled;
-}
-
-// Next and Previous stay inside the current scene (the top-level movie's); First and Last go by
-// the navigation bar's top-level key frames instead, which counts no frame inside a group.
-bool MainWindowController::HasKeyFrameBeside(bool next) const {
-    if (!m_pDoc) return false;
-    const bool scenes = IsMainMovieCurrent();
-    if (!next) return m_nCurrentFrame > (scenes ? m_pDoc->GetCurrentSceneStart() : 0);
-    const int end = scenes ? std::min(m_pDoc->GetCurrentSceneEnd(), KeyFrameCount()) : KeyFrameCount();
-    return m_nCurrentFrame < end - 1;
+    m_Preview.RegisterChecks(registry);
 }
 
 bool MainWindowController::IsCommandChecked(int commandId) const {
@@ -637,52 +441,15 @@ bool MainWindowController::RunOneCommand(int commandId) {
     return done;
 }
 
-bool MainWindowController::RunPaneStage(int commandId) {
-    return m_pPaneHost->RunPaneCommand(commandId).value_or(false);
-}
-
-bool MainWindowController::RunPreviewStage(int commandId) {
-    if (!IsCommandEnabled(commandId)) return false;
-    switch (commandId) {
-        case cmd::ID_PLAY_ONCE:
-            m_Preview.OnPlayOnce();
-            break;
-        case cmd::ID_PLAY_LOOP:
-            m_Preview.OnPlayLoop();
-            break;
-        case cmd::ID_STOP_PLAY:
-            m_Preview.OnStopPlay();
-            break;
-        case cmd::ID_ESC_STOP:
-            m_Preview.OnEscStop();
-            break;
-        case cmd::ID_FASTEST_SPEED:
-            m_Preview.OnFastestSpeed();
-            break;
-        case cmd::ID_SINGLE_STEP:
-            m_Preview.OnSingleStep();
-            break;
-        case cmd::ID_ANTIALIASED:
-            // Always enabled, but a playing preview keeps the setting it started with.
-            if (IsPlaying()) return false;
-            m_Preview.OnAntialiased();
-            break;
-        default:
-            break;
-    }
-    Changed();
-    return true;
-}
-
 bool MainWindowController::RunOwnStage(int commandId) {
     switch (commandId) {
         case cmd::ID_STEP_FORWARD:
         case cmd::ID_STEP_BACKWARD:
             if (!IsCommandEnabled(commandId)) return false;
             if (commandId == cmd::ID_STEP_FORWARD)
-                m_pStepper->StepForward();
+                m_Preview.Stepper()->StepForward();
             else
-                m_pStepper->StepBackward();
+                m_Preview.Stepper()->StepBackward();
             Changed();
             return true;
         case cmd::ID_FIRST_KEY_FRAME:
@@ -692,8 +459,9 @@ bool MainWindowController::RunOwnStage(int commandId) {
             if (!IsCommandEnabled(commandId)) return false;
             PrepareForCommand(1, 1);
             // First and last go by the top-level key frames, as the navigation bar counts them.
-            const int target = commandId == cmd::ID_FIRST_KEY_FRAME  ? m_pDoc->FindNthKeyFrameIndex(0)
-                               : commandId == cmd::ID_LAST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(NavFrameMax() - 1)
+            const int target = commandId == cmd::ID_FIRST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(0)
+                               : commandId == cmd::ID_LAST_KEY_FRAME
+                                   ? m_pDoc->FindNthKeyFrameIndex(m_Navigation.NavFrameMax() - 1)
                                : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
                                                                      : m_nCurrentFrame - 1;
             // Stepping to the next or previous key frame takes the selection along.
@@ -709,7 +477,7 @@ bool MainWindowController::RunOwnStage(int commandId) {
             m_Tools.currentTool = 0;
             m_Tools.currentTracker = 0;
             m_Tools.cursor = 0;
-            SetZoom(1.0f);
+            m_Stage.SetZoom(1.0f);
             return true;
         default:
             // Exit: the window closes itself; here it only brings the title and view up to date.
@@ -733,154 +501,8 @@ bool MainWindowController::RunDocumentStage(int commandId) {
     return done;
 }
 
-void MainWindowController::CenterStage(float zoom) {
-    m_fSavedZoom = m_fZoom;
-    m_nSavedScrollX = m_nScrollX;
-    m_nSavedScrollY = m_nScrollY;
-    m_nScrollX = 0;
-    m_nScrollY = 0;
-    SetZoom(zoom);
-}
-
-void MainWindowController::RestoreStagePlacement() {
-    m_nScrollX = m_nSavedScrollX;
-    m_nScrollY = m_nSavedScrollY;
-    SetZoom(m_fSavedZoom);
-}
-
-void MainWindowController::SetWorkspaceColours(int scheme) {
-    m_nWorkspaceScheme = scheme;
-    Changed();
-}
-
-void MainWindowController::SetSuppressDrawing(bool on) { m_App.m_bSuppressDraw = on ? 1 : 0; }
-
 void MainWindowController::OnWindowMaximised() {
     if (m_pDoc && m_pDoc->ReloadChangedBitmapsOfAllMovies() > 0) InvalidateView();
-}
-
-int MainWindowController::PlayCurrentMovie() {
-    if (!m_pView || !m_pDoc) return m_nCurrentFrame;
-    PlayLoopOptions options;
-    options.periodMs = PlaybackPeriodMs(m_pDoc->m_Settings.m_nFrameRate);
-    PlayPositionSource source(*m_pView, [this](int ordinal, int picture) { ShowPlayPosition(ordinal, picture); });
-    // A symbol turned about one point from key frame to key frame turns about it in the tweens
-    // played, as in the exported movie; the centres go again when the playing ends.
-    CFunMovie* movie = m_pDoc->GetCurrentMovie();
-    if (!movie) return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
-    swf::ComputeRotationCentres(*movie, false);
-    const swf::ForgetRotationCentresAtEnd forgetCentres{*movie};
-    return RunPlayLoop(source, m_Preview, WaitingFlag(), m_Timer, options);
-}
-
-void MainWindowController::ShowPlayPosition(int ordinal, int picture) {
-    // The single-step bar follows the preview as it plays: the key frame, its tween and the
-    // progress through the key frames.
-    CFunMovie* movie = m_pDoc ? m_pDoc->GetCurrentMovie() : nullptr;
-    if (!movie) return;
-    std::string name;
-    const int index = movie->FindNthKeyFrameIndex(ordinal);
-    if (CKeyFrame* kf = index >= 0 ? movie->GetKeyFrame(index) : nullptr) kf->GetDisplayNameEx(name, ordinal + 1, 1, 0);
-    if (!windowShell) return;
-    windowShell->ShowStepPosition(name, std::to_string(picture));
-    windowShell->ShowStepProgress(ordinal + 1, movie->GetKeyFrameCount());
-}
-
-void MainWindowController::SingleStep() {
-    if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return;
-    m_pStepper = std::make_unique<MovieStepper>(*m_pDoc->GetCurrentMovie(), *m_pDoc);
-    m_pStepper->onRepaint = [this] { Changed(); };
-    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
-        if (!windowShell) return;
-        windowShell->ShowStatusText(name + "  " + counter);
-        windowShell->ShowStepPosition(name, counter);
-    };
-    m_pStepper->SingleStep(m_pDoc->GetKeyFrameOrdinal(m_nCurrentFrame));
-}
-
-const MovieStepper* MainWindowController::ActiveStepper() const {
-    return m_Preview.m_bSingleStep && m_pStepper && m_pStepper->IsActive() ? m_pStepper.get() : nullptr;
-}
-
-bool MainWindowController::StopTimerIfRunning() {
-    if (!m_Timer.IsRunning()) return false;
-    m_Timer.Stop();
-    return true;
-}
-
-void MainWindowController::ShowSingleStepBar(bool show, bool stepButtons) {
-    if (windowShell) windowShell->ShowSingleStepBar(show, stepButtons);
-}
-
-void MainWindowController::ShowListsOrSpriteBar(bool show) {
-    if (windowShell) windowShell->ShowLevelBar(show);
-}
-
-void MainWindowController::CloseMainWindow() {
-    if (windowShell) windowShell->CloseMainWindow();
-}
-
-void MainWindowController::SetZoom(float zoom) {
-    if (!std::isfinite(zoom)) return;
-    m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    Changed();
-}
-
-void MainWindowController::ScrollBy(int dx, int dy) { SetScroll(m_nScrollX + dx, m_nScrollY + dy); }
-
-void MainWindowController::SetScroll(int x, int y) {
-    // Far enough to bring any corner of a zoomed workspace into view, never far enough to overflow.
-    const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
-    m_nScrollX = std::clamp(x, -limit, limit);
-    m_nScrollY = std::clamp(y, -limit, limit);
-    Changed();
-}
-
-void MainWindowController::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
-    // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
-    x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
-        Trunc(m_Gesture.stageOffset.x * static_cast<double>(m_fZoom));
-    y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +
-        Trunc(m_Gesture.stageOffset.y * static_cast<double>(m_fZoom));
-}
-
-PointI MainWindowController::MovieOrigin(int viewWidth, int viewHeight) const {
-    PointI origin{};
-    WorkspaceOrigin(viewWidth, viewHeight, origin.x, origin.y);
-    if (m_pDoc && m_pDoc->GetCurrentMovie() && !IsMainMovieCurrent()) {
-        origin.x += Trunc(kWorkspaceCentre.x * static_cast<double>(m_fZoom));
-        origin.y += Trunc(kWorkspaceCentre.y * static_cast<double>(m_fZoom));
-    }
-    return origin;
-}
-
-PointI MainWindowController::ViewOrigin() const { return MovieOrigin(m_nViewWidth, m_nViewHeight); }
-
-StagePlacement MainWindowController::Stage(int viewWidth, int viewHeight) const {
-    int x = 0, y = 0;
-    WorkspaceOrigin(viewWidth, viewHeight, x, y);
-    unsigned w = 550, h = 400;
-    if (m_pDoc) {
-        w = m_pDoc->m_Settings.m_nMovieWidth;
-        h = m_pDoc->m_Settings.m_nMovieHeight;
-    }
-    return PlaceStageInWorkspace(w, h, x, y, m_fZoom);
-}
-
-int MainWindowController::StageFrameWidth() const {
-    return std::max(1, Trunc(m_nStageBorder * static_cast<double>(m_fZoom)));
-}
-
-void MainWindowController::DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const {
-    const StagePlacement stage = Stage(canvas.Width(), canvas.Height());
-    RectI r{stage.left + shift, stage.top, stage.right + 1 + shift, stage.bottom + 1};
-    if (clip && clip->left >= r.left && clip->right <= r.right && clip->top >= r.top && clip->bottom <= r.bottom)
-        return;
-    const int width = StageFrameWidth();
-    r = {r.left - width, r.top - width, r.right + width, r.bottom + width};
-    canvas.SetLineWidth(width);
-    canvas.SetColor(kStageFrameColour);
-    canvas.FrameRect(r);
 }
 
 std::string MainWindowController::TitleTemplate() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's state and command table without any toolkit: the current key frame, the
-// stage placement (pan origin and zoom), the playback flags the document and the view read, and
-// the command routing to the document. The Qt main window maps its actions to these ids and
-// forwards them here; the drawing view asks here what to draw and whom to give the mouse.
+// families of the window's state it holds (the stage placement, the panes, the preview, the key
+// frame navigation, the score's marks), and the command routing to the document. The Qt main
+// window maps its actions to these ids and forwards them here; the drawing view asks here what to
+// draw and whom to give the mouse.
 
 #include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
@@ -10,9 +11,14 @@
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/controller/frame_edit_commands.h"
+#include "editor/controller/key_frame_navigation.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
+#include "editor/controller/window_panes.h"
+#include "editor/controller/window_preview.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/tools/drag_timer.h"
@@ -42,10 +48,6 @@ class FrameState;
 class MovieStepper;
 class SceneList;
 }  // namespace glim
-
-namespace glim::editor::score {
-class ScoreMarkCache;
-}
 
 namespace glim::editor::cmd {
 struct EnableRule;
@@ -88,13 +90,7 @@ public:
     virtual int CursorId() const { return 0; }
 };
 
-// The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
-// editing; any other value as 0).
-ColorRef WorkspaceColourOf(int scheme);
-// The colour of the frame around the stage (COLORREF).
-inline constexpr ColorRef kStageFrameColour = 0x99CCCC;
-
-class MainWindowController : public DocumentFrame, public PreviewShell {
+class MainWindowController : public DocumentFrame {
 public:
     // The application object whose settings the window's state reads and writes.
     explicit MainWindowController(app::CFunApp& app);
@@ -179,123 +175,48 @@ public:
     LibraryDialogs* libraryDialogs = nullptr;
 
     // ---- key frames ----
-    int KeyFrameCount() const override;
+    int KeyFrameCount() const;
     // Makes key frame index current, clamped to the movie's key frames.
-    void GoToKeyFrame(int index) override;
+    void GoToKeyFrame(int index);
     // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
     // selections" setting on and the scope this frame, the selection moves to the new key frame.
     void GoToKeyFrame(int index, bool carrySelection);
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
-    float Zoom() const { return m_fZoom; }
-    // Zoom factors are kept within 1/16 .. 32.
-    void SetZoom(float zoom);
-    // The view's pan: how far the workspace is scrolled from its centred place, in view pixels.
-    int ScrollX() const { return m_nScrollX; }
-    int ScrollY() const { return m_nScrollY; }
-    void ScrollBy(int dx, int dy);
-    void SetScroll(int x, int y);
-    // The workspace's top-left corner in a view of the given size: centred, then scrolled.
-    void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;
-    // Where the stage of the document's movie lies in that view.
-    StagePlacement Stage(int viewWidth, int viewHeight) const;
-    // The frame around the stage on a canvas the size of the view: the stage's box, one pixel
-    // wider and higher and moved `shift` pixels right, grown on every side by the stage border
-    // times the zoom (truncated, at least 1) and outlined in that width. Nothing is drawn when
-    // the clip lies wholly inside that box: the frame, outside it, cannot reach the clip.
-    void DrawStageFrame(const RectI* clip, RasterCanvas& canvas, int shift) const;
-    // The stage frame's width at zoom 1, in pixels.
-    int StageBorder() const { return m_nStageBorder; }
-    // Its width in the view: the stage border times the zoom, truncated, at least 1.
-    int StageFrameWidth() const;
-    // Where the current movie's origin lies in that view: the workspace's corner for the main
-    // movie; for a nested movie the workspace's centre, the place its instances stand on the stage.
-    PointI MovieOrigin(int viewWidth, int viewHeight) const;
+    // The zoom, the pan and the view's size, and where the stage lies in the view.
+    StageView& Stage() { return m_Stage; }
+    const StageView& Stage() const { return m_Stage; }
 
     // ---- preview playback ----
-    PreviewController& Preview() { return m_Preview; }
-    const PreviewController& Preview() const { return m_Preview; }
-    // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
-    bool PreviewDraws() const { return m_Preview.m_bPlayOnce || m_Preview.m_bPlayLoop; }
-    DocumentPlaybackTimer& Timer() { return m_Timer; }
-    int WorkspaceScheme() const { return m_nWorkspaceScheme; }
-    ColorRef WorkspaceColour() const { return WorkspaceColourOf(m_nWorkspaceScheme); }
+    // The preview's state and commands, and the window side it asks for.
+    WindowPreview& Preview() { return m_Preview; }
+    const WindowPreview& Preview() const { return m_Preview; }
     // The window's own bars, palettes and tool windows; null without a window.
     MainWindowShell* windowShell = nullptr;
 
-    // ---- PreviewShell ----
+    // ---- the editor's state the preview and the commands read ----
     // Button states are being edited: the current movie is a button's.
-    bool IsSymbolState() const override;
+    bool IsSymbolState() const;
     // A shape's skeleton is being edited (Create bones until Back to Body).
-    bool IsBonesState() const override;
-    bool IsMainMovieCurrent() const override;
-    int NavBarRangeMax() const override { return KeyFrameCount(); }
-    int CurrentFrameIndex() const override { return m_nCurrentFrame; }
+    bool IsBonesState() const;
+    bool IsMainMovieCurrent() const;
     // Closes the history lists and pending tool windows; `endTracker` also ends the current tool
     // or tracker, `endPointMode` the point mode. The frame-edit undo stays.
-    void PrepareForCommand(int endTracker, int endPointMode) override;
-    void ClearTrackerId() override { m_pInput->m_pTracker = nullptr; }
-    // Of the pane windows the controller keeps the properties panel; the others are the window's,
-    // known here through the seam the window gives for them.
-    bool IsPaneOpen(PaneWindow pane) const override;
-    void ClosePane(PaneWindow pane) override;
-    void EmptyPane(PaneWindow pane) override;
-    void RefreshPane(PaneWindow pane) override;
-    bool PaneNeedsRebuild(PaneWindow pane) const override;
-    // The keeper of the other pane windows and their commands; null when there is none.
-    void SetPaneHost(PaneHost* host);
-    PaneHost* GetPaneHost() const { return m_pPaneHost; }
-    struct PaneSeam {
-        std::function<bool()> isOpen;
-        std::function<void()> close;
-        // The pane's Views command (the preview reopens the pane by it) and how it opens.
-        int openCommand = 0;
-        std::function<void()> open;
-    };
-    void SetPaneSeam(PaneWindow pane, PaneSeam seam) { m_PaneSeams[static_cast<int>(pane)] = std::move(seam); }
-    void RunCommand(int commandId) override;
-    void CenterStage(float zoom) override;
-    void RestoreStagePlacement() override;
-    void SetWorkspaceColours(int scheme) override;
-    void SetSuppressDrawing(bool on) override;
-    void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
-    void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
-    void ShowSingleStepBar(bool show, bool stepButtons) override;
-    void ShowListsOrSpriteBar(bool show) override;
-    void ShowToolPalette(bool) override {}
-    void InvalidateView() override { Changed(); }
-    int PlayCurrentMovie() override;
-    // A picture of the continuous preview is on screen: key frame `ordinal`, tween `picture`.
-    void ShowPlayPosition(int ordinal, int picture);
-    // Enters single stepping at the current key frame: the view shows the stepper's frame.
-    void SingleStep() override;
-    // The single-step position while single stepping; null otherwise.
-    const MovieStepper* ActiveStepper() const;
-    bool StopTimerIfRunning() override;
-    void CloseMainWindow() override;
-    // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
-    int NavBarTitle() const { return m_nNavBarTitle; }
+    void PrepareForCommand(int endTracker, int endPointMode);
+    // Of the pane windows the controller keeps the properties panel; the others are the pane
+    // host's and the window's own, known here through the seam the window gives for them.
+    WindowPanes& Panes() { return m_Panes; }
+    const WindowPanes& Panes() const { return m_Panes; }
+    // The view and the window's bars show the document and the frame as they are now.
+    void InvalidateView() { Changed(); }
 
     bool m_bBusy = false;
     // Set by a drawing tool between button down and up.
     bool m_bMouseDrag = false;
 
-    // ---- the Score/Timeline's stale rows ----
-    // Commands that change the current movie's shapes, effects or actions mark the rows; the score
-    // rebuilds what is marked at its next refresh and clears the marks. Marking never refreshes.
-    struct ScoreStale {
-        bool shapeRows = false;
-        bool effectRows = false;
-        bool actionRows = false;
-    };
-    ScoreStale m_ScoreStale;
-    void MarkScoreDirty() { m_ScoreStale.shapeRows = true; }
-    void MarkScoreLayoutDirty() { m_ScoreStale.effectRows = true; }
-    void MarkScoreSelectionDirty() { m_ScoreStale.actionRows = true; }
-    // What the score's shape rows read from every key frame, kept from the document's opening on,
-    // so that a score window opened later reads again only the key frames changed since.
-    score::ScoreMarkCache& ScoreMarks() { return *m_pScoreMarks; }
+    // ---- the Score/Timeline's stale rows and the key frames' summary it reads ----
+    ScoreState& Score() { return m_Score; }
 
     // ---- title ----
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
@@ -304,7 +225,7 @@ public:
 
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
-    void PostCommand(int commandId) override;
+    void PostCommand(int commandId);
     // Posts a command with its value (see ExecuteCommand).
     void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
@@ -324,55 +245,16 @@ public:
     bool ShapesSelectedNow() const;
     bool PointsSelectedNow() const;
     bool CurrentFrameHasShapes() const;
-    // The navigation position of the current key frame (1-based, among the top-level key frames)
-    // and the last position, both from the document.
-    int NavFramePos() const;
-    int NavFrameMax() const;
-    // A key frame after (before) the current one: inside the current scene while the top movie
-    // is current, in the whole movie otherwise.
-    bool HasKeyFrameBeside(bool next) const;
-    // Key frames added to (`by` > 0) or taken from the current scene by a frame command: the
-    // navigation bar's range changes by as many, and the scene's frame count with it, so that
-    // the scenes after it keep their own frames.
-    void ResizeNavRange(int by);
-    // The scene list when scenes divide the movie edited now (the top-level movie, outside button
-    // states and bones editing); null otherwise.
-    SceneList* ScenesInUse() const;
-    // A key frame index kept inside the current scene (the nearest top-level frame at or below),
-    // for commands that change the current scene's frames; unchanged outside scenes.
-    int KeepInCurrentScene(int index) const;
-    // Makes the scene holding the current key frame the current scene.
-    void FollowSceneOfCurrentFrame();
+    // Where the current key frame stands among the key frames and scenes.
+    KeyFrameNavigation& Navigation() { return m_Navigation; }
+    const KeyFrameNavigation& Navigation() const { return m_Navigation; }
     // The key frames added, deleted and moved, their frame-level undo and the history lists.
     FrameEditCommands& FrameEdits() { return *m_pFrameEdits; }
     const FrameEditCommands& FrameEdits() const { return *m_pFrameEdits; }
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
-    // The read-out origin: the stage's top-left in the main movie, else the nested movie's origin.
-    PointI ReadoutOrigin() const;
-    // The stage in a view of the given size, in twips from the workspace's corner.
-    PointI StageTwips() const;
-    // Grid lines of one direction across `extent` pixels (empty when the grid is off), at the
-    // grid size of the Options menu.
-    std::vector<int> GridLines(int origin, int extent) const;
-    // The grid over a view: its vertical lines at `xs`, its horizontal ones at `ys`, laid from
-    // the point snapping uses, drawn in light grey with `alpha` (255 opaque).
-    struct GridPicture {
-        std::vector<int> xs, ys;
-        int alpha = 255;
-    };
-    GridPicture Grid(int width, int height) const;
-    // Where the stage lies in the view the controller was last told of (SetViewSize).
-    void SetViewSize(int width, int height) {
-        m_nViewWidth = width;
-        m_nViewHeight = height;
-    }
-    StagePlacement CurrentStage() const { return Stage(m_nViewWidth, m_nViewHeight); }
-    StageOriginView GetStageOriginView() const override;
-    // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
-    // at 12 frames per second, " 4 tweens" without seconds.
-    std::string NavIntervalText(int value, bool seconds) const;
+    StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
     // Closes the main window's work, the one close path of the window (its close box and
     // File/Exit): Deferred while a preview stops first; then `takePlacement` lets the window keep
     // its placement; a modified document leaves the button states or the bones first and is
@@ -450,17 +332,14 @@ public:
     const OverlayList& Overlays() const { return m_Overlays; }
     // The view's drag delay after a button down.
     DragTimer& DragDelay() { return m_DragTimer; }
-    // The current movie's origin (MovieOrigin) in the view the controller was last told of: model
-    // coordinates are (view pixel - this) / zoom.
-    PointI ViewOrigin() const;
-    int ViewWidth() const { return m_nViewWidth; }
-    int ViewHeight() const { return m_nViewHeight; }
     // The window's drawing choosers. Unset, Add Clip Art takes "Continue" with the preselected
     // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
     // Embed Font Characters do nothing, and Line Style applies the shape's style.
     DrawingChoosers* drawingChoosers = nullptr;
 
 private:
+    friend class StageView;
+    friend class WindowPanes;
     // Every change of the document or of the frame shown comes here: it makes the current key
     // frame's links again (its masks' among them) before the window is told, so that the view
     // only reads them.
@@ -468,42 +347,21 @@ private:
     void RelinkCurrentFrame();
     std::optional<bool> IsEditingCommandEnabled(int commandId) const;
     // The runs of the window's own families, which RegisterCommands registers with their ids.
-    bool RunPaneStage(int commandId);
-    bool PreviewStageEnabled(int commandId) const;
-    bool RunPreviewStage(int commandId);
     bool RunOwnStage(int commandId);
     bool RunEditingStage(int commandId);
     bool RunDocumentStage(int commandId);
     void RunPostedCommands();
     bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
-    std::atomic<int>& WaitingFlag();
 
     app::CFunApp& m_App;
     CFunDoc* m_pDoc = nullptr;
     ViewSink* m_pView = nullptr;
-    PaneHost* m_pPaneHost = nullptr;
     EditSettings m_EditSettings;
     paint::PaintSettings m_Paint;
-    PreviewController m_Preview{*this};
-    PaneSeam m_PaneSeams[static_cast<int>(PaneWindow::MovieOverview) + 1];
-    DocumentTimerClient m_TimerClient;
-    DocumentPlaybackTimer m_Timer{&m_TimerClient};
-    std::unique_ptr<MovieStepper> m_pStepper;
-    int m_nWorkspaceScheme = 0;
-    int m_nNavBarTitle = 0;
-    // The user's zoom and pan, kept while a preview shows the stage centred at 100 %.
-    float m_fSavedZoom = 1.0f;
-    int m_nSavedScrollX = 0;
-    int m_nSavedScrollY = 0;
+    WindowPreview m_Preview{*this};
     int m_nCurrentFrame = 0;
     int m_nFrameScope = 0;
-    float m_fZoom = 1.0f;
-    int m_nStageBorder = 2;
-    int m_nScrollX = 0;
-    int m_nScrollY = 0;
-    int m_nViewWidth = 800;
-    int m_nViewHeight = 600;
     std::vector<std::pair<int, std::optional<std::string>>> m_Posted;
     std::optional<std::string> m_CommandValue;
     int m_nCommandDepth = 0;
@@ -516,8 +374,11 @@ private:
     std::unique_ptr<ClipboardCommands> m_pClipboard;
     std::unique_ptr<DepthCommands> m_pDepth;
     std::unique_ptr<NudgeCommands> m_pNudges;
-    std::unique_ptr<score::ScoreMarkCache> m_pScoreMarks;
     StatusReadouts m_Readouts{*this};
+    StageView m_Stage{*this};
+    WindowPanes m_Panes{*this};
+    KeyFrameNavigation m_Navigation{*this};
+    ScoreState m_Score;
     // The window's own families of commands and the registry of every command's handler, made
     // again when the pane host changes.
     std::vector<std::unique_ptr<CommandFunctions>> m_Stages;

@@ -1,5 +1,4 @@
-// The status bar's read-outs while the mouse moves over the stage, and the stage's twips offset
-// and grid lines the view draws.
+// The status bar's read-outs while the mouse moves over the stage.
 
 #include "editor/controller/status_readouts.h"
 
@@ -38,44 +37,6 @@ bool InRect(int x, int y, int left, int top, int right, int bottom) {
 
 }  // namespace
 
-PointI MainWindowController::ReadoutOrigin() const {
-    const StagePlacement stage = CurrentStage();
-    if (!m_pDoc || IsMainMovieCurrent()) return PointI{stage.left, stage.top};
-    return ViewOrigin();
-}
-
-DocumentFrame::StageOriginView MainWindowController::GetStageOriginView() const {
-    const PointI origin = ViewOrigin();
-    const StagePlacement stage = CurrentStage();
-    return {PointI{origin.x - stage.left, origin.y - stage.top}, m_fZoom};
-}
-
-PointI MainWindowController::StageTwips() const {
-    const StagePlacement stage = CurrentStage();
-    // The horizontal pixel offset already lies one pixel left of the centred place.
-    return PointI{stage.stagePixelsX * 20, stage.stagePixelsY * 20};
-}
-
-std::vector<int> MainWindowController::GridLines(int origin, int extent) const {
-    std::vector<int> lines;
-    const int size = m_App.m_FrameSettings.m_nGridSize;
-    const int step = static_cast<int>(static_cast<float>(size) * m_fZoom);
-    if (size == 0 || step < 1) return lines;
-    for (int at = std::max(0, step + origin % step); at < extent; at += step) lines.push_back(at);
-    return lines;
-}
-
-MainWindowController::GridPicture MainWindowController::Grid(int width, int height) const {
-    GridPicture grid;
-    const PointI origin = ReadoutOrigin();
-    grid.xs = GridLines(origin.x, width);
-    grid.ys = GridLines(origin.y, height);
-    // A transparency below 2 percent draws the lines opaque.
-    const int trans = m_App.m_nGridTrans;
-    if (trans >= 2) grid.alpha = std::clamp(255 - static_cast<int>(trans * 255.0 / 100.0 + 0.5), 0, 255);
-    return grid;
-}
-
 void StatusReadouts::SetStatusText(const std::string& text) {
     m_strStatus = text;
     if (m_Frame.windowShell) m_Frame.windowShell->ShowStatusText(text);
@@ -89,7 +50,7 @@ void StatusReadouts::ResetBoundingBox() {
 void StatusReadouts::FormatPositionReadout(int x, int y) {
     const CFunDoc* doc = m_Frame.Document();
     if (m_Frame.IsPlaying() || !doc) return;
-    const StagePlacement s = m_Frame.CurrentStage();
+    const StagePlacement s = m_Frame.Stage().CurrentPlacement();
     // Near a stage edge the read-out names the movie's size.
     if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) ||
         InRect(x, y, s.left, s.bottom - 2, s.right, s.bottom + 2) ||
@@ -100,8 +61,8 @@ void StatusReadouts::FormatPositionReadout(int x, int y) {
         return;
     }
     if (std::abs(x) > 100000 || std::abs(y) > 100000) return;
-    const PointI origin = m_Frame.ReadoutOrigin();
-    const float zoom = m_Frame.Zoom();
+    const PointI origin = m_Frame.Stage().ReadoutOrigin();
+    const float zoom = m_Frame.Stage().Zoom();
     const double rx = (x - origin.x) / static_cast<double>(zoom);
     const double ry = (y - origin.y) / static_cast<double>(zoom);
     const auto coordinate = [&](double v) {
@@ -142,8 +103,8 @@ void StatusReadouts::KeyFrameDrawn(const DrawExtent& selection) {
 }
 
 std::string StatusReadouts::SelectionBoxText(bool whileMoving) const {
-    const PointI origin = m_Frame.ReadoutOrigin();
-    const float zoom = m_Frame.Zoom();
+    const PointI origin = m_Frame.Stage().ReadoutOrigin();
+    const float zoom = m_Frame.Stage().Zoom();
     const auto rx = [&](float v) { return Fixed1((v - origin.x) / zoom); };
     const auto ry = [&](float v) { return Fixed1((v - origin.y) / zoom); };
     std::string text = std::string(kSelection) + rx(m_fExtentMinX) + ", " + ry(m_fExtentMinY) + ")" + " x (" +
@@ -163,13 +124,6 @@ std::string StatusReadouts::SelectionBoxText(bool whileMoving) const {
         text += std::string(" ") + name + "=" + number;
     }
     return text;
-}
-
-std::string MainWindowController::NavIntervalText(int value, bool seconds) const {
-    const double rate = m_pDoc ? static_cast<double>(m_pDoc->m_Settings.m_nFrameRate) : 0.0;
-    // Without a frame rate no time can be worked out: the count is shown in tweens.
-    if (!seconds || rate <= 0.0) return " " + platform::FormatInt(value) + " tweens";
-    return " " + Trimmed(platform::FormatPrintf("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate)) + " sec";
 }
 
 }  // namespace glim::editor

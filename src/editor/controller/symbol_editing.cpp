@@ -243,12 +243,12 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     // list, the scene list and the score: those close, and come back once the states are left.
     PreviewController& panes = m_Frame.Preview();
     const bool states = level == EditLevel::ButtonStates;
-    const bool hadKeyFrames = states && m_Frame.IsPaneOpen(PaneWindow::KeyFrameList);
-    const bool hadScenes = states && m_Frame.IsPaneOpen(PaneWindow::SceneList);
-    const bool hadScore = states && m_Frame.IsPaneOpen(PaneWindow::Score);
+    const bool hadKeyFrames = states && m_Frame.Panes().IsPaneOpen(PaneWindow::KeyFrameList);
+    const bool hadScenes = states && m_Frame.Panes().IsPaneOpen(PaneWindow::SceneList);
+    const bool hadScore = states && m_Frame.Panes().IsPaneOpen(PaneWindow::Score);
     panes.HidePaneWindows();
     for (PaneWindow p : {PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::Score})
-        if (states && m_Frame.IsPaneOpen(p)) m_Frame.ClosePane(p);
+        if (states && m_Frame.Panes().IsPaneOpen(p)) m_Frame.Panes().ClosePane(p);
     // No key frame keeps undo states across a level switch.
     for (int k = 0; k < left->GetKeyFrameCount(); ++k)
         if (CKeyFrame* kf = left->GetKeyFrame(k)) kf->DiscardOtherStates();
@@ -263,7 +263,7 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
 
     if (holder) holder->LinkChildHolders();
     doc.SetCurrentMovie(holder, &entered);
-    m_Frame.SetWorkspaceColours(SchemeOf(level));
+    m_Frame.Stage().SetWorkspaceColours(SchemeOf(level));
     BonesCommands& bones = m_Frame.Commands().Bones();
     if (level != EditLevel::ButtonStates) bones.buttonState = kButtonStateNormal;
 
@@ -272,8 +272,8 @@ bool SymbolEditing::Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLeve
     CopyBufferShift(left, &entered, dx, dy);
     if (written) MergeFromTempBuffer(doc, entered, written, dx, dy);
 
-    m_Frame.SetZoom(1.0f);
-    if (level == EditLevel::MainMovie) m_Frame.CenterStage(1.0f);
+    m_Frame.Stage().SetZoom(1.0f);
+    if (level == EditLevel::MainMovie) m_Frame.Stage().CenterStage(1.0f);
     m_Frame.GoToKeyFrame(frame < 0 ? entered.GetModeWord() : frame);
     panes.RestorePaneWindows();
     if (states) {

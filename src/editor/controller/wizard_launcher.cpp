@@ -66,7 +66,7 @@ void WizardLauncher::ApplyMovieValues(const MovieFrameValues& v) {
     doc.SetModifiedFlag(true);
     m_Frame.App().m_nMovieWidth = static_cast<int>(v.width);
     m_Frame.App().m_nMovieHeight = static_cast<int>(v.height);
-    m_Frame.CenterStage(m_Frame.Zoom());
+    m_Frame.Stage().CenterStage(m_Frame.Stage().Zoom());
     m_Frame.InvalidateView();
 }
 

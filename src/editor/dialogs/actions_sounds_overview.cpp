@@ -243,7 +243,7 @@ bool ActionsSoundsOverview::EditButtonEvents(CShapeParent& button) {
 void ActionsSoundsOverview::AfterChange() {
     Layout();
     if (CFunDoc* doc = Doc()) doc->SetModifiedFlag(true);
-    m_Frame.MarkScoreSelectionDirty();
+    m_Frame.Score().MarkActionRows();
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE);
     if (changed) changed();
 }

@@ -242,7 +242,7 @@ void ButtonActionList::AfterChange(bool refreshScore) {
     if (CFunDoc* doc = Doc()) doc->SetModifiedFlag(true);
     m_bChanged = true;
     if (m_Host == Host::Dialog && refreshScore) {
-        m_Frame.MarkScoreDirty();
+        m_Frame.Score().MarkShapeRows();
         platform::GetHost().RefreshPanes(platform::REFRESH_SCORE);
     }
 }

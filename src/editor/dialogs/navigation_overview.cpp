@@ -113,7 +113,7 @@ void NavigationPage::AfterChange() {
     // The choosers' changes count as edits of the document like the buttons' ones, so that
     // closing asks to save them.
     if (CFunDoc* doc = m_Frame.Document()) doc->SetModifiedFlag(true);
-    m_Frame.MarkScoreSelectionDirty();
+    m_Frame.Score().MarkActionRows();
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_OVERVIEW);
     if (changed) changed();
 }

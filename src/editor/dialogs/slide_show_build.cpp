@@ -218,8 +218,8 @@ int BuildKeyFrameShow(SlideShowSettings& s, MainWindowController& frame, const S
         ++built;
         if (progress) progress(static_cast<int>(i) + 1, name);
     }
-    frame.MarkScoreDirty();
-    frame.MarkScoreLayoutDirty();
+    frame.Score().MarkShapeRows();
+    frame.Score().MarkEffectRows();
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     return built;
 }

@@ -36,9 +36,9 @@ props::PropertyState PropertiesCommands::GatherState() const {
     context.buttonMovie = CommandContext(m_Frame).SymbolState();
     float left = 0.0f, top = 0.0f;
     if (m_Frame.Readouts().SelectionTopLeft(left, top)) {
-        const PointI origin = m_Frame.ReadoutOrigin();
+        const PointI origin = m_Frame.Stage().ReadoutOrigin();
         context.positionSize = props::PositionSizeText(left, top, static_cast<float>(origin.x),
-                                                       static_cast<float>(origin.y), m_Frame.Zoom());
+                                                       static_cast<float>(origin.y), m_Frame.Stage().Zoom());
     }
     return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context, m_Frame.Document());
 }

@@ -219,7 +219,7 @@ void SelectionScoreList::DrawLine(DeviceContext& dc, int index, const RectI& lin
         {row->m_Rect, m_pScoreWindow->m_nFirstFrame, m_pScoreWindow->CurrentSceneFrame(), &m_pScoreWindow->Bitmaps()});
 }
 
-bool SelectionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.shapeRows; }
+bool SelectionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().Score().stale.shapeRows; }
 
 void SelectionScoreList::RebuildRows() {
     if (m_pScoreWindow) m_pScoreWindow->RefreshShapeRows();
@@ -369,7 +369,7 @@ void EffectScoreList::DeleteHitAreas() {
     m_EffectAreas.clear();
 }
 
-bool EffectScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.effectRows; }
+bool EffectScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().Score().stale.effectRows; }
 
 void EffectScoreList::DrawLine(DeviceContext& dc, int index, const RectI& line) {
     ScoreItem* row = GetRow(index);
@@ -528,7 +528,7 @@ void EffectScoreList::ApplyLengthBar() {
         if (m_pScoreWindow->hooks.refreshProperties) m_pScoreWindow->hooks.refreshProperties();
         if (m_pScoreWindow->hooks.invalidateView) m_pScoreWindow->hooks.invalidateView();
         // The spans now show the new lengths.
-        m_pScoreWindow->Frame().MarkScoreLayoutDirty();
+        m_pScoreWindow->Frame().Score().MarkEffectRows();
     }
     HideLengthBar();
 }
@@ -590,7 +590,7 @@ void EffectScoreList::OnLeftUp(int /*x*/, int /*y*/) { HideLengthBar(); }
 
 // ==== ActionScoreList ====
 
-bool ActionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().m_ScoreStale.actionRows; }
+bool ActionScoreList::RowsStale() const { return m_pScoreWindow && m_pScoreWindow->Frame().Score().stale.actionRows; }
 
 void ActionScoreList::RebuildRows() {
     if (m_pScoreWindow) m_pScoreWindow->RefreshActionSoundRows();

@@ -68,8 +68,8 @@ std::unique_ptr<ShapeByFrame> ExchangeShapeState(CKeyFrame& kf, CShapeParent* sh
 
 void AfterShapeChange(ScoreWindow& w) {
     w.Document()->SetModifiedFlag(true);
-    w.Frame().MarkScoreDirty();
-    w.Frame().MarkScoreLayoutDirty();
+    w.Frame().Score().MarkShapeRows();
+    w.Frame().Score().MarkEffectRows();
     w.RefreshShapeRows();
     if (w.hooks.refreshStructure) w.hooks.refreshStructure();
     if (w.hooks.invalidateView) w.hooks.invalidateView();
@@ -90,7 +90,7 @@ void ShiftScoreShapes(ScoreWindow& w, bool right) {
         // A shape in the last key frame needs a frame after it, or its last state would be lost.
         if (greatest == movie.GetKeyFrameCount() - 1) {
             doc.AddCopyOfFrame(greatest, 1);
-            w.Frame().MarkScoreSelectionDirty();
+            w.Frame().Score().MarkActionRows();
         }
     }
     // One undo state in every key frame, of one group, so that the whole shift undoes at once.
@@ -198,7 +198,7 @@ void RenameSelectedShape(ScoreWindow& w) {
     if (w.hooks.refreshProperties) w.hooks.refreshProperties();
     if (w.hooks.invalidateView) w.hooks.invalidateView();
     w.Document()->SetModifiedFlag(true);
-    w.Frame().MarkScoreDirty();
+    w.Frame().Score().MarkShapeRows();
     w.RefreshShapeRows();
 }
 
@@ -471,7 +471,7 @@ bool RunPageCommand(ScoreWindow& w, int pageId, int command) {
                 case page_cmd::kCopyToNextFrame:
                 case page_cmd::kCloneButton: {
                     const int next = ScoreMovie(w)->CopySelectionToNextFrame();
-                    w.Frame().MarkScoreDirty();
+                    w.Frame().Score().MarkShapeRows();
                     w.Frame().GoToKeyFrame(next);
                     AfterShapeChange(w);
                     return true;

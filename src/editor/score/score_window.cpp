@@ -115,7 +115,7 @@ void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, in
 
 ScoreWindow::ScoreWindow(MainWindowController& frame) : m_Frame(frame) {
     // Every row is stale until the first build.
-    m_Frame.m_ScoreStale = {true, true, true};
+    m_Frame.Score().stale = {true, true, true};
 }
 
 ScoreWindow::~ScoreWindow() = default;
@@ -166,7 +166,7 @@ int ScoreWindow::CurrentSceneFrame() const {
     return m_Frame.GetCurrentFrameIndex() - (doc ? doc->GetCurrentSceneStart() : 0);
 }
 
-const ScoreMarkCache& ScoreWindow::MarkCache() const { return m_Frame.ScoreMarks(); }
+const ScoreMarkCache& ScoreWindow::MarkCache() const { return m_Frame.Score().Marks(); }
 
 void ScoreWindow::SetExpanded(const CShapeParent* group, bool open) {
     if (open)
@@ -248,8 +248,8 @@ void ScoreWindow::RefreshCurrentFrameMarks() {
 }
 
 void ScoreWindow::BuildShapeRows() {
-    m_Frame.m_ScoreStale.shapeRows = false;
-    m_Frame.m_ScoreStale.effectRows = false;
+    m_Frame.Score().stale.shapeRows = false;
+    m_Frame.Score().stale.effectRows = false;
     CFunDoc* doc = Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     m_SelectionList.ResetContent();
@@ -284,7 +284,7 @@ void ScoreWindow::BuildShapeRows() {
     // read them (by this window, an earlier one, or the document's opening).
     const int sceneStart = doc->GetCurrentSceneStart(), sceneEnd = doc->GetCurrentSceneEnd();
     const int frameCount = std::max(sceneEnd - sceneStart, 0);
-    ScoreMarkCache& cache = m_Frame.ScoreMarks();
+    ScoreMarkCache& cache = m_Frame.Score().Marks();
     cache.Update(*movie, sceneStart, sceneEnd);
     MarkMaskedShapesFromCache(*movie, cache, sceneStart, sceneEnd);
     std::vector<const ScoreMarkCache::ShapeMarks*> present;
@@ -320,7 +320,7 @@ void ScoreWindow::BuildShapeRows() {
 }
 
 void ScoreWindow::BuildActionSoundRows() {
-    m_Frame.m_ScoreStale.actionRows = false;
+    m_Frame.Score().stale.actionRows = false;
     m_ActionList.ResetContent();
     CFunDoc* doc = Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;

@@ -2,7 +2,7 @@
 // The Score/Timeline window without any toolkit: its four pages (shapes, effects, actions and
 // sounds, storyboard), the first visible frame they share, the refresh operations the main window
 // calls and the two builders that turn the current scene into rows. The stale-row marks are the
-// main window's (MainWindowController::m_ScoreStale): commands set them, the score rebuilds what is
+// main window's (MainWindowController::Score()): commands set them, the score rebuilds what is
 // marked at its next refresh or before it acts on the next press.
 
 #include <filesystem>

@@ -49,11 +49,11 @@ StructurePanes::StructurePanes(MainWindowController& frame) : m_Frame(frame) {
                             static_cast<PaneTreeSync*>(&m_Shapes), static_cast<PaneTreeSync*>(&m_OverviewSync)})
         m_Syncs.Add(*s);
     // The main frame's pane bookkeeping (previews, layout changes) reaches the panes kept here.
-    m_Frame.SetPaneHost(this);
+    m_Frame.Panes().SetPaneHost(this);
 }
 
 StructurePanes::~StructurePanes() {
-    if (m_Frame.GetPaneHost() == this) m_Frame.SetPaneHost(nullptr);
+    if (m_Frame.Panes().GetPaneHost() == this) m_Frame.Panes().SetPaneHost(nullptr);
     onPanesChanged = nullptr;
     CloseOverview();
     CloseScenes();

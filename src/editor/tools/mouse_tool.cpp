@@ -46,23 +46,23 @@ void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& se
 void CMouseTool::SnapToGrid(PointI& p) const {
     const auto& frame = m_Owner.App().m_FrameSettings;
     if (!frame.m_bSnapToGrid || frame.m_nGridSize <= 0) return;
-    const int step = static_cast<int>(static_cast<float>(frame.m_nGridSize) * m_Owner.Zoom());
+    const int step = static_cast<int>(static_cast<float>(frame.m_nGridSize) * m_Owner.Stage().Zoom());
     if (step <= 0) return;
     // The grid is laid from the stage's corner in the main movie, from the workspace's otherwise.
-    const PointI origin = m_Owner.ReadoutOrigin();
+    const PointI origin = m_Owner.Stage().ReadoutOrigin();
     p.x = SnapCoordinate(p.x, origin.x, step);
     p.y = SnapCoordinate(p.y, origin.y, step);
 }
 
 PointF CMouseTool::ToModel(PointI p) const {
-    const PointI o = m_Owner.ViewOrigin();
-    const float z = m_Owner.Zoom();
+    const PointI o = m_Owner.Stage().ViewOrigin();
+    const float z = m_Owner.Stage().Zoom();
     return PointF{static_cast<float>(p.x - o.x) / z, static_cast<float>(p.y - o.y) / z};
 }
 
 PointI CMouseTool::ToView(PointF p) const {
-    const PointI o = m_Owner.ViewOrigin();
-    const float z = m_Owner.Zoom();
+    const PointI o = m_Owner.Stage().ViewOrigin();
+    const float z = m_Owner.Stage().Zoom();
     return PointI{o.x + static_cast<int>(std::lround(p.x * z)), o.y + static_cast<int>(std::lround(p.y * z))};
 }
 
@@ -114,8 +114,8 @@ bool PlaceNewShapeInChosenFrames(MainWindowController& o, CKeyFrame& frame, std:
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!state || !movie) return false;
-    o.MarkScoreDirty();
-    o.MarkScoreLayoutDirty();
+    o.Score().MarkShapeRows();
+    o.Score().MarkEffectRows();
     PlaceChoice choice = PlaceChoice::CurrentFrame;
     if (movie->GetKeyFrameCount() >= 2 && o.App().m_bAddToMovieMsg != 0 && !doc->IsMovieFlagSet()) {
         AddClipArtModel dialog(doc->ScenesActive() && doc->GetSceneCount() > 1 ? kAddClipArtScenesTemplate

@@ -44,7 +44,7 @@ bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target,
         o.m_bMoveStatePushed = true;
         g.othersPushed = false;
     }
-    MoveFrameFromPrevious(*current, total, target, o.Zoom(), *doc);
+    MoveFrameFromPrevious(*current, total, target, o.Stage().Zoom(), *doc);
     doc->SetModifiedFlag(true);
     o.InvalidateView();
     if (!others || !scoped || movie->GetKeyFrameCount() < 2) return true;
@@ -70,7 +70,7 @@ bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target,
         CKeyFrame* kf = movie->GetKeyFrame(i);
         if (!kf || kf == current) continue;
         if (!g.othersPushed) kf->PushState(1, undoName, g.group, *doc);
-        MoveFrameFromPrevious(*kf, total, target, o.Zoom(), *doc);
+        MoveFrameFromPrevious(*kf, total, target, o.Stage().Zoom(), *doc);
     }
     g.othersPushed = true;
     ed.editAllInstances = allInstances;

@@ -893,7 +893,7 @@ void CMainFrame::Refresh() {
     RefreshNavBar();
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
     if (m_pColourWindows) m_pColourWindows->RefreshPanels();
-    if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Zoom());
+    if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Stage().Zoom());
     for (const auto& [id, bar] : m_modeBarWidgets) UpdateModeBar(id);
     if (m_pView) m_pView->update();
     if (StructureWindows* structure = StructureWindowsOf(*this)) structure->ScheduleRefresh();
@@ -1097,13 +1097,13 @@ void CMainFrame::UpdateModeBar(int id) {
         bar->SetEditedName(texts->name);
         bar->SetGoToText(texts->goTo);
     }
-    bar->SelectZoom(m_controller.Zoom());
+    bar->SelectZoom(m_controller.Stage().Zoom());
     if (id == kSymbolBar || id == kBonesBar)
         bar->SetPressed(editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState));
     if (id == kSingleStepBar) {
         auto* step = static_cast<CSingleStepBar*>(bar);
         m_modeBars.StepButtonsShown() ? step->ShowStepButtons() : step->HideStepButtons();
-        if (const MovieStepper* stepper = m_controller.ActiveStepper()) {
+        if (const MovieStepper* stepper = m_controller.Preview().ActiveStepper()) {
             step->SetProgressRange(0, stepper->GetStepTweens());
             step->SetProgressPos(stepper->GetTweenIndex());
         }

@@ -141,11 +141,11 @@ void InstallCaptureHosts(editor::MainWindowController& controller, QWidget* owne
     auto editorCapture = std::make_shared<DialogEditorCaptureHost>(owner);
     // While single stepping, the frame the stepper shows.
     editorCapture->currentKeyFrame = [&controller] {
-        const MovieStepper* stepper = controller.ActiveStepper();
+        const MovieStepper* stepper = controller.Preview().ActiveStepper();
         return stepper ? stepper->GetOrdinal() : controller.GetCurrentFrameIndex();
     };
     editorCapture->currentTween = [&controller] {
-        const MovieStepper* stepper = controller.ActiveStepper();
+        const MovieStepper* stepper = controller.Preview().ActiveStepper();
         return stepper ? stepper->GetTweenIndex() : 0;
     };
     group.captures.editor = editorCapture;

@@ -568,7 +568,7 @@ void ScoreDialog::Changed() {
 }
 
 void ScoreDialog::RefreshFromFrame() {
-    const auto& stale = m_pModel->Frame().m_ScoreStale;
+    const auto& stale = m_pModel->Frame().Score().stale;
     if (stale.shapeRows || stale.effectRows) m_pModel->RefreshShapeRows();
     if (stale.actionRows) m_pModel->RefreshActionSoundRows();
     m_pModel->RefreshCurrentFrameMarks();

@@ -732,18 +732,20 @@ StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget*
     // Panes opened, closed or emptied by the main frame (a preview, a layout change) bring
     // their windows along.
     m_pPanes->onPanesChanged = [this] { SyncWindows(); };
-    // The preview closes the library before it plays and opens it again afterwards.
-    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
-                        {[this] { return m_pLibrary != nullptr; }, [this] { CloseSymbolLibrary(); },
-                         editor::cmd::ID_VIEW_SYMBOL_LIBRARY,
-                         [this] {
-                             if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
-                         }});
+    m_Frame.Panes().SetPaneSeam(editor::PaneWindow::SymbolLibrary, this);
+}
+
+bool StructureWindows::IsPaneOpen() const { return m_pLibrary != nullptr; }
+
+int StructureWindows::OpenCommand() const { return editor::cmd::ID_VIEW_SYMBOL_LIBRARY; }
+
+void StructureWindows::OpenPane() {
+    if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
 }
 
 StructureWindows::~StructureWindows() {
     m_pPanes->onPanesChanged = nullptr;
-    m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
+    m_Frame.Panes().SetPaneSeam(editor::PaneWindow::SymbolLibrary, nullptr);
     delete m_pLibrary.data();
     delete m_pOverview.data();
     delete m_pScenes.data();

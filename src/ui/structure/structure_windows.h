@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/controller/window_panes.h"
 #include "editor/structure/scenes_panel.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/widgets/strip_pictures.h"
@@ -262,7 +263,7 @@ private:
 
 // The structure panes of the main window: opened and closed by their Views commands, rebuilt
 // once the window's current change is over.
-class StructureWindows : public QObject {
+class StructureWindows : public QObject, private editor::PaneSeam {
     Q_OBJECT
 public:
     StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow);
@@ -306,6 +307,12 @@ private:
     void PostPaneCommand(int commandId);
     void OpenSymbolLibrary();
     void CloseSymbolLibrary();
+    // ---- editor::PaneSeam: the Symbol Library, which the preview closes before it plays and
+    // opens again afterwards ----
+    bool IsPaneOpen() const override;
+    void ClosePane() override { CloseSymbolLibrary(); }
+    int OpenCommand() const override;
+    void OpenPane() override;
 
     editor::MainWindowController& m_Frame;
     QWidget* m_pMainWindow;

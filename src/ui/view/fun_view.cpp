@@ -132,7 +132,7 @@ CFunDoc* CFunView::GetDocument() const { return m_Frame.Document(); }
 
 bool CFunView::DrawingSuppressed() const { return m_Frame.App().m_bSuppressDraw != 0; }
 
-bool CFunView::PreviewPaints() const { return m_Frame.PreviewDraws(); }
+bool CFunView::PreviewPaints() const { return m_Frame.Preview().PreviewDraws(); }
 
 void CFunView::EnsureBuffers(int w, int h) {
     if (w <= 0 || h <= 0) return;
@@ -143,7 +143,7 @@ void CFunView::EnsureBuffers(int w, int h) {
 }
 
 void CFunView::DrawFrame() {
-    if (const MovieStepper* stepper = m_Frame.ActiveStepper())
+    if (const MovieStepper* stepper = m_Frame.Preview().ActiveStepper())
         DrawFrameAt(stepper->GetOrdinal(), stepper->GetTweenIndex());
     else
         DrawFrame(m_Frame.GetCurrentFrameIndex());
@@ -155,14 +155,14 @@ bool CFunView::PaintStage() {
     RasterCanvas& canvas = *m_pCanvas;
     // The editor places the stage, and reads the selection drawn, in the view at the size it is
     // drawn at: told before anything is drawn.
-    m_Frame.SetViewSize(canvas.Width(), canvas.Height());
+    m_Frame.Stage().SetViewSize(canvas.Width(), canvas.Height());
     if (CFunDoc* doc = GetDocument()) {
         // Pictures not loaded yet are loaded before anything of them is drawn.
         doc->PrepareDrawing();
         doc->DrawStageBackground(canvas, canvas.Width(), canvas.Height());
     } else {
-        const StagePlacement stage = m_Frame.Stage(canvas.Width(), canvas.Height());
-        canvas.Fill(m_Frame.WorkspaceColour());
+        const StagePlacement stage = m_Frame.Stage().Placement(canvas.Width(), canvas.Height());
+        canvas.Fill(m_Frame.Stage().WorkspaceColour());
         canvas.FillRect({stage.left, stage.top, stage.right, stage.bottom}, 0xFFFFFF);
     }
     m_pByteGrid->Clear();
@@ -171,7 +171,7 @@ bool CFunView::PaintStage() {
 
 void CFunView::FinishFrame() {
     RasterCanvas& canvas = *m_pCanvas;
-    const editor::MainWindowController::GridPicture grid = m_Frame.Grid(canvas.Width(), canvas.Height());
+    const editor::StageView::GridPicture grid = m_Frame.Stage().Grid(canvas.Width(), canvas.Height());
     for (int x : grid.xs) {
         if (grid.alpha >= 255)
             canvas.VLine(x, 0, canvas.Height() - 1, 200, 200, 200);
@@ -188,7 +188,7 @@ void CFunView::FinishFrame() {
     // being edited have no stage edge to show.
     if (!m_Frame.IsSymbolState() && !m_Frame.IsBonesState() && m_Frame.IsMainMovieCurrent()) {
         const RectI view{0, 0, canvas.Width(), canvas.Height()};
-        m_Frame.DrawStageFrame(&view, canvas, 0);
+        m_Frame.Stage().DrawStageFrame(&view, canvas, 0);
     }
 
     if (m_bRefreshAfterTransform || m_bRefreshAfterUndo) {
@@ -203,7 +203,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
     CFunDoc* doc = GetDocument();
     // The trace image lies behind the frame being edited.
     if (doc) {
-        const StagePlacement stage = m_Frame.Stage(m_pCanvas->Width(), m_pCanvas->Height());
+        const StagePlacement stage = m_Frame.Stage().Placement(m_pCanvas->Width(), m_pCanvas->Height());
         doc->DrawTraceImage(*m_pCanvas, {stage.left, stage.top});
     }
     CKeyFrame* frame = nullptr;
@@ -214,8 +214,8 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         args.kinds = &doc->Kinds();
         args.canvas = m_pCanvas.get();
         args.grid = m_pByteGrid.get();
-        args.origin = m_Frame.MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
-        args.zoom = m_Frame.Zoom();
+        args.origin = m_Frame.Stage().MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
+        args.zoom = m_Frame.Stage().Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
         // View Parent Movie: the enclosing movie lies behind the symbol's own shapes, untouchable.
         if (const auto backdrop = m_Frame.Commands().Levels().ParentBackdropAt(args.origin, args.zoom)) {
@@ -261,8 +261,8 @@ void CFunView::DrawFrameAt(int ordinal, int step) {
         draw::MovieFrameArgs args;
         args.canvas = m_pCanvas.get();
         args.grid = m_pByteGrid.get();
-        args.origin = m_Frame.MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
-        args.zoom = m_Frame.Zoom();
+        args.origin = m_Frame.Stage().MovieOrigin(m_pCanvas->Width(), m_pCanvas->Height());
+        args.zoom = m_Frame.Stage().Zoom();
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
         // While a preview plays nothing edits the movie, so the tweens built for this key frame's
         // first picture serve its later ones.
@@ -320,7 +320,7 @@ void CFunView::paintEvent(QPaintEvent* /*event*/) {
 void CFunView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The mouse is read against the new size from now on.
-    m_Frame.SetViewSize(event->size().width(), event->size().height());
+    m_Frame.Stage().SetViewSize(event->size().width(), event->size().height());
     if (DrawingSuppressed()) return;
     EnsureBuffers(event->size().width(), event->size().height());
 }
@@ -415,11 +415,12 @@ void CFunView::wheelEvent(QWheelEvent* event) {
     const QPoint steps = event->angleDelta() / 8;  // degrees
     if (event->modifiers() & Qt::ControlModifier) {
         if (steps.y() != 0)
-            m_Frame.SetZoom(steps.y() > 0 ? m_Frame.Zoom() * kWheelZoomStep : m_Frame.Zoom() / kWheelZoomStep);
+            m_Frame.Stage().SetZoom(steps.y() > 0 ? m_Frame.Stage().Zoom() * kWheelZoomStep
+                                                  : m_Frame.Stage().Zoom() / kWheelZoomStep);
     } else if (event->modifiers() & Qt::ShiftModifier) {
-        m_Frame.ScrollBy(steps.y() != 0 ? steps.y() : steps.x(), 0);
+        m_Frame.Stage().ScrollBy(steps.y() != 0 ? steps.y() : steps.x(), 0);
     } else {
-        m_Frame.ScrollBy(steps.x(), steps.y());
+        m_Frame.Stage().ScrollBy(steps.x(), steps.y());
     }
     event->accept();
 }

@@ -128,7 +128,7 @@ TEST_F(AddTextToolTest, SizesBelowSixAreRaisedAndTheGridSnapsTheClick) {
     app.m_FrameSettings.m_nGridSize = 10;
     UseAddText(Typed("x", 2));
     // 14 pixels right and 16 down from the stage's corner: the grid's nearest point is (10, 20).
-    const PointI corner = controller.ReadoutOrigin();
+    const PointI corner = controller.Stage().ReadoutOrigin();
     Click({corner.x + 14, corner.y + 16});
     CTextByFrame* text = TextAt(0, 0);
     ASSERT_NE(text, nullptr);

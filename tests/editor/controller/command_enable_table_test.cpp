@@ -304,7 +304,7 @@ class CommandEnableWindowStateTest : public CommandEnableTableTest, public ::tes
 protected:
     void Enter(const std::string& state) {
         if (state == "zoomed out") {
-            controller.SetZoom(0.5f);
+            controller.Stage().SetZoom(0.5f);
         } else if (state == "last selection remembered") {
             controller.Gesture().lastSelectionSaved = true;
         } else if (state == "the second of two scenes") {

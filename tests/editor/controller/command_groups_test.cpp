@@ -1261,7 +1261,7 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     FakeButtonWindows buttonWindows(controller);
     buttonWindows.buttonActionsSounds = [&](CShapeParent&) { return ++buttonDialogs, true; };
     structure::StructurePanes panes(controller);
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_COMPONENT_ACTIONS)) << "the overview is closed";
     panes.OpenOverview();
     // The rows the overview builds for the component: its block, and once it has a script, the
@@ -1301,7 +1301,7 @@ TEST_F(GroupCommandsTest, OverviewRowsEditTheirComponentsScriptAndOnlyButtonsAct
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_OVERVIEW_ACTIONS_SOUNDS)) << "a component row is no button";
     EXPECT_EQ(buttonDialogs, 0);
     panes.CloseOverview();
-    controller.SetPaneHost(nullptr);
+    controller.Panes().SetPaneHost(nullptr);
 }
 
 // Antialiased Rendering toggles the setting the view draws with, shows it as a check mark and is
@@ -1573,8 +1573,8 @@ TEST_F(GroupCommandsTest, ADocumentJustOpenedAtTheWizardsLevelGoesOnAtTheEditSte
         wizard.step = r.step;
         app.m_nSkillLevel = r.level;
         app.m_bDontAskGuideWizard = 0;
-        controller.ScrollBy(30, 20);
-        ASSERT_NE(controller.ScrollX(), 0);
+        controller.Stage().ScrollBy(30, 20);
+        ASSERT_NE(controller.Stage().ScrollX(), 0);
         m_host.ClearRecords();
         m_host.QueueAnswer(platform::IDNO);
         doc->m_bJustOpened = r.justOpened;
@@ -1582,8 +1582,8 @@ TEST_F(GroupCommandsTest, ADocumentJustOpenedAtTheWizardsLevelGoesOnAtTheEditSte
         EXPECT_EQ(wizard.step, r.after);
         EXPECT_EQ(Texts().size(), r.asked);
         EXPECT_FALSE(doc->m_bJustOpened);
-        EXPECT_EQ(controller.ScrollX(), 0);
-        EXPECT_EQ(controller.ScrollY(), 0);
+        EXPECT_EQ(controller.Stage().ScrollX(), 0);
+        EXPECT_EQ(controller.Stage().ScrollY(), 0);
     }
 }
 
@@ -2022,7 +2022,7 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     window.levelBars = [&](EditLevel level, const std::string&, const std::string&) { levels.push_back(level); };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), clip);
-    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 1);
     ASSERT_EQ(clip->GetParsedShapeCount(), 1);
     EXPECT_FLOAT_EQ(clip->GetParsedShape(0)->BoundsF().left, x - 304.0f) << "moved to the symbol's origin";
     EXPECT_EQ(main->GetParsedShapeCount(), 0);
@@ -2030,7 +2030,7 @@ TEST_F(GroupCommandsTest, EnteringAClipCarriesTheClipboardAndLeavingReturnsToThe
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1) << "back at the key frame left";
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
     ASSERT_EQ(main->GetParsedShapeCount(), 1);
     EXPECT_FLOAT_EQ(main->GetParsedShape(0)->BoundsF().left, x);
     EXPECT_EQ(levels, (std::vector<EditLevel>{EditLevel::MovieClip, EditLevel::MainMovie}));
@@ -2052,7 +2052,7 @@ TEST_F(GroupCommandsTest, EnteringASymbolProvesTheWorkingFolderAndNamesTheSwitch
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EDIT_CLIP));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Could not create the file"});
     EXPECT_EQ(doc->GetCurrentMovie(), main);
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
 
     app.m_strWorkingFolder = m_dir.string();
     app.m_bLevelSwitch = 0;
@@ -2153,7 +2153,7 @@ TEST_F(GroupCommandsTest, AddButtonMakesThreeUntweenedStatesAndEntersThem) {
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->Position().x, 0.0f);
     EXPECT_NE(doc->GetCurrentMovie(), states) << "the editor is inside the new clip";
-    EXPECT_EQ(controller.WorkspaceScheme(), 1);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 1);
 }
 
 TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
@@ -2164,7 +2164,7 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_BUTTON_STATES));
     CFunMovie* states = doc->GetCurrentMovie();
     ASSERT_NE(states, main);
-    EXPECT_EQ(controller.WorkspaceScheme(), 4);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 4);
     EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal) << "the Up state";
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_BUTTON_STATES)) << "not from inside button states";
 
@@ -2188,7 +2188,7 @@ TEST_F(GroupCommandsTest, ButtonStatesOfferToFillAnEmptyState) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES));
     EXPECT_EQ(doc->GetCurrentMovie(), main);
     EXPECT_EQ(Groups().Bones().buttonState, kButtonStateNormal);
-    EXPECT_EQ(controller.WorkspaceScheme(), 0);
+    EXPECT_EQ(controller.Stage().WorkspaceScheme(), 0);
 }
 
 // The empty-state question: its caption and which other state may be copied, and what the
@@ -2839,7 +2839,7 @@ public:
 TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) {
     Build(2);
     RefreshRecordingPanes panes;
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
     EXPECT_EQ(panes.refreshed, (std::vector<PaneWindow>{PaneWindow::KeyFrameList, PaneWindow::MovieOverview}));
     panes.refreshed.clear();
@@ -2848,7 +2848,7 @@ TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) 
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_FRAMES_RENUMBERED));
     controller.Preview().m_bPlaying = 0;
     EXPECT_TRUE(panes.refreshed.empty());
-    controller.SetPaneHost(nullptr);
+    controller.Panes().SetPaneHost(nullptr);
 }
 
 TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {

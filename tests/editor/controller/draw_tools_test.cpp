@@ -50,8 +50,8 @@ protected:
         Up(p);
     }
     PointF Stage(PointI p) const {
-        const PointI o = controller.ViewOrigin();
-        return {(p.x - o.x) / controller.Zoom(), (p.y - o.y) / controller.Zoom()};
+        const PointI o = controller.Stage().ViewOrigin();
+        return {(p.x - o.x) / controller.Stage().Zoom(), (p.y - o.y) / controller.Stage().Zoom()};
     }
     CKeyFrame& Frame(int i = 0) const { return KeyFrame(i); }
     ShapeWVByFrame* Drawn(int i = 0) const { return dynamic_cast<ShapeWVByFrame*>(Frame().GetShape(i)); }
@@ -135,8 +135,8 @@ TEST_F(DrawToolsTest, EllipseIsSquashedToTheDraggedHeight) {
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->GetVertexCount(), 8);
     const float cy = Stage({0, 225}).y;
-    EXPECT_NEAR(s->GetVertex(0)->GetY(), cy - 25 / controller.Zoom(), 0.51f);
-    EXPECT_NEAR(s->GetVertex(4)->GetY(), cy + 25 / controller.Zoom(), 0.51f);
+    EXPECT_NEAR(s->GetVertex(0)->GetY(), cy - 25 / controller.Stage().Zoom(), 0.51f);
+    EXPECT_NEAR(s->GetVertex(4)->GetY(), cy + 25 / controller.Stage().Zoom(), 0.51f);
 }
 
 TEST_F(DrawToolsTest, WithTheEffectiveDrawSymbolsStateTheShapeIsASymbolWhoseGlyphHoldsThePoints) {
@@ -190,7 +190,7 @@ TEST_F(DrawToolsTest, RemovingTheCurveOfASymbolsDrawingKeepsOnlyItsCurrentDrawin
     std::optional<PointI> control;
     for (int y = 120; y < 220 && !control; ++y)
         for (int x = 180; x < 280 && !control; ++x)
-            if (instance()->FindControlAt({x, y}, controller.ViewOrigin(), controller.Zoom(), 1) >= 0)
+            if (instance()->FindControlAt({x, y}, controller.Stage().ViewOrigin(), controller.Stage().Zoom(), 1) >= 0)
                 control = PointI{x, y};
     ASSERT_TRUE(control);
     Use(cmd::ID_DELETE_POINT);
@@ -221,8 +221,8 @@ TEST_F(DrawToolsTest, ADynamicTextFieldTakesTheDraggedBox) {
     Drag({300, 180}, {200, 150});
     auto* state = dynamic_cast<CTextFieldByFrame*>(Frame().GetShape(0));
     ASSERT_NE(state, nullptr);
-    EXPECT_FLOAT_EQ(state->m_fBoxWidth, 100 / controller.Zoom());
-    EXPECT_FLOAT_EQ(state->m_fBoxHeight, 30 / controller.Zoom());
+    EXPECT_FLOAT_EQ(state->m_fBoxWidth, 100 / controller.Stage().Zoom());
+    EXPECT_FLOAT_EQ(state->m_fBoxHeight, 30 / controller.Stage().Zoom());
     EXPECT_FLOAT_EQ(state->Position().x, Stage({200, 150}).x);
     EXPECT_FLOAT_EQ(state->Position().y, Stage({200, 150}).y);
     CTextField* field = state->GetField();
@@ -374,8 +374,8 @@ TEST_F(PointToolsTest, MovePointDragsTheVertexInOneUndoState) {
     DragBy(at, 20, 10);
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
-    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 20 / controller.Zoom());
-    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetY(), 100 + 10 / controller.Zoom());
+    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 20 / controller.Stage().Zoom());
+    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetY(), 100 + 10 / controller.Stage().Zoom());
     // A press on an empty spot starts no drag.
     Down(View(300, 300));
     Move(View(310, 300));
@@ -411,7 +411,7 @@ TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
     std::vector<PointF> want1 = before1;
-    want1[1] = {before1[1].x + 20 / controller.Zoom(), before1[1].y + 10 / controller.Zoom()};
+    want1[1] = {before1[1].x + 20 / controller.Stage().Zoom(), before1[1].y + 10 / controller.Stage().Zoom()};
     const std::vector<PointF> after1 = points(1);
     ASSERT_EQ(after1.size(), want1.size());
     for (std::size_t v = 0; v < want1.size(); ++v) {
@@ -481,7 +481,7 @@ TEST_F(PointToolsTest, InsertPointPushesItsStateAndThenMovesAPoint) {
     Move({at.x + 10, at.y});
     Up({at.x + 10, at.y});
     EXPECT_EQ(Current()->GetVertexCount(), 4);
-    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 10 / controller.Zoom());
+    EXPECT_FLOAT_EQ(Current()->GetVertex(1)->GetX(), 140 + 10 / controller.Stage().Zoom());
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, kMovePointUndo);
 }
 

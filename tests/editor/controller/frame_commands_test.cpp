@@ -465,9 +465,9 @@ TEST_F(FrameCommands, DrawingLoadsThePicturesFirstAndPaintsTheStageUnderThem) {
     doc->DrawStageBackground(canvas, 800, 600);
     ASSERT_EQ(canvas.Width(), 800);
     ASSERT_EQ(canvas.Height(), 600);
-    const StagePlacement stage = controller.Stage(800, 600);
+    const StagePlacement stage = controller.Stage().Placement(800, 600);
     EXPECT_EQ(canvas.GetPixel((stage.left + stage.right) / 2, (stage.top + stage.bottom) / 2), MakeRgb(10, 200, 30));
-    EXPECT_EQ(canvas.GetPixel(1, 1), controller.WorkspaceColour());
+    EXPECT_EQ(canvas.GetPixel(1, 1), controller.Stage().WorkspaceColour());
 }
 
 // The stage's background: at the main movie the workspace colour around the stage grown by the
@@ -502,11 +502,11 @@ TEST_F(FrameCommands, StageBackgroundShowsTheWorkspaceOnlyAroundTheMainMoviesSta
             ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_BUTTON));
         }
         ASSERT_EQ(doc->GetCurrentMovie() == doc->GetMainMovie(), c.level == Level::Main);
-        controller.SetZoom(c.zoom);
-        controller.SetScroll(c.scrollX, 0);
+        controller.Stage().SetZoom(c.zoom);
+        controller.Stage().SetScroll(c.scrollX, 0);
         RasterCanvas canvas;
         doc->DrawStageBackground(canvas, kWidth, kHeight);
-        const StagePlacement stage = controller.Stage(kWidth, kHeight);
+        const StagePlacement stage = controller.Stage().Placement(kWidth, kHeight);
         if (c.scrollX < 0) {
             ASSERT_LT(stage.left, 0);
         }
@@ -520,7 +520,8 @@ TEST_F(FrameCommands, StageBackgroundShowsTheWorkspaceOnlyAroundTheMainMoviesSta
             for (int x = 0; x < kWidth; ++x) {
                 const bool inStage =
                     x >= expected.left && x < expected.right && y >= expected.top && y < expected.bottom;
-                wrong += canvas.GetPixel(x, y) != (inStage ? stageColour : controller.WorkspaceColour()) ? 1 : 0;
+                wrong +=
+                    canvas.GetPixel(x, y) != (inStage ? stageColour : controller.Stage().WorkspaceColour()) ? 1 : 0;
             }
         EXPECT_EQ(wrong, 0);
         if (c.level == Level::MovieClip) {

@@ -58,7 +58,7 @@ protected:
             for (int i = 0; i < shapes; ++i) AddSquare(k, i, 10.0f + 40.0f * static_cast<float>(i), 10.0f);
         movie.RebuildShapeLevels();
         controller.SetDocument(doc.get());
-        controller.SetViewSize(609, 406);
+        controller.Stage().SetViewSize(609, 406);
     }
     void TearDown() override {
         controller.SetDocument(nullptr);
@@ -134,26 +134,26 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
          {Case{600, 400, 1.0f, 609, 406, 4, 3, 604, 403}, Case{550, 400, 2.5f, 1522, 1015, 74, 7, 1448, 1007}}) {
         doc->m_Settings.m_nMovieWidth = c.w;
         doc->m_Settings.m_nMovieHeight = c.h;
-        controller.SetZoom(c.zoom);
-        controller.SetViewSize(c.viewW, c.viewH);
-        const StagePlacement s = controller.CurrentStage();
+        controller.Stage().SetZoom(c.zoom);
+        controller.Stage().SetViewSize(c.viewW, c.viewH);
+        const StagePlacement s = controller.Stage().CurrentPlacement();
         EXPECT_EQ((std::vector<int>{s.left, s.top, s.right, s.bottom}),
                   (std::vector<int>{c.left, c.top, c.right, c.bottom}))
             << c.w << " at " << c.zoom;
     }
     doc->m_Settings.m_nMovieWidth = 600;
-    EXPECT_EQ(controller.StageTwips().x, 80);
-    EXPECT_EQ(controller.StageTwips().y, 60);
+    EXPECT_EQ(controller.Stage().StageTwips().x, 80);
+    EXPECT_EQ(controller.Stage().StageTwips().y, 60);
 
-    controller.SetZoom(0.5f);
+    controller.Stage().SetZoom(0.5f);
     app.m_FrameSettings.m_nGridSize = 6;
-    EXPECT_EQ(controller.GridLines(0, 12), (std::vector<int>{3, 6, 9}));
-    EXPECT_EQ(controller.GridLines(-1, 7), (std::vector<int>{2, 5}));
+    EXPECT_EQ(controller.Stage().GridLines(0, 12), (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(controller.Stage().GridLines(-1, 7), (std::vector<int>{2, 5}));
     // The view's grid is laid from the point snapping uses: the stage's corner in the main movie.
     {
-        controller.SetViewSize(700, 500);
-        const StagePlacement s = controller.CurrentStage();
-        const MainWindowController::GridPicture grid = controller.Grid(700, 500);
+        controller.Stage().SetViewSize(700, 500);
+        const StagePlacement s = controller.Stage().CurrentPlacement();
+        const StageView::GridPicture grid = controller.Stage().Grid(700, 500);
         ASSERT_FALSE(grid.xs.empty());
         ASSERT_FALSE(grid.ys.empty());
         EXPECT_EQ(((grid.xs.front() - s.left) % 3 + 3) % 3, 0);
@@ -162,13 +162,13 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
         for (const auto& [trans, alpha] :
              {std::pair{0, 255}, std::pair{1, 255}, std::pair{2, 250}, std::pair{50, 127}, std::pair{100, 0}}) {
             app.m_nGridTrans = trans;
-            EXPECT_EQ(controller.Grid(700, 500).alpha, alpha) << trans;
+            EXPECT_EQ(controller.Stage().Grid(700, 500).alpha, alpha) << trans;
         }
         app.m_nGridTrans = 0;
     }
     app.m_FrameSettings.m_nGridSize = 0;
-    EXPECT_TRUE(controller.GridLines(0, 12).empty());
-    EXPECT_TRUE(controller.Grid(700, 500).xs.empty());
+    EXPECT_TRUE(controller.Stage().GridLines(0, 12).empty());
+    EXPECT_TRUE(controller.Stage().Grid(700, 500).xs.empty());
 
     // The mouse read-out in movie pixels from the stage's corner at (30, 20).
     doc->m_Settings.m_nMovieWidth = 550;
@@ -182,16 +182,16 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
                              Readout{2.0f, 1218, 812, -29, 14, 130, 95, "  Mouse: (50.0, 37.5)"},
                              Readout{1.0f, 609, 406, 1, 17, 100, 19, "  Movie Frame: 550 x 400"},
                              Readout{1.0f, 609, 406, 1, 17, 100, 17, "  Mouse: (70, -3)"}}) {
-        controller.SetZoom(r.zoom);
-        controller.SetViewSize(r.viewW, r.viewH);
-        controller.SetScroll(r.scrollX, r.scrollY);
+        controller.Stage().SetZoom(r.zoom);
+        controller.Stage().SetViewSize(r.viewW, r.viewH);
+        controller.Stage().SetScroll(r.scrollX, r.scrollY);
         controller.Readouts().FormatPositionReadout(r.x, r.y);
         EXPECT_EQ(controller.Readouts().StatusText(), r.text);
     }
 
     // The selection box is what the selected shapes drew; after each draw the size read-out shows
     // it, and the position read-out adds it (a leading "0." only is shortened while moving).
-    controller.SetZoom(1.0f);
+    controller.Stage().SetZoom(1.0f);
     const DrawExtent drawn = ShowScaledSelection();
     EXPECT_EQ(controller.Readouts().StatusText(), kScaledSelection);
     controller.Readouts().FormatPositionReadout(130, 95);
@@ -235,10 +235,10 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
 
     // The navigation bar's interval field; a rate of 0 never divides.
     doc->m_Settings.m_nFrameRate = 12;
-    EXPECT_EQ(controller.NavIntervalText(11, true), " 1.000 sec");
-    EXPECT_EQ(controller.NavIntervalText(0, false), " 0 tweens");
+    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 1.000 sec");
+    EXPECT_EQ(controller.Navigation().NavIntervalText(0, false), " 0 tweens");
     doc->m_Settings.m_nFrameRate = 0;
-    EXPECT_EQ(controller.NavIntervalText(11, true), " 11 tweens");
+    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 11 tweens");
 }
 
 // Under a locale that writes "0,5" the read-outs keep the decimal point the rest of the program reads.
@@ -248,21 +248,21 @@ TEST_F(FrameState, ReadoutsKeepTheirDecimalPointUnderACommaLocale) {
     if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
     doc->m_Settings.m_nMovieWidth = 550;
     doc->m_Settings.m_nMovieHeight = 400;
-    controller.SetZoom(2.0f);
-    controller.SetViewSize(1218, 812);
-    controller.SetScroll(-29, 14);
+    controller.Stage().SetZoom(2.0f);
+    controller.Stage().SetViewSize(1218, 812);
+    controller.Stage().SetScroll(-29, 14);
     controller.Readouts().FormatPositionReadout(130, 95);
     EXPECT_EQ(controller.Readouts().StatusText(), "  Mouse: (50.0, 37.5)");
-    controller.SetZoom(1.0f);
-    controller.SetViewSize(609, 406);
-    controller.SetScroll(1, 17);
+    controller.Stage().SetZoom(1.0f);
+    controller.Stage().SetViewSize(609, 406);
+    controller.Stage().SetScroll(1, 17);
     ShowScaledSelection();
     EXPECT_EQ(controller.Readouts().StatusText(), kScaledSelection);
     controller.Readouts().FormatPositionReadout(130, 95);
     EXPECT_NE(controller.Readouts().StatusText().find("Sx=.50 Sy=10.50"), std::string::npos)
         << controller.Readouts().StatusText();
     doc->m_Settings.m_nFrameRate = 12;
-    EXPECT_EQ(controller.NavIntervalText(11, true), " 1.000 sec");
+    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 1.000 sec");
 }
 
 namespace {
@@ -287,7 +287,7 @@ TEST_F(FrameState, StageFrameWidensWithTheZoomAroundTheStage) {
     Build(1, 0);
     doc->m_Settings.m_nMovieWidth = 550;
     doc->m_Settings.m_nMovieHeight = 400;
-    EXPECT_EQ(controller.StageBorder(), 2);
+    EXPECT_EQ(controller.Stage().StageBorder(), 2);
     struct Case {
         float zoom;
         int viewW, viewH;
@@ -299,12 +299,12 @@ TEST_F(FrameState, StageFrameWidensWithTheZoomAroundTheStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom);
-        controller.SetZoom(c.zoom);
+        controller.Stage().SetZoom(c.zoom);
         RasterCanvas canvas;
         ASSERT_EQ(canvas.Create(c.viewW, c.viewH), 1);
         canvas.Fill(kPaper);
         const RectI view{0, 0, c.viewW, c.viewH};
-        controller.DrawStageFrame(&view, canvas, 0);
+        controller.Stage().DrawStageFrame(&view, canvas, 0);
         const int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
         // Across each side: paper, then `width` frame pixels, then the stage (with one column or
         // row of it beyond the right and bottom edges).
@@ -328,12 +328,12 @@ TEST_F(FrameState, StageFrameWidensWithTheZoomAroundTheStage) {
     }
 
     // At zoom 0.2 the width 0.4 becomes one pixel; a shift moves the frame right.
-    controller.SetZoom(0.2f);
-    const StagePlacement small = controller.Stage(609, 406);
+    controller.Stage().SetZoom(0.2f);
+    const StagePlacement small = controller.Stage().Placement(609, 406);
     RasterCanvas canvas;
     canvas.Create(609, 406);
     canvas.Fill(kPaper);
-    controller.DrawStageFrame(nullptr, canvas, 3);
+    controller.Stage().DrawStageFrame(nullptr, canvas, 3);
     const int midY = (small.top + small.bottom) / 2;
     EXPECT_EQ(canvas.GetPixel(small.left + 3 - 2, midY), kPaper);
     EXPECT_EQ(canvas.GetPixel(small.left + 3 - 1, midY), editor::kStageFrameColour);
@@ -366,27 +366,27 @@ TEST_F(FrameState, StageFrameIsLeftOutOnlyForAClipInsideTheStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        controller.SetZoom(c.zoom);
-        controller.SetScroll(c.scrollX, 0);
+        controller.Stage().SetZoom(c.zoom);
+        controller.Stage().SetScroll(c.scrollX, 0);
         RasterCanvas canvas;
         canvas.Create(609, 406);
         canvas.Fill(kPaper);
-        controller.DrawStageFrame(&c.clip, canvas, 0);
+        controller.Stage().DrawStageFrame(&c.clip, canvas, 0);
         EXPECT_EQ(Marked(canvas) > 0, c.framed);
     }
     // Scrolled 800 pixels at zoom 4 the stage's left edge lies at x 5: the frame of 8 pixels
     // shows from the view's edge up to it.
-    const StagePlacement s = controller.Stage(609, 406);
+    const StagePlacement s = controller.Stage().Placement(609, 406);
     ASSERT_EQ(s.left, 5);
     RasterCanvas canvas;
     canvas.Create(609, 406);
     canvas.Fill(kPaper);
     const RectI view{0, 0, 609, 406};
-    controller.DrawStageFrame(&view, canvas, 0);
+    controller.Stage().DrawStageFrame(&view, canvas, 0);
     EXPECT_EQ(canvas.GetPixel(0, 200), editor::kStageFrameColour);
     EXPECT_EQ(canvas.GetPixel(4, 200), editor::kStageFrameColour);
     EXPECT_EQ(canvas.GetPixel(5, 200), kPaper);
-    controller.SetScroll(0, 0);
+    controller.Stage().SetScroll(0, 0);
 }
 
 TEST_F(FrameState, NavigationBarShowsTheCurrentSceneOnlyWithScenesAndTheirIcons) {
@@ -485,9 +485,9 @@ TEST_F(FrameState, BasicSelectMoveIsTheSelectShapesTool) {
 
 TEST_F(FrameState, ZoomAndPanToolsComeAndGo) {
     Build(1, 1);
-    controller.SetZoom(0.5f);
+    controller.Stage().SetZoom(0.5f);
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ZOOM_OUT_ON_CLICK));
-    controller.SetZoom(0.6f);
+    controller.Stage().SetZoom(0.6f);
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_ZOOM_OUT_ON_CLICK));
 
     controller.m_Tools.currentTracker = 4147;
@@ -500,13 +500,13 @@ TEST_F(FrameState, ZoomAndPanToolsComeAndGo) {
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
     EXPECT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN));
-    controller.SetScroll(40, 12);
+    controller.Stage().SetScroll(40, 12);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
     EXPECT_NE(controller.m_Tools.currentTool, unsigned(cmd::ID_PAN)) << "Pan twice leaves pan";
-    EXPECT_EQ(controller.ScrollX(), 0);
+    EXPECT_EQ(controller.Stage().ScrollX(), 0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_NONE));
-    EXPECT_EQ(controller.Zoom(), 1.0f);
+    EXPECT_EQ(controller.Stage().Zoom(), 1.0f);
 }
 
 TEST_F(FrameState, OtherFramesAreAskedForOncePerVisitAndNoKeepsThisFrame) {
@@ -644,22 +644,21 @@ TEST_F(FrameState, FileNewHidesThePanesAndReopensThem) {
     Build(2, 1);
     bool open = true;
     std::vector<std::string> events;
-    MainWindowController::PaneSeam seam;
-    seam.isOpen = [&open] { return open; };
-    seam.close = [&] {
-        open = false;
-        events.push_back("close");
-    };
-    seam.openCommand = cmd::ID_VIEW_SCENE_LIST;
-    seam.open = [&] {
-        open = true;
-        events.push_back("open with " + std::to_string(doc->GetKeyFrameCount()) + " key frames");
-    };
-    controller.SetPaneSeam(PaneWindow::SceneList, std::move(seam));
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
-    EXPECT_EQ(events, (std::vector<std::string>{"close", "open with 1 key frames"}));
-    EXPECT_TRUE(open);
-    controller.SetPaneSeam(PaneWindow::SceneList, {});
+    {
+        FakePaneSeam seam(controller, PaneWindow::SceneList, cmd::ID_VIEW_SCENE_LIST);
+        seam.isOpen = [&open] { return open; };
+        seam.close = [&] {
+            open = false;
+            events.push_back("close");
+        };
+        seam.open = [&] {
+            open = true;
+            events.push_back("open with " + std::to_string(doc->GetKeyFrameCount()) + " key frames");
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FILE_NEW));
+        EXPECT_EQ(events, (std::vector<std::string>{"close", "open with 1 key frames"}));
+        EXPECT_TRUE(open);
+    }
     controller.SetDocument(nullptr);
 }
 
@@ -689,13 +688,13 @@ TEST_F(FrameState, FrameClipboardReversesCutsAndPastesTheMarkedFrames) {
     };
     // Each change of the frame order leaves the score's shape and effect rows to be built again.
     const auto scoreStale = [&] {
-        const bool stale = controller.m_ScoreStale.shapeRows && controller.m_ScoreStale.effectRows;
-        controller.m_ScoreStale = {};
+        const bool stale = controller.Score().stale.shapeRows && controller.Score().stale.effectRows;
+        controller.Score().stale = {};
         return stale;
     };
     for (int k : {2, 5, 7}) Frame(k).SelectInTree();
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_REVERSE_FRAMES));
-    controller.m_ScoreStale = {};
+    controller.Score().stale = {};
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REVERSE_FRAMES));
     EXPECT_EQ(names(), "f0 f1 f7 f3 f4 f5 f6 f2 ");
     EXPECT_TRUE(scoreStale());
@@ -806,7 +805,7 @@ TEST_F(FrameState, AddedAndDeletedFramesChangeOnlyTheCurrentScene) {
         EXPECT_EQ(scene(0), "f0 f1 f2 ");
         EXPECT_EQ(scene(1), "f3 f4 f5 ");
         EXPECT_EQ(scenes.GetCurrentScene(), 0) << "Undo stays in the scene the frame was added to";
-        EXPECT_LT(controller.CurrentFrameIndex(), 3);
+        EXPECT_LT(controller.GetCurrentFrameIndex(), 3);
     }
 
     Frame(1).SelectInTree();

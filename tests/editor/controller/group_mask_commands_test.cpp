@@ -42,7 +42,7 @@ protected:
         Add("Bottom", 0, 40, 30, 80, MakeRgb(0, 255, 0));
         Movie().RebuildShapeLevels();
         controller.SetDocument(doc.get());
-        controller.SetViewSize(609, 406);
+        controller.Stage().SetViewSize(609, 406);
         Select({"Top", "Bottom"});
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
         ASSERT_EQ(Frame().GetShapeCount(), 4);

@@ -49,7 +49,7 @@ protected:
         controller.UpdateSelectionFlags();
     }
     void TearDown() override {
-        controller.SetPaneHost(nullptr);
+        controller.Panes().SetPaneHost(nullptr);
         ToolStageTest::TearDown();
     }
     ShapeByFrame* Group(int k) const { return ShapeAt(k, 0); }
@@ -104,7 +104,7 @@ TEST_F(GroupMembersEditingTest, PointsSelectedInsideAGroupAreThePointCommandsPoi
 TEST_F(GroupMembersEditingTest, AMembersOverviewRowSelectsThatMemberAndTheOtherRowsDeselect) {
     Build(1);
     es::StructurePanes panes{controller};
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     panes.OpenOverview();
     es::MovieTreeCtrl& tree = panes.Overview()->Tree();
     const auto rowOf = [&](const ShapeByFrame* state) {
@@ -222,7 +222,7 @@ TEST_F(GroupMembersEditingTest, AScoreEffectOnAMarkedGroupGoesToTheGroupAlone) {
 TEST_F(GroupMembersEditingTest, TheListOfShapesFollowsAReplacedMember) {
     Build(1);
     es::StructurePanes panes{controller};
-    controller.SetPaneHost(&panes);
+    controller.Panes().SetPaneHost(&panes);
     panes.OpenShapeList();
     es::CTreeCtrlEx& tree = *panes.ShapeTree();
     const auto rowsOf = [&](const ShapeByFrame* state) {

@@ -189,7 +189,7 @@ TEST_F(ContinuousPreviewTest, TheSingleStepBarFollowsEveryPicture) {
     preview.m_bPlaying = 1;
     preview.m_bPlayOnce = 1;
     preview.m_bFastestSpeed = 1;  // no waiting for the timer
-    EXPECT_EQ(controller.PlayCurrentMovie(), 0) << "a whole pass ends on the first key frame";
+    EXPECT_EQ(controller.Preview().PlayCurrentMovie(), 0) << "a whole pass ends on the first key frame";
     EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::string>>{
                          {"Key frame 1", "0"}, {"Key frame 1", "1"}, {"Key frame 1", "2"}, {"Finale", "0"}}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {1, 2}, {1, 2}, {2, 2}}));
@@ -217,7 +217,7 @@ TEST_F(ContinuousPreviewTest, ThePlayedTweensTurnASymbolAboutItsCentre) {
     preview.m_bPlaying = 1;
     preview.m_bPlayOnce = 1;
     preview.m_bFastestSpeed = 1;
-    controller.PlayCurrentMovie();
+    controller.Preview().PlayCurrentMovie();
     controller.SetView(nullptr);
     ASSERT_FALSE(view.centreKnown.empty());
     for (const bool known : view.centreKnown) EXPECT_TRUE(known);

@@ -63,8 +63,8 @@ TEST(SnapCoordinateTable, HalfWayRoundsAwayFromTheOrigin) {
 TEST_F(MouseToolTest, SnapToGridFollowsTheSettingTheZoomAndTheStageCorner) {
     MakeStage(1, {{10, 10, 20}});
     ProbeTool tool(4999, controller);
-    controller.SetZoom(2.0f);
-    const PointI corner = controller.ReadoutOrigin();
+    controller.Stage().SetZoom(2.0f);
+    const PointI corner = controller.Stage().ReadoutOrigin();
     PointI p{corner.x + 9, corner.y + 11};
     tool.SnapToGrid(p);
     EXPECT_EQ(p, (PointI{corner.x + 9, corner.y + 11})) << "snapping is off";
@@ -261,7 +261,7 @@ TEST_F(PlaceNewShapeTest, OneKeyFrameTakesTheShapeWithoutAQuestion) {
     EXPECT_EQ(FramesShowing(parent), 1);
     EXPECT_EQ(StateCount(0), states + 1);
     EXPECT_EQ(TopState(0), "Add to Movie");
-    EXPECT_TRUE(controller.m_ScoreStale.shapeRows);
+    EXPECT_TRUE(controller.Score().stale.shapeRows);
 }
 
 TEST_F(PlaceNewShapeTest, ContinueUntouchedPlacesToTheLastFrameAndOneUndoTakesItBack) {

@@ -140,9 +140,9 @@ TEST_F(ScoreListsTest, APressOnStaleRowsOnlyRebuildsThem) {
     SelectionScoreList& list = window->SelectionList();
     Paint(list);
     const PointI mark = MarkOf(list, a, 1);
-    controller.MarkScoreDirty();
+    controller.Score().MarkShapeRows();
     list.OnLeftDown(mark.x, mark.y, false);
-    EXPECT_FALSE(controller.m_ScoreStale.shapeRows);
+    EXPECT_FALSE(controller.Score().stale.shapeRows);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
     EXPECT_FALSE(SelectedIn(1, a));
     EXPECT_TRUE(list.MarkAreas().empty());  // a click before the next paint finds nothing

@@ -96,7 +96,7 @@ TEST_F(ScoreRowsTest, ShapeRowsMarkEachColumnHighestLevelFirst) {
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"high:0201", "low:1100"}));
     // The effects page gets a row for the same shapes, effects or not.
     EXPECT_EQ(window->EffectList().GetRowCount(), 2);
-    EXPECT_FALSE(controller.m_ScoreStale.shapeRows || controller.m_ScoreStale.effectRows);
+    EXPECT_FALSE(controller.Score().stale.shapeRows || controller.Score().stale.effectRows);
 }
 
 TEST_F(ScoreRowsTest, EveryLevelGetsItsRowWithoutAHugeTable) {
@@ -193,7 +193,7 @@ TEST_F(ScoreRowsTest, RebuildsReadOnlyWhatChangedAndMatchANewWindow) {
         EXPECT_EQ(window->MarkCache().WalkedColumns(), k.walked);
         EXPECT_EQ(window->MarkCache().RereadShapes(), k.reread);
         // The reference reads every key frame anew (and leaves the shared cache as full as before).
-        controller.ScoreMarks().Clear();
+        controller.Score().Marks().Clear();
         ScoreWindow fresh(controller);
         fresh.BuildShapeRows();
         EXPECT_EQ(fresh.MarkCache().WalkedColumns(), doc->GetKeyFrameCount());
@@ -219,7 +219,7 @@ TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
     Place(b, {2}, true);
     window.reset();
     controller.OnDocumentLoaded(*doc, doc->GetKeyFrameCount());
-    EXPECT_EQ(controller.ScoreMarks().WalkedColumns(), 4);
+    EXPECT_EQ(controller.Score().Marks().WalkedColumns(), 4);
     window = std::make_unique<ScoreWindow>(controller);
     window->BuildShapeRows();
     EXPECT_EQ(window->MarkCache().WalkedColumns(), 0);
@@ -265,7 +265,7 @@ TEST_F(ScoreRowsTest, RowsAndTheSummaryChangeTheMarksTheyShareApart) {
     CShapeParent* a = Shape("a", 1);
     Place(a, {0, 1, 2});
     const std::vector<unsigned char> present{1, 1, 1};
-    auto summary = [&] { return controller.ScoreMarks().Find(a)->Marks(); };
+    auto summary = [&] { return controller.Score().Marks().Find(a)->Marks(); };
     a->m_bSelectedAll = 1;
     window->BuildShapeRows();
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:222"}));
@@ -279,7 +279,7 @@ TEST_F(ScoreRowsTest, RowsAndTheSummaryChangeTheMarksTheyShareApart) {
     a->m_bSelectedAll = 0;
     window->BuildShapeRows();
     doc->GetKeyFrame(2)->GetShape(0)->SetSelected(1);
-    controller.ScoreMarks().Update(*doc->GetCurrentMovie(), 0, 3);
+    controller.Score().Marks().Update(*doc->GetCurrentMovie(), 0, 3);
     EXPECT_EQ(summary(), (std::vector<unsigned char>{1, 1, 2}));
     EXPECT_EQ(ShapeTable(), (std::vector<std::string>{"a:111"}));
     window->BuildShapeRows();
@@ -338,7 +338,7 @@ TEST_F(ScoreRowsTest, ActionRowsTakeOneActionPerFrame) {
     EXPECT_EQ(ActionTable(), (std::vector<std::string>{"action" + std::to_string(play) + ":0.0",
                                                        "action" + std::to_string(play) + ":1..",
                                                        "action" + std::to_string(stop) + ":.0."}));
-    EXPECT_FALSE(controller.m_ScoreStale.actionRows);
+    EXPECT_FALSE(controller.Score().stale.actionRows);
 }
 
 TEST_F(ScoreRowsTest, SoundMarksRunUntilTheSoundEndsOrStops) {

@@ -85,7 +85,7 @@ TEST_F(SelectReleaseTest, TheDrawingDefaultsComeFromTheSettingsAndGoBack) {
 
 TEST_F(SelectReleaseTest, ATrackerGoesBackRoundTheSelectionAfterAZoomOrAPan) {
     MakeStage(1, {{100, 100, 50}});
-    controller.SetViewSize(600, 400);
+    controller.Stage().SetViewSize(600, 400);
     controller.m_Tools.currentTool = cmd::ID_SELECT_SHAPES;
     ASSERT_TRUE(controller.ExecuteCommand(RotateTracker::kId));
     ASSERT_EQ(controller.m_Tools.currentTracker, RotateTracker::kId);
@@ -95,10 +95,10 @@ TEST_F(SelectReleaseTest, ATrackerGoesBackRoundTheSelectionAfterAZoomOrAPan) {
     // The zoom box keeps the tracker and puts it round the selection at the new zoom.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_DRAGGED_RECT));
     Drag(View(100, 100), View(150, 150), 0, false);
-    ASSERT_NE(controller.Zoom(), 1.0f);
+    ASSERT_NE(controller.Stage().Zoom(), 1.0f);
     ASSERT_EQ(controller.m_Tools.currentTracker, RotateTracker::kId);
     const RectI zoomed = ActiveTransformTracker(controller)->Box();
-    EXPECT_EQ(zoomed.Width(), static_cast<int>(50 * controller.Zoom()));
+    EXPECT_EQ(zoomed.Width(), static_cast<int>(50 * controller.Stage().Zoom()));
     EXPECT_EQ(zoomed.left, View(100, 100).x);
 
     // A pan giving the tracker back puts it where the stage went.

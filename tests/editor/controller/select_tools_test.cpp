@@ -155,14 +155,14 @@ TEST_F(SelectToolsTest, DraggingAStageEdgeResizesTheMovieWithinItsLimits) {
     MakeStage(1, {});
     Arm(cmd::ID_SELECT_SHAPES);
     const unsigned height = doc->m_Settings.m_nMovieHeight;
-    const StagePlacement stage = controller.CurrentStage();
+    const StagePlacement stage = controller.Stage().CurrentPlacement();
     const int midY = (stage.top + stage.bottom) / 2, midX = (stage.left + stage.right) / 2;
     Drag(PointI{stage.right, midY}, PointI{stage.right - 300, midY});
     EXPECT_EQ(doc->m_Settings.m_nMovieWidth, 10u);
     EXPECT_EQ(app.m_nMovieWidth, 10);
     EXPECT_EQ(doc->m_Settings.m_nMovieHeight, height);
 
-    const StagePlacement now = controller.CurrentStage();
+    const StagePlacement now = controller.Stage().CurrentPlacement();
     Drag(PointI{midX, now.bottom}, PointI{midX, now.bottom + 3000});
     EXPECT_EQ(doc->m_Settings.m_nMovieHeight, 2000u);
     EXPECT_EQ(app.m_nMovieHeight, 2000);
@@ -178,9 +178,9 @@ TEST_F(SelectToolsTest, DraggingAStageEdgeResizesTheMovieWithinItsLimits) {
 TEST_F(SelectToolsTest, TheStageEdgeCursorGivesWayToTheSelectedShapes) {
     MakeStage(1, {{0, 100, 40}});
     Arm(cmd::ID_SELECT_SHAPES);
-    const StagePlacement stage = controller.CurrentStage();
+    const StagePlacement stage = controller.Stage().CurrentPlacement();
     // The square straddles the stage's left edge.
-    const float edgeX = static_cast<float>(stage.left - View(0, 0).x) / controller.Zoom();
+    const float edgeX = static_cast<float>(stage.left - View(0, 0).x) / controller.Stage().Zoom();
     ShapeAt(0, 0)->MoveBy(edgeX - 20.0f, 0.0f);
     const PointI onShape{stage.left, View(0, 120).y};
     const PointI belowShape{stage.left, View(0, 200).y};
@@ -326,7 +326,7 @@ TEST_F(SelectToolsTest, ShareJointsJoinsOneJointOfEachOfTwoBones) {
         AddSelectedSquare(*doc, index, parents.back(), 10.0f + 20 * i, 10, 20);
     }
     controller.SetDocument(doc.get());
-    controller.SetViewSize(800, 600);
+    controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(index);
     ASSERT_EQ(controller.CurrentKeyFrame(), bones);
     controller.m_Tools.currentTool = cmd::ID_SHARE_JOINTS;
@@ -394,20 +394,20 @@ TEST_F(SelectToolsTest, SharedJointsComeTogetherAndAreSavedWithTheSkeleton) {
 
 TEST_F(SelectToolsTest, TheZoomToolsStayWithinTheControllersLimits) {
     MakeStage(1, {});
-    controller.SetViewSize(600, 400);
+    controller.Stage().SetViewSize(600, 400);
     controller.Input().m_nReturnTool = cmd::ID_SELECT_SHAPES;
     controller.m_Tools.currentTool = cmd::ID_ZOOM_DRAGGED_RECT;
     Drag(PointI{300, 200}, PointI{310, 210}, 0, false);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 10.0f);
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 10.0f);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES) << "the temporary tool gives way";
 
-    controller.SetZoom(1.0f);
+    controller.Stage().SetZoom(1.0f);
     controller.m_Tools.currentTool = cmd::ID_ZOOM_DRAGGED_RECT;
     Drag(PointI{0, 0}, PointI{599, 399}, 0, false);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 6.0f / 6.0f) << "600 / 599 and 400 / 399 are 1";
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 6.0f / 6.0f) << "600 / 599 and 400 / 399 are 1";
     controller.m_Tools.currentTool = cmd::ID_ZOOM_DRAGGED_RECT;
     Drag(PointI{-100, -100}, PointI{700, 500}, 0, false);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 0.5f) << "a box larger than the view";
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 0.5f) << "a box larger than the view";
 
     const struct {
         int tool;
@@ -419,24 +419,24 @@ TEST_F(SelectToolsTest, TheZoomToolsStayWithinTheControllersLimits) {
         {cmd::ID_ZOOM_OUT_ON_CLICK, 1.0f, 0.5f, false},
     };
     for (const auto& s : steps) {
-        controller.SetZoom(s.from);
-        controller.SetScroll(0, 0);
+        controller.Stage().SetZoom(s.from);
+        controller.Stage().SetScroll(0, 0);
         controller.m_Tools.currentTool = s.tool;
         Click(PointI{100, 100});
-        EXPECT_FLOAT_EQ(controller.Zoom(), s.to) << s.tool << " from " << s.from;
+        EXPECT_FLOAT_EQ(controller.Stage().Zoom(), s.to) << s.tool << " from " << s.from;
         if (s.placedAsAtStart) {
-            EXPECT_EQ(PointI(controller.ScrollX(), controller.ScrollY()), (PointI{0, 0})) << s.from;
+            EXPECT_EQ(PointI(controller.Stage().ScrollX(), controller.Stage().ScrollY()), (PointI{0, 0})) << s.from;
         }
     }
 }
 
 TEST_F(SelectToolsTest, ZoomingInPutsTheClickedPointAtTheCentre) {
     MakeStage(1, {});
-    controller.SetViewSize(600, 400);
+    controller.Stage().SetViewSize(600, 400);
     controller.m_Tools.currentTool = cmd::ID_ZOOM_IN_ON_CLICK;
     const PointI at = View(100, 50);
     Click(at);
-    EXPECT_FLOAT_EQ(controller.Zoom(), 2.0f);
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 2.0f);
     EXPECT_EQ(View(100, 50), (PointI{300, 200}));
 }
 
@@ -446,8 +446,8 @@ TEST_F(SelectToolsTest, PanningMovesTheViewNotTheZoomAndGivesTheToolBack) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PAN));
     ASSERT_EQ(controller.m_Tools.currentTool, cmd::ID_PAN);
     Drag(PointI{100, 100}, PointI{130, 80}, 0, false);
-    EXPECT_EQ(PointI(controller.ScrollX(), controller.ScrollY()), (PointI{30, -20}));
-    EXPECT_FLOAT_EQ(controller.Zoom(), 1.0f);
+    EXPECT_EQ(PointI(controller.Stage().ScrollX(), controller.Stage().ScrollY()), (PointI{30, -20}));
+    EXPECT_FLOAT_EQ(controller.Stage().Zoom(), 1.0f);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES_ALL);
 }
 
@@ -551,30 +551,30 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
 TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComesBack) {
     MakeStage(1, {});
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REPOSITION_STAGE));
-    controller.SetZoom(2.0f);
-    const PointI homeAtZoom2 = controller.ViewOrigin();
+    controller.Stage().SetZoom(2.0f);
+    const PointI homeAtZoom2 = controller.Stage().ViewOrigin();
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 100);
     // 9 px at zoom 2: the offset moves 4 stage units, the stage follows the mouse by 9 px.
     EXPECT_EQ(controller.Gesture().stageOffset, (PointI{4, 0}));
-    EXPECT_EQ(controller.ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
+    EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
     controller.Input().ViewButtonUp(0, 109, 100);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES);
 
     // Back at zoom 1 without a pan the stage stands where the offset puts it.
-    controller.SetZoom(1.0f);
-    controller.SetScroll(0, 0);
+    controller.Stage().SetZoom(1.0f);
+    controller.Stage().SetScroll(0, 0);
     controller.Gesture().stageOffset = {};
-    const PointI home = controller.ViewOrigin();
+    const PointI home = controller.Stage().ViewOrigin();
     controller.Gesture().stageOffset = {4, 0};
-    EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 4, home.y}));
+    EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 4, home.y}));
     controller.m_Tools.currentTool = cmd::ID_REPOSITION_STAGE;
-    controller.SetScroll(7, 0);
+    controller.Stage().SetScroll(7, 0);
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 95);
-    EXPECT_EQ(controller.ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
+    EXPECT_EQ(controller.Stage().ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
     EXPECT_EQ(controller.Gesture().stageOffset, (PointI{13, -5}));
-    EXPECT_EQ(controller.ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
+    EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
     controller.Input().ViewButtonUp(0, 109, 95);
 }
 

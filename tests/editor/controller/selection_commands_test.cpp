@@ -786,11 +786,12 @@ TEST_F(TrackerCommandsTest, FlipHorizontallyTwiceReturnsTheSelectionAndShowsTheF
 }
 
 TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfTheView) {
-    controller.SetViewSize(800, 600);
+    controller.Stage().SetViewSize(800, 600);
     // The model point under a view point, at the controller's zoom and scroll.
     const auto modelAt = [&](int x, int y) {
-        const PointI o = controller.ViewOrigin();
-        return PointF{static_cast<float>(x - o.x) / controller.Zoom(), static_cast<float>(y - o.y) / controller.Zoom()};
+        const PointI o = controller.Stage().ViewOrigin();
+        return PointF{static_cast<float>(x - o.x) / controller.Stage().Zoom(),
+                      static_cast<float>(y - o.y) / controller.Stage().Zoom()};
     };
     controller.Readouts().m_fExtentMinX = 480;
     controller.Readouts().m_fExtentMaxX = 520;
@@ -798,7 +799,7 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
     controller.Readouts().m_fExtentMaxY = 290;
     const PointF selected = modelAt(500, 270);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "2"));
-    EXPECT_EQ(controller.Zoom(), 2.0f);
+    EXPECT_EQ(controller.Stage().Zoom(), 2.0f);
     EXPECT_NEAR(modelAt(400, 300).x, selected.x, 1.0f);
     EXPECT_NEAR(modelAt(400, 300).y, selected.y, 1.0f);
 
@@ -811,12 +812,12 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
 
     // 1.0 puts the stage home, whatever the selection; no factor, or a bad one, changes nothing.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "1"));
-    EXPECT_EQ(controller.ScrollX(), 0);
-    EXPECT_EQ(controller.ScrollY(), 0);
+    EXPECT_EQ(controller.Stage().ScrollX(), 0);
+    EXPECT_EQ(controller.Stage().ScrollY(), 0);
     for (const char* bad : {"", "0", "-2", "2x", "nan"})
         EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, bad)) << bad;
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX));
-    EXPECT_EQ(controller.Zoom(), 1.0f);
+    EXPECT_EQ(controller.Stage().Zoom(), 1.0f);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
     panes.RefreshAll();
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "a rebuild keeps the selection";
     panes.OnShapeListDoubleClick();
-    EXPECT_TRUE(controller.IsPaneOpen(editor::PaneWindow::PropertiesPanel));
+    EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "the click was handled before the panel opened";
 }
 
@@ -638,8 +638,8 @@ TEST_F(KeyFrameListPaneTest, PreviewsCloseAndReopenThePanesAndLayoutChangesEmpty
 
     // A preview closes both and opens them again at its end, on the frame it stopped at.
     controller.Preview().CloseAllPaneWindows();
-    EXPECT_FALSE(controller.IsPaneOpen(editor::PaneWindow::KeyFrameList));
-    EXPECT_FALSE(controller.IsPaneOpen(editor::PaneWindow::ShapeList));
+    EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::KeyFrameList));
+    EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::ShapeList));
     EXPECT_GE(changes, 2) << "the windows are told";
     controller.Preview().EndPlayback(3);
     ASSERT_TRUE(panes.IsKeyFrameListOpen());

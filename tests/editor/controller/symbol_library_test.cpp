@@ -15,6 +15,7 @@
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/symbol_library.h"
 #include "support/clip_shapes.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -414,15 +415,15 @@ TEST_F(SymbolLibraryTest, OpensOnlyWhenIdleAndClosesWithThePlaybackPanes) {
     ASSERT_TRUE(panes.IsSymbolLibraryOpen());
 
     // The window's seam lets the preview close it before playing and reopen it after.
-    controller.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
-                           {[this] { return panes.IsSymbolLibraryOpen(); }, [this] { panes.CloseSymbolLibrary(); },
-                            editor::cmd::ID_VIEW_SYMBOL_LIBRARY, [this] { panes.OpenSymbolLibrary(); }});
+    FakePaneSeam seam(controller, editor::PaneWindow::SymbolLibrary, editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    seam.isOpen = [this] { return panes.IsSymbolLibraryOpen(); };
+    seam.close = [this] { panes.CloseSymbolLibrary(); };
+    seam.open = [this] { panes.OpenSymbolLibrary(); };
     controller.Preview().CloseAllPaneWindows();
     EXPECT_FALSE(panes.IsSymbolLibraryOpen());
     EXPECT_TRUE(controller.Preview().Had(editor::PaneWindow::SymbolLibrary));
-    controller.RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
+    controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
     EXPECT_TRUE(panes.IsSymbolLibraryOpen()) << "opened again after the preview";
-    controller.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
             for (std::size_t i = 0; i < squares.size(); ++i)
                 AddSelectedSquare(*doc, k, parents[i], squares[i].x, squares[i].y, squares[i].side);
         controller.SetDocument(doc.get());
-        controller.SetViewSize(800, 600);
+        controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
         m_host.ClearRecords();
     }
@@ -64,8 +64,8 @@ protected:
     }
     // A model point in view pixels.
     PointI View(float x, float y) const {
-        const PointI o = controller.ViewOrigin();
-        const float z = controller.Zoom();
+        const PointI o = controller.Stage().ViewOrigin();
+        const float z = controller.Stage().Zoom();
         return PointI{o.x + static_cast<int>(x * z), o.y + static_cast<int>(y * z)};
     }
     // A press, moves and a release of the left button through the view dispatch; the drag

@@ -394,7 +394,7 @@ class NumericTransformTest : public TransformTrackersTest {
 protected:
     // The X and Y fields' units: stage units from the stage rectangle's corner.
     PointF Shown(float stageX, float stageY) const {
-        const PointI ro = controller.ReadoutOrigin();
+        const PointI ro = controller.Stage().ReadoutOrigin();
         return PointF{static_cast<float>(origin.x - ro.x) + stageX, static_cast<float>(origin.y - ro.y) + stageY};
     }
     static float Field(const std::string& text) { return std::stof(text); }

@@ -213,18 +213,16 @@ protected:
         help.focusView = [this] { events.push_back("focus"); };
     }
     void Seam(PaneWindow pane, bool& open, int command) {
-        MainWindowController::PaneSeam seam;
+        FakePaneSeam& seam = *seams.emplace_back(std::make_unique<FakePaneSeam>(controller, pane, command));
         seam.isOpen = [&open] { return open; };
         seam.close = [this, &open] {
             open = false;
             events.push_back("close pane");
         };
-        seam.openCommand = command;
         seam.open = [this, &open] {
             open = true;
             events.push_back("open pane");
         };
-        controller.SetPaneSeam(pane, std::move(seam));
     }
     TutorialCommands& tutorial() { return controller.Commands().Tutorial(); }
 
@@ -232,6 +230,7 @@ protected:
     bool shapeList = false, score = false, library = false;
     GuideWizard* shown = nullptr;
     std::vector<std::string> events;
+    std::vector<std::unique_ptr<FakePaneSeam>> seams;
 };
 
 TEST_F(TutorialTest, TheMenuCommandOpensTheSheetWithoutThePanesAndTogglesItClosed) {

@@ -44,8 +44,8 @@ constexpr HookSetAt kSetInsideCore[] = {
     {"FillTransformCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp",
      "FillTransforms().onStartTracker ="},
     // On each stepper the controller makes for Single Step.
-    {"MovieStepper::onStatus", "editor/controller/main_window_controller.cpp", "m_pStepper->onStatus ="},
-    {"MovieStepper::onRepaint", "editor/controller/main_window_controller.cpp", "m_pStepper->onRepaint ="},
+    {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
+    {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},
     // On the model of each run of the dialog.
     {"TweenSettingsModel::onDefaultSettings", "editor/commands/publish_dialog_commands.cpp",
      "model.onDefaultSettings ="},

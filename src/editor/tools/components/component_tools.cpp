@@ -137,7 +137,7 @@ void CComponentTool::OnButtonUp(unsigned, int x, int y) {
     if (!kf) return;
     // The box in stage units, each side truncated.
     const PointF a = ToModel(PointI{std::min(start.x, end.x), std::min(start.y, end.y)});
-    const float z = o.Zoom();
+    const float z = o.Stage().Zoom();
     const float w = static_cast<float>(std::abs(end.x - start.x)) / z;
     const float h = static_cast<float>(std::abs(end.y - start.y)) / z;
     const RectI box{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.x + w), static_cast<int>(a.y + h)};

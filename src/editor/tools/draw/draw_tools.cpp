@@ -191,7 +191,7 @@ public:
         if (!IsDrawDrag(o, p)) return;
         std::unique_ptr<NewShape> shape = StartShape(1, 1);
         if (!shape) return;
-        shape->Add(Outline(o, p), Owner().ViewOrigin(), Owner().Zoom());
+        shape->Add(Outline(o, p), Owner().Stage().ViewOrigin(), Owner().Stage().Zoom());
         FinishShape(std::move(shape));
     }
 
@@ -244,8 +244,8 @@ public:
         field->SetName(name);
         field->MakeDefaultVariableName();
         auto state = std::make_unique<CTextFieldByFrame>(field.get(), m_crLine, m_crLine, 1);
-        const float zoom = o.Zoom();
-        const PointI origin = o.ViewOrigin();
+        const float zoom = o.Stage().Zoom();
+        const PointI origin = o.Stage().ViewOrigin();
         const int left = std::min(a.x, b.x);
         const int top = std::min(a.y, b.y);
         state->m_fBoxWidth = static_cast<float>(std::abs(b.x - a.x)) / zoom;
@@ -288,8 +288,8 @@ public:
         const DrawBox box = BoxBetween(g.origin, g.last);
         std::unique_ptr<NewShape> shape = StartShape(1, 1);
         if (!shape) return;
-        const PointI origin = Owner().ViewOrigin();
-        const float zoom = Owner().Zoom();
+        const PointI origin = Owner().Stage().ViewOrigin();
+        const float zoom = Owner().Stage().Zoom();
         switch (m_Shape) {
             case RoundShape::Ellipse: {
                 const EllipseOutline e = EllipseOf(box);
@@ -342,7 +342,7 @@ public:
                 Shared().building = StartShape(closed ? 1 : 0, filled ? 1 : 0);
             if (!Shared().building) return;
         }
-        Shared().building->AddPoint(p, o.ViewOrigin(), o.Zoom());
+        Shared().building->AddPoint(p, o.Stage().ViewOrigin(), o.Stage().Zoom());
         ShowOverlays({});
     }
 
@@ -423,8 +423,8 @@ private:
     }
     PointF ControlInStage() const {
         const PointI c = BendControl(m_ptPrevious, m_ptDrag, m_ptAnchor);
-        const PointI origin = Owner().ViewOrigin();
-        const float zoom = Owner().Zoom();
+        const PointI origin = Owner().Stage().ViewOrigin();
+        const float zoom = Owner().Stage().Zoom();
         return {static_cast<float>(c.x - origin.x) / zoom, static_cast<float>(c.y - origin.y) / zoom};
     }
     // The last vertex becomes a curve vertex at the same point.
@@ -432,8 +432,8 @@ private:
         ShapeWVByFrame& holder = shape.Holder();
         if (holder.GetVertexCount() == 0) return;
         holder.DeleteLastVertex(nullptr);
-        holder.AddSplineVertex(m_ptAnchor, BendControl(m_ptPrevious, m_ptDrag, m_ptAnchor), Owner().ViewOrigin(),
-                               Owner().Zoom(), 0);
+        holder.AddSplineVertex(m_ptAnchor, BendControl(m_ptPrevious, m_ptDrag, m_ptAnchor),
+                               Owner().Stage().ViewOrigin(), Owner().Stage().Zoom(), 0);
     }
     void SetLastControl(NewShape& shape) {
         ShapeWVByFrame& holder = shape.Holder();
@@ -496,7 +496,7 @@ public:
             m_nMoves = 0;
             m_Samples.assign(1, p);
         }
-        Shared().building->AddPoint(p, o.ViewOrigin(), o.Zoom());
+        Shared().building->AddPoint(p, o.Stage().ViewOrigin(), o.Stage().Zoom());
     }
 
     void OnMouseMove(unsigned, int x, int y) override {
@@ -517,12 +517,12 @@ public:
         o.m_bMouseButtonDown = false;
         o.Overlays().Clear(CommandId());
         std::unique_ptr<NewShape> shape = std::move(Shared().building);
-        const DrawOutline fitted = FitFreehandPath(m_Samples, o.ViewOrigin(), o.Zoom());
+        const DrawOutline fitted = FitFreehandPath(m_Samples, o.Stage().ViewOrigin(), o.Stage().Zoom());
         if (!fitted.empty()) {
             shape->AddStage(fitted);
         } else {
             // The press point is then there twice: from the press and as sample 0.
-            for (PointI s : m_Samples) shape->AddPoint(s, o.ViewOrigin(), o.Zoom());
+            for (PointI s : m_Samples) shape->AddPoint(s, o.Stage().ViewOrigin(), o.Stage().Zoom());
         }
         if (shape->VertexCount() > 2) {
             FinishShape(std::move(shape));

@@ -43,8 +43,8 @@ protected:
     CKeyFrame* Frame() const { return Owner().CurrentKeyFrame(); }
     EditSettings& Ed() const {
         EditSettings& ed = Owner().Edit();
-        ed.origin = Owner().ViewOrigin();
-        ed.zoom = Owner().Zoom();
+        ed.origin = Owner().Stage().ViewOrigin();
+        ed.zoom = Owner().Stage().Zoom();
         return ed;
     }
     // The index of the first shape, topmost first, that `test` accepts; -1 for none. With a
@@ -62,7 +62,7 @@ protected:
     }
     bool OnOutline(const ShapeByFrame& s, PointI p) const {
         const VertexOutline* o = s.Outline();
-        return o && o->HitTestOutlineAt(p, Owner().ViewOrigin(), Owner().Zoom()) >= 0;
+        return o && o->HitTestOutlineAt(p, Owner().Stage().ViewOrigin(), Owner().Stage().Zoom()) >= 0;
     }
     void PushUndo(const char* name) const {
         if (CKeyFrame* kf = Frame(); kf && Owner().Document()) kf->PushState(0, name, 0, *Owner().Document());
@@ -154,7 +154,7 @@ protected:
         }
         // Each move starts again from the pushed state, so rounding does not pile up.
         frameops::PointDragStep(*kf, frameops::HeldPoint{m_nHitShapeIndex, m_nHitVertex, m_nHitKind == 2, m_HitMembers},
-                                p.x - g.origin.x, p.y - g.origin.y, o.Zoom());
+                                p.x - g.origin.x, p.y - g.origin.y, o.Stage().Zoom());
         o.InvalidateView();
         g.last = p;
     }
@@ -284,7 +284,7 @@ private:
     bool StraightSegmentAt(const ShapeByFrame& s, PointI p) const {
         const VertexOutline* outline = s.Outline();
         if (!outline) return false;
-        const int i = outline->HitTestOutlineAt(p, Owner().ViewOrigin(), Owner().Zoom());
+        const int i = outline->HitTestOutlineAt(p, Owner().Stage().ViewOrigin(), Owner().Stage().Zoom());
         const CVertexByFrame* v = i >= 0 ? outline->GetVertex(i) : nullptr;
         return v && !v->IsSpline();
     }
@@ -344,11 +344,13 @@ public:
 private:
     bool VertexAt(const ShapeByFrame& s, PointI p) const {
         const VertexOutline* o = s.Outline();
-        return o && o->FindVertexIndexAt(p, Owner().ViewOrigin(), Owner().Zoom(), Owner().Edit().handleSize) >= 0;
+        return o && o->FindVertexIndexAt(p, Owner().Stage().ViewOrigin(), Owner().Stage().Zoom(),
+                                         Owner().Edit().handleSize) >= 0;
     }
     bool ControlAt(const ShapeByFrame& s, PointI p) const {
         const VertexOutline* o = s.Outline();
-        return o && o->FindControlIndexAt(p, Owner().ViewOrigin(), Owner().Zoom(), Owner().Edit().handleSize) >= 0;
+        return o && o->FindControlIndexAt(p, Owner().Stage().ViewOrigin(), Owner().Stage().Zoom(),
+                                          Owner().Edit().handleSize) >= 0;
     }
 };
 
@@ -368,7 +370,7 @@ public:
             ShapeByFrame* s = kf->GetShape(i);
             const VertexOutline* outline = s ? s->Outline() : nullptr;
             if (!outline || outline->GetVertexCount() == 0) continue;
-            const int segment = outline->HitTestOutlineAt({x, y}, Owner().ViewOrigin(), Owner().Zoom());
+            const int segment = outline->HitTestOutlineAt({x, y}, Owner().Stage().ViewOrigin(), Owner().Stage().Zoom());
             if (segment < 0) continue;
             const int start = segment == 0 ? outline->GetVertexCount() - 1 : segment - 1;
             const CVertexByFrame* v = outline->GetVertex(start);

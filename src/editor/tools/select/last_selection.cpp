@@ -66,8 +66,8 @@ void RestoreLastSelection(MainWindowController& o, bool clearFirst) {
     }
     o.UpdateSelectionFlags();
     o.InvalidateView();
-    o.MarkScoreDirty();
-    o.MarkScoreLayoutDirty();
+    o.Score().MarkShapeRows();
+    o.Score().MarkEffectRows();
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
 }
 

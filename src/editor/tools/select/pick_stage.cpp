@@ -35,8 +35,9 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
     if (!g.pickActive || !g.pick) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || kf->GetShapeCount() == 0) return;
-    const PointI origin = o.ViewOrigin();
-    const PointF at{static_cast<float>(x - origin.x) / o.Zoom(), static_cast<float>(y - origin.y) / o.Zoom()};
+    const PointI origin = o.Stage().ViewOrigin();
+    const PointF at{static_cast<float>(x - origin.x) / o.Stage().Zoom(),
+                    static_cast<float>(y - origin.y) / o.Stage().Zoom()};
     ViewPixels pixels(g);
     // The topmost editable shape that holds the point answers.
     for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
@@ -63,8 +64,8 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
     GestureState& g = o.Gesture();
     g.origin = g.last = PointI{x, y};
     m_StartOffset = g.stageOffset;
-    m_StartScroll = PointI{o.ScrollX(), o.ScrollY()};
-    m_StartOrigin = o.ViewOrigin();
+    m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
+    m_StartOrigin = o.Stage().ViewOrigin();
     o.m_bMouseButtonDown = true;
 }
 
@@ -73,20 +74,20 @@ void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
     GestureState& g = o.Gesture();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const int dx = x - g.origin.x, dy = y - g.origin.y;
-    const float z = o.Zoom();
+    const float z = o.Stage().Zoom();
     // The offset is kept in stage units; the view places the stage by it.
     g.stageOffset = PointI{m_StartOffset.x + static_cast<int>(static_cast<float>(dx) / z),
                            m_StartOffset.y + static_cast<int>(static_cast<float>(dy) / z)};
     if (z <= 0.99f || z >= 1.01f) {
         // Away from zoom 1 the stage follows the mouse to the pixel: the pan makes up what the
         // offset's truncation leaves out.
-        o.SetScroll(m_StartScroll.x, m_StartScroll.y);
-        const PointI placed = o.ViewOrigin();
-        o.SetScroll(m_StartScroll.x + m_StartOrigin.x + dx - placed.x,
-                    m_StartScroll.y + m_StartOrigin.y + dy - placed.y);
+        o.Stage().SetScroll(m_StartScroll.x, m_StartScroll.y);
+        const PointI placed = o.Stage().ViewOrigin();
+        o.Stage().SetScroll(m_StartScroll.x + m_StartOrigin.x + dx - placed.x,
+                            m_StartScroll.y + m_StartOrigin.y + dy - placed.y);
     } else {
         // At zoom 1 the stage is placed from the workspace and the offset alone.
-        o.SetScroll(0, 0);
+        o.Stage().SetScroll(0, 0);
     }
     o.InvalidateView();
     g.last = PointI{x, y};

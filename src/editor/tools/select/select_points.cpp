@@ -26,8 +26,8 @@ namespace {
 // The point operations read the view's origin, zoom, scope and frame from the edit settings.
 EditSettings& PointSettingsFor(MainWindowController& o) {
     EditSettings& ed = o.Edit();
-    ed.origin = o.ViewOrigin();
-    ed.zoom = o.Zoom();
+    ed.origin = o.Stage().ViewOrigin();
+    ed.zoom = o.Stage().Zoom();
     ed.selectionScope = o.GetSelectionScope();
     ed.currentKeyFrame = o.GetCurrentFrameIndex();
     return ed;
@@ -290,8 +290,8 @@ void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
     std::unique_ptr<CSharedJoint> pending = std::move(m_pPending);
     if (pending && kf && kf->GetShapeCount() > 0 && std::abs(g.origin.x - x) > 2 && std::abs(g.origin.y - y) > 2) {
         const RectI band = BandOf(g.origin, g.last);
-        const PointI origin = o.ViewOrigin();
-        const float z = o.Zoom();
+        const PointI origin = o.Stage().ViewOrigin();
+        const float z = o.Stage().Zoom();
         bool refused = false;
         for (int i = kf->GetShapeCount() - 1; i >= 0 && !refused; --i) {
             ShapeByFrame* s = kf->GetShape(i);

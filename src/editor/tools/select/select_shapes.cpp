@@ -38,15 +38,15 @@ RectI SpanOf(PointI a, PointI b) {
 
 RectI SelectionBoxOf(const MainWindowController& o, const CKeyFrame& kf) {
     RectI r{};
-    kf.GetSelectionBoundsAt(r, o.ViewOrigin(), o.Zoom());
+    kf.GetSelectionBoundsAt(r, o.Stage().ViewOrigin(), o.Stage().Zoom());
     return r;
 }
 
 // A state's bounds in view pixels.
 RectI ViewBoundsOf(const MainWindowController& o, const ShapeByFrame& s) {
     const RectI b = s.Bounds();
-    const PointI origin = o.ViewOrigin();
-    const float z = o.Zoom();
+    const PointI origin = o.Stage().ViewOrigin();
+    const float z = o.Stage().Zoom();
     return RectI{origin.x + static_cast<int>(static_cast<float>(b.left) * z),
                  origin.y + static_cast<int>(static_cast<float>(b.top) * z),
                  origin.x + static_cast<int>(static_cast<float>(b.right) * z),
@@ -54,9 +54,9 @@ RectI ViewBoundsOf(const MainWindowController& o, const ShapeByFrame& s) {
 }
 
 bool HitsShape(const MainWindowController& o, const ShapeByFrame& s, PointI p) {
-    const PointI origin = o.ViewOrigin();
-    return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Zoom(),
-                           static_cast<float>(p.y - origin.y) / o.Zoom()) != 0;
+    const PointI origin = o.Stage().ViewOrigin();
+    return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Stage().Zoom(),
+                           static_cast<float>(p.y - origin.y) / o.Stage().Zoom()) != 0;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
 
 int CSelectShapesTool::StageEdgeAt(PointI p) const {
     const MainWindowController& o = Owner();
-    const StagePlacement stage = o.CurrentStage();
+    const StagePlacement stage = o.Stage().CurrentPlacement();
     const RectI strips[4] = {
         {stage.left, stage.top - 2, stage.right, stage.top + 2},
         {stage.left, stage.bottom - 2, stage.right, stage.bottom + 2},
@@ -195,7 +195,7 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
         }
         g.frameCursor = m_nEdge <= 2 ? kCursorSizeNS : kCursorSizeWE;
         // The stage stays centred: an edge moved by d pixels changes the size by 2d / zoom.
-        const float z = o.Zoom();
+        const float z = o.Stage().Zoom();
         int width = m_nInitialWidth + static_cast<int>(static_cast<float>((m_nRightOffset - m_nLeftOffset) * 2) / z);
         int height = m_nInitialHeight + static_cast<int>(static_cast<float>((m_nBottomOffset - m_nTopOffset) * 2) / z);
         width = std::clamp(width, kMinMovieSide, kMaxMovieWidth);
@@ -256,7 +256,7 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
         MoveSelectionStep(o, PointI{snapped.x - g.origin.x, snapped.y - g.origin.y}, MoveTarget::Shapes, true);
         o.m_bMoveStatePushed = false;
         o.m_bMouseDrag = false;
-        o.MarkScoreDirty();
+        o.Score().MarkShapeRows();
         // A pop-up the window holds (a held palette button's) closes after the move.
         platform::GetHost().PostCommand(cmd::ID_CLOSE_POPUP);
         platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
@@ -330,7 +330,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
     }
     UpdateTextFieldReadout(*kf, o);
     if (changed) {
-        o.MarkScoreSelectionDirty();
+        o.Score().MarkActionRows();
         platform::GetHost().RefreshPanes(platform::REFRESH_OVERVIEW);
         TakeShapeDrawingState(o);
         o.InvalidateView();

@@ -17,16 +17,16 @@ int RoundZoomHalfUp(double v) { return static_cast<int>(v + 0.5); }
 
 // The clicked point in stage units.
 PointF StagePointAt(const MainWindowController& o, PointI p) {
-    const PointI origin = o.ViewOrigin();
-    const double z = o.Zoom();
+    const PointI origin = o.Stage().ViewOrigin();
+    const double z = o.Stage().Zoom();
     return PointF{static_cast<float>(RoundZoomHalfUp((p.x - origin.x) / z)),
                   static_cast<float>(RoundZoomHalfUp((p.y - origin.y) / z))};
 }
 
 // The zoom with the stage placed as at the start (centred, no pan).
 void ResetPlacement(MainWindowController& o, float zoom) {
-    o.SetZoom(zoom);
-    o.SetScroll(0, 0);
+    o.Stage().SetZoom(zoom);
+    o.Stage().SetScroll(0, 0);
 }
 
 // Gives back the tool, tracker and cursor a temporary tool stood in for.
@@ -43,21 +43,21 @@ void RestoreReturnTool(MainWindowController& o, bool tracker) {
 
 void PlaceStagePointAt(MainWindowController& o, PointF stage, PointI at, float zoom) {
     // The controller keeps the zoom within its limits; the placement uses the zoom it kept.
-    o.SetZoom(zoom);
-    const double z = o.Zoom();
+    o.Stage().SetZoom(zoom);
+    const double z = o.Stage().Zoom();
     const int ox = static_cast<int>(at.x - stage.x * z + 0.5);
     const int oy = static_cast<int>(at.y - stage.y * z + 0.5);
-    o.SetScroll(0, 0);
-    const PointI centred = o.ViewOrigin();
-    o.SetScroll(ox - centred.x, oy - centred.y);
+    o.Stage().SetScroll(0, 0);
+    const PointI centred = o.Stage().ViewOrigin();
+    o.Stage().SetScroll(ox - centred.x, oy - centred.y);
 }
 
 void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
-    if (o.Zoom() >= 0.6f)
-        PlaceStagePointAt(o, s, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, o.Zoom() + 1.0f);
+    if (o.Stage().Zoom() >= 0.6f)
+        PlaceStagePointAt(o, s, PointI{o.Stage().ViewWidth() / 2, o.Stage().ViewHeight() / 2}, o.Stage().Zoom() + 1.0f);
     else
         ResetPlacement(o, 1.0f);
     o.InvalidateView();
@@ -67,11 +67,11 @@ void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
-    const float zoom = o.Zoom() >= 1.1f ? o.Zoom() - 1.0f : 0.5f;
+    const float zoom = o.Stage().Zoom() >= 1.1f ? o.Stage().Zoom() - 1.0f : 0.5f;
     if (zoom == 1.0f)
         ResetPlacement(o, zoom);
     else
-        PlaceStagePointAt(o, s, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, zoom);
+        PlaceStagePointAt(o, s, PointI{o.Stage().ViewWidth() / 2, o.Stage().ViewHeight() / 2}, zoom);
     o.InvalidateView();
 }
 
@@ -97,14 +97,14 @@ void CZoomRectTool::OnButtonUp(unsigned, int, int) {
     const int left = std::min(g.origin.x, g.last.x), right = std::max(g.origin.x, g.last.x);
     const int top = std::min(g.origin.y, g.last.y), bottom = std::max(g.origin.y, g.last.y);
     const PointF centre = StagePointAt(o, PointI{(left + right) / 2, (top + bottom) / 2});
-    const int fx = o.ViewWidth() / std::max(right - left, 60);
-    const int fy = o.ViewHeight() / std::max(bottom - top, 40);
-    float zoom = static_cast<float>(static_cast<int>(static_cast<float>(std::max(fx, fy)) * o.Zoom()));
+    const int fx = o.Stage().ViewWidth() / std::max(right - left, 60);
+    const int fy = o.Stage().ViewHeight() / std::max(bottom - top, 40);
+    float zoom = static_cast<float>(static_cast<int>(static_cast<float>(std::max(fx, fy)) * o.Stage().Zoom()));
     if (zoom == 0.0f) zoom = 0.5f;
     if (zoom == 1.0f)
         ResetPlacement(o, zoom);
     else
-        PlaceStagePointAt(o, centre, PointI{o.ViewWidth() / 2, o.ViewHeight() / 2}, zoom);
+        PlaceStagePointAt(o, centre, PointI{o.Stage().ViewWidth() / 2, o.Stage().ViewHeight() / 2}, zoom);
     RestoreReturnTool(o, false);
     o.InvalidateView();
 }
@@ -112,7 +112,7 @@ void CZoomRectTool::OnButtonUp(unsigned, int, int) {
 void CPanTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
     o.Gesture().origin = o.Gesture().last = PointI{x, y};
-    m_StartScroll = PointI{o.ScrollX(), o.ScrollY()};
+    m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
     o.m_bMouseButtonDown = true;
 }
 
@@ -120,7 +120,7 @@ void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const PointI from = o.Gesture().origin;
-    o.SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
+    o.Stage().SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
     o.Gesture().last = PointI{x, y};
 }
 

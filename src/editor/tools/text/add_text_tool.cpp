@@ -46,13 +46,13 @@ bool CCenteredTextJob::AddCenteredText() {
         return false;
     }
     if (!state) return false;
-    const StagePlacement stage = frame.CurrentStage();
+    const StagePlacement stage = frame.Stage().CurrentPlacement();
     const PointI centre{(stage.left + stage.right) / 2, (stage.top + stage.bottom) / 2};
     if (!PlaceText(std::move(state), centre)) return false;
     if (CKeyFrame* kf = frame.CurrentKeyFrame()) {
         ArrangeView view;
-        view.zoom = frame.Zoom();
-        view.origin = frame.ViewOrigin();
+        view.zoom = frame.Stage().Zoom();
+        view.origin = frame.Stage().ViewOrigin();
         view.movieWidth = static_cast<int>(doc->m_Settings.m_nMovieWidth);
         view.movieHeight = static_cast<int>(doc->m_Settings.m_nMovieHeight);
         view.mainMovie = frame.IsMainMovieCurrent();

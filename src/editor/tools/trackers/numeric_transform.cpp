@@ -104,7 +104,7 @@ void NumericTransformModel::ReadBox(float& l, float& r, float& t, float& b) cons
     const CKeyFrame* kf = m_Owner.CurrentKeyFrame();
     if (kf) {
         const PointI o = TrackerStageOrigin(m_Owner);
-        const float z = m_Owner.Zoom();
+        const float z = m_Owner.Stage().Zoom();
         FrameBounds fb;
         if (m_Owner.m_bPointsSelected)
             kf->GetSelectedPointBoundsF(fb, {0, 0}, 1.0f);
@@ -130,16 +130,16 @@ void NumericTransformModel::ShowSize() {
     if (m_Values.unit == 0) {
         m_Values.width = m_Values.height = "100";
     } else {
-        m_Values.width = FormatNumericField((m_fRight - m_fLeft) / m_Owner.Zoom());
-        m_Values.height = FormatNumericField((m_fBottom - m_fTop) / m_Owner.Zoom());
+        m_Values.width = FormatNumericField((m_fRight - m_fLeft) / m_Owner.Stage().Zoom());
+        m_Values.height = FormatNumericField((m_fBottom - m_fTop) / m_Owner.Stage().Zoom());
     }
     m_bFieldsGuard = false;
 }
 
 void NumericTransformModel::ToShown(float vx, float vy, float& sx, float& sy) const {
-    const PointI o = m_Owner.ReadoutOrigin();
-    sx = (vx - static_cast<float>(o.x)) / m_Owner.Zoom();
-    sy = (vy - static_cast<float>(o.y)) / m_Owner.Zoom();
+    const PointI o = m_Owner.Stage().ReadoutOrigin();
+    sx = (vx - static_cast<float>(o.x)) / m_Owner.Stage().Zoom();
+    sy = (vy - static_cast<float>(o.y)) / m_Owner.Stage().Zoom();
 }
 
 void NumericTransformModel::ReferencePoint(float l, float r, float t, float b, float& x, float& y) const {
@@ -207,7 +207,7 @@ bool NumericTransformModel::ValidateAndUpdate() {
 bool NumericTransformModel::BuildOperation(TransformKind& kind, TransformParams& p, SelectionBox& box,
                                            Applied& applied) {
     const PointI o = TrackerStageOrigin(m_Owner);
-    const float z = m_Owner.Zoom();
+    const float z = m_Owner.Stage().Zoom();
     const float L = (m_fLeft - static_cast<float>(o.x)) / z, R = (m_fRight - static_cast<float>(o.x)) / z;
     const float T = (m_fTop - static_cast<float>(o.y)) / z, B = (m_fBottom - static_cast<float>(o.y)) / z;
     box = {L, R, T, B};
@@ -269,7 +269,7 @@ void NumericTransformModel::ApplyToCurrentFrame() {
     Applied applied = Applied::None;
     if (movie && BuildOperation(kind, p, box, applied)) {
         FrameRangeState range = TrackerRangeState(m_Owner);
-        const TransformFrameView view{TrackerStageOrigin(m_Owner), m_Owner.Zoom(), &m_Owner.Edit(), doc};
+        const TransformFrameView view{TrackerStageOrigin(m_Owner), m_Owner.Stage().Zoom(), &m_Owner.Edit(), doc};
         MakeTransformCommand(kind, p, view).Execute(*movie, *doc, range, m_Owner.m_bMoveStatePushed, box);
         doc->SetModifiedFlag(true);
         m_LastApplied = applied;
@@ -287,8 +287,8 @@ void NumericTransformModel::ApplyToCurrentFrame() {
     m_Values.x = FormatNumericField(sx);
     m_Values.y = FormatNumericField(sy);
     if (m_Values.unit == 1) {
-        m_Values.width = FormatNumericField((r - l) / m_Owner.Zoom());
-        m_Values.height = FormatNumericField((b - t) / m_Owner.Zoom());
+        m_Values.width = FormatNumericField((r - l) / m_Owner.Stage().Zoom());
+        m_Values.height = FormatNumericField((b - t) / m_Owner.Stage().Zoom());
     }
     m_bFieldsGuard = false;
     if (applied == Applied::Scale && movie) movie->NotifyCurrentFrameShapes();
@@ -317,7 +317,7 @@ void NumericTransformModel::CommitToOtherFrames() {
         FrameRangeState range = TrackerRangeState(m_Owner);
         ArrangeView view;
         view.pointMode = m_Owner.m_bPointsSelected;
-        view.zoom = m_Owner.Zoom();
+        view.zoom = m_Owner.Stage().Zoom();
         view.origin = TrackerStageOrigin(m_Owner);
         const TransformFrameView frameView{view.origin, view.zoom, &m_Owner.Edit(), doc};
         ApplyToOtherFramesFromNumeric(*movie, *doc, range, view, kind, p, box, frameView);
@@ -394,7 +394,8 @@ void NumericTransformModel::TypeWidth(const std::string& text) {
     if (m_Values.unit == 0) {
         m_Values.height = text;
     } else if (ParseNumericFloat(text, w)) {
-        const float W = (m_fRight - m_fLeft) / m_Owner.Zoom(), H = (m_fBottom - m_fTop) / m_Owner.Zoom();
+        const float W = (m_fRight - m_fLeft) / m_Owner.Stage().Zoom(),
+                    H = (m_fBottom - m_fTop) / m_Owner.Stage().Zoom();
         m_Values.height = FormatNumericField(w * H / (W == 0.0f ? 1.0f : W));
     }
     m_bFieldsGuard = false;
@@ -409,7 +410,8 @@ void NumericTransformModel::TypeHeight(const std::string& text) {
     if (m_Values.unit == 0) {
         m_Values.width = text;
     } else if (ParseNumericFloat(text, h)) {
-        const float W = (m_fRight - m_fLeft) / m_Owner.Zoom(), H = (m_fBottom - m_fTop) / m_Owner.Zoom();
+        const float W = (m_fRight - m_fLeft) / m_Owner.Stage().Zoom(),
+                    H = (m_fBottom - m_fTop) / m_Owner.Stage().Zoom();
         m_Values.width = FormatNumericField(h * W / (H == 0.0f ? 1.0f : H));
     }
     m_bFieldsGuard = false;

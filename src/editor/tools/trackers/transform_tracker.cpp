@@ -9,7 +9,7 @@
 
 namespace glim::editor {
 
-PointI TrackerStageOrigin(const MainWindowController& owner) { return owner.ViewOrigin(); }
+PointI TrackerStageOrigin(const MainWindowController& owner) { return owner.Stage().ViewOrigin(); }
 
 FrameRangeState TrackerRangeState(MainWindowController& owner) {
     FrameRangeState range;

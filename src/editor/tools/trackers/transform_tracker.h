@@ -81,7 +81,7 @@ protected:
     bool PointsSelected() const { return m_Owner.m_bPointsSelected; }
     bool MouseDown() const { return m_Owner.m_bMouseButtonDown; }
     bool Dragging(unsigned flags) const { return MouseDown() && (flags & kTrackerLeftButton) != 0; }
-    float Zoom() const { return m_Owner.Zoom(); }
+    float Zoom() const { return m_Owner.Stage().Zoom(); }
     // Where the drag began and where it was last: the window's, which the tools share.
     PointI& Anchor() { return m_Owner.Gesture().origin; }
     PointI& LastPoint() { return m_Owner.Gesture().last; }

@@ -1,0 +1,11 @@
+#include "editor/controller/score_state.h"
+
+#include "editor/score/score_mark_cache.h"
+
+namespace glim::editor {
+
+ScoreState::ScoreState() : m_pMarks(std::make_unique<score::ScoreMarkCache>()) {}
+
+ScoreState::~ScoreState() = default;
+
+}  // namespace glim::editor
