@@ -304,6 +304,13 @@ TEST_F(Dialogs, SwfImportReportFollowsTheImportAndStopsIt) {
             EXPECT_TRUE(report->Continue());
         }
     }
+
+    // The report outlives a window the user closed: what the import does afterwards reaches nobody.
+    auto report = std::make_shared<SwfImportReport>(1000);
+    { const ui::SwfImportReportDialog dialog(report); }
+    report->AddLine("Missing shape/text");
+    report->ImportEnded();
+    EXPECT_TRUE(report->Finished());
 }
 
 // Insert Movie opens collapsed to the movies, the preview and the position; "Advanced >>" shows the

@@ -731,7 +731,7 @@ StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget*
       m_pPanes(std::make_unique<es::StructurePanes>(frame)) {
     // Panes opened, closed or emptied by the main frame (a preview, a layout change) bring
     // their windows along.
-    m_pPanes->onPanesChanged = [this] { SyncWindows(); };
+    m_pPanes->window = this;
     // The preview closes the library before it plays and opens it again afterwards.
     m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary,
                         {[this] { return m_pLibrary != nullptr; }, [this] { CloseSymbolLibrary(); },
@@ -742,7 +742,7 @@ StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget*
 }
 
 StructureWindows::~StructureWindows() {
-    m_pPanes->onPanesChanged = nullptr;
+    m_pPanes->window = nullptr;
     m_Frame.SetPaneSeam(editor::PaneWindow::SymbolLibrary, {});
     delete m_pLibrary.data();
     delete m_pOverview.data();
