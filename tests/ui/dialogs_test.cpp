@@ -215,9 +215,10 @@ TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
 TEST_F(Dialogs, CannotFindFileLocatesTheFileAndKeepsItsFolder) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
+    QWidget window;
     CFunDoc doc;
     doc.m_strDocFolder = dir.string() + "/";
-    ui::InstallCannotFindFileDialog(doc, nullptr);
+    ui::InstallCannotFindFileDialog(doc, &window);
     const std::string moved = (dir / "moved" / "a.png").string();
     host.QueueFileAnswer(moved);
     int answered = 0;

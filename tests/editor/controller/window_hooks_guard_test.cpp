@@ -35,9 +35,6 @@ struct HookReason {
 
 // Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'.
 constexpr HookSetAt kSetInsideCore[] = {
-    {"FrameTimers::onClosePropertiesPanel", "editor/commands/command_groups.cpp",
-     "m_pTimers->onClosePropertiesPanel ="},
-    {"BonesCommands::onClosePanes", "editor/commands/command_groups.cpp", "m_pBones->onClosePanes ="},
     // Through InstallTextAndFontDialog, which the window calls with its font dialog.
     {"ShapeViewCommands::onEditText", "editor/tools/text/add_text_tool.cpp", "ShapeView().onEditText ="},
     {"TrackerCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp", "Trackers().onStartTracker ="},
