@@ -43,9 +43,6 @@ constexpr HookSetAt kSetInsideCore[] = {
     // On each stepper the controller makes for Single Step.
     {"MovieStepper::onStatus", "editor/controller/main_window_controller.cpp", "m_pStepper->onStatus ="},
     {"MovieStepper::onRepaint", "editor/controller/main_window_controller.cpp", "m_pStepper->onRepaint ="},
-    // On the model of each run of the dialog.
-    {"TweenSettingsModel::onDefaultSettings", "editor/commands/publish_dialog_commands.cpp",
-     "model.onDefaultSettings ="},
 };
 
 // Hooks whose name more than one class declares: which assignment of the window sets which. None now.
