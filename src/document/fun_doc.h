@@ -129,6 +129,18 @@ struct SwfFileStats {
     Shown Kilobytes() const;
 };
 
+class CFunDoc;
+
+// The window's side of the Cannot Find File question a moved image or sound asks.
+class MissingFileWindow {
+public:
+    virtual ~MissingFileWindow() = default;
+    // The question for the document's file at `fullPath` (an image or a sound) with its message:
+    // true with the path the user gave in `chosen`, false when the file is skipped.
+    virtual bool AskForMissingFile(CFunDoc& doc, const std::string& fullPath, bool image, const std::string& message,
+                                   std::string& chosen) = 0;
+};
+
 class CFunDoc : public FunDocContext {
 public:
     static constexpr const char* kClassName = "CFunDoc";
@@ -220,16 +232,14 @@ public:
     bool FindMovedFile(const std::string& stored, std::string& found) const override {
         return FindFileInDocumentFolder(stored, found);
     }
-    // The window's side of the Cannot Find File question (full path, image or sound, message,
-    // the path the user gave); without it every missing file is skipped.
-    std::function<bool(const std::string& fullPath, bool image, const std::string& message, std::string& chosen)>
-        onCannotFindFile;
+    // The window's side of the Cannot Find File question; without it every missing file is skipped.
+    MissingFileWindow* missingFileWindow = nullptr;
     // The window of the SWF import report. Without it the report's lines are shown in a message
     // afterwards.
     SwfImportReportWindow* swfImportReportWindow = nullptr;
     bool AskForMissingFile(const std::string& fullPath, bool image, const std::string& message,
                            std::string& chosen) override {
-        return onCannotFindFile && onCannotFindFile(fullPath, image, message, chosen);
+        return missingFileWindow && missingFileWindow->AskForMissingFile(*this, fullPath, image, message, chosen);
     }
 
     // Documents of format version 79 stored the shapes' rotation points in

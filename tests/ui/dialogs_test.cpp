@@ -215,9 +215,10 @@ TEST_F(Dialogs, DependenciesListsItsRowsInTheOrderGiven) {
 TEST_F(Dialogs, CannotFindFileLocatesTheFileAndKeepsItsFolder) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
+    QWidget window;
     CFunDoc doc;
     doc.m_strDocFolder = dir.string() + "/";
-    ui::InstallCannotFindFileDialog(doc, nullptr);
+    ui::InstallCannotFindFileDialog(doc, &window);
     const std::string moved = (dir / "moved" / "a.png").string();
     host.QueueFileAnswer(moved);
     int answered = 0;
@@ -304,6 +305,13 @@ TEST_F(Dialogs, SwfImportReportFollowsTheImportAndStopsIt) {
             EXPECT_TRUE(report->Continue());
         }
     }
+
+    // The report outlives a window the user closed: what the import does afterwards reaches nobody.
+    auto report = std::make_shared<SwfImportReport>(1000);
+    { const ui::SwfImportReportDialog dialog(report); }
+    report->AddLine("Missing shape/text");
+    report->ImportEnded();
+    EXPECT_TRUE(report->Finished());
 }
 
 // Insert Movie opens collapsed to the movies, the preview and the position; "Advanced >>" shows the

@@ -99,10 +99,15 @@ TEST_F(ShellTest, MovieSpeedAndPlayDirectoryDialogs) {
 TEST_F(ShellTest, TweenSettingsDialogTakesTypedAndPickedCounts) {
     // 6 tweens at 12 frames per second.
     editor::TweenSettingsModel model(editor::kTweenSettingsTemplate, 6, editor::kTweenUnitTweens, 12);
-    int defaults = 0;
-    std::vector<std::string> topics;
-    model.onDefaultSettings = [&] { ++defaults; };
-    model.onHelp = [&](const std::string& topic) { topics.push_back(topic); };
+    struct Buttons final : editor::TweenSettingsButtons {
+        void ShowTweenHelp(const std::string& topic) override { topics.push_back(topic); }
+        void EditTweenDefaults() override { ++defaults; }
+        std::vector<std::string> topics;
+        int defaults = 0;
+    } buttons;
+    model.buttons = &buttons;
+    const int& defaults = buttons.defaults;
+    const std::vector<std::string>& topics = buttons.topics;
     TweenSettingsDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), "Between This Key Frame and Next");
     ASSERT_EQ(dialog.value->count(), 30);

@@ -24,12 +24,12 @@ void SwfImportReport::SetFinished() {
 
 void SwfImportReport::ImportEnded() {
     SetFinished();
-    if (m_Lines.empty() && onCloseReport) onCloseReport();
+    if (m_Lines.empty() && window) window->CloseReport();
 }
 
 void SwfImportReport::Stop() {
     m_bContinue = false;
-    if (onCloseReport) onCloseReport();
+    if (window) window->CloseReport();
 }
 
 }  // namespace glim

@@ -4,7 +4,6 @@
 // ends the import after the tag being read. The window (ui) shows this state and calls back.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,16 @@ inline constexpr const char* kSwfImporting = "Importing...";
 inline constexpr const char* kSwfImportDone = "Done";
 inline constexpr const char* kSwfImportStop = "Stop";
 inline constexpr const char* kSwfImportClose = "Close";
+
+// The window showing one report: the report calls it as the import runs.
+class SwfImportReportView {
+public:
+    virtual ~SwfImportReportView() = default;
+    // The report's state changed: the window shows it again.
+    virtual void ReportChanged() = 0;
+    // The window closes.
+    virtual void CloseReport() = 0;
+};
 
 class SwfImportReport {
 public:
@@ -47,13 +56,12 @@ public:
     const char* StopText() const { return m_bFinished ? kSwfImportClose : kSwfImportStop; }
     bool Finished() const { return m_bFinished; }
 
-    // The window's hooks: show the state again, and close.
-    std::function<void()> onReportChanged;
-    std::function<void()> onCloseReport;
+    // The window showing the report; none without one.
+    SwfImportReportView* window = nullptr;
 
 private:
     void Changed() const {
-        if (onReportChanged) onReportChanged();
+        if (window) window->ReportChanged();
     }
 
     size_t m_nLength;

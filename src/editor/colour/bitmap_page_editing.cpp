@@ -57,7 +57,7 @@ void BitmapPageEditing::OnEditorEnded(pid_t /*pid*/) {
     CShapeBitmap* bitmap = ImportImageFile(*doc, *movie, path);
     auto* file = dynamic_cast<CDavBitmap*>(bitmap);
     if (file && existed && file->IsChangedOnDisk(*doc)) MediaFileReloader(*doc).ReloadBitmap(*file);
-    if (onImageChanged) onImageChanged();
+    if (m_Dialog.window) m_Dialog.window->ImageChanged();
 }
 
 }  // namespace glim::editor::colour

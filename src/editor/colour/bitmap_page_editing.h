@@ -7,7 +7,6 @@
 //   for (name : editing.EditorMenu()) ...          // empty: none configured (the user was told)
 //   editing.RunEditorCommand(cmd::ID_FIRST_IMAGE_EDITOR);
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,8 @@ public:
     bool RunEditorCommand(int command);
     bool Watching() const { return m_bWatching; }
 
+    // The dialog's window shows the image again (its size, or no image when it no longer loads).
     void OnEditorEnded(pid_t pid) override;
-    // The page shows the image again (its size, or no image when it no longer loads).
-    std::function<void()> onImageChanged;
 
 private:
     ColourDialog& m_Dialog;

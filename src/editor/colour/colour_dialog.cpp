@@ -9,6 +9,7 @@
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
+#include "editor/colour/colour_samples_panel.h"
 #include "editor/commands/command_group.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
@@ -205,6 +206,7 @@ ColourDialog::ColourDialog(int templateId, ColorRef colour, int transparency, co
 }
 
 ColourDialog::~ColourDialog() {
+    if (samples) samples->DialogGone();
     // A grab still armed must not call a dialog that is gone.
     if (m_pFrame && m_pFrame->Gesture().pickActive) {
         m_pFrame->Gesture().pickActive = false;
@@ -226,7 +228,7 @@ void ColourDialog::Initialise() {
 
 void ColourDialog::ShowPage(int page) {
     m_nPage = page;
-    if (onPageShown) onPageShown(page);
+    if (samples) samples->PageShown();
 }
 
 void ColourDialog::TakeGradient(const paint::GradientValues& gradient) {
@@ -306,7 +308,7 @@ void ColourDialog::TranslateFill(float horizontal, float vertical) {
 void ColourDialog::CloseSliders() {
     if (!m_bSlidersOpen) return;
     m_bSlidersOpen = false;
-    if (onCloseSliders) onCloseSliders();
+    if (window) window->CloseSlidersWindow();
 }
 
 void ColourDialog::ArmPick(int tool, std::function<void(const PickResult&)> take) {
@@ -320,7 +322,7 @@ void ColourDialog::ArmPick(int tool, std::function<void(const PickResult&)> take
     g.pickActive = true;
     g.pick = [this, take = std::move(take)](const PickResult& picked) {
         take(picked);
-        if (onFillChanged) onFillChanged();
+        if (window) window->FillChanged();
     };
 }
 

@@ -100,6 +100,23 @@ struct Hsv {
 Hsv RgbToHsv(int red, int green, int blue);
 ColorRef HsvToRgb(int hue, int saturation, int lightness);
 
+class ColourSamplesPanel;
+
+// The dialog's own window, over the dialog, its samples panel and its image editing (the
+// colour commands open it through ColourDialogWindow).
+class ColourDialogView {
+public:
+    virtual ~ColourDialogView() = default;
+    // A grab, a pick or a chosen sample changed the fill: the window shows it again.
+    virtual void FillChanged() = 0;
+    // The "RGB and HSL Sliders" window closes.
+    virtual void CloseSlidersWindow() = 0;
+    // The samples pane must paint again.
+    virtual void RepaintSamples() = 0;
+    // An image editor ended: the Bitmap page shows the image as it now is.
+    virtual void ImageChanged() = 0;
+};
+
 class ColourDialog {
 public:
     // transparency 0..255; a bitmap path makes the dialog start on an image fill, else a
@@ -180,14 +197,13 @@ public:
     // The Gradient Color page's pick button: the next click on a shape with a gradient makes that
     // gradient the one being edited.
     void StartGradientPick();
-    // Called when a grab, a pick or a chosen sample changed the fill (the window shows it again).
-    std::function<void()> onFillChanged;
-    // Called after the page in the placeholder changed.
-    std::function<void(int page)> onPageShown;
     // A gradient becomes the one being edited: its bands, linear or radial, and matrix.
     void TakeGradient(const paint::GradientValues& gradient);
-    // Closes the window of the sliders.
-    std::function<void()> onCloseSliders;
+
+    // The window told of changes; none without one.
+    ColourDialogView* window = nullptr;
+    // The samples panel, told after the page in the placeholder changed; none without one.
+    ColourSamplesPanel* samples = nullptr;
 
     // ---- buttons
     // Preview: the sliders window closes, the member previews, the view repaints.

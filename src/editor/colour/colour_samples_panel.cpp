@@ -46,16 +46,18 @@ SampleGrid SampleGridOf(int windowWidth, int windowHeight, int clientWidth, int 
 }
 
 ColourSamplesPanel::ColourSamplesPanel(ColourDialog& dialog, FunDocContext* doc) : m_Dialog(dialog), m_pDoc(doc) {
-    m_Toggle.onToggled = [this](bool expanded) {
-        if (!expanded) return;
-        m_nSelected = -1;
-        Repaint();
-    };
-    auto before = std::move(m_Dialog.onPageShown);
-    m_Dialog.onPageShown = [this, before](int page) {
-        if (before) before(page);
-        PageShown();
-    };
+    m_Toggle.owner = this;
+    m_Dialog.samples = this;
+}
+
+ColourSamplesPanel::~ColourSamplesPanel() {
+    if (!m_bDialogGone && m_Dialog.samples == this) m_Dialog.samples = nullptr;
+}
+
+void ColourSamplesPanel::Toggled(bool expanded) {
+    if (!expanded) return;
+    m_nSelected = -1;
+    Repaint();
 }
 
 int ColourSamplesPanel::ShownCount() const {
@@ -156,7 +158,7 @@ void ColourSamplesPanel::SelectSample() {
         if (!s || !s->m_pGradient) return;
         m_Dialog.TakeGradient(paint::GradientValuesOf(*s->m_pGradient));
     }
-    if (m_Dialog.onFillChanged) m_Dialog.onFillChanged();
+    if (m_Dialog.window) m_Dialog.window->FillChanged();
 }
 
 void ColourSamplesPanel::RemoveSample() {
@@ -171,7 +173,7 @@ void ColourSamplesPanel::RemoveSample() {
 }
 
 void ColourSamplesPanel::Repaint() {
-    if (onRepaint) onRepaint();
+    if (m_Dialog.window) m_Dialog.window->RepaintSamples();
 }
 
 }  // namespace glim::editor::colour

@@ -9,8 +9,6 @@
 //   panel.Draw(canvas, paneWidth, paneHeight);   // into the pane's canvas
 //   panel.Click({x, y});
 
-#include <functional>
-
 #include "editor/dialogs/expandable_state.h"
 #include "geom/color.h"
 #include "geom/rect.h"
@@ -38,10 +36,14 @@ struct SampleGrid {
 };
 SampleGrid SampleGridOf(int windowWidth, int windowHeight, int clientWidth, int clientHeight);
 
-class ColourSamplesPanel {
+// The panel repaints through the dialog's window.
+class ColourSamplesPanel : private ExpandableOwner {
 public:
     // doc: where the samples are kept (null: no samples).
     ColourSamplesPanel(ColourDialog& dialog, FunDocContext* doc);
+    ~ColourSamplesPanel() override;
+    ColourSamplesPanel(const ColourSamplesPanel&) = delete;
+    ColourSamplesPanel& operator=(const ColourSamplesPanel&) = delete;
 
     ExpandableState& Toggle() { return m_Toggle; }
     int Selected() const { return m_nSelected; }
@@ -59,19 +61,21 @@ public:
     void RemoveSample();
     // A page was shown: the selection starts again.
     void PageShown() { m_nSelected = -1; }
+    // The dialog is destroyed before the panel: the panel's end leaves it alone.
+    void DialogGone() { m_bDialogGone = true; }
 
-    // The pane must paint again.
-    std::function<void()> onRepaint;
     // The window's button face and shadow colours.
     ColorRef faceColour = MakeRgb(240, 240, 240);
     ColorRef shadowColour = MakeRgb(160, 160, 160);
 
 private:
+    void Toggled(bool expanded) override;
     void Repaint();
 
     ColourDialog& m_Dialog;
     FunDocContext* m_pDoc;
     ExpandableState m_Toggle{kSamplesMoreText, kSamplesLessText, true};
+    bool m_bDialogGone = false;
     int m_nSelected = -1;
     int m_nFirst = 0;
     int m_nLast = -1;

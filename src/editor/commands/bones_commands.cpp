@@ -186,7 +186,7 @@ bool BonesCommands::CreateBones() {
     // Shapes and bones may have moved since the shapes were last bound to their skeletons.
     m_Frame.Document()->RefreshAllSkeletons();
     if (m_Frame.m_bBusy) return false;
-    if (onClosePanes) onClosePanes();
+    ClosePanes();
     const CommandContext c(m_Frame);
     CKeyFrame* kf = c.KeyFrame();
     if (!kf || kf->GetShapeCount() < 1 || !kf->HasSingleSelection()) return false;
@@ -251,9 +251,16 @@ bool BonesCommands::OrientBones() {
     return true;
 }
 
+void BonesCommands::ClosePanes() {
+    for (PaneWindow p :
+         {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
+          PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
+        if (m_Frame.Panes().IsPaneOpen(p)) m_Frame.Panes().ClosePane(p);
+}
+
 bool BonesCommands::BackToBody() {
     if (buttonState == kButtonStateNormal) return false;
-    if (onClosePanes) onClosePanes();
+    ClosePanes();
     const CommandContext c(m_Frame);
     drawFlag = false;
     orientFlag = false;

@@ -33,10 +33,8 @@ public:
     bool drawFlag = false;
     bool orientFlag = false;
 
-    // The window's side: the pane windows close before bones editing starts; the navigation
-    // bar's key-frame text; the bones palette. The bones bar presses Draw or Orient by
-    // `buttonState` whenever it is refreshed.
-    std::function<void()> onClosePanes;
+    // The pane windows close before bones editing starts and before it ends. The bones bar
+    // presses Draw or Orient by `buttonState` whenever it is refreshed.
     // The window's "Button Sound" dialog on the one selected button.
     ButtonSoundDialogs* soundDialog = nullptr;
 
@@ -51,6 +49,8 @@ private:
     bool EnterDrawStep();
     bool OrientBones();
     bool BackToBody();
+    // Bones editing sets the movie's key frames aside: no pane may show them meanwhile.
+    void ClosePanes();
     bool ButtonSound();
     CShapeParent* SingleButton(const char* refusal);
 };

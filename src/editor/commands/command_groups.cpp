@@ -449,15 +449,7 @@ FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
     m_pExportDialogs = Add<ExportDialogCommands>(frame);
     m_pMotionPath = Add<MotionPathCommand>(frame);
     m_pHints = Add<HintCommands>(frame);
-    // The rebuild is for a new selection: a value typed for the old one is dropped.
-    m_pTimers->onClosePropertiesPanel = [this] { m_pProperties->Manager().Dismiss(); };
-    // Bones editing sets the movie's key frames aside: no pane may show them meanwhile.
-    m_pBones->onClosePanes = [&frame] {
-        for (PaneWindow p :
-             {PaneWindow::MovieOverview, PaneWindow::KeyFrameList, PaneWindow::SceneList, PaneWindow::SymbolLibrary,
-              PaneWindow::PropertiesPanel, PaneWindow::ShapeList, PaneWindow::Score})
-            if (frame.Panes().IsPaneOpen(p)) frame.Panes().ClosePane(p);
-    };
+    m_pTimers->propertiesPanel = &m_pProperties->Manager();
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

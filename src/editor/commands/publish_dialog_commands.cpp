@@ -58,10 +58,17 @@ std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFr
     if (!doc || !dialogs) return std::nullopt;
     TweenSettingsModel model(kTweenSettingsTemplate, keyFrame.GetTweenCount(*doc), keyFrame.GetTweenUnit(),
                              doc->m_Settings.m_nFrameRate);
-    model.onHelp = HelpTopicShower(m_Frame.helpWindows);
-    model.onDefaultSettings = [this, doc] { RunTweenDefaults(*doc, m_Frame.App(), TweenSettingsRunner()); };
+    model.buttons = this;
     if (!dialogs->TweenSettings(model)) return std::nullopt;
     return std::pair{model.Count(), model.Unit()};
+}
+
+void PublishDialogCommands::ShowTweenHelp(const std::string& topic) {
+    if (m_Frame.helpWindows) m_Frame.helpWindows->ShowHelpTopic(topic);
+}
+
+void PublishDialogCommands::EditTweenDefaults() {
+    if (CFunDoc* doc = m_Frame.Document()) RunTweenDefaults(*doc, m_Frame.App(), TweenSettingsRunner());
 }
 
 bool PublishDialogCommands::EditFrameDuration(bool markedToo) {

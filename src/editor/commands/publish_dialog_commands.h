@@ -18,7 +18,7 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class PublishDialogCommands : public CommandGroup {
+class PublishDialogCommands : public CommandGroup, private TweenSettingsButtons {
 public:
     using CommandGroup::CommandGroup;
 
@@ -45,6 +45,11 @@ public:
     TweenDialogRunner TweenSettingsRunner() const;
     // Gives the drawing view the focus back, when the window gave its dialogs.
     void FocusView() const;
+
+private:
+    // The key frame dialog's help page, and "Default Settings..." on the current document.
+    void ShowTweenHelp(const std::string& topic) override;
+    void EditTweenDefaults() override;
 };
 
 }  // namespace glim::editor

@@ -3,6 +3,7 @@
 #include "base/host/host.h"
 #include "editor/commands/command_group.h"
 #include "editor/commands/command_ids.h"
+#include "editor/properties/properties_manager.h"
 #include "model/movie/key_frame.h"
 
 #include <utility>
@@ -111,7 +112,7 @@ void FrameTimers::ChooserExpired() {
 
 void FrameTimers::PanelRebuildExpired() {
     KillPanelRebuildTimer();
-    if (onClosePropertiesPanel) onClosePropertiesPanel();
+    if (propertiesPanel) propertiesPanel->Dismiss();
     platform::GetHost().PostCommand(cmd::ID_VIEW_PROPERTIES);
 }
 

@@ -10,6 +10,10 @@ namespace glim {
 class CKeyFrame;
 }
 
+namespace glim::editor::props {
+class PropertiesManager;
+}
+
 namespace glim::editor {
 
 struct ToolState;
@@ -34,8 +38,9 @@ public:
 
     // Set while the "Select Which Shape" chooser runs and until its timer ends.
     bool shapeChooserActive = false;
-    // Closes the properties panel; the rebuild then asks for it again by command.
-    std::function<void()> onClosePropertiesPanel;
+    // The properties panel the rebuild closes (without committing: a value typed for the old
+    // selection is dropped) before it asks for the panel again by command.
+    props::PropertiesManager* propertiesPanel = nullptr;
 
     // Each starts its own timer, first stopping a pending one of its own; the two never stand for
     // each other. 0 when no timer could be made (the user is told).

@@ -72,18 +72,13 @@ ColorRef BlendToward(ColorRef colour, ColorRef target, int weight) {
 bool HoverTracker::OnMouseMove(Window window) {
     const Window w = Resolve(window);
     if (m_bInside) {
-        if (w != m_Tracked) {
-            // The pointer moved into the owner's other part: follow it without a leave.
-            if (onTrackLeave) onTrackLeave(m_Tracked, false);
-            m_Tracked = w;
-            if (onTrackLeave) onTrackLeave(w, true);
-        }
+        // The pointer moved into the owner's other part: follow it without a leave.
+        m_Tracked = w;
         return false;
     }
     m_bInside = true;
     m_Tracked = w;
     Changed();
-    if (onTrackLeave) onTrackLeave(w, true);
     return true;
 }
 
@@ -95,7 +90,7 @@ bool HoverTracker::OnMouseLeave(Window window) {
 }
 
 void HoverTracker::Changed() {
-    if (onChange && (m_nFlags & (Repaint | Reframe)) != 0) onChange(m_nFlags);
+    if (m_pControl && (m_nFlags & (Repaint | Reframe)) != 0) m_pControl->HoverChanged(m_nFlags);
 }
 
 std::vector<GlyphLine> ArrowGlyph(int x, int y, int lines, bool up) {

@@ -8,7 +8,6 @@
 #include "geom/rect.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace glim::editor::controls {
@@ -35,6 +34,15 @@ inline ColorRef BlendTowardWhite(ColorRef colour, int weight) { return BlendTowa
 // A percentage as such a weight (50 % -> 128).
 inline int WeightOfPercent(int percent) { return static_cast<int>(percent * 255 / 100.0 + 0.5); }
 
+// The control a hover tracker tells.
+class HoverControl {
+public:
+    virtual ~HoverControl() = default;
+    // The pointer came in or went out: the control repaints (Repaint) or recomputes its frame
+    // (Reframe), as its tracker's flags say.
+    virtual void HoverChanged(unsigned flags) = 0;
+};
+
 // Tells a control when the pointer came in or went out. A control and a child that draws as part
 // of it (a combo box and its edit field) share one tracker: moving from one to the other is no
 // leave. Windows are opaque handles; 0 means the owner.
@@ -43,14 +51,12 @@ public:
     enum Flags : unsigned { Repaint = 1, Reframe = 2 };
     using Window = const void*;
 
-    void Init(Window owner, unsigned flags) {
+    // control: the one told of the owner's changes (none: nobody is told).
+    void Init(Window owner, unsigned flags, HoverControl* control = nullptr) {
         m_Owner = owner;
         m_nFlags = flags;
+        m_pControl = control;
     }
-    // Told when the owner must repaint (Repaint) or recompute its frame (Reframe).
-    std::function<void(unsigned flags)> onChange;
-    // Leave tracking of a window starts or stops (the toolkit's hosts wire it to their events).
-    std::function<void(Window window, bool track)> onTrackLeave;
 
     // True when the pointer has just come in.
     bool OnMouseMove(Window window = nullptr);
@@ -66,6 +72,7 @@ private:
     Window m_Owner = nullptr;
     Window m_Tracked = nullptr;
     unsigned m_nFlags = 0;
+    HoverControl* m_pControl = nullptr;
     bool m_bInside = false;
 };
 

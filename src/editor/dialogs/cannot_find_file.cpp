@@ -42,15 +42,13 @@ void CannotFindFileModel::Accept() {
     m_Doc.m_strMovedFilesFolder = m_strChosenFullPath.substr(0, separator);
 }
 
-void InstallCannotFindFile(CFunDoc& doc, CannotFindFileRunner run) {
-    doc.onCannotFindFile = [&doc, run = std::move(run)](const std::string& fullPath, bool image,
-                                                        const std::string& message, std::string& chosen) {
-        CannotFindFileModel question(doc, fullPath, image ? MissingFileKind::Image : MissingFileKind::Sound, message);
-        if (!run(question)) return false;
-        question.Accept();
-        chosen = question.NewPath();
-        return !chosen.empty();
-    };
+bool CannotFindFileWindow::AskForMissingFile(CFunDoc& doc, const std::string& fullPath, bool image,
+                                             const std::string& message, std::string& chosen) {
+    CannotFindFileModel question(doc, fullPath, image ? MissingFileKind::Image : MissingFileKind::Sound, message);
+    if (!Ask(question)) return false;
+    question.Accept();
+    chosen = question.NewPath();
+    return !chosen.empty();
 }
 
 }  // namespace glim::editor

@@ -3,15 +3,11 @@
 // locates the file ("...") or skips it, and may have the folder the file was found in remembered,
 // so that the document's other missing files are looked for there first, without asking.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "base/host/host.h"
-
-namespace glim {
-class CFunDoc;
-}
+#include "document/fun_doc.h"
 
 namespace glim::editor {
 
@@ -58,9 +54,15 @@ private:
     bool m_bLookFirst;
 };
 
-// Installs the question on the document: `run` shows it (true on OK). OK with a path names the
-// file again; Skip, or OK with no path, leaves it missing.
-using CannotFindFileRunner = std::function<bool(CannotFindFileModel&)>;
-void InstallCannotFindFile(CFunDoc& doc, CannotFindFileRunner run);
+// The question as the document asks it: the window shows it in Ask (true on OK). OK with a path
+// names the file again; Skip, or OK with no path, leaves it missing.
+class CannotFindFileWindow : public MissingFileWindow {
+public:
+    bool AskForMissingFile(CFunDoc& doc, const std::string& fullPath, bool image, const std::string& message,
+                           std::string& chosen) final;
+
+protected:
+    virtual bool Ask(CannotFindFileModel& question) = 0;
+};
 
 }  // namespace glim::editor

@@ -4,9 +4,9 @@ namespace glim::editor {
 
 bool ExpandableState::SetExpanded(bool expanded) {
     if (expanded == m_bExpanded) return true;
-    if (canToggle && !canToggle(m_bExpanded)) return false;
+    if (owner && !owner->MayToggle(m_bExpanded)) return false;
     LayoutExpanded(expanded);
-    if (onToggled) onToggled(m_bExpanded);
+    if (owner) owner->Toggled(m_bExpanded);
     return m_bExpanded == expanded;
 }
 

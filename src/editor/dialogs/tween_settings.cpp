@@ -94,11 +94,11 @@ void TweenSettingsModel::Validate(const std::string& text) {
 }
 
 void TweenSettingsModel::Help() const {
-    if (OffersDefaults() && onHelp) onHelp(kTweenSettingsHelpTopic);
+    if (OffersDefaults() && buttons) buttons->ShowTweenHelp(kTweenSettingsHelpTopic);
 }
 
 void TweenSettingsModel::DefaultSettings() const {
-    if (OffersDefaults() && onDefaultSettings) onDefaultSettings();
+    if (OffersDefaults() && buttons) buttons->EditTweenDefaults();
 }
 
 bool RunTweenDefaults(CFunDoc& doc, app::CFunApp& app, const TweenDialogRunner& run) {

@@ -45,6 +45,14 @@ inline constexpr int kMaxTypedTweens = 10000;
 // the text is empty.
 std::string FormatTweenValue(int count, int unit, double framesPerSecond);
 
+// The help button and "Default Settings..." of the key frame's dialog: its opener implements them.
+class TweenSettingsButtons {
+public:
+    virtual ~TweenSettingsButtons() = default;
+    virtual void ShowTweenHelp(const std::string& topic) = 0;
+    virtual void EditTweenDefaults() = 0;
+};
+
 class TweenSettingsModel {
 public:
     // The key frame's dialog (kTweenSettingsTemplate) or the defaults' (kTweenDefaultsTemplate).
@@ -71,8 +79,8 @@ public:
     // The help button and "Default Settings...": nothing in the defaults' dialog.
     void Help() const;
     void DefaultSettings() const;
-    std::function<void(const std::string& topic)> onHelp;
-    std::function<void()> onDefaultSettings;
+    // What those two buttons do; none: nothing.
+    TweenSettingsButtons* buttons = nullptr;
 
 private:
     void Validate(const std::string& text);

@@ -54,7 +54,7 @@ StructurePanes::StructurePanes(MainWindowController& frame) : m_Frame(frame) {
 
 StructurePanes::~StructurePanes() {
     if (m_Frame.Panes().GetPaneHost() == this) m_Frame.Panes().SetPaneHost(nullptr);
-    onPanesChanged = nullptr;
+    window = nullptr;
     CloseOverview();
     CloseScenes();
     // The window going away is not the user closing the lists: their settings stay.

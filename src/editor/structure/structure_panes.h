@@ -93,6 +93,14 @@ inline constexpr const char* kKeyFrameListStatus = "View and edit key frames";
 // Where the List of Key Frames stands: its client corner under a caption of 24 pixels.
 void StoreKeyFrameListPlace(app::ProgramSettings& settings, int x, int y);
 
+// The windows that show the panes.
+class PanesWindow {
+public:
+    virtual ~PanesWindow() = default;
+    // A pane was opened, closed, emptied or rebuilt: the windows follow.
+    virtual void PanesChanged() = 0;
+};
+
 class StructurePanes : public OverviewShell, public RenameHost, public PaneHost {
 public:
     explicit StructurePanes(MainWindowController& frame);
@@ -160,8 +168,8 @@ public:
     std::optional<bool> RunPaneCommand(int commandId) override;
     std::vector<int> PaneCommandIds() const override;
     std::vector<int> PaneCheckedIds() const override;
-    // Told after a pane was opened, closed, emptied or rebuilt, so that the windows follow.
-    std::function<void()> onPanesChanged;
+    // The panes' windows; none without them.
+    PanesWindow* window = nullptr;
 
     // ---- the Symbol Library: opened by its Views command, not while playing or busy, and not
     // while a button's states are edited (nor closed then)
@@ -220,7 +228,7 @@ private:
     std::unique_ptr<SymbolLibrary> m_pLibrary;
     bool m_bRefreshPending = false;
     void PanesChanged() const {
-        if (onPanesChanged) onPanesChanged();
+        if (window) window->PanesChanged();
     }
     int CurrentIndexInScene() const;
 };

@@ -39,14 +39,12 @@ void CTreeCtrlEx::DeleteAllRows() {
     m_hCaret = 0;
     m_hAnchor = 0;
     m_hPressed = 0;
-    Changed(true);
 }
 
 void CTreeCtrlEx::ResetCaret() {
     m_hCaret = 0;
     m_hAnchor = 0;
     m_hPressed = 0;
-    Changed(true);
 }
 
 bool CTreeCtrlEx::RenewRow(TreeHandle h, const std::string& text) {
@@ -57,7 +55,6 @@ bool CTreeCtrlEx::RenewRow(TreeHandle h, const std::string& text) {
     if (r->expanded) r->expanded = false;
     if (r->text == text) return false;
     r->text = text;
-    Changed();
     return true;
 }
 
@@ -86,7 +83,6 @@ void CTreeCtrlEx::DeleteRows(const std::vector<TreeHandle>& rows) {
     std::erase_if(m_Top, dead);
     for (TreeHandle* h : {&m_hCaret, &m_hAnchor, &m_hPressed})
         if (dead(*h)) *h = 0;
-    Changed();
 }
 
 bool CTreeCtrlEx::ReorderChildren(TreeHandle parent, const std::vector<TreeHandle>& rows) {
@@ -98,7 +94,6 @@ bool CTreeCtrlEx::ReorderChildren(TreeHandle parent, const std::vector<TreeHandl
     std::sort(b.begin(), b.end());
     if (a != b) return false;
     children = rows;
-    Changed();
     return true;
 }
 
@@ -126,10 +121,7 @@ const std::string& CTreeCtrlEx::GetItemText(TreeHandle h) const {
 }
 
 void CTreeCtrlEx::SetItemText(TreeHandle h, const std::string& text) {
-    if (TreeRow* r = Row(h)) {
-        r->text = text;
-        Changed();
-    }
+    if (TreeRow* r = Row(h)) r->text = text;
 }
 
 int CTreeCtrlEx::GetItemImage(TreeHandle h) const {
@@ -158,7 +150,6 @@ void CTreeCtrlEx::Expand(TreeHandle h, bool expand) {
         EndBatch(h);
     }
     if (TreeRow* again = Row(h)) again->expanded = expand;
-    Changed();
 }
 
 void CTreeCtrlEx::AllFrom(const std::vector<TreeHandle>& rows, std::vector<TreeHandle>& out) const {
@@ -216,10 +207,7 @@ bool CTreeCtrlEx::IsItemSelected(TreeHandle h) const {
 }
 
 void CTreeCtrlEx::SetSelectedBit(TreeHandle h, bool on) {
-    if (TreeRow* r = Row(h)) {
-        r->selected = on;
-        Changed();
-    }
+    if (TreeRow* r = Row(h)) r->selected = on;
 }
 
 void CTreeCtrlEx::SetCaret(TreeHandle h) {

@@ -61,8 +61,6 @@ public:
     void SetRefreshAfterRename(bool on) { m_bRefreshAfterRename = on; }
     void SetEditLabels(bool on) { m_bEditLabels = on; }
     bool IsEditingLabel() const { return m_bEditingLabel; }
-    // Told after rows were rebuilt (reset) and after a row's bits or text changed.
-    std::function<void(bool reset)> onChanged;
 
     // ---- rows
     // A row as last child of `parent` (0: at the top), with the order every insertion keeps: the
@@ -156,9 +154,6 @@ protected:
     void NotifySync(TreeHandle item);
     void EndBatch(TreeHandle item);
     void SetCaret(TreeHandle h);
-    void Changed(bool reset = false) const {
-        if (onChanged) onChanged(reset);
-    }
 
 private:
     // What a rebuild that keeps the rows reads of each row comes first.

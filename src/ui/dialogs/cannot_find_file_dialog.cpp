@@ -56,11 +56,28 @@ void CannotFindFileDialog::Browse() {
     newPath->setText(Q(m_Model.NewPath()));
 }
 
-void InstallCannotFindFileDialog(CFunDoc& doc, QWidget* parent) {
-    editor::InstallCannotFindFile(doc, [parent](editor::CannotFindFileModel& model) {
-        CannotFindFileDialog dialog(model, parent);
+namespace {
+
+// A child of the window it asks over. The document may go before the window, so this never
+// reaches back to it: the window takes it away through InstallCannotFindFileDialog(doc, nullptr).
+class CannotFindFileWindows final : public QObject, public editor::CannotFindFileWindow {
+public:
+    explicit CannotFindFileWindows(QWidget* parent) : QObject(parent), m_parent(parent) {}
+
+protected:
+    bool Ask(editor::CannotFindFileModel& question) override {
+        CannotFindFileDialog dialog(question, m_parent);
         return dialog.exec() == QDialog::Accepted;
-    });
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+void InstallCannotFindFileDialog(CFunDoc& doc, QWidget* parent) {
+    doc.missingFileWindow = parent ? new CannotFindFileWindows(parent) : nullptr;
 }
 
 }  // namespace glim::ui

@@ -36,7 +36,8 @@ private:
     editor::CannotFindFileModel& m_Model;
 };
 
-// Gives the document its window side of the question, run modally over `parent`.
+// Gives the document its window side of the question, run modally over `parent` (a child of it);
+// null `parent` takes it away, as the window must before it goes.
 void InstallCannotFindFileDialog(CFunDoc& doc, QWidget* parent);
 
 }  // namespace glim::ui

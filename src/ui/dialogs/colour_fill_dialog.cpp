@@ -236,11 +236,7 @@ ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model,
     setObjectName(QString("ColourDialog%1").arg(m.TemplateId()));
     setWindowTitle(ColourFillCaptionOf(m));
     setModal(m.IsModal());
-    m.onCloseSliders = [this] {
-        if (m_pSliders) m_pSliders->deleteLater();
-        m_pSliders = nullptr;
-    };
-    m.onFillChanged = [this] { ShowFill(); };
+    m.window = this;
 
     auto* layout = new QVBoxLayout(this);
     auto* kinds = new QHBoxLayout;
@@ -326,10 +322,24 @@ ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model,
 }
 
 ColourFillDialog::~ColourFillDialog() {
-    if (m_pModel) {
-        m_pModel->onCloseSliders = nullptr;
-        m_pModel->onFillChanged = nullptr;
-    }
+    if (m_pModel && m_pModel->window == this) m_pModel->window = nullptr;
+}
+
+void ColourFillDialog::CloseSlidersWindow() {
+    if (m_pSliders) m_pSliders->deleteLater();
+    m_pSliders = nullptr;
+}
+
+void ColourFillDialog::RepaintSamples() {
+    if (samplesPane) samplesPane->update();
+}
+
+void ColourFillDialog::ImageChanged() {
+    const std::string path = Model().BitmapPath();
+    // An image that no longer loads leaves the page as a failed browse does.
+    if (!QImageReader(Q(fullPath ? fullPath(path) : path)).canRead()) Model().SetBitmap(path, false);
+    m_ImageFile.clear();
+    ShowFill();
 }
 
 QWidget* ColourFillDialog::MakeSolidPage() {
@@ -660,7 +670,6 @@ void ColourFillDialog::ShowSamples(FunDocContext* doc) {
         TakeSolidFields();
         m_pSamples->Toggle().Toggle();
     });
-    panel.onRepaint = [this] { samplesPane->update(); };
     panel.Toggle().layout = [this](bool expanded) { LayoutSamples(expanded); };
     // Expanded as built; the dialog opens collapsed.
     samplesArea->show();
@@ -705,13 +714,6 @@ void ColourFillDialog::ShowImage() {
 
 void ColourFillDialog::EnableImageEditing(editor::MainWindowController& frame) {
     m_pEditing = std::make_unique<ecolour::BitmapPageEditing>(Model(), frame);
-    m_pEditing->onImageChanged = [this] {
-        const std::string path = Model().BitmapPath();
-        // An image that no longer loads leaves the page as a failed browse does.
-        if (!QImageReader(Q(fullPath ? fullPath(path) : path)).canRead()) Model().SetBitmap(path, false);
-        m_ImageFile.clear();
-        ShowFill();
-    };
     editImage->setVisible(true);
     ShowImage();
 }

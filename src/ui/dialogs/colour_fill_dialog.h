@@ -113,7 +113,7 @@ private:
     bool m_bSetting = false;
 };
 
-class ColourFillDialog : public QDialog {
+class ColourFillDialog : public QDialog, private editor::colour::ColourDialogView {
     Q_OBJECT
 public:
     // skillLevel decides the transform buttons; settings (may be null) keep the window's place.
@@ -213,6 +213,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // ColourDialogView
+    void FillChanged() override { ShowFill(); }
+    void CloseSlidersWindow() override;
+    void RepaintSamples() override;
+    void ImageChanged() override;
+
     QWidget* MakeSolidPage();
     QWidget* MakeGradientPage();
     QWidget* MakeBitmapPage();

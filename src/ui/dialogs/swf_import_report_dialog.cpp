@@ -44,25 +44,31 @@ SwfImportReportDialog::SwfImportReportDialog(std::shared_ptr<SwfImportReport> re
     connect(stop, &QPushButton::clicked, this, &SwfImportReportDialog::reject);
     resize(360, 260);
 
-    // The report outlives the window when the user closes it during the import.
-    QPointer<SwfImportReportDialog> self(this);
-    m_pReport->onReportChanged = [self] {
-        if (!self) return;
-        self->Show();
-        // Lets the window draw and the user reach Stop while the import runs.
-        QCoreApplication::processEvents();
-    };
-    m_pReport->onCloseReport = [self] {
-        if (self) self->close();
-    };
+    m_pReport->window = this;
     Show();
     if (parent) move(parent->geometry().center() - rect().center());
+}
+
+SwfImportReportDialog::~SwfImportReportDialog() {
+    // The report outlives the window when the user closes it during the import.
+    if (m_pReport->window == this) m_pReport->window = nullptr;
+}
+
+void SwfImportReportDialog::ReportChanged() {
+    Show();
+    // Lets the window draw and the user reach Stop while the import runs (this may end the
+    // window: nothing of it is touched afterwards).
+    QCoreApplication::processEvents();
+}
+
+void SwfImportReportDialog::CloseReport() {
+    if (!m_bStopped) close();
 }
 
 void SwfImportReportDialog::reject() {
     // Once the import ended, Stop reads "Close" and only closes the window.
     if (!m_pReport->Finished()) {
-        m_pReport->onCloseReport = nullptr;
+        m_bStopped = true;
         m_pReport->Stop();
     }
     QDialog::reject();

@@ -7,23 +7,25 @@
 
 #include <memory>
 
+#include "document/swf_import/swf_import_report.h"
+
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace glim {
 class CFunDoc;
-class SwfImportReport;
 }  // namespace glim
 
 namespace glim::ui {
 
 class CFlatProgressCtrl;
 
-class SwfImportReportDialog : public QDialog {
+class SwfImportReportDialog : public QDialog, private SwfImportReportView {
     Q_OBJECT
 public:
     SwfImportReportDialog(std::shared_ptr<SwfImportReport> report, QWidget* parent = nullptr);
+    ~SwfImportReportDialog() override;
 
     QLineEdit* status = nullptr;
     QListWidget* missing = nullptr;
@@ -38,8 +40,12 @@ protected:
 
 private:
     void Show();
+    void ReportChanged() override;
+    void CloseReport() override;
 
     std::shared_ptr<SwfImportReport> m_pReport;
+    // Set once the user stopped the import: the report's close reaches the window no more.
+    bool m_bStopped = false;
 };
 
 // Gives the document its report window: at most one is open, over `parent`; a new import closes

@@ -397,7 +397,7 @@ CMainFrame::~CMainFrame() {
     InstallPropertyRowDialogs(m_controller, nullptr);
     InstallClipDialogs(m_controller, nullptr);
     if (CFunDoc* doc = m_controller.Document()) {
-        doc->onCannotFindFile = nullptr;
+        InstallCannotFindFileDialog(*doc, nullptr);
         InstallSwfImportReport(*doc, nullptr);
     }
     UninstallImportDialogs(m_controller.Commands().Imports());

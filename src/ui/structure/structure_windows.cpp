@@ -731,7 +731,7 @@ StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget*
       m_pPanes(std::make_unique<es::StructurePanes>(frame)) {
     // Panes opened, closed or emptied by the main frame (a preview, a layout change) bring
     // their windows along.
-    m_pPanes->onPanesChanged = [this] { SyncWindows(); };
+    m_pPanes->window = this;
     m_Frame.Panes().SetPaneSeam(editor::PaneWindow::SymbolLibrary, this);
 }
 
@@ -744,7 +744,7 @@ void StructureWindows::OpenPane() {
 }
 
 StructureWindows::~StructureWindows() {
-    m_pPanes->onPanesChanged = nullptr;
+    m_pPanes->window = nullptr;
     m_Frame.Panes().SetPaneSeam(editor::PaneWindow::SymbolLibrary, nullptr);
     delete m_pLibrary.data();
     delete m_pOverview.data();

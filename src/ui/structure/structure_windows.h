@@ -21,6 +21,7 @@
 
 #include "editor/controller/window_panes.h"
 #include "editor/structure/scenes_panel.h"
+#include "editor/structure/structure_panes.h"
 #include "ui/mainframe/pane_companion.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -263,7 +264,7 @@ private:
 
 // The structure panes of the main window: opened and closed by their Views commands, rebuilt
 // once the window's current change is over.
-class StructureWindows : public QObject, private editor::PaneSeam {
+class StructureWindows : public QObject, private editor::PaneSeam, private editor::structure::PanesWindow {
     Q_OBJECT
 public:
     StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow);
@@ -294,6 +295,7 @@ private:
     bool IsEditingLabel() const;
     // Makes the windows follow the panes: a window for each open pane, none for a closed one.
     void SyncWindows();
+    void PanesChanged() override { SyncWindows(); }
     template <class W>
     void FollowPane(QPointer<W>& window, bool open, W* (StructureWindows::*make)());
     MovieOverviewWindow* MakeOverview();

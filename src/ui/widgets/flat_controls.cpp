@@ -125,8 +125,7 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned style) c
 
 CFlatHoverButton::CFlatHoverButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setMouseTracking(true);
-    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint);
-    m_Tracker.onChange = [this](unsigned) { update(); };
+    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint, this);
 }
 
 void CFlatHoverButton::enterEvent(QEnterEvent* event) {
@@ -210,8 +209,7 @@ CFlatDropCombo::CFlatDropCombo(QWidget* parent) : QComboBox(parent) {
     setLineEdit(m_pEdit);
     setMaxVisibleItems(editor::controls::flat_combo::kDroppedItems);
     setMouseTracking(true);
-    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint);
-    m_Tracker.onChange = [this](unsigned) { update(); };
+    m_Tracker.Init(this, editor::controls::HoverTracker::Repaint, this);
 }
 
 bool CFlatDropCombo::OnToolBar() const {

@@ -31,7 +31,7 @@ private:
 };
 
 // A push button with a light face that lights up under the pointer and while pressed.
-class CFlatHoverButton : public QPushButton {
+class CFlatHoverButton : public QPushButton, private editor::controls::HoverControl {
     Q_OBJECT
 public:
     explicit CFlatHoverButton(const QString& text, QWidget* parent = nullptr);
@@ -44,6 +44,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void HoverChanged(unsigned /*flags*/) override { update(); }
     editor::controls::HoverTracker m_Tracker;
 };
 
@@ -70,7 +71,7 @@ private:
 // is over it or its edit field, while it has the focus or while its list is open. Its list shows
 // seven items. On a docked tool bar, Enter reports `entered` and Escape closes the list or hands
 // the focus back to the window.
-class CFlatDropCombo : public QComboBox {
+class CFlatDropCombo : public QComboBox, private editor::controls::HoverControl {
     Q_OBJECT
 public:
     explicit CFlatDropCombo(QWidget* parent = nullptr);
@@ -99,6 +100,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void HoverChanged(unsigned /*flags*/) override { update(); }
     editor::controls::HoverTracker m_Tracker;
     CFlatComboEdit* m_pEdit = nullptr;
     bool m_bOpen = false;

@@ -327,20 +327,30 @@ TEST_F(SwfFileImportIntoDocument, TheReportListsWhatIsMissingAndStopEndsTheImpor
         WriteFile(swf, *c.bytes);
         auto doc = NewDoc();
         std::shared_ptr<SwfImportReport> report;
-        bool closed = false;
-        std::vector<size_t> progress;
+        // The report's own window: keeps the progress it is shown and stops when the case says.
+        struct View final : SwfImportReportView {
+            void ReportChanged() override {
+                if (report->Progress() != 0 && (progress.empty() || progress.back() != report->Progress()))
+                    progress.push_back(report->Progress());
+                if (stopAtFirstFrame && !progress.empty() && report->Continue()) report->Stop();
+            }
+            void CloseReport() override { closed = true; }
+            SwfImportReport* report = nullptr;
+            bool stopAtFirstFrame = false;
+            bool closed = false;
+            std::vector<size_t> progress;
+        } view;
+        view.stopAtFirstFrame = c.stopAtFirstFrame;
+        const bool& closed = view.closed;
+        const std::vector<size_t>& progress = view.progress;
         ReportWindow window;
         doc->swfImportReportWindow = &window;
         window.show = [&](std::shared_ptr<SwfImportReport> r) {
             report = std::move(r);
             EXPECT_STREQ(report->Status(), "Importing...");
             EXPECT_STREQ(report->StopText(), "Stop");
-            report->onCloseReport = [&] { closed = true; };
-            report->onReportChanged = [&] {
-                if (report->Progress() != 0 && (progress.empty() || progress.back() != report->Progress()))
-                    progress.push_back(report->Progress());
-                if (c.stopAtFirstFrame && !progress.empty() && report->Continue()) report->Stop();
-            };
+            view.report = report.get();
+            report->window = &view;
         };
         m_host.ClearRecords();
         m_host.QueueFolderAnswer(m_dir.string());

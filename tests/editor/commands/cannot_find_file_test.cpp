@@ -67,19 +67,27 @@ TEST_F(CannotFindFile, AnswersDecideTheFileTheFolderAndTheNextQuestion) {
         doc.m_bLookInMovedFolderFirst = true;
         CDavBitmap first{"pics\\a.png"};
         CDavBitmap second{"pics\\b.png"};
-        int questions = 0;
-        std::vector<std::string> messages;
-        editor::InstallCannotFindFile(doc, [&](editor::CannotFindFileModel& model) {
-            ++questions;
-            messages.push_back(model.Message());
-            EXPECT_TRUE(model.NewPath().empty());
-            // The first question answers as the case says; any later one skips.
-            if (questions > 1) return false;
-            EXPECT_TRUE(model.LookInFolderFirst());
-            for (int i = 0; i < c.answer.toggles; ++i) model.ToggleLookInFolderFirst();
-            if (c.answer.chosen) model.TakeChosen(Moved(c.answer.chosen));
-            return c.answer.ok;
-        });
+        // The first question answers as the case says; any later one skips.
+        struct Window final : editor::CannotFindFileWindow {
+            Window(const Answer& answer, std::string moved) : answer(answer), moved(std::move(moved)) {}
+            bool Ask(editor::CannotFindFileModel& model) override {
+                ++questions;
+                messages.push_back(model.Message());
+                EXPECT_TRUE(model.NewPath().empty());
+                if (questions > 1) return false;
+                EXPECT_TRUE(model.LookInFolderFirst());
+                for (int i = 0; i < answer.toggles; ++i) model.ToggleLookInFolderFirst();
+                if (answer.chosen) model.TakeChosen(moved);
+                return answer.ok;
+            }
+            const Answer& answer;
+            std::string moved;
+            int questions = 0;
+            std::vector<std::string> messages;
+        } window(c.answer, c.answer.chosen ? Moved(c.answer.chosen) : std::string());
+        doc.missingFileWindow = &window;
+        const int& questions = window.questions;
+        const std::vector<std::string>& messages = window.messages;
         EXPECT_EQ(first.LocateFile(doc), c.firstFound);
         EXPECT_EQ(first.GetFileName(), c.firstName);
         EXPECT_EQ(first.m_bMissing, !c.firstFound);
@@ -91,6 +99,7 @@ TEST_F(CannotFindFile, AnswersDecideTheFileTheFolderAndTheNextQuestion) {
         EXPECT_EQ(questions, c.questions);
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages[0], std::string("Can't find image file  ") + doc.MakeFullPath("pics\\a.png"));
+        doc.missingFileWindow = nullptr;
     }
 }
 

@@ -128,17 +128,20 @@ TEST(TweenSettings, WithoutAFrameRateSecondsLeaveTheCountAlone) {
 }
 
 TEST(TweenSettings, HelpAndDefaultSettingsBelongToTheKeyFramesDialogOnly) {
-    std::vector<std::string> topics;
-    int defaults = 0;
+    struct Buttons final : TweenSettingsButtons {
+        void ShowTweenHelp(const std::string& topic) override { topics.push_back(topic); }
+        void EditTweenDefaults() override { ++defaults; }
+        std::vector<std::string> topics;
+        int defaults = 0;
+    } buttons;
     for (const int id : {kTweenSettingsTemplate, kTweenDefaultsTemplate}) {
         TweenSettingsModel model(id, 6, kT, 12);
-        model.onHelp = [&](const std::string& topic) { topics.push_back(topic); };
-        model.onDefaultSettings = [&] { ++defaults; };
+        model.buttons = &buttons;
         model.Help();
         model.DefaultSettings();
     }
-    EXPECT_EQ(topics, std::vector<std::string>{"Context Help\\frameduration.htm"});
-    EXPECT_EQ(defaults, 1);
+    EXPECT_EQ(buttons.topics, std::vector<std::string>{"Context Help\\frameduration.htm"});
+    EXPECT_EQ(buttons.defaults, 1);
     EXPECT_STREQ(TweenSettingsModel(kTweenDefaultsTemplate, 6, kT, 12).Caption(), "Default Settings");
 }
 

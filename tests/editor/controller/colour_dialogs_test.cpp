@@ -52,6 +52,16 @@ namespace {
 namespace ecol = editor::colour;
 using editor::GradientMarker;
 
+// Counts what a colour dialog tells its window (the dialog calls nothing of it as it goes).
+struct CountingColourWindow final : ecol::ColourDialogView {
+    explicit CountingColourWindow(ecol::ColourDialog& dialog) { dialog.window = this; }
+    void FillChanged() override { ++fillShown; }
+    void CloseSlidersWindow() override { ++slidersClosed; }
+    void RepaintSamples() override { ++samplesRepainted; }
+    void ImageChanged() override { ++imageShown; }
+    int fillShown = 0, slidersClosed = 0, samplesRepainted = 0, imageShown = 0;
+};
+
 TEST(ColourDialogRules, TransparencyPercentAndFieldTexts) {
     const struct { int transparency, percent; } toPercent[] = {{255, 100}, {128, 50}, {1, 0}, {0, 0}, {2, 1}};
     for (const auto& c : toPercent) EXPECT_EQ(ecol::PercentOf(c.transparency), c.percent) << c.transparency;
@@ -175,8 +185,7 @@ TEST(ColourDialogRules, StartsOnTheKindItWasGiven) {
 TEST(ColourDialogRules, PagesAndButtonsShown) {
     ecol::ShapeFillDialog fill(ecol::kShapeFillTemplate, 0, 0, nullptr, nullptr, AffineF{}, PointF{}, nullptr);
     fill.Initialise();
-    int slidersClosed = 0;
-    fill.onCloseSliders = [&] { ++slidersClosed; };
+    const CountingColourWindow window(fill);
     fill.OpenSliders();
     const struct {
         int kind, page, basic, advanced;
@@ -195,7 +204,7 @@ TEST(ColourDialogRules, PagesAndButtonsShown) {
         EXPECT_EQ(fill.TransformButtonsShown(app::kSkillOther), c.advanced);
         EXPECT_EQ(fill.SampleButtonsShown(), c.sampleButtons);
     }
-    EXPECT_EQ(slidersClosed, 1) << "a change of kind closes the sliders window once";
+    EXPECT_EQ(window.slidersClosed, 1) << "a change of kind closes the sliders window once";
     EXPECT_TRUE(fill.KindButtonsShown());
     EXPECT_TRUE(fill.PreviewShown());
     fill.gradientOnly = true;
@@ -460,15 +469,14 @@ TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresT
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
     const int tool = controller.CurrentTool();
-    int refreshed = 0;
-    open->onFillChanged = [&] { ++refreshed; };
+    const CountingColourWindow shown(*open);
     open->StartGrab();
     EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_COLOUR);
     ASSERT_TRUE(controller.Gesture().pickActive);
     controller.Gesture().pick({MakeRgb(70, 80, 90), 255, std::nullopt});
     EXPECT_EQ(open->GetColor(), MakeRgb(70, 80, 90));
     EXPECT_EQ(open->TransparencyPercent(), 100);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(shown.fillShown, 1);
     open->Cancel();
     EXPECT_EQ(controller.CurrentTool(), tool);
     EXPECT_FALSE(controller.Gesture().pickActive);
@@ -685,23 +693,21 @@ TEST(ColourSamples, AddSelectAndRemoveFollowTheFillKind) {
                             nullptr);
     d.Initialise();
     ecol::ColourSamplesPanel panel(d, &doc);
-    int repaints = 0, shown = 0;
-    panel.onRepaint = [&] { ++repaints; };
-    d.onFillChanged = [&] { ++shown; };
+    const CountingColourWindow window(d);
 
     panel.AddSample();
     ASSERT_EQ(doc.m_SolidSamples.Count(), 1);
     EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_Color, MakeRgb(1, 2, 3));
     EXPECT_EQ(doc.m_SolidSamples.Get(0)->m_nTransparency, 128);
     EXPECT_EQ(panel.Selected(), 0);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(window.samplesRepainted, 1);
     EXPECT_TRUE(doc.IsModified());
     d.SetColor(MakeRgb(9, 9, 9));
     d.SetTransparencyPercent(0);
     panel.SelectSample();
     EXPECT_EQ(d.GetColor(), MakeRgb(1, 2, 3));
     EXPECT_EQ(d.TransparencyPercent(), 50) << "128 comes back as 50 %";
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window.fillShown, 1);
 
     // The gradient page shows the gradient samples; a page change drops the selection.
     d.ChooseKind(ecol::kGradientKind);
@@ -709,7 +715,7 @@ TEST(ColourSamples, AddSelectAndRemoveFollowTheFillKind) {
     EXPECT_EQ(panel.ShownCount(), 0);
     panel.SelectSample();
     panel.RemoveSample();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window.fillShown, 1);
     d.radial = true;
     d.Bands() = {{MakeRgb(255, 0, 0), 0.0, 0}, {MakeRgb(0, 0, 255), 1.0, 40}};
     panel.AddSample();
@@ -837,34 +843,39 @@ TEST(ColourSamples, ExpandingTheSamplesStartsTheSelectionAgain) {
     d.Initialise();
     ecol::ColourSamplesPanel panel(d, &doc);
     std::vector<bool> layouts;
-    int repaints = 0;
-    panel.onRepaint = [&] { ++repaints; };
+    CountingColourWindow window(d);
     panel.Toggle().layout = [&](bool expanded) { layouts.push_back(expanded); };
     panel.Toggle().Initialise();
     EXPECT_EQ(layouts, std::vector<bool>{false});
     EXPECT_EQ(panel.Toggle().ToggleText(), "Samples >>");
     panel.AddSample();
     ASSERT_EQ(panel.Selected(), 0);
-    repaints = 0;
+    window.samplesRepainted = 0;
     EXPECT_TRUE(panel.Toggle().Toggle());
     EXPECT_EQ(panel.Toggle().ToggleText(), "Samples <<");
     EXPECT_EQ(panel.Selected(), -1);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(window.samplesRepainted, 1);
     EXPECT_TRUE(panel.Toggle().Toggle());
-    EXPECT_EQ(repaints, 1) << "collapsing repaints nothing";
+    EXPECT_EQ(window.samplesRepainted, 1) << "collapsing repaints nothing";
 }
 
 TEST(ExpandableDialogs, ToggleRules) {
+    struct Owner final : editor::ExpandableOwner {
+        bool MayToggle(bool expanded) override {
+            asked.push_back(expanded);
+            return allow;
+        }
+        void Toggled(bool expanded) override { told.push_back(expanded); }
+        std::vector<bool> asked, told;
+        bool allow = true;
+    } owner;
     editor::ExpandableState state;
-    std::vector<bool> layouts, told;
-    std::vector<bool> asked;
-    bool allow = true;
+    std::vector<bool> layouts;
+    std::vector<bool>& asked = owner.asked;
+    std::vector<bool>& told = owner.told;
+    bool& allow = owner.allow;
     state.layout = [&](bool e) { layouts.push_back(e); };
-    state.onToggled = [&](bool e) { told.push_back(e); };
-    state.canToggle = [&](bool e) {
-        asked.push_back(e);
-        return allow;
-    };
+    state.owner = &owner;
     EXPECT_TRUE(state.Expanded()) << "made expanded";
     state.Initialise();
     EXPECT_FALSE(state.Expanded());
@@ -975,9 +986,8 @@ TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAga
     ASSERT_TRUE(doc->OnSave(Path("pic.fun")));  // the document's folder holds the pictures
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
-    int shownAgain = 0;
+    const CountingColourWindow window(*open);
     ecol::BitmapPageEditing editing(*open, controller);
-    editing.onImageChanged = [&] { ++shownAgain; };
     EXPECT_FALSE(editing.EditEnabled()) << "no image yet";
     open->ChooseKind(ecol::kBitmapKind);
     open->SetBitmap("pic.png", true);
@@ -1004,7 +1014,7 @@ TEST_F(ColourWindowsTest, TheBitmapPageSendsItsImageToAnImageEditorAndShowsItAga
     app.m_Editors.WaitForEnd();
     m_host.FireAllTimers();
     EXPECT_FALSE(editing.Watching());
-    EXPECT_EQ(shownAgain, 1);
+    EXPECT_EQ(window.imageShown, 1);
     EXPECT_EQ(bitmap->GetWidth(), 8) << "the movie's bitmap of the file was loaded again";
     EXPECT_FALSE(app.m_Editors.IsRunning());
 }
@@ -1069,16 +1079,15 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kBitmapKind);
     open->SetBitmap(name, true);
-    int shown = 0;
+    const CountingColourWindow first(*open);
     auto editing = std::make_unique<ecol::BitmapPageEditing>(*open, controller);
-    editing->onImageChanged = [&] { ++shown; };
     ASSERT_TRUE(editing->RunEditorCommand(editor::cmd::ID_FIRST_IMAGE_EDITOR));
     // The window closes while the editor runs: its end reaches nobody, yet clears the running flag.
     editing.reset();
     open->Cancel();
     app.m_Editors.WaitForEnd();
     m_host.FireAllTimers();
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(first.imageShown, 0);
     EXPECT_FALSE(app.m_Editors.IsRunning());
     CDavBitmap edited(name);
     ASSERT_TRUE(edited.Load(doc.get(), true, true, false));
@@ -1090,12 +1099,13 @@ TEST_F(ColourWindowsTest, ClosingTheBitmapPageWhileItsEditorRunsLetsTheNextLaunc
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kBitmapKind);
     open->SetBitmap(name, true);
+    const CountingColourWindow second(*open);
     ecol::BitmapPageEditing again(*open, controller);
-    again.onImageChanged = [&] { ++shown; };
     ASSERT_TRUE(again.RunEditorCommand(editor::cmd::ID_FIRST_IMAGE_EDITOR));
     app.m_Editors.WaitForEnd();
     m_host.FireAllTimers();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(first.imageShown, 0);
+    EXPECT_EQ(second.imageShown, 1);
     EXPECT_FALSE(app.m_Editors.IsRunning());
 }
 
@@ -1230,8 +1240,7 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
     open->ChooseKind(ecol::kGradientKind);
-    int shown = 0;
-    open->onFillChanged = [&] { ++shown; };
+    const CountingColourWindow shown(*open);
     open->StartGradientPick();
     EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT);
     EXPECT_EQ(controller.m_Tools.cursor, ecol::kEyedropperCursor);
@@ -1242,7 +1251,7 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(3, 3, 3), 1.0f, 128));
     picked.m_bLinear = 0;
     controller.Gesture().pick({0, 0, paint::GradientValuesOf(picked)});
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown.fillShown, 1);
     EXPECT_TRUE(open->radial);
     EXPECT_EQ(open->Bands(),
               (std::vector<GradientMarker>{

@@ -1420,22 +1420,24 @@ TEST_F(GroupCommandsTest, SelectDefaultToolKeepsACurrentToolAndSwitchesOnePage) 
 
 TEST_F(GroupCommandsTest, ChooserAndPanelTimersAreSeparate) {
     FrameTimers& timers = Groups().Timers();
-    int closed = 0;
-    timers.onClosePropertiesPanel = [&] { ++closed; };
+    const props::PropertiesManager& panel = Groups().Properties().Manager();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(panel.IsShown());
+    m_host.ClearRecords();
     timers.shapeChooserActive = true;
     const int chooser = timers.StartChooserTimer();
-    const int panel = timers.SchedulePanelRebuild();
+    const int rebuild = timers.SchedulePanelRebuild();
     ASSERT_NE(chooser, 0);
-    ASSERT_NE(panel, 0);
-    EXPECT_NE(chooser, panel);
+    ASSERT_NE(rebuild, 0);
+    EXPECT_NE(chooser, rebuild);
     EXPECT_EQ(m_host.TimerInterval(chooser), 500u);
-    EXPECT_EQ(m_host.TimerInterval(panel), 250u);
+    EXPECT_EQ(m_host.TimerInterval(rebuild), 250u);
 
     // A second rebuild request starts the wait again.
     const int again = timers.SchedulePanelRebuild();
-    EXPECT_FALSE(m_host.IsTimerRunning(panel));
+    EXPECT_FALSE(m_host.IsTimerRunning(rebuild));
     ASSERT_TRUE(m_host.FireTimer(again));
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel.IsShown()) << "the rebuild closes the panel first";
     EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{32952});
     EXPECT_TRUE(timers.shapeChooserActive) << "the panel's timer is not the chooser's";
     EXPECT_TRUE(m_host.IsTimerRunning(chooser));
@@ -1698,15 +1700,16 @@ TEST_F(GroupCommandsTest, BonesModeSetsTheKeyFramesAsideAndBringsThemBack) {
     Build(3);
     controller.GoToKeyFrame(2);
     BonesCommands& bones = Groups().Bones();
-    int panesClosed = 0;
+    const props::PropertiesManager& panel = Groups().Properties().Manager();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(panel.IsShown());
     std::vector<std::string> texts;
-    bones.onClosePanes = [&] { ++panesClosed; };
     FakeMainWindowShell window(controller);
     window.bonesStep = [&](const std::string& t) { texts.push_back(t); };
 
     // Two selected shapes: the panes close and the command stops.
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_CREATE_BONES));
-    EXPECT_EQ(panesClosed, 1);
+    EXPECT_FALSE(panel.IsShown()) << "the panes close first";
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 3);
 
     EXPECT_FALSE(controller.IsBonesState());

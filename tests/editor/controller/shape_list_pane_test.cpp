@@ -633,14 +633,17 @@ TEST_F(KeyFrameListPaneTest, PreviewsCloseAndReopenThePanesAndLayoutChangesEmpty
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_SHAPE_LIST));
     ASSERT_TRUE(panes.IsShapeListOpen());
-    int changes = 0;
-    panes.onPanesChanged = [&] { ++changes; };
+    struct CountingWindows final : es::PanesWindow {
+        void PanesChanged() override { ++changes; }
+        int changes = 0;
+    } windows;
+    panes.window = &windows;
 
     // A preview closes both and opens them again at its end, on the frame it stopped at.
     controller.Preview().CloseAllPaneWindows();
     EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::KeyFrameList));
     EXPECT_FALSE(controller.Panes().IsPaneOpen(editor::PaneWindow::ShapeList));
-    EXPECT_GE(changes, 2) << "the windows are told";
+    EXPECT_GE(windows.changes, 2) << "the windows are told";
     controller.Preview().EndPlayback(3);
     ASSERT_TRUE(panes.IsKeyFrameListOpen());
     ASSERT_TRUE(panes.IsShapeListOpen());
@@ -665,7 +668,7 @@ TEST_F(KeyFrameListPaneTest, PreviewsCloseAndReopenThePanesAndLayoutChangesEmpty
     controller.Preview().RestorePaneWindows();
     ASSERT_TRUE(panes.IsKeyFrameListOpen());
     EXPECT_TRUE(panes.KeyFrameListShowsScenes());
-    panes.onPanesChanged = nullptr;
+    panes.window = nullptr;
 }
 
 }  // namespace

@@ -35,39 +35,24 @@ struct HookReason {
 
 // Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'.
 constexpr HookSetAt kSetInsideCore[] = {
-    {"FrameTimers::onClosePropertiesPanel", "editor/commands/command_groups.cpp",
-     "m_pTimers->onClosePropertiesPanel ="},
-    {"BonesCommands::onClosePanes", "editor/commands/command_groups.cpp", "m_pBones->onClosePanes ="},
-    // Through InstallTextAndFontDialog, which the window calls with its font dialog.
+    // Through InstallTextAndFontDialog, which the window calls with its font dialog (a function
+    // the text tools share with this hook).
     {"ShapeViewCommands::onEditText", "editor/tools/text/add_text_tool.cpp", "ShapeView().onEditText ="},
+    // The selection box and pivot the commands measure, before a tracker turns them into view
+    // pixels; the commands' tests read them here.
     {"TrackerCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp", "Trackers().onStartTracker ="},
     {"FillTransformCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp",
      "FillTransforms().onStartTracker ="},
     // On each stepper the controller makes for Single Step.
     {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
     {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},
-    // On the model of each run of the dialog.
-    {"TweenSettingsModel::onDefaultSettings", "editor/commands/publish_dialog_commands.cpp",
-     "model.onDefaultSettings ="},
-    // By the samples panel of the Shape Fill dialog, which the window makes.
-    {"ColourDialog::onPageShown", "editor/colour/colour_samples_panel.cpp", "m_Dialog.onPageShown ="},
-    {"ExpandableState::onToggled", "editor/colour/colour_samples_panel.cpp", "m_Toggle.onToggled ="},
 };
 
-// Hooks whose name more than one class declares: which assignment of the window sets which.
-constexpr HookSetAt kSetByWindowAs[] = {
-    {"ColourSamplesPanel::onRepaint", "ui/dialogs/colour_fill_dialog.cpp", "panel.onRepaint ="},
-};
+// Hooks whose name more than one class declares: which assignment of the window sets which. None now.
+const std::vector<HookSetAt> kSetByWindowAs = {};
 
-// Hooks the window does without: it does the same by other means, which a window test shows.
-constexpr HookReason kWindowDoesNotNeed[] = {
-    {"CTreeCtrlEx::onChanged",
-     "the structure windows reload their trees after each refresh of the panes "
-     "(WindowHooksTest.PanesHideAndComeBackAroundButtonStates)"},
-    {"HoverTracker::onTrackLeave",
-     "a widget hears the pointer leave without asking: the flat hover button calls OnMouseLeave "
-     "from its leaveEvent"},
-};
+// Hooks the window does without: it does the same by other means, which a window test shows. None now.
+const std::vector<HookReason> kWindowDoesNotNeed = {};
 
 // Hooks whose dialogs are not built yet: their commands still do nothing in the window. None now.
 const std::vector<std::string> kPending = {};
@@ -222,10 +207,9 @@ protected:
 };
 
 TEST_F(WindowHooksGuard, EveryHookOfTheEditorIsSetByTheWindowOrAccountedFor) {
-    // The reader must see the hooks at all: these three are known members.
-    for (const char* known :
-         {"ColourDialog::onFillChanged", "StructurePanes::onPanesChanged", "MovieStepper::onStatus"})
-        ASSERT_NE(Find(known), nullptr) << known << " was not read from its header";
+    // The reader must see the sources at all: the editor's headers and the window's code.
+    ASSERT_TRUE(s_Files.count("editor/controller/main_window_controller.h")) << "src/ was not read";
+    ASSERT_NE(s_Window.find("MainWindowController"), std::string::npos) << "src/ui was not read";
 
     std::map<std::string, int> owners;
     for (const Hook& h : s_Hooks) ++owners[h.name];

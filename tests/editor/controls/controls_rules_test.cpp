@@ -175,10 +175,13 @@ TEST(FlatComboLook, HotWhileHoveredOrFocusedPressedOnTheButton) {
 
 TEST(HoverTracker, EnterOnceAndAMoveIntoTheSharedPartIsNoLeave) {
     int combo = 0, edit = 0;
+    struct Control final : HoverControl {
+        void HoverChanged(unsigned flags) override { changes.push_back(flags); }
+        std::vector<unsigned> changes;
+    } control;
     HoverTracker tracker;
-    tracker.Init(&combo, HoverTracker::Repaint);
-    std::vector<unsigned> changes;
-    tracker.onChange = [&](unsigned flags) { changes.push_back(flags); };
+    tracker.Init(&combo, HoverTracker::Repaint, &control);
+    const std::vector<unsigned>& changes = control.changes;
     EXPECT_TRUE(tracker.OnMouseMove());
     EXPECT_FALSE(tracker.OnMouseMove(&combo));
     EXPECT_FALSE(tracker.OnMouseMove(&edit)) << "the edit field belongs to the combo box";
