@@ -227,10 +227,6 @@ bool CFunDoc::LoadComponentsDocument() {
 }
 
 CFunMovie* CFunDoc::FindComponentMovie(const std::string& linkageName) {
-    if (m_bComponentsDeferred) {
-        m_bComponentsWanted = true;
-        return nullptr;
-    }
     for (const auto& e : m_MovieClips) {
         CFunMovie* movie = e ? e->Movie() : nullptr;
         if (movie && e->m_bLibrary && movie->m_bComponentMovie && movie->m_LinkageName == linkageName) return movie;

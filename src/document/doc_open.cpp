@@ -79,17 +79,8 @@ bool CFunDoc::OpenFunFile(const std::string& path) {
     bool outOfMemory = false;
     bool ok = false;
     try {
-        // Converted components are bound to the components document's clips as they are read. The
-        // set-up of the read document reads that document anyway, so a first document (one named
-        // on the command line, before any new document) is read before it, and read again after it
-        // only when it holds a converted component: most documents hold none, and read it once.
-        ok = OpenFunFileSteps(path, outOfMemory, !m_bComponentsLoaded && m_bFirstDocument);
-        if (m_bComponentsWanted) {
-            m_bComponentsWanted = false;
-            ok = OpenFunFileSteps(path, outOfMemory, false);
-        }
+        ok = OpenFunFileSteps(path, outOfMemory);
     } catch (const std::bad_alloc&) {
-        m_bComponentsWanted = false;
         // Before the read document took the old one's place (the steps put the old one back).
         outOfMemory = true;
         ok = false;
@@ -207,7 +198,7 @@ void CFunDoc::LeaveOldDocument(ContentParts& old, const Bitmap32& background, bo
     }
 }
 
-bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory, bool componentsAfterRead) {
+bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     platform::Host& host = platform::GetHost();
     if (!HasFileExtension(path, "fun")) {
         host.Warning(docmsg::kOpenNotFun);
@@ -219,7 +210,9 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory, bool 
     if (!m_bFirstDocument && !CarryClipboardIntoOpen(carried, carriedText)) return false;
     WaitCursorScope wait(Frame());
     if (!m_pMainMovie) CreateMainMovie();
-    if (!m_bComponentsLoaded && !componentsAfterRead) LoadComponentsDocument();
+    // Converted components are bound to the components document's clips as they are read: a first
+    // document (one named on the command line, before any new document) reads that document first.
+    if (!m_bComponentsLoaded) LoadComponentsDocument();
 
     std::error_code ec;
     std::string fullPath = fs::absolute(path, ec).lexically_normal().string();
@@ -276,12 +269,7 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory, bool 
     m_Settings.m_nFlashVersion = -2;
     // The read lists the file's library movies after the document's own entries.
     const std::size_t listedBefore = m_MovieClips.size();
-    m_bComponentsDeferred = componentsAfterRead;
-    m_bComponentsWanted = false;
     const bool ok = ReadFunFileInto(*this, fullPath, outOfMemory);
-    m_bComponentsDeferred = false;
-    // Kept only for a read that OpenFunFile does again; it keeps the failure's messages unsaid.
-    m_bComponentsWanted = !ok && m_bComponentsWanted && !outOfMemory;
     (void)freshHolder.TakeMovie();  // the movie's owner is decided below
     // They belong to the read document: kept apart while the old document's entries go.
     const auto firstRead = m_MovieClips.begin() + static_cast<std::ptrdiff_t>(listedBefore);

@@ -97,11 +97,7 @@ int CFunDoc::GetSelectionScope() const { return Frame().GetSelectionScope(); }
 void CFunDoc::OnKeyFramesTidied(CFunMovie& movie) { Frame().OnKeyFramesTidied(movie); }
 void CFunDoc::OnMemberReplaced(const ShapeByFrame& old) { Frame().OnMemberReplaced(old); }
 
-void CFunDoc::ShowMessage(const std::string& text) {
-    // A read that is done again, with the components document, says what it finds then.
-    if (m_bComponentsWanted) return;
-    platform::GetHost().Warning(text);
-}
+void CFunDoc::ShowMessage(const std::string& text) { platform::GetHost().Warning(text); }
 
 // ---- main movie ----
 

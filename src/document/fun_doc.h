@@ -195,10 +195,8 @@ public:
     platform::WriteStepProbe* m_pSaveProbe = nullptr;
     bool OnOpenDocument(const std::string& path) { return OpenFunFile(path); }
     bool OpenFunFile(const std::string& path);
-    // The steps of OpenFunFile, which ends them when memory runs out. With componentsAfterRead
-    // the components document is read after the file, which fails unseen, wanting it first, when
-    // it holds a converted component.
-    bool OpenFunFileSteps(const std::string& path, bool& outOfMemory, bool componentsAfterRead);
+    // The steps of OpenFunFile, which ends them when memory runs out.
+    bool OpenFunFileSteps(const std::string& path, bool& outOfMemory);
     // The preloader settings an old document keeps in its header become its preloader: a text
     // message or another movie (whose file, when it is not there, the user is asked for).
     void ApplyLegacyPreloader(const LegacyPreloader& legacy) override;
@@ -419,10 +417,6 @@ public:
     bool m_bFirstDocument = true;
     bool m_bNewBugReport = true;
     bool m_bComponentsLoaded = false;
-    // A first open reads its file before the components document: a converted component met
-    // on the way (wanted) makes the read fail unseen, and it is done again after that document.
-    bool m_bComponentsDeferred = false;
-    bool m_bComponentsWanted = false;
     bool m_bJustOpened = false;
     bool m_bLoading = false;
     bool m_bOpening = false;

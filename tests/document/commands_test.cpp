@@ -117,9 +117,8 @@ TEST_F(Commands, ADocumentWithAComponentOpensAndExportsAsItWasSaved) {
     EXPECT_TRUE(exported(*opened, "opened.swf") == saved) << "the opened document exports another movie";
 }
 
-// A first document is read before the components document, and read again after it only when it
-// holds a converted component: that second read alone speaks. Without the components document the
-// component cannot be bound, and the open fails with that one message.
+// A first document's converted component is bound to a clip of the components document as it is
+// read. Without that document the component cannot be bound, and the open fails with one message.
 TEST_F(Commands, AFirstDocumentWithAComponentButNoComponentsDocumentFailsWithOneMessage) {
     {
         auto doc = NewDoc();
