@@ -38,31 +38,49 @@ namespace {
 
 // The components document's text, unpacked from its file once for each state of the file (its
 // path, size and modification time): every File/New and File/Open reads the components in again,
-// and unpacking the file each time cost those most of their time. False when the file cannot be
-// read as a document; the caller then reads it the ordinary way, which says why.
-bool ComponentsDocumentText(const std::string& path, std::string& text) {
-    struct Cached {
-        std::string path;
-        std::uintmax_t size = 0;
-        fs::file_time_type written{};
-        std::string text;
-    };
-    static std::mutex lock;
-    static Cached cached;
+// and unpacking the file each time cost those most of their time. The text is lent to a read and
+// given back after it, not copied: a copy of it was as dear as a read of the file. A read on
+// another thread meanwhile reads the file itself.
+struct ComponentsText {
+    std::string path;
+    std::uintmax_t size = 0;
+    fs::file_time_type written{};
+};
+
+std::mutex componentsTextLock;
+ComponentsText componentsTextState;
+std::string componentsText;
+bool componentsTextHeld = false;
+
+// Lends the text of the file at `path` into `text` and answers which state of the file it is;
+// false when the file cannot be read as a document (the caller then reads it the ordinary way,
+// which says why).
+bool LendComponentsText(const std::string& path, std::string& text, ComponentsText& state) {
     std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
+    state = ComponentsText{path, fs::file_size(path, ec), {}};
     if (ec) return false;
-    const fs::file_time_type written = fs::last_write_time(path, ec);
+    state.written = fs::last_write_time(path, ec);
     if (ec) return false;
-    const std::lock_guard<std::mutex> hold(lock);
-    if (cached.path != path || cached.size != size || cached.written != written) {
-        cached = Cached{};
-        std::string loaded;
-        if (LoadDocumentText(path, loaded) != DocLoadError::None) return false;
-        cached = Cached{path, size, written, std::move(loaded)};
+    const std::lock_guard<std::mutex> hold(componentsTextLock);
+    const ComponentsText& cached = componentsTextState;
+    if (componentsTextHeld && cached.path == path && cached.size == state.size && cached.written == state.written) {
+        text = std::move(componentsText);
+        componentsTextHeld = false;
+        return true;
     }
-    text = cached.text;
-    return true;
+    // The text kept is of another file, or of the file as it was.
+    componentsText = std::string();
+    componentsTextHeld = false;
+    return LoadDocumentText(path, text) == DocLoadError::None;
+}
+
+// Keeps the text lent for `state` for the next read, unless another read gave one back first.
+void GiveBackComponentsText(const ComponentsText& state, std::string text) {
+    const std::lock_guard<std::mutex> hold(componentsTextLock);
+    if (componentsTextHeld) return;
+    componentsTextState = state;
+    componentsText = std::move(text);
+    componentsTextHeld = true;
 }
 
 }  // namespace
@@ -174,10 +192,11 @@ bool CFunDoc::LoadComponentsDocument() {
         // the file cannot be read; the document's own settings stay.
         CFunFileInsert reader(*this, path);
         std::string text;
+        ComponentsText state;
         // The setting that keeps a plain copy of each packed document read needs the file itself.
-        const bool read = !m_bMakeAsciiFun && ComponentsDocumentText(path, text)
-                              ? reader.ReadDocumentText(std::move(text))
-                              : reader.ReadDocument();
+        const bool lent = !m_bMakeAsciiFun && LendComponentsText(path, text, state);
+        const bool read = lent ? reader.ReadLentDocumentText(text) : reader.ReadDocument();
+        if (lent) GiveBackComponentsText(state, std::move(text));
         if (!read) return false;
     }
     auto markComponentMovie = [](MovieEntry& entry, CFunMovie& nested) {

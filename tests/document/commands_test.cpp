@@ -1,5 +1,7 @@
 #include "doc_fixture.h"
 
+#include <algorithm>
+
 #include "document/doc_commands.h"
 #include "kinds/component/media_player.h"
 
@@ -113,6 +115,24 @@ TEST_F(Commands, ADocumentWithAComponentOpensAndExportsAsItWasSaved) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetNestedMovie(), opened->FindComponentMovie(kMediaPlayerLinkage));
     EXPECT_TRUE(exported(*opened, "opened.swf") == saved) << "the opened document exports another movie";
+}
+
+// A first document's converted component is bound to a clip of the components document as it is
+// read. Without that document the component cannot be bound, and the open fails with one message.
+TEST_F(Commands, AFirstDocumentWithAComponentButNoComponentsDocumentFailsWithOneMessage) {
+    {
+        auto doc = NewDoc();
+        ASSERT_FALSE(SavePlayerDocument(*doc, Path("player.fun")).empty());
+    }
+    fs::create_directories(m_dir / "no-components" / "Bin");
+    DataFolderOverride folder(m_dir / "no-components");
+    m_host.ClearRecords();
+    CFunDoc first;
+    EXPECT_FALSE(first.OpenFunFile(Path("player.fun")));
+    const auto texts = MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kCantAttachComponent)), 1)
+        << ::testing::PrintToString(texts);
+    EXPECT_TRUE(first.GetPathName().empty());
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {

@@ -103,6 +103,13 @@ bool CFunFile::ReadText(std::string text) {
     return ReadFrom(in) || FailRead();
 }
 
+bool CFunFile::ReadLentText(std::string& text) {
+    FunReader in(std::move(text), m_doc);
+    const bool ok = ReadFrom(in);
+    text = in.GiveBackText();
+    return ok || FailRead();
+}
+
 bool CFunFile::ReadFrom(FunReader& in) {
     CFunFile* previous = m_doc.m_pActiveReader;
     m_doc.m_pActiveReader = this;

@@ -73,6 +73,8 @@ public:
     // Reads a document text that is already in memory (used by buffer
     // documents): header, then body.
     bool ReadText(std::string text);
+    // The same for a text the caller keeps: lent to the reader, back in `text` afterwards.
+    bool ReadLentText(std::string& text);
 
 protected:
     // Turns a failure into the documented end state: recorded movie current.

@@ -538,6 +538,13 @@ void FunReader::TakeJoinedLines(std::string_view endTag, std::string& text, bool
 
 std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view joiner) {
     std::string text;
+    // Room for the whole text at once where the text held shows its end: grown a run of lines at
+    // a time, a long script was copied over and over, each time into fresh pages.
+    if (m_pos < m_text.size()) {
+        const std::string_view held(m_text.data() + m_pos, m_text.size() - m_pos);
+        if (const std::size_t end = held.find(endTag); end != std::string_view::npos && end <= kMaxTextBytes)
+            text.reserve(end);
+    }
     std::string_view line;
     bool first = true;
     for (;;) {

@@ -113,6 +113,13 @@ public:
     // Reads the text of `source` (which outlives the reader) as it comes, as
     // described above, or as Windows-1252 from the start.
     FunReader(FunTextSource& source, FunDocContext& doc, bool asWindows1252 = false);
+    // The text given whole to the first constructor, unchanged (reading a whole text only reads
+    // it), for its owner to keep once the reading is done; the reader is at its end after.
+    std::string GiveBackText() {
+        m_pos = 0;
+        m_line = {};
+        return std::move(m_text);
+    }
 
     // How a text from a source ended once nothing more is read from it.
     enum class TextEnd {

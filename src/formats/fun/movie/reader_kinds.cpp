@@ -140,6 +140,10 @@ bool CFunFileModel::ReadDocumentText(std::string text) {
     return Guarded([this, &text] { return ReadText(std::move(text)); });
 }
 
+bool CFunFileModel::ReadLentDocumentText(std::string& text) {
+    return Guarded([this, &text] { return ReadLentText(text); });
+}
+
 bool CFunFileModel::PlaceInGroup(std::unique_ptr<ShapeByFrame>& state, CKeyFrame* keyFrame) {
     CShapeParent* group = state ? state->GetGroupParent() : nullptr;
     if (!group) return false;

@@ -29,6 +29,8 @@ public:
 
     // Reads a text already in memory with the same undo of a failure.
     bool ReadDocumentText(std::string text);
+    // The same for a text the caller keeps (see ReadLentText).
+    bool ReadLentDocumentText(std::string& text);
 
 protected:
     // The standard key frame: made with its first state, filed by `file`, read.
