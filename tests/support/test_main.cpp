@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // What the watcher reads. It is never destroyed: the watcher thread runs until the process ends,
@@ -103,11 +105,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The cache folder holds files of fixed names ("trace.log", the "~" files) that a test restarts
+    // and then reads back: test programs running side by side each have a folder of their own.
+    const std::string cache = std::string(GLIM_TEST_ENV_HOME "/cache/") + std::to_string(getpid());
     const char* vars[][2] = {
         {"GLIM_DATA_DIR", GLIM_TEST_ENV_DATA_DIR},
         {"GLIM_TEST_DATA", GLIM_TEST_ENV_TEST_DATA},
         {"XDG_CONFIG_HOME", GLIM_TEST_ENV_HOME "/config"},
-        {"XDG_CACHE_HOME", GLIM_TEST_ENV_HOME "/cache"},
+        {"XDG_CACHE_HOME", cache.c_str()},
         {"HOME", GLIM_TEST_ENV_HOME},
         {"QT_QPA_PLATFORM", "offscreen"},
     };
@@ -126,5 +131,7 @@ int main(int argc, char** argv) {
         ::testing::UnitTest::GetInstance()->listeners().Append(new HangGuard);
         std::thread(WatchForHangs, limit).detach();
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    fs::remove_all(cache, ec);
+    return result;
 }

@@ -312,11 +312,11 @@ TEST(ArrangeShapes, ToolStepsRepeatedGiveTheLastStepsResultAndUndoRestores) {
     const Case cases[] = {
         {"point drag",
          [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
-             frameops::PointDragStep(kf, {0, 2, false}, last ? 10 : 5, last ? -4 : 3, 1.0f);
+             frameops::PointDragStep(kf, {0, 2, false, {}}, last ? 10 : 5, last ? -4 : 3, 1.0f);
          }},
         {"point drag at zoom 2",
          [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
-             frameops::PointDragStep(kf, {1, 0, false}, last ? 9 : 3, 0, 2.0f);
+             frameops::PointDragStep(kf, {1, 0, false, {}}, last ? 9 : 3, 0, 2.0f);
          }},
         {"selected points drag",
          [](CKeyFrame& kf, EditSettings&, int last, CFunMovie&) {
