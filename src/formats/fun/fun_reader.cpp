@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 
@@ -22,8 +26,17 @@ const char* FindLineFeed(const char* p, std::size_t n) {
     return static_cast<const char*>(std::memchr(p + at, '\n', n - at));
 }
 
-// The first carriage return or line feed of the bytes, eight at a time; `end` when there is none.
+// The first carriage return or line feed of the bytes, sixteen or eight at a time; `end` when
+// there is none. A text's lines (a script's, mostly) are some tens of bytes long.
 const char* FindLineBreak(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r'), lfs = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, crs), _mm_cmpeq_epi8(w, lfs)));
+        if (hit) return p + std::countr_zero(static_cast<unsigned>(hit));
+    }
+#endif
     // The first byte of a word is its lowest on little-endian machines only.
     for (; std::endian::native == std::endian::little && end - p >= 8; p += 8) {
         std::uint64_t w;

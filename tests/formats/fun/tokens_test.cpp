@@ -280,6 +280,28 @@ TEST_F(TokenRoundTrip, TextBlocksKeepTheirLinesAndTheirEndTag) {
     }
 }
 
+// A text's lines are searched for their ends many bytes at a time: a line end, or a carriage
+// return inside a line, reads the same wherever it falls in the bytes searched together.
+TEST_F(TokenRoundTrip, TextBlockLinesReadTheSameWhereverTheirEndsFall) {
+    struct Break {
+        const char* written;
+        const char* read;
+    };
+    for (const Break brk : {Break{"\r\n", "\r\n"}, Break{"\n", "\r\n"}, Break{"\r", ""}}) {
+        for (std::size_t before = 0; before <= 40; ++before) {
+            const std::string first(before, 'a'), second(before % 7 + 20, 'b');
+            const std::string raw =
+                "$txm$\r\n" + first + brk.written + second + "\r\n" + second + "\r\n$txe$\r\n$end$\r\n";
+            FunReader in(raw, doc);
+            ASSERT_TRUE(in.Expect("$txm$", "CShapeText"));
+            EXPECT_EQ(in.ReadTextBlock("$txe$"), first + brk.read + second + "\r\n" + second)
+                << before << " bytes before " << (brk.read[0] ? "a line end" : "a carriage return");
+            EXPECT_TRUE(in.Expect("$end$", "CShapeText")) << before;
+        }
+    }
+    EXPECT_TRUE(doc.messages.empty());
+}
+
 TEST(TokenMessages, FailuresNameTheTagAndClassThroughTheHost) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
