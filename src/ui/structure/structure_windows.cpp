@@ -11,6 +11,7 @@
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "editor/structure/tree_paint.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
             return m_Tree.IsItemSelected(h) ? QVariant(QColor(0, 120, 215)) : QVariant();
         case Qt::ForegroundRole:
             if (m_Tree.IsItemSelected(h)) return QColor(Qt::white);
-            return m_Tree.IsLabelGrey(h) ? QColor(191, 191, 191) : QColor(Qt::black);
+            return es::IsLabelGrey(m_Tree, h) ? QColor(191, 191, 191) : QColor(Qt::black);
         default:
             return {};
     }
@@ -610,16 +611,16 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
     if (!model) return;
     const LabelBox label = LabelOf(*this, option, index, &ShapeMarksDelegate::initStyleOption);
-    const auto marks = model->Tree().ShapeListMarks(model->HandleOf(index), label.right, label.top, label.height,
-                                                    kMarkSize, kIconHeight);
+    const auto marks = es::ShapeListMarks(model->Tree(), model->HandleOf(index), label.right, label.top, label.height,
+                                          kMarkSize, kIconHeight);
     if (marks.empty()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QColor ink(0x30, 0x30, 0x30);
-    for (const es::CTreeCtrlEx::IconPlace& m : marks) {
+    for (const es::TreeIconPlace& m : marks) {
         const QRect icon(m.x, m.y, kIconWidth, kIconHeight);
         switch (m.icon) {
-            case es::CTreeCtrlEx::Icon::Selected:
+            case es::TreeIcon::Selected:
                 // A blue dot ringed in white, so that it shows on a highlighted row too.
                 painter->setRenderHint(QPainter::Antialiasing, true);
                 painter->setPen(QPen(Qt::white, 1));
@@ -627,19 +628,19 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                 painter->drawEllipse(QRectF(m.x + 0.5, m.y + 0.5, kMarkSize - 1, kMarkSize - 1));
                 painter->setRenderHint(QPainter::Antialiasing, false);
                 break;
-            case es::CTreeCtrlEx::Icon::Masked:
+            case es::TreeIcon::Masked:
                 // A small grey square.
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(QColor(0x90, 0x90, 0x90));
                 painter->drawRect(icon.adjusted(1, 2, -1, -1));
                 break;
-            case es::CTreeCtrlEx::Icon::Mask:
+            case es::TreeIcon::Mask:
                 // A hollow frame.
                 painter->setPen(QPen(ink, 1));
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRect(icon.adjusted(1, 2, -2, -2));
                 break;
-            case es::CTreeCtrlEx::Icon::Lock:
+            case es::TreeIcon::Lock:
                 // A padlock: the shackle over a gold body.
                 painter->setPen(QPen(ink, 1));
                 painter->setBrush(Qt::NoBrush);
