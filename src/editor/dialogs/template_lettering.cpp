@@ -43,8 +43,8 @@ std::vector<std::pair<std::string, std::uint8_t>> FontScriptEntries(const CFontL
     return scripts;
 }
 
-TemplateLettering::TemplateLettering(const InstalledFontList& fonts, StyleFinder styles,
-                                     const std::string& initialFace, std::uint8_t charSet)
+TemplateLettering::TemplateLettering(const InstalledFontList& fonts, StyleFinder styles, const std::string& initialFace,
+                                     std::uint8_t charSet)
     : m_FontList(fonts), m_FindStyles(std::move(styles)), m_nCharSet(charSet) {
     for (const CFontListEntry& entry : fonts.Sorted()) m_Fonts.push_back(&entry);
     m_nFont = m_Fonts.empty() ? -1 : 0;
