@@ -134,9 +134,7 @@ int KeyFrameListPane::CurrentScene() const {
 
 ShapeListPane::ShapeListPane(StructurePanes& panes) : m_Panes(panes), m_Sync(panes) {}
 
-bool ShapeListPane::CanOpen() const {
-    return m_Panes.Frame().Document() && !m_Panes.IsPlaying() && !m_Panes.IsBusy();
-}
+bool ShapeListPane::CanOpen() const { return m_Panes.Frame().Document() && !m_Panes.IsPlaying() && !m_Panes.IsBusy(); }
 
 void ShapeListPane::Open() {
     if (m_pTree || !CanOpen()) return;

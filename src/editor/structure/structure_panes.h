@@ -1,8 +1,8 @@
 #pragma once
-// The structure panes of the main window, without any toolkit: the synchronisers of the List of
-// Key Frames, the List of Scenes, the List of Shapes and the Movie Overview, the trees of the open
-// panes, and the window's side of what they ask (going to a key frame, the scene commands of the
-// Scenes panel). The Qt windows show these trees and forward clicks, keys and buttons here.
+// The structure panes of the main window, without any toolkit: a part for each of the List of Key
+// Frames, the List of Scenes, the List of Shapes and the Symbol Library (pane_parts.h), the Movie
+// Overview, the pane commands, and the window's side of what the panes ask (going to a key frame,
+// renaming). The Qt windows show these trees and forward clicks, keys and buttons to the parts.
 
 #include <functional>
 #include <memory>
@@ -118,13 +118,15 @@ public:
     bool OverviewRowComponentScript();
     MovieOverview* Overview() const { return m_pOverview.get(); }
 
-    // ---- the panes' parts
+    // ---- the panes' parts, one a pane
     ScenesPane& Scenes() { return m_ScenesPane; }
     const ScenesPane& Scenes() const { return m_ScenesPane; }
     ShapeListPane& ShapeList() { return m_ShapeList; }
     const ShapeListPane& ShapeList() const { return m_ShapeList; }
     KeyFrameListPane& KeyFrameList() { return m_KeyFrameList; }
     const KeyFrameListPane& KeyFrameList() const { return m_KeyFrameList; }
+    SymbolLibraryPane& LibraryPane() { return m_Library; }
+    const SymbolLibraryPane& LibraryPane() const { return m_Library; }
     bool IsShapeListOpen() const override { return m_ShapeList.IsOpen(); }
     bool IsKeyFrameListOpen() const override { return m_KeyFrameList.IsOpen(); }
     // The key frame list's scenes box chose a scene: its first frame shows.
@@ -144,9 +146,6 @@ public:
     std::vector<int> PaneCheckedIds() const override;
     // The panes' windows; none without them.
     PanesWindow* window = nullptr;
-
-    SymbolLibraryPane& LibraryPane() { return m_Library; }
-    const SymbolLibraryPane& LibraryPane() const { return m_Library; }
 
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
