@@ -416,7 +416,7 @@ TEST_F(StructureWindowsTest, TheSymbolLibraryOpensAddsTheClickedClipAndClosesBy9
     EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_CLOSE_SYMBOL_LIBRARY), posted.end());
     frame->OnCommand(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY);
     EXPECT_EQ(structure->LibraryWindow(), nullptr);
-    EXPECT_FALSE(structure->Panes().IsSymbolLibraryOpen());
+    EXPECT_FALSE(structure->Panes().LibraryPane().IsOpen());
     EXPECT_FALSE(structure->IsChecked(editor::cmd::ID_VIEW_SYMBOL_LIBRARY));
 }
 

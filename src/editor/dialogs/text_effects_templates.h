@@ -15,6 +15,7 @@
 
 #include "document/movie_insert.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/dialogs/template_lettering.h"
 
 namespace glim {
 class CFontListEntry;
@@ -25,22 +26,10 @@ class InstalledFontList;
 namespace glim::editor {
 
 inline constexpr const char* kTextEffectsCaption = "Text Effects Templates";
-inline constexpr const char* kEnterTextHere = "Enter Text Here";
 inline constexpr const char* kMissingYourText = "Missing 'Your Text'.";
 inline constexpr const char* kTextEffectsHelpTopic = "Context Help\\texteffectstemplate.htm";
 // The templates this build's library holds; a folder with fewer lacks some of them.
 inline constexpr int kTextEffectsLibrarySize = 14;
-inline constexpr int kTextTemplateMaxText = 511;
-inline constexpr int kTextTemplateSmallestSize = 6;
-
-// A weight and an italic flag name one of "Regular", "Italic", "Bold" and "Bold Italic"; a style
-// name gives back its weight (400 or 700) and italic flag.
-const char* TemplateStyleName(int weight, int italic);
-std::pair<int, int> TemplateStyleOf(const std::string& name);
-
-// The character sets a font entry offers as a script list's (name, code) entries, in the entry's
-// order; a face of several sets leaves out the DOS and the catch-all sets.
-std::vector<std::pair<std::string, std::uint8_t>> FontScriptEntries(const CFontListEntry* entry);
 
 // What the dialog asks of its window while it previews.
 struct TextTemplatesHost {
@@ -56,9 +45,7 @@ struct TextTemplatesHost {
 
 class TextTemplatesModel {
 public:
-    // The first style the system gives for a face, as its weight with kItalicStyle for italic;
-    // none for a face that is not a TrueType face.
-    using StyleFinder = std::function<std::vector<std::uint32_t>(const std::string& face)>;
+    using StyleFinder = TemplateLettering::StyleFinder;
 
     // Opened by the command's run; `fonts` is the installed list, `styles` finds a face's styles.
     TextTemplatesModel(TextTemplatesRun& run, const InstalledFontList& fonts, StyleFinder styles);
@@ -78,27 +65,15 @@ public:
     // A template chosen in the list; false, with "Missing 'Your Text'.", when there is no text.
     bool ChooseTemplate(int index);
 
-    // ---- "Type": each answers whether the one-second refresh timer is to be (re)started
-    const std::string& Text() const { return m_strText; }
+    // ---- "Type": the letters the template is rewritten with; typing answers whether the
+    // one-second refresh timer is to be (re)started, a choice refreshes the preview
+    const TemplateLettering& Lettering() const { return m_Lettering; }
     // The face the "Your text" box shows its text in (the setting "ScriptFontName").
     const std::string& EditFace() const;
     bool TypeText(const std::string& text);
-    const std::string& SizeText() const { return m_strSize; }
     bool TypeSize(const std::string& size);
-    // The size used: the typed number, 6 at least.
-    int FontSize() const;
-    const std::vector<const CFontListEntry*>& Fonts() const { return m_Fonts; }
-    int FontIndex() const { return m_nFont; }
-    const std::string& Face() const { return m_strFace; }
     void SelectFont(int index);
-    const std::vector<std::string>& Styles() const { return m_Styles; }
-    int StyleIndex() const { return m_nStyle; }
     void SelectStyle(int index);
-    int Weight() const { return m_nWeight; }
-    int Italic() const { return m_nItalic; }
-    const std::vector<std::pair<std::string, std::uint8_t>>& Scripts() const { return m_Scripts; }
-    int ScriptIndex() const { return m_nScript; }
-    std::uint8_t CharSet() const { return m_nCharSet; }
     void SelectScript(int index);
 
     // ---- position, palette and timing
@@ -146,39 +121,19 @@ public:
 private:
     bool WriteBlankPage();
     void Pump();
-    void FillStyles();
-    void FillScripts();
-    void PickScript();
     // Reads the template into the staged frames and rewrites it; false when it cannot be read.
     bool Restage();
     // Something typed changed: true when the refresh timer is to run.
     bool StartTimer();
-    bool HasText() const;
 
     TextTemplatesRun& m_Run;
-    const InstalledFontList& m_FontList;
-    StyleFinder m_FindStyles;
 
     std::string m_strFolder;
     std::vector<std::string> m_Templates;
     int m_nTemplate = -1;
     std::string m_strTemplatePath;
 
-    std::string m_strText = kEnterTextHere;
-    std::string m_strSize = "40";
-    std::vector<const CFontListEntry*> m_Fonts;
-    int m_nFont = -1;
-    std::string m_strFace;
-    std::vector<std::string> m_Styles;
-    int m_nStyle = -1;
-    int m_nWeight = 400;
-    int m_nItalic = 0;
-    // The style the face offered first (kept from the last face that gave one).
-    int m_nFirstWeight = 400;
-    int m_nFirstItalic = 0;
-    std::vector<std::pair<std::string, std::uint8_t>> m_Scripts;
-    int m_nScript = -1;
-    std::uint8_t m_nCharSet = 0;
+    TemplateLettering m_Lettering;
 
     int m_nOffsetX = 0, m_nOffsetY = 0;
     int m_nSpeed = 2;

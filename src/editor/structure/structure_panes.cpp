@@ -26,27 +26,10 @@
 
 namespace glim::editor::structure {
 
-namespace {
-
-// The window as the Scenes panel's buttons see it.
-class PanesSceneShell : public SceneShell {
-public:
-    PanesSceneShell(MainWindowController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
-    void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
-    void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
-    void RebuildSceneList() override { m_Scenes.Rebuild(true); }
-
-private:
-    MainWindowController& m_Frame;
-    PaneTreeSync& m_Scenes;
-};
-
-}  // namespace
-
 StructurePanes::StructurePanes(MainWindowController& frame) : m_Frame(frame) {
-    for (PaneTreeSync* s : {static_cast<PaneTreeSync*>(&m_KeyFrames), static_cast<PaneTreeSync*>(&m_Scenes),
-                            static_cast<PaneTreeSync*>(&m_Shapes), static_cast<PaneTreeSync*>(&m_OverviewSync)})
+    for (PaneTreeSync* s :
+         {static_cast<PaneTreeSync*>(&m_KeyFrameList.Sync()), static_cast<PaneTreeSync*>(&m_ScenesPane.Sync()),
+          static_cast<PaneTreeSync*>(&m_ShapeList.Sync()), static_cast<PaneTreeSync*>(&m_OverviewSync)})
         m_Syncs.Add(*s);
     // The main frame's pane bookkeeping (previews, layout changes) reaches the panes kept here.
     m_Frame.Panes().SetPaneHost(this);
@@ -56,13 +39,11 @@ StructurePanes::~StructurePanes() {
     if (m_Frame.Panes().GetPaneHost() == this) m_Frame.Panes().SetPaneHost(nullptr);
     window = nullptr;
     CloseOverview();
-    CloseScenes();
+    m_ScenesPane.Close();
     // The window going away is not the user closing the lists: their settings stay.
-    m_Shapes.SetTree(nullptr);
-    m_pShapeTree.reset();
-    m_KeyFrames.SetTree(nullptr);
-    m_pKeyFrameTree.reset();
-    CloseSymbolLibrary();
+    m_ShapeList.Drop();
+    m_KeyFrameList.Drop();
+    m_Library.Close();
 }
 
 // ---- the Movie Overview
@@ -83,210 +64,11 @@ void StructurePanes::CloseOverview() {
     m_pOverview.reset();
 }
 
-// ---- the Scenes panel
-
-bool StructurePanes::CanOpenScenes() const {
-    const CFunDoc* doc = m_Frame.Document();
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
-    // Scenes belong to the top-level movie: a clip's movie has none.
-    const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    return scenes && scenes->ScenesActive() && movie && movie->m_bMainMovie && !IsSymbolState() &&
-           !m_Frame.IsBonesState();
-}
-
-void StructurePanes::OpenScenes() {
-    if (m_pSceneTree || !CanOpenScenes()) return;
-    auto tree = std::make_unique<FrameTreeCtrl>();
-    // The marker stands beside the scene the stage shows.
-    tree->SetMarkerSource([this] {
-        CFunDoc* doc = m_Frame.Document();
-        const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-        return scenes ? scenes->GetCurrentScene() : -1;
-    });
-    m_pSceneTree = std::move(tree);
-    m_pSceneTree->SetOwnerCommand(cmd::ID_VIEW_SCENE_LIST);
-    m_pSceneTree->SetSyncList(&m_Syncs);
-    m_Scenes.SetTree(m_pSceneTree.get());
-    m_Scenes.Rebuild(true);
-}
-
-void StructurePanes::CloseScenes() {
-    m_Scenes.SetTree(nullptr);
-    m_pSceneTree.reset();
-}
-
-bool StructurePanes::IsSceneButtonEnabled(int id) const {
-    CFunDoc* doc = m_Frame.Document();
-    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-    return scenes && structure::IsSceneButtonEnabled(id, *scenes);
-}
-
-bool StructurePanes::RunSceneButton(int id) {
-    CFunDoc* doc = m_Frame.Document();
-    SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-    CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!scenes || !movie || !IsSceneButtonEnabled(id)) return false;
-    if (id == kSceneAdd) {
-        platform::GetHost().PostCommand(cmd::ID_ADD_SCENE);
-        return false;
-    }
-    PanesSceneShell shell(m_Frame, m_Scenes);
-    SceneTarget target{*scenes, *movie, *doc, shell};
-    switch (id) {
-        case kSceneUp:
-            return MoveScenesUp(target);
-        case kSceneDown:
-            return MoveScenesDown(target);
-        case kSceneCut:
-            return CutScenes(target);
-        case kSceneCopy:
-            return CopyScenes(target);
-        case kScenePaste:
-            return PasteScenes(target);
-        case kSceneDelete:
-            return DeleteScenes(target);
-        case kScenePlay:
-            return PlayScenes(target);
-        default:
-            return false;
-    }
-}
-
-// ---- the List of Shapes
-
-bool StructurePanes::CanOpenShapeList() const { return m_Frame.Document() && !IsPlaying() && !IsBusy(); }
-
-void StructurePanes::OpenShapeList() {
-    if (m_pShapeTree || !CanOpenShapeList()) return;
-    m_Frame.App().m_bShowShapes = 1;
-    m_pShapeTree = std::make_unique<CTreeCtrlEx>();
-    m_pShapeTree->SetOwnerCommand(cmd::ID_VIEW_SHAPE_LIST);
-    m_pShapeTree->SetSyncList(&m_Syncs);
-    m_Shapes.SetTree(m_pShapeTree.get());
-    m_Shapes.Rebuild(true);
-}
-
-void StructurePanes::CloseShapeList() {
-    if (m_pShapeTree) m_Frame.App().m_bShowShapes = 0;
-    m_Shapes.SetTree(nullptr);
-    m_pShapeTree.reset();
-}
-
-bool StructurePanes::IsShapeListButtonEnabled(int id) const {
-    if (id == cmd::ID_LOCK_ALL_SHAPES) return true;
-    // The list's Cut, Copy and Delete act on the selected rows, so they also want a selection,
-    // which the menu rows leave to the command.
-    const bool needsSelection = id == cmd::ID_CUT_SHAPES || id == cmd::ID_COPY_SHAPES || id == cmd::ID_DELETE_SHAPES;
-    bool shapesSelected = false, pointsSelected = false;
-    if (needsSelection) m_Frame.SelectionNow(shapesSelected, pointsSelected);
-    if (needsSelection && !shapesSelected) return false;
-    return m_Frame.IsCommandEnabled(id);
-}
-
-void StructurePanes::RunShapeListButton(int id) {
-    if (!IsShapeListButtonEnabled(id)) return;
-    m_Frame.PostCommand(id);
-    // What the command changed shows in every open pane.
-    m_bRefreshPending = true;
-}
-
-void StructurePanes::OnShapeListDoubleClick() {
-    if (m_pShapeTree) m_Frame.PostCommand(cmd::ID_VIEW_PROPERTIES);
-}
-
 // ---- the List of Key Frames
 
 void StoreKeyFrameListPlace(app::ProgramSettings& settings, int x, int y) {
     settings.m_nXFramesDlg = x;
     settings.m_nYFramesDlg = y - 24;
-}
-
-bool StructurePanes::CanOpenKeyFrameList() const {
-    return m_Frame.Document() && !IsPlaying() && !IsSymbolState() && !IsBusy();
-}
-
-namespace {
-
-bool WantsSceneList(const CFunDoc* doc) {
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
-    return scenes && scenes->ScenesActive() && scenes->GetSceneCount() >= 2;
-}
-
-}  // namespace
-
-void StructurePanes::OpenKeyFrameList() {
-    if (m_pKeyFrameTree || !CanOpenKeyFrameList()) return;
-    m_Frame.App().m_bShowFrames = 1;
-    m_bKeyFrameScenes = WantsSceneList(m_Frame.Document());
-    m_pKeyFrameTree = std::make_unique<FrameTreeCtrl>();
-    m_pKeyFrameTree->SetOwnerCommand(cmd::ID_VIEW_KEYFRAME_LIST);
-    m_pKeyFrameTree->SetSyncList(&m_Syncs);
-    m_pKeyFrameTree->SetMarkerSource([this] { return CurrentIndexInScene(); });
-    m_KeyFrames.SetTree(m_pKeyFrameTree.get());
-    m_KeyFrames.Rebuild(false);
-    if (m_pOverview) m_OverviewSync.Rebuild(true);
-}
-
-void StructurePanes::CloseKeyFrameList() {
-    m_KeyFrames.SetTree(nullptr);
-    if (m_pKeyFrameTree) m_Frame.App().m_bShowFrames = 0;
-    m_pKeyFrameTree.reset();
-}
-
-int StructurePanes::CurrentIndexInScene() const {
-    const CFunDoc* doc = m_Frame.Document();
-    const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!movie) return -1;
-    // The list shows the current scene's frames of the main movie, every frame of another.
-    const int first = movie == doc->GetMainMovie() ? doc->GetCurrentSceneStart() : 0;
-    const int index = m_Frame.GetCurrentFrameIndex() - std::max(first, 0);
-    return index >= 0 ? index : -1;
-}
-
-bool StructurePanes::KeyFrameListNeedsRebuild() const {
-    if (!m_pKeyFrameTree) return false;
-    const CFunDoc* doc = m_Frame.Document();
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
-    const bool active = scenes && scenes->ScenesActive();
-    return m_bKeyFrameScenes ? !active : WantsSceneList(doc);
-}
-
-bool StructurePanes::IsKeyFrameButtonEnabled(int id) const {
-    // The tween dialog opens where Frame Duration would.
-    if (id == kKeyFrameTweenButton) return m_Frame.Document() && !IsPlaying() && !IsSymbolState() && !IsBusy();
-    for (const KeyFrameListButton& b : kKeyFrameListButtons)
-        if (b.id == id) return m_Frame.IsCommandEnabled(b.posts);
-    for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
-        if (item.id == id) return m_Frame.IsCommandEnabled(item.posts);
-    return false;
-}
-
-void StructurePanes::RunKeyFrameButton(int id) {
-    if (!m_pKeyFrameTree || !IsKeyFrameButtonEnabled(id)) return;
-    if (id == kKeyFrameTweenButton) {
-        if (m_Frame.Commands().PublishDialogs().EditFrameDuration(true)) m_bRefreshPending = true;
-        return;
-    }
-    for (const KeyFrameListButton& b : kKeyFrameListButtons)
-        if (b.id == id) m_Frame.PostCommand(b.posts);
-    for (const KeyFrameListPopupItem& item : kKeyFrameListPopup)
-        if (item.id == id) m_Frame.PostCommand(item.posts);
-    m_bRefreshPending = true;
-}
-
-std::vector<std::string> StructurePanes::KeyFrameSceneNames() const {
-    std::vector<std::string> names;
-    CFunDoc* doc = m_Frame.Document();
-    if (const SceneList* scenes = doc ? doc->GetScenes() : nullptr)
-        for (int i = 0; i < scenes->GetSceneCount(); ++i)
-            if (const CScene* scene = scenes->GetScene(i)) names.push_back(scene->GetName());
-    return names;
-}
-
-int StructurePanes::KeyFrameListScene() const {
-    CFunDoc* doc = m_Frame.Document();
-    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-    return scenes ? scenes->GetCurrentScene() : -1;
 }
 
 void StructurePanes::ChooseKeyFrameScene(int index) {
@@ -296,7 +78,7 @@ void StructurePanes::ChooseKeyFrameScene(int index) {
     scenes->SetCurrentScene(index);
     ShowCurrentScene();
     RefreshKeyFrameList(true);
-    if (m_pSceneTree) m_Scenes.Refresh();
+    if (m_ScenesPane.IsOpen()) m_ScenesPane.Sync().Refresh();
     PanesChanged();
 }
 
@@ -316,7 +98,7 @@ bool StructurePanes::IsPaneOpen(PaneWindow pane) const {
         case PaneWindow::MovieOverview:
             return IsOverviewOpen();
         case PaneWindow::SceneList:
-            return IsScenesOpen();
+            return m_ScenesPane.IsOpen();
         default:
             return false;
     }
@@ -325,16 +107,16 @@ bool StructurePanes::IsPaneOpen(PaneWindow pane) const {
 void StructurePanes::ClosePane(PaneWindow pane) {
     switch (pane) {
         case PaneWindow::ShapeList:
-            CloseShapeList();
+            m_ShapeList.Close();
             break;
         case PaneWindow::KeyFrameList:
-            CloseKeyFrameList();
+            m_KeyFrameList.Close();
             break;
         case PaneWindow::MovieOverview:
             CloseOverview();
             break;
         case PaneWindow::SceneList:
-            CloseScenes();
+            m_ScenesPane.Close();
             break;
         default:
             return;
@@ -345,16 +127,16 @@ void StructurePanes::ClosePane(PaneWindow pane) {
 void StructurePanes::EmptyPane(PaneWindow pane) {
     switch (pane) {
         case PaneWindow::ShapeList:
-            m_Shapes.Empty();
+            m_ShapeList.Sync().Empty();
             break;
         case PaneWindow::KeyFrameList:
-            m_KeyFrames.Empty();
+            m_KeyFrameList.Sync().Empty();
             break;
         case PaneWindow::MovieOverview:
             m_OverviewSync.Empty();
             break;
         case PaneWindow::SceneList:
-            m_Scenes.Empty();
+            m_ScenesPane.Sync().Empty();
             break;
         default:
             return;
@@ -365,16 +147,16 @@ void StructurePanes::EmptyPane(PaneWindow pane) {
 void StructurePanes::RefreshPane(PaneWindow pane) {
     switch (pane) {
         case PaneWindow::ShapeList:
-            if (m_pShapeTree) m_Shapes.Rebuild(true);
+            if (m_ShapeList.IsOpen()) m_ShapeList.Sync().Rebuild(true);
             break;
         case PaneWindow::KeyFrameList:
-            if (m_pKeyFrameTree) m_KeyFrames.Rebuild(true);
+            if (m_KeyFrameList.IsOpen()) m_KeyFrameList.Sync().Rebuild(true);
             break;
         case PaneWindow::MovieOverview:
             RebuildOverview();
             break;
         case PaneWindow::SceneList:
-            if (m_pSceneTree) m_Scenes.Rebuild(true);
+            if (m_ScenesPane.IsOpen()) m_ScenesPane.Sync().Rebuild(true);
             break;
         default:
             return;
@@ -383,7 +165,7 @@ void StructurePanes::RefreshPane(PaneWindow pane) {
 }
 
 bool StructurePanes::PaneNeedsRebuild(PaneWindow pane) const {
-    return pane == PaneWindow::KeyFrameList && KeyFrameListNeedsRebuild();
+    return pane == PaneWindow::KeyFrameList && m_KeyFrameList.NeedsRebuild();
 }
 
 std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
@@ -395,11 +177,11 @@ std::optional<bool> StructurePanes::PaneCommandEnabled(int commandId) const {
         case cmd::ID_HIDE_KEY_FRAMES:
             return free && !IsSymbolState() && m_Frame.App().m_bShowFrames != 0 && IsKeyFrameListOpen();
         case cmd::ID_VIEW_SHAPE_LIST:
-            return IsShapeListOpen() ? free : CanOpenShapeList();
+            return IsShapeListOpen() ? free : m_ShapeList.CanOpen();
         case cmd::ID_VIEW_MOVIE_OVERVIEW:
             return free;
         case cmd::ID_VIEW_SCENE_LIST:
-            return IsScenesOpen() ? free : free && CanOpenScenes();
+            return m_ScenesPane.IsOpen() ? free : free && m_ScenesPane.CanOpen();
         case cmd::ID_HIDE_SHAPE_LIST:
             return free && !IsSymbolState() && IsShapeListOpen();
         case cmd::ID_CLOSE_KEY_FRAME_LIST:
@@ -439,7 +221,7 @@ std::optional<bool> StructurePanes::PaneCommandChecked(int commandId) const {
         case cmd::ID_VIEW_MOVIE_OVERVIEW:
             return IsOverviewOpen();
         case cmd::ID_VIEW_SCENE_LIST:
-            return IsScenesOpen();
+            return m_ScenesPane.IsOpen();
         default:
             return std::nullopt;
     }
@@ -449,41 +231,41 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
     const std::optional<bool> enabled = PaneCommandEnabled(commandId);
     if (!enabled) return std::nullopt;
     if (!*enabled) return false;
-    const auto toggle = [this](bool open, auto openPane, auto closePane) {
+    const auto toggle = [this](bool open, auto& pane, auto openPane, auto closePane) {
         // A pane command closes its open window, else opens it.
         m_Frame.EndEditsDiscardingFrameUndo(false, false);
         if (open)
-            (this->*closePane)();
+            (pane.*closePane)();
         else
-            (this->*openPane)();
+            (pane.*openPane)();
     };
     switch (commandId) {
         case cmd::ID_VIEW_KEYFRAME_LIST:
-            toggle(IsKeyFrameListOpen(), &StructurePanes::OpenKeyFrameList, &StructurePanes::CloseKeyFrameList);
+            toggle(IsKeyFrameListOpen(), m_KeyFrameList, &KeyFrameListPane::Open, &KeyFrameListPane::Close);
             break;
         case cmd::ID_VIEW_SHAPE_LIST:
         case cmd::ID_HIDE_SHAPE_LIST:
-            toggle(IsShapeListOpen(), &StructurePanes::OpenShapeList, &StructurePanes::CloseShapeList);
+            toggle(IsShapeListOpen(), m_ShapeList, &ShapeListPane::Open, &ShapeListPane::Close);
             break;
         case cmd::ID_VIEW_MOVIE_OVERVIEW:
-            toggle(IsOverviewOpen(), &StructurePanes::OpenOverview, &StructurePanes::CloseOverview);
+            toggle(IsOverviewOpen(), *this, &StructurePanes::OpenOverview, &StructurePanes::CloseOverview);
             break;
         case cmd::ID_VIEW_SCENE_LIST:
-            toggle(IsScenesOpen(), &StructurePanes::OpenScenes, &StructurePanes::CloseScenes);
+            toggle(m_ScenesPane.IsOpen(), m_ScenesPane, &ScenesPane::Open, &ScenesPane::Close);
             break;
         case cmd::ID_HIDE_KEY_FRAMES:
             return RunPaneCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         case cmd::ID_CLOSE_KEY_FRAME_LIST:
             if (!IsKeyFrameListOpen()) return false;
-            CloseKeyFrameList();
+            m_KeyFrameList.Close();
             break;
         case cmd::ID_CLOSE_SHAPE_LIST:
             if (!IsShapeListOpen()) return false;
-            CloseShapeList();
+            m_ShapeList.Close();
             break;
         case kCloseScenesPanel:
-            if (!IsScenesOpen()) return false;
-            CloseScenes();
+            if (!m_ScenesPane.IsOpen()) return false;
+            m_ScenesPane.Close();
             break;
         case cmd::ID_CLOSE_OVERVIEW:
             if (!IsOverviewOpen()) return false;
@@ -520,45 +302,31 @@ bool StructurePanes::OverviewRowComponentScript() {
     return component && m_Frame.Commands().ComponentRows().EditScriptOf(*component);
 }
 
-// ---- the Symbol Library
-
-bool StructurePanes::CanToggleSymbolLibrary() const {
-    return m_Frame.Document() && !IsPlaying() && !IsBusy() && !IsSymbolState();
-}
-
-void StructurePanes::OpenSymbolLibrary() {
-    if (m_pLibrary || !CanToggleSymbolLibrary()) return;
-    m_Frame.PrepareForCommand(1, 1);
-    m_pLibrary = std::make_unique<SymbolLibrary>(m_Frame);
-}
-
-void StructurePanes::CloseSymbolLibrary() { m_pLibrary.reset(); }
-
 void StructurePanes::RefreshAll() {
-    if (m_pSceneTree) {
-        if (CanOpenScenes())
-            m_Scenes.Rebuild(true);
+    if (m_ScenesPane.IsOpen()) {
+        if (m_ScenesPane.CanOpen())
+            m_ScenesPane.Sync().Rebuild(true);
         else
-            CloseScenes();
+            m_ScenesPane.Close();
     }
     if (m_pOverview) m_OverviewSync.Rebuild(true);
-    if (m_pShapeTree) {
+    if (m_ShapeList.IsOpen()) {
         if (m_Frame.Document())
-            m_Shapes.Rebuild(true);
+            m_ShapeList.Sync().Rebuild(true);
         else
-            CloseShapeList();
+            m_ShapeList.Close();
     }
-    if (m_pKeyFrameTree) {
+    if (m_KeyFrameList.IsOpen()) {
         if (m_Frame.Document())
             RefreshKeyFrameList(false);
         else
-            CloseKeyFrameList();
+            m_KeyFrameList.Close();
     }
-    if (m_pLibrary) {
+    if (SymbolLibrary* library = m_Library.Library()) {
         if (m_Frame.Document())
-            m_pLibrary->Update();
+            library->Update();
         else
-            CloseSymbolLibrary();
+            m_Library.Close();
     }
 }
 
@@ -580,15 +348,15 @@ void StructurePanes::ShowCurrentScene() {
 }
 
 void StructurePanes::RefreshKeyFrameList(bool relabel) {
-    if (!m_pKeyFrameTree) return;
+    if (!m_KeyFrameList.IsOpen()) return;
     // The other variant is made afresh once the current command is over.
-    if (KeyFrameListNeedsRebuild()) {
-        CloseKeyFrameList();
+    if (m_KeyFrameList.NeedsRebuild()) {
+        m_KeyFrameList.Close();
         PanesChanged();
         m_Frame.PostCommand(cmd::ID_VIEW_KEYFRAME_LIST);
         return;
     }
-    m_KeyFrames.Rebuild(relabel);
+    m_KeyFrameList.Sync().Rebuild(relabel);
 }
 bool StructurePanes::IsSymbolState() const { return m_Frame.IsSymbolState(); }
 CFunMovieHolder* StructurePanes::MainHolder() const {

@@ -1,8 +1,8 @@
 #pragma once
-// The structure panes of the main window, without any toolkit: the synchronisers of the List of
-// Key Frames, the List of Scenes, the List of Shapes and the Movie Overview, the trees of the open
-// panes, and the window's side of what they ask (going to a key frame, the scene commands of the
-// Scenes panel). The Qt windows show these trees and forward clicks, keys and buttons here.
+// The structure panes of the main window, without any toolkit: a part for each of the List of Key
+// Frames, the List of Scenes, the List of Shapes and the Symbol Library (pane_parts.h), the Movie
+// Overview, the pane commands, and the window's side of what the panes ask (going to a key frame,
+// renaming). The Qt windows show these trees and forward clicks, keys and buttons to the parts.
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "editor/commands/control_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
+#include "editor/structure/pane_parts.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/symbol_library.h"
 
@@ -117,43 +118,18 @@ public:
     bool OverviewRowComponentScript();
     MovieOverview* Overview() const { return m_pOverview.get(); }
 
-    // ---- the Scenes panel
-    bool CanOpenScenes() const;
-    bool IsScenesOpen() const { return m_pSceneTree != nullptr; }
-    void OpenScenes();
-    void CloseScenes();
-    CTreeCtrlEx* SceneTree() const { return m_pSceneTree.get(); }
-    bool IsSceneButtonEnabled(int id) const;
-    // Runs a button of the panel; true when it changed the document.
-    bool RunSceneButton(int id);
-
-    // ---- the List of Shapes: the current key frame's shapes, the topmost first
-    bool CanOpenShapeList() const;
-    bool IsShapeListOpen() const override { return m_pShapeTree != nullptr; }
-    void OpenShapeList();
-    void CloseShapeList();
-    CTreeCtrlEx* ShapeTree() const { return m_pShapeTree.get(); }
-    // A button is enabled as the window's command is; "lock all" always.
-    bool IsShapeListButtonEnabled(int id) const;
-    void RunShapeListButton(int id);
-    // A double click on a row (after the click itself was handled): the shape's properties.
-    void OnShapeListDoubleClick();
-
-    // ---- the List of Key Frames: the current scene's key frames, the current one marked
-    bool CanOpenKeyFrameList() const;
-    bool IsKeyFrameListOpen() const override { return m_pKeyFrameTree != nullptr; }
-    void OpenKeyFrameList();
-    void CloseKeyFrameList();
-    FrameTreeCtrl* KeyFrameTree() const { return m_pKeyFrameTree.get(); }
-    // The list was opened with a scenes box (scenes on, two or more of them).
-    bool KeyFrameListShowsScenes() const { return m_bKeyFrameScenes; }
-    // The variant no longer fits the document: the list must be closed and opened again.
-    bool KeyFrameListNeedsRebuild() const;
-    bool IsKeyFrameButtonEnabled(int id) const;
-    void RunKeyFrameButton(int id);
-    // The scenes box: the names and the current scene; choosing one shows its first frame.
-    std::vector<std::string> KeyFrameSceneNames() const;
-    int KeyFrameListScene() const;
+    // ---- the panes' parts, one a pane
+    ScenesPane& Scenes() { return m_ScenesPane; }
+    const ScenesPane& Scenes() const { return m_ScenesPane; }
+    ShapeListPane& ShapeList() { return m_ShapeList; }
+    const ShapeListPane& ShapeList() const { return m_ShapeList; }
+    KeyFrameListPane& KeyFrameList() { return m_KeyFrameList; }
+    const KeyFrameListPane& KeyFrameList() const { return m_KeyFrameList; }
+    SymbolLibraryPane& LibraryPane() { return m_Library; }
+    const SymbolLibraryPane& LibraryPane() const { return m_Library; }
+    bool IsShapeListOpen() const override { return m_ShapeList.IsOpen(); }
+    bool IsKeyFrameListOpen() const override { return m_KeyFrameList.IsOpen(); }
+    // The key frame list's scenes box chose a scene: its first frame shows.
     void ChooseKeyFrameScene(int index);
 
     // ---- PaneHost: the pane windows kept here, their commands run through the main frame
@@ -170,14 +146,6 @@ public:
     std::vector<int> PaneCheckedIds() const override;
     // The panes' windows; none without them.
     PanesWindow* window = nullptr;
-
-    // ---- the Symbol Library: opened by its Views command, not while playing or busy, and not
-    // while a button's states are edited (nor closed then)
-    bool CanToggleSymbolLibrary() const;
-    bool IsSymbolLibraryOpen() const { return m_pLibrary != nullptr; }
-    void OpenSymbolLibrary();
-    void CloseSymbolLibrary();
-    SymbolLibrary* Library() const { return m_pLibrary.get(); }
 
     // Rebuilds the open panes from the document (the main window's refresh).
     void RefreshAll();
@@ -211,26 +179,23 @@ public:
     // ---- RenameHost
     bool IsInstanceNameUsed(const std::string& name) const override;
     void ReplaceNameEverywhere(const std::string& from, const std::string& to) override;
-    void RefreshAfterRename() override { m_bRefreshPending = true; }
+    void RefreshAfterRename() override { RequestRefresh(); }
+    // The window refreshes its panes once the pane's input handling is over.
+    void RequestRefresh() { m_bRefreshPending = true; }
 
 private:
     MainWindowController& m_Frame;
     PaneSyncList m_Syncs;
-    KeyFramesTreeSync m_KeyFrames{*this};
-    ScenesTreeSync m_Scenes{*this};
-    ShapeListTreeSync m_Shapes{*this};
+    KeyFrameListPane m_KeyFrameList{*this};
+    ScenesPane m_ScenesPane{*this};
+    ShapeListPane m_ShapeList{*this};
     OverviewTreeSync m_OverviewSync{*this};
     std::unique_ptr<MovieOverview> m_pOverview;
-    std::unique_ptr<CTreeCtrlEx> m_pSceneTree;
-    std::unique_ptr<CTreeCtrlEx> m_pShapeTree;
-    std::unique_ptr<FrameTreeCtrl> m_pKeyFrameTree;
-    bool m_bKeyFrameScenes = false;
-    std::unique_ptr<SymbolLibrary> m_pLibrary;
+    SymbolLibraryPane m_Library{*this};
     bool m_bRefreshPending = false;
     void PanesChanged() const {
         if (window) window->PanesChanged();
     }
-    int CurrentIndexInScene() const;
 };
 
 }  // namespace glim::editor::structure

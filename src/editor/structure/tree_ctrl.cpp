@@ -458,53 +458,6 @@ bool CTreeCtrlEx::EndLabelEdit(TreeHandle h, const std::optional<std::string>& t
     return true;
 }
 
-// ---- painting
-
-bool CTreeCtrlEx::IsLabelGrey(TreeHandle h) const {
-    const CTreeItem* object = h == GetRootRow() ? nullptr : GetItemObject(h);
-    return object && (!object->IsShown() || object->IsMaskShown());
-}
-
-namespace {
-
-// The masked or mask icon at x, then the lock 13 pixels further when one of them was drawn.
-void PlaceStateIcons(const CTreeItem& object, int x, int y, std::vector<CTreeCtrlEx::IconPlace>& out) {
-    using Icon = CTreeCtrlEx::Icon;
-    int lockOffset = 0;
-    if (object.IsMasked()) {
-        out.push_back({Icon::Masked, x, y});
-        lockOffset = 13;
-    } else if (object.IsMask()) {
-        out.push_back({Icon::Mask, x, y});
-        lockOffset = 13;
-    }
-    if (object.IsLocked()) out.push_back({Icon::Lock, x + lockOffset, y});
-}
-
-}  // namespace
-
-std::vector<CTreeCtrlEx::IconPlace> CTreeCtrlEx::StateIcons(TreeHandle h, int labelRight, int labelTop, int labelHeight,
-                                                            int iconH) const {
-    std::vector<IconPlace> out;
-    const CTreeItem* object = h == GetRootRow() ? nullptr : GetItemObject(h);
-    if (object) PlaceStateIcons(*object, labelRight + 2, labelTop + (labelHeight - iconH) / 2, out);
-    return out;
-}
-
-std::vector<CTreeCtrlEx::IconPlace> CTreeCtrlEx::ShapeListMarks(TreeHandle h, int labelRight, int labelTop,
-                                                                int labelHeight, int markH, int iconH) const {
-    std::vector<IconPlace> out;
-    const CTreeItem* object = h == GetRootRow() ? nullptr : GetItemObject(h);
-    if (!object || h == m_hCaret) return out;
-    int shift = 0;
-    if (object->IsSelected()) {
-        out.push_back({Icon::Selected, labelRight + 1, labelTop + (labelHeight - markH) / 2});
-        shift = 13;
-    }
-    PlaceStateIcons(*object, labelRight + 2 + shift, labelTop + (labelHeight - iconH) / 2, out);
-    return out;
-}
-
 TreeHandle FrameTreeCtrl::MarkerRow() const {
     const int current = m_Current ? m_Current() : -1;
     if (current < 0) return 0;

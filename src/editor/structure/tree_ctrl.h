@@ -4,7 +4,8 @@
 // selected (Ctrl toggles, Shift takes a range); selecting every child of a row selects the row,
 // selecting a row selects its children, deselecting a row deselects its ancestors; collapsing a
 // branch deselects what it hides. Every change of a row's selected bit made here is reported to
-// the pane's synchroniser. Label edits follow the naming rules of the objects they rename.
+// the pane's synchroniser. Label edits follow the naming rules of the objects they rename. What is
+// drawn beside a label is tree_paint.h's.
 
 #include <functional>
 #include <optional>
@@ -130,23 +131,6 @@ public:
     bool BeginLabelEdit(TreeHandle h);
     // Renames the row's object; a null text is a cancelled edit. True when renamed.
     bool EndLabelEdit(TreeHandle h, const std::optional<std::string>& text, RenameHost& host);
-
-    // ---- painting
-    // The label is drawn grey: the object is hidden or shows its mask.
-    bool IsLabelGrey(TreeHandle h) const;
-    enum class Icon { Masked, Mask, Lock, Selected };
-    struct IconPlace {
-        Icon icon;
-        int x;
-        int y;
-    };
-    // The state icons right of a label (each icon `iconW` by `iconH`).
-    std::vector<IconPlace> StateIcons(TreeHandle h, int labelRight, int labelTop, int labelHeight, int iconH) const;
-    // The marks the List of Shapes draws right of a label: the selection mark (`markH` high) of a
-    // selected shape, then the state icons after it; none on the caret row, which the control
-    // draws as its own.
-    std::vector<IconPlace> ShapeListMarks(TreeHandle h, int labelRight, int labelTop, int labelHeight, int markH,
-                                          int iconH) const;
 
 protected:
     PaneTreeSync* FindSync() const;

@@ -50,7 +50,7 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* type = new QGroupBox("Type", this);
     layout->addWidget(type);
     auto* typeForm = new QGridLayout(type);
-    text = new QLineEdit(TextEffectsQt(m_Model.Text()), type);
+    text = new QLineEdit(TextEffectsQt(m_Model.Lettering().Text()), type);
     text->setMaxLength(editor::kTextTemplateMaxText);
     QFont editFont(TextEffectsQt(m_Model.EditFace()), 8);
     editFont.setWeight(QFont::Medium);
@@ -58,10 +58,10 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     typeForm->addWidget(new QLabel("Your text", type), 0, 0);
     typeForm->addWidget(text, 0, 1, 1, 3);
     font = new QComboBox(type);
-    for (const CFontListEntry* entry : m_Model.Fonts()) font->addItem(TextEffectsQt(entry->GetName()));
-    font->setCurrentIndex(m_Model.FontIndex());
+    for (const CFontListEntry* entry : m_Model.Lettering().Fonts()) font->addItem(TextEffectsQt(entry->GetName()));
+    font->setCurrentIndex(m_Model.Lettering().FontIndex());
     style = new QComboBox(type);
-    size = new QLineEdit(TextEffectsQt(m_Model.SizeText()), type);
+    size = new QLineEdit(TextEffectsQt(m_Model.Lettering().SizeText()), type);
     size->setMaxLength(3);
     size->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), size));
     script = new QComboBox(type);
@@ -227,15 +227,15 @@ void TextEffectsTemplatesDialog::reject() {
 void TextEffectsTemplatesDialog::FillStyles() {
     QSignalBlocker block(style);
     style->clear();
-    for (const std::string& name : m_Model.Styles()) style->addItem(TextEffectsQt(name));
-    style->setCurrentIndex(m_Model.StyleIndex());
+    for (const std::string& name : m_Model.Lettering().Styles()) style->addItem(TextEffectsQt(name));
+    style->setCurrentIndex(m_Model.Lettering().StyleIndex());
 }
 
 void TextEffectsTemplatesDialog::FillScripts() {
     QSignalBlocker block(script);
     script->clear();
-    for (const auto& [name, code] : m_Model.Scripts()) script->addItem(TextEffectsQt(name), code);
-    script->setCurrentIndex(m_Model.ScriptIndex());
+    for (const auto& [name, code] : m_Model.Lettering().Scripts()) script->addItem(TextEffectsQt(name), code);
+    script->setCurrentIndex(m_Model.Lettering().ScriptIndex());
 }
 
 void TextEffectsTemplatesDialog::FillRange() {

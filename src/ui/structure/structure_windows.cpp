@@ -11,6 +11,7 @@
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "editor/structure/tree_paint.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const {
             return m_Tree.IsItemSelected(h) ? QVariant(QColor(0, 120, 215)) : QVariant();
         case Qt::ForegroundRole:
             if (m_Tree.IsItemSelected(h)) return QColor(Qt::white);
-            return m_Tree.IsLabelGrey(h) ? QColor(191, 191, 191) : QColor(Qt::black);
+            return es::IsLabelGrey(m_Tree, h) ? QColor(191, 191, 191) : QColor(Qt::black);
         default:
             return {};
     }
@@ -500,10 +501,10 @@ ScenesPanelWindow::ScenesPanelWindow(es::StructurePanes& panes, QWidget* parent)
                 {es::kScenePaste, "Paste", "Paste before Selection"},
                 {es::kSceneDelete, "Delete", "Delete"},
                 {es::kScenePlay, "play", "Play Scene"}},
-               [this](int id) { m_Panes.RunSceneButton(id); });
+               [this](int id) { m_Panes.Scenes().RunButton(id); });
     TreeView()->setItemDelegate(new FrameMarkerDelegate(TreeView()));
     TreeView()->onInput = [this] {
-        for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
+        for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.Scenes().IsButtonEnabled(id));
         if (onInput) onInput();
     };
     resize(260, 300);
@@ -516,10 +517,10 @@ void ScenesPanelWindow::moveEvent(QMoveEvent* event) {
 }
 
 void ScenesPanelWindow::Reload() {
-    es::CTreeCtrlEx* tree = m_Panes.SceneTree();
+    es::CTreeCtrlEx* tree = m_Panes.Scenes().Tree();
     if (!tree) return;
     ShowTree(*tree, nullptr);
-    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsSceneButtonEnabled(id));
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.Scenes().IsButtonEnabled(id));
 }
 
 // ---- the List of Shapes
@@ -529,7 +530,7 @@ ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
     std::vector<ButtonDef> defs;
     for (const es::ShapeListButton& b : es::kShapeListButtons)
         defs.push_back({b.id, b.text, b.tip, ShapeListPicture(b.id)});
-    AddButtons(defs, [this](int id) { m_Panes.RunShapeListButton(id); });
+    AddButtons(defs, [this](int id) { m_Panes.ShapeList().RunButton(id); });
     TreeView()->setItemDelegate(new ShapeMarksDelegate(TreeView()));
     TreeView()->onInput = [this] {
         UpdateButtons();
@@ -537,7 +538,7 @@ ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
     };
     // A double click shows the shape's properties.
     TreeView()->onDoubleClick = [this] {
-        m_Panes.OnShapeListDoubleClick();
+        m_Panes.ShapeList().OnDoubleClick();
         if (onInput) onInput();
     };
     resize(240, 320);
@@ -545,11 +546,11 @@ ShapeListWindow::ShapeListWindow(es::StructurePanes& panes, QWidget* parent)
 }
 
 void ShapeListWindow::UpdateButtons() {
-    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsShapeListButtonEnabled(id));
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.ShapeList().IsButtonEnabled(id));
 }
 
 void ShapeListWindow::Reload() {
-    es::CTreeCtrlEx* tree = m_Panes.ShapeTree();
+    es::CTreeCtrlEx* tree = m_Panes.ShapeList().Tree();
     if (!tree) return;
     ShowTree(*tree, nullptr);
     UpdateButtons();
@@ -610,16 +611,16 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto* model = qobject_cast<const StructureTreeModel*>(index.model());
     if (!model) return;
     const LabelBox label = LabelOf(*this, option, index, &ShapeMarksDelegate::initStyleOption);
-    const auto marks = model->Tree().ShapeListMarks(model->HandleOf(index), label.right, label.top, label.height,
-                                                    kMarkSize, kIconHeight);
+    const auto marks = es::ShapeListMarks(model->Tree(), model->HandleOf(index), label.right, label.top, label.height,
+                                          kMarkSize, kIconHeight);
     if (marks.empty()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QColor ink(0x30, 0x30, 0x30);
-    for (const es::CTreeCtrlEx::IconPlace& m : marks) {
+    for (const es::TreeIconPlace& m : marks) {
         const QRect icon(m.x, m.y, kIconWidth, kIconHeight);
         switch (m.icon) {
-            case es::CTreeCtrlEx::Icon::Selected:
+            case es::TreeIcon::Selected:
                 // A blue dot ringed in white, so that it shows on a highlighted row too.
                 painter->setRenderHint(QPainter::Antialiasing, true);
                 painter->setPen(QPen(Qt::white, 1));
@@ -627,19 +628,19 @@ void ShapeMarksDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                 painter->drawEllipse(QRectF(m.x + 0.5, m.y + 0.5, kMarkSize - 1, kMarkSize - 1));
                 painter->setRenderHint(QPainter::Antialiasing, false);
                 break;
-            case es::CTreeCtrlEx::Icon::Masked:
+            case es::TreeIcon::Masked:
                 // A small grey square.
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(QColor(0x90, 0x90, 0x90));
                 painter->drawRect(icon.adjusted(1, 2, -1, -1));
                 break;
-            case es::CTreeCtrlEx::Icon::Mask:
+            case es::TreeIcon::Mask:
                 // A hollow frame.
                 painter->setPen(QPen(ink, 1));
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRect(icon.adjusted(1, 2, -2, -2));
                 break;
-            case es::CTreeCtrlEx::Icon::Lock:
+            case es::TreeIcon::Lock:
                 // A padlock: the shackle over a gold body.
                 painter->setPen(QPen(ink, 1));
                 painter->setBrush(Qt::NoBrush);
@@ -657,7 +658,7 @@ KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
     std::vector<ButtonDef> defs;
     for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons)
         defs.push_back({b.id, b.text, b.tip, KeyFrameListPicture(b.id)});
-    AddButtons(defs, [this](int id) { m_Panes.RunKeyFrameButton(id); });
+    AddButtons(defs, [this](int id) { m_Panes.KeyFrameList().RunButton(id); });
     TreeView()->setItemDelegate(new FrameMarkerDelegate(TreeView()));
     TreeView()->onInput = [this] {
         UpdateButtons();
@@ -668,18 +669,18 @@ KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
         for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup) {
             QAction* action = menu.addAction(QString::fromUtf8(item.text));
             action->setData(item.id);
-            action->setEnabled(m_Panes.IsKeyFrameButtonEnabled(item.id));
+            action->setEnabled(m_Panes.KeyFrameList().IsButtonEnabled(item.id));
         }
         if (onPopup) {
             onPopup(menu);
             return;
         }
         if (QAction* chosen = menu.exec(global)) {
-            m_Panes.RunKeyFrameButton(chosen->data().toInt());
+            m_Panes.KeyFrameList().RunButton(chosen->data().toInt());
             if (onInput) onInput();
         }
     };
-    if (m_Panes.KeyFrameListShowsScenes()) {
+    if (m_Panes.KeyFrameList().ShowsScenes()) {
         // The scenes box heads the tree.
         m_pScenes = new QComboBox(this);
         m_pScenes->setToolTip(QStringLiteral("Scenes"));
@@ -700,19 +701,20 @@ KeyFramesWindow::KeyFramesWindow(es::StructurePanes& panes, QWidget* parent)
 }
 
 void KeyFramesWindow::UpdateButtons() {
-    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.IsKeyFrameButtonEnabled(id));
+    for (auto& [id, b] : m_Buttons) b->setEnabled(m_Panes.KeyFrameList().IsButtonEnabled(id));
 }
 
 void KeyFramesWindow::Reload() {
-    es::FrameTreeCtrl* tree = m_Panes.KeyFrameTree();
+    es::FrameTreeCtrl* tree = m_Panes.KeyFrameList().Tree();
     if (!tree) return;
     ShowTree(*tree, nullptr);
     UpdateButtons();
     if (m_pScenes) {
         const QSignalBlocker block(m_pScenes);
         m_pScenes->clear();
-        for (const std::string& name : m_Panes.KeyFrameSceneNames()) m_pScenes->addItem(QString::fromStdString(name));
-        m_pScenes->setCurrentIndex(m_Panes.KeyFrameListScene());
+        for (const std::string& name : m_Panes.KeyFrameList().SceneNames())
+            m_pScenes->addItem(QString::fromStdString(name));
+        m_pScenes->setCurrentIndex(m_Panes.KeyFrameList().CurrentScene());
     }
     TreeView()->viewport()->update();
 }
@@ -740,7 +742,7 @@ bool StructureWindows::IsPaneOpen() const { return m_pLibrary != nullptr; }
 int StructureWindows::OpenCommand() const { return editor::cmd::ID_VIEW_SYMBOL_LIBRARY; }
 
 void StructureWindows::OpenPane() {
-    if (m_pPanes->CanToggleSymbolLibrary()) OpenSymbolLibrary();
+    if (m_pPanes->LibraryPane().CanToggle()) OpenSymbolLibrary();
 }
 
 StructureWindows::~StructureWindows() {
@@ -798,7 +800,7 @@ void StructureWindows::Execute(int commandId) {
     }
     if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY) {
         // Neither opened nor closed while a button's states are edited.
-        if (!m_pPanes->CanToggleSymbolLibrary()) return;
+        if (!m_pPanes->LibraryPane().CanToggle()) return;
         if (m_pLibrary)
             CloseSymbolLibrary();
         else
@@ -848,7 +850,7 @@ void StructureWindows::SyncWindows() {
     if (m_bSyncing) return;
     m_bSyncing = true;
     FollowPane(m_pOverview, m_pPanes->IsOverviewOpen(), &StructureWindows::MakeOverview);
-    FollowPane(m_pScenes, m_pPanes->IsScenesOpen(), &StructureWindows::MakeScenes);
+    FollowPane(m_pScenes, m_pPanes->Scenes().IsOpen(), &StructureWindows::MakeScenes);
     FollowPane(m_pShapes, m_pPanes->IsShapeListOpen(), &StructureWindows::MakeShapeList);
     FollowPane(m_pKeyFrames, m_pPanes->IsKeyFrameListOpen(), &StructureWindows::MakeKeyFrames);
     m_bSyncing = false;
@@ -896,8 +898,8 @@ KeyFramesWindow* StructureWindows::MakeKeyFrames() {
 SymbolLibraryWindow* StructureWindows::LibraryWindow() const { return m_pLibrary.data(); }
 
 void StructureWindows::OpenSymbolLibrary() {
-    m_pPanes->OpenSymbolLibrary();
-    es::SymbolLibrary* library = m_pPanes->Library();
+    m_pPanes->LibraryPane().Open();
+    es::SymbolLibrary* library = m_pPanes->LibraryPane().Library();
     if (!library) return;
     m_pLibrary = new SymbolLibraryWindow(*library, m_Frame, m_pMainWindow);
     m_pLibrary->onClosed = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_SYMBOL_LIBRARY); };
@@ -911,7 +913,7 @@ void StructureWindows::OpenSymbolLibrary() {
 void StructureWindows::CloseSymbolLibrary() {
     // The window goes first: it leaves the library's hooks.
     delete m_pLibrary.data();
-    m_pPanes->CloseSymbolLibrary();
+    m_pPanes->LibraryPane().Close();
 }
 
 bool StructureWindows::IsEditingLabel() const {

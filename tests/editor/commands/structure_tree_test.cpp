@@ -11,6 +11,7 @@
 
 #include "base/host/scripted_host.h"
 #include "editor/structure/pane_sync.h"
+#include "editor/structure/tree_paint.h"
 #include "kinds/group/group.h"
 #include "support/clip_shapes.h"
 #include "support/structure_support.h"
@@ -74,8 +75,8 @@ TEST(StructureTreeItem, HiddenShapesAreGreyLockedOnesKeepTheirColourWithTheLock)
         square->GetShapeParent()->m_bEnabled = c.enabled;
         square->GetShapeParent()->m_bLocked = c.locked;
         EXPECT_EQ(item.IsEditable(), c.editable) << c.enabled << c.locked;
-        EXPECT_EQ(tree.IsLabelGrey(row), c.grey) << c.enabled << c.locked;
-        const auto icons = tree.StateIcons(row, 100, 20, 16, 11);
+        EXPECT_EQ(IsLabelGrey(tree, row), c.grey) << c.enabled << c.locked;
+        const auto icons = StateIcons(tree, row, 100, 20, 16, 11);
         EXPECT_EQ(!icons.empty(), c.lock);
         if (c.lock) {
             EXPECT_EQ(icons[0].x, 102);
@@ -94,7 +95,7 @@ TEST(StructureTreeItem, ListOfShapesMarksFollowTheLabelAndSkipTheCaretRow) {
     const TreeHandle row = tree.InsertRow("sq", root, &item);
     tree.InsertRow("other", root, &otherItem);
     tree.SelectItemKeep(tree.GetChildren(root)[1], false, true);  // the other row is the caret
-    using Icon = CTreeCtrlEx::Icon;
+    using Icon = TreeIcon;
     using Places = std::vector<std::tuple<Icon, int, int>>;
     // Label right 100, top 20, height 16; the mark 7 high, the icons 11.
     const struct {
@@ -116,14 +117,14 @@ TEST(StructureTreeItem, ListOfShapesMarksFollowTheLabelAndSkipTheCaretRow) {
         square->GetShapeParent()->m_bLocked = c.locked ? 1 : 0;
         square->GetShapeParent()->SetMask(c.mask ? 1 : 0);
         Places got;
-        for (const auto& m : tree.ShapeListMarks(row, 100, 20, 16, 7, 11)) got.emplace_back(m.icon, m.x, m.y);
+        for (const auto& m : ShapeListMarks(tree, row, 100, 20, 16, 7, 11)) got.emplace_back(m.icon, m.x, m.y);
         EXPECT_EQ(got, c.places) << c.selected << c.mask << c.locked;
     }
     // The caret row and the root show none.
     other->Select();
     other->GetShapeParent()->m_bLocked = 1;
-    EXPECT_TRUE(tree.ShapeListMarks(tree.GetChildren(root)[1], 100, 20, 16, 7, 11).empty());
-    EXPECT_TRUE(tree.ShapeListMarks(root, 100, 20, 16, 7, 11).empty());
+    EXPECT_TRUE(ShapeListMarks(tree, tree.GetChildren(root)[1], 100, 20, 16, 7, 11).empty());
+    EXPECT_TRUE(ShapeListMarks(tree, root, 100, 20, 16, 7, 11).empty());
 }
 
 TEST(StructureTreeCtrl, SelectingEveryChildSelectsTheParentAndDeselectingAChildDeselectsIt) {

@@ -151,7 +151,7 @@ TEST_F(TextEffectsTemplates, ChoosingWithoutTextIsRefusedAndAShortLibraryIsRepor
     TextTemplatesModel model = Open(run);
     EXPECT_TRUE(model.Open());
     EXPECT_EQ(model.Templates(), std::vector<std::string>{"Drop In"});
-    EXPECT_EQ(model.Text(), "Enter Text Here");
+    EXPECT_EQ(model.Lettering().Text(), "Enter Text Here");
 
     for (const char* text : {"", "   "}) {
         model.TypeText(text);
@@ -177,16 +177,16 @@ TEST_F(TextEffectsTemplates, ChoosingWithoutTextIsRefusedAndAShortLibraryIsRepor
 TEST_F(TextEffectsTemplates, FaceStyleAndScriptListsFollowTheFont) {
     TextTemplatesRun run{*doc, app, 0};
     TextTemplatesModel model = Open(run);
-    ASSERT_EQ(model.Fonts().size(), 4u);
-    EXPECT_EQ(model.Face(), "DejaVu Sans") << "the face of the setting";
-    EXPECT_EQ(model.Styles(), (std::vector<std::string>{"Regular", "Italic", "Bold", "Bold Italic"}));
-    EXPECT_EQ(model.Styles()[static_cast<std::size_t>(model.StyleIndex())], "Regular");
-    ASSERT_EQ(model.Scripts().size(), 2u);
-    EXPECT_EQ(model.CharSet(), 0);
+    ASSERT_EQ(model.Lettering().Fonts().size(), 4u);
+    EXPECT_EQ(model.Lettering().Face(), "DejaVu Sans") << "the face of the setting";
+    EXPECT_EQ(model.Lettering().Styles(), (std::vector<std::string>{"Regular", "Italic", "Bold", "Bold Italic"}));
+    EXPECT_EQ(model.Lettering().Styles()[static_cast<std::size_t>(model.Lettering().StyleIndex())], "Regular");
+    ASSERT_EQ(model.Lettering().Scripts().size(), 2u);
+    EXPECT_EQ(model.Lettering().CharSet(), 0);
 
     const auto faceIndex = [&](const std::string& face) {
-        for (std::size_t i = 0; i < model.Fonts().size(); ++i)
-            if (model.Fonts()[i]->GetName() == face) return static_cast<int>(i);
+        for (std::size_t i = 0; i < model.Lettering().Fonts().size(); ++i)
+            if (model.Lettering().Fonts()[i]->GetName() == face) return static_cast<int>(i);
         return -1;
     };
     struct Case {
@@ -206,21 +206,22 @@ TEST_F(TextEffectsTemplates, FaceStyleAndScriptListsFollowTheFont) {
     };
     for (const Case& c : cases) {
         model.SelectFont(faceIndex(c.face));
-        EXPECT_EQ(model.Styles(), c.styles) << c.face;
-        EXPECT_EQ(model.Styles()[static_cast<std::size_t>(model.StyleIndex())], c.style) << c.face;
-        EXPECT_EQ(model.Weight(), c.weight) << c.face;
-        EXPECT_EQ(model.Italic(), c.italic) << c.face;
+        EXPECT_EQ(model.Lettering().Styles(), c.styles) << c.face;
+        EXPECT_EQ(model.Lettering().Styles()[static_cast<std::size_t>(model.Lettering().StyleIndex())], c.style)
+            << c.face;
+        EXPECT_EQ(model.Lettering().Weight(), c.weight) << c.face;
+        EXPECT_EQ(model.Lettering().Italic(), c.italic) << c.face;
     }
     // A face of one set lists it even when it is not the application's.
     model.SelectFont(faceIndex("Symbolic"));
-    ASSERT_EQ(model.Scripts().size(), 1u);
-    EXPECT_EQ(model.CharSet(), 2);
+    ASSERT_EQ(model.Lettering().Scripts().size(), 1u);
+    EXPECT_EQ(model.Lettering().CharSet(), 2);
     model.SelectFont(faceIndex("DejaVu Sans"));
-    EXPECT_EQ(model.CharSet(), 0) << "the application's set when the face has it";
+    EXPECT_EQ(model.Lettering().CharSet(), 0) << "the application's set when the face has it";
     model.SelectScript(1);
-    EXPECT_EQ(model.CharSet(), 204);
+    EXPECT_EQ(model.Lettering().CharSet(), 204);
     model.SelectStyle(3);
-    EXPECT_EQ(std::make_pair(model.Weight(), model.Italic()), std::make_pair(700, 1));
+    EXPECT_EQ(std::make_pair(model.Lettering().Weight(), model.Lettering().Italic()), std::make_pair(700, 1));
 
     // The size: digits only, three at most, 6 at least.
     struct SizeCase {
@@ -231,8 +232,8 @@ TEST_F(TextEffectsTemplates, FaceStyleAndScriptListsFollowTheFont) {
     for (const SizeCase& c : {SizeCase{"40", "40", 40}, SizeCase{"", "", 6}, SizeCase{"3", "3", 6},
                               SizeCase{"12a", "12", 12}, SizeCase{"1234", "123", 123}}) {
         model.TypeSize(c.typed);
-        EXPECT_EQ(model.SizeText(), c.kept) << c.typed;
-        EXPECT_EQ(model.FontSize(), c.used) << c.typed;
+        EXPECT_EQ(model.Lettering().SizeText(), c.kept) << c.typed;
+        EXPECT_EQ(model.Lettering().FontSize(), c.used) << c.typed;
     }
 }
 

@@ -223,8 +223,8 @@ TEST_F(GroupMembersEditingTest, TheListOfShapesFollowsAReplacedMember) {
     Build(1);
     es::StructurePanes panes{controller};
     controller.Panes().SetPaneHost(&panes);
-    panes.OpenShapeList();
-    es::CTreeCtrlEx& tree = *panes.ShapeTree();
+    panes.ShapeList().Open();
+    es::CTreeCtrlEx& tree = *panes.ShapeList().Tree();
     const auto rowsOf = [&](const ShapeByFrame* state) {
         int n = 0;
         for (es::TreeHandle h : tree.AllRows())
@@ -240,7 +240,7 @@ TEST_F(GroupMembersEditingTest, TheListOfShapesFollowsAReplacedMember) {
     ASSERT_EQ(Member(0, 1), replacement);
     EXPECT_EQ(rowsOf(old), 0) << "no row stands for the state given back";
     EXPECT_EQ(rowsOf(replacement), 1);
-    panes.CloseShapeList();
+    panes.ShapeList().Close();
 }
 
 }  // namespace

@@ -44,19 +44,20 @@ protected:
         SelectOnly(0, {});
         SelectOnly(1, {});
         controller.UpdateSelectionFlags();
-        panes.OpenShapeList();
+        panes.ShapeList().Open();
     }
     void TearDown() override {
-        panes.CloseShapeList();
+        panes.ShapeList().Close();
         ToolStageTest::TearDown();
     }
     std::vector<std::string> Labels() const {
         std::vector<std::string> out;
-        for (es::TreeHandle h : panes.ShapeTree()->AllRows()) out.push_back(panes.ShapeTree()->GetItemText(h));
+        for (es::TreeHandle h : panes.ShapeList().Tree()->AllRows())
+            out.push_back(panes.ShapeList().Tree()->GetItemText(h));
         return out;
     }
     void ClickRow(const std::string& label) {
-        es::CTreeCtrlEx& tree = *panes.ShapeTree();
+        es::CTreeCtrlEx& tree = *panes.ShapeList().Tree();
         for (es::TreeHandle h : tree.AllRows())
             if (tree.GetItemText(h) == label) {
                 tree.OnLButtonDown(h, true, 0, 0, 0);
@@ -76,14 +77,14 @@ TEST_F(ShapeListPaneTest, ListsTheTopmostShapeFirstAndAClickSelectsItsShape) {
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
     EXPECT_FALSE(ShapeAt(0, 1)->IsSelected());
     EXPECT_FALSE(ShapeAt(1, 0)->IsSelected()) << "only in the current key frame";
-    EXPECT_TRUE(panes.ShapeTree()->IsItemSelected(panes.ShapeTree()->AllRows()[2]));
+    EXPECT_TRUE(panes.ShapeList().Tree()->IsItemSelected(panes.ShapeList().Tree()->AllRows()[2]));
 
     // Another key frame's selection shows once the panes are refreshed.
     SelectOnly(1, {1});
     controller.GoToKeyFrame(1);
     panes.RefreshAll();
-    EXPECT_TRUE(panes.ShapeTree()->IsItemSelected(panes.ShapeTree()->AllRows()[1]));
-    EXPECT_FALSE(panes.ShapeTree()->IsItemSelected(panes.ShapeTree()->AllRows()[2]));
+    EXPECT_TRUE(panes.ShapeList().Tree()->IsItemSelected(panes.ShapeList().Tree()->AllRows()[1]));
+    EXPECT_FALSE(panes.ShapeList().Tree()->IsItemSelected(panes.ShapeList().Tree()->AllRows()[2]));
 
     // An empty key frame shows the root alone.
     while (KeyFrame(1).GetShapeCount() > 0) KeyFrame(1).RemoveShape(KeyFrame(1).GetShape(0));
@@ -111,7 +112,7 @@ TEST_F(ShapeListPaneTest, AClickOnAMembersRowSelectsThatMember) {
     EXPECT_FALSE(g->IsSelected()) << "the group's own row is not selected";
 
     // The group's row takes its members with it.
-    ClickRow(panes.ShapeTree()->GetItemText(panes.ShapeTree()->AllRows()[1]));
+    ClickRow(panes.ShapeList().Tree()->GetItemText(panes.ShapeList().Tree()->AllRows()[1]));
     EXPECT_TRUE(g->IsSelected());
     EXPECT_TRUE(s0->IsSelected());
     EXPECT_TRUE(s1->IsSelected());
@@ -137,22 +138,22 @@ TEST_F(ShapeListPaneTest, AShapeWithoutARowIsReportedWithTheChangesNotSavedNotic
 TEST_F(ShapeListPaneTest, ButtonsFollowTheirCommandsAndRunThem) {
     // Nothing selected: the selection's commands are off, "lock all" is not.
     for (int id : {cmd::ID_CUT_SHAPES, cmd::ID_COPY_SHAPES, cmd::ID_DELETE_SHAPES})
-        EXPECT_FALSE(panes.IsShapeListButtonEnabled(id)) << id;
-    EXPECT_TRUE(panes.IsShapeListButtonEnabled(cmd::ID_LOCK_ALL_SHAPES));
+        EXPECT_FALSE(panes.ShapeList().IsButtonEnabled(id)) << id;
+    EXPECT_TRUE(panes.ShapeList().IsButtonEnabled(cmd::ID_LOCK_ALL_SHAPES));
 
     ClickRow("s1");
-    ASSERT_TRUE(panes.IsShapeListButtonEnabled(cmd::ID_DELETE_SHAPES));
-    panes.RunShapeListButton(cmd::ID_DELETE_SHAPES);
+    ASSERT_TRUE(panes.ShapeList().IsButtonEnabled(cmd::ID_DELETE_SHAPES));
+    panes.ShapeList().RunButton(cmd::ID_DELETE_SHAPES);
     EXPECT_EQ(KeyFrame(0).GetShapeCount(), 1);
     EXPECT_TRUE(panes.TakeRefreshRequest()) << "the panes show what the button changed";
     panes.RefreshAll();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Shapes", "s0"}));
 
     // While the movie plays the list neither opens nor runs anything.
-    panes.CloseShapeList();
+    panes.ShapeList().Close();
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(panes.CanOpenShapeList());
-    panes.OpenShapeList();
+    EXPECT_FALSE(panes.ShapeList().CanOpen());
+    panes.ShapeList().Open();
     EXPECT_FALSE(panes.IsShapeListOpen());
     controller.Preview().m_bPlaying = 0;
 }
@@ -183,7 +184,7 @@ TEST_F(ShapeListPaneTest, ADoubleClickShowsTheClickedShapesProperties) {
     ClickRow("s0");
     panes.RefreshAll();
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "a rebuild keeps the selection";
-    panes.OnShapeListDoubleClick();
+    panes.ShapeList().OnDoubleClick();
     EXPECT_TRUE(controller.Panes().IsPaneOpen(editor::PaneWindow::PropertiesPanel));
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected()) << "the click was handled before the panel opened";
 }
@@ -196,7 +197,7 @@ protected:
         MakeStage(4, {{20, 20, 40}});
         for (int k = 0; k < 4; ++k) KeyFrame(k).m_nTweens = k;
     }
-    es::FrameTreeCtrl& Tree() { return *panes.KeyFrameTree(); }
+    es::FrameTreeCtrl& Tree() { return *panes.KeyFrameList().Tree(); }
     std::vector<std::string> Labels() {
         std::vector<std::string> out;
         for (es::TreeHandle h : Tree().AllRows()) out.push_back(Tree().GetItemText(h));
@@ -234,7 +235,7 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
     ASSERT_TRUE(panes.IsKeyFrameListOpen());
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_VIEW_KEYFRAME_LIST));
     EXPECT_EQ(app.m_bShowFrames, 1);
-    EXPECT_FALSE(panes.KeyFrameListShowsScenes());
+    EXPECT_FALSE(panes.KeyFrameList().ShowsScenes());
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Key frames", "1", "2", "3", "4"}));
     EXPECT_EQ(Marked(), "1");
     controller.GoToKeyFrame(2);
@@ -247,8 +248,8 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
 
     // A frame added from the pop-up menu shows once the panes are refreshed, marked as current;
     // Undo takes it out of the list again.
-    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(33056));
-    panes.RunKeyFrameButton(33056);
+    ASSERT_TRUE(panes.KeyFrameList().IsButtonEnabled(33056));
+    panes.KeyFrameList().RunButton(33056);
     ASSERT_EQ(doc->GetKeyFrameCount(), 5);
     EXPECT_TRUE(panes.TakeRefreshRequest());
     panes.RefreshAll();
@@ -278,10 +279,10 @@ TEST_F(KeyFrameListPaneTest, ListsTheKeyFramesMarksTheCurrentOneAndFollowsTheDoc
 TEST_F(KeyFrameListPaneTest, GoingToAKeyFrameOfAnotherSceneMakesItsSceneCurrent) {
     SplitScenes();
     SceneList& scenes = *doc->GetScenes();
-    panes.OpenScenes();
+    panes.Scenes().Open();
     panes.OpenOverview();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
-    ASSERT_TRUE(panes.IsScenesOpen() && panes.IsOverviewOpen());
+    ASSERT_TRUE(panes.Scenes().IsOpen() && panes.IsOverviewOpen());
     // The Movie Overview's row of key frame k (not its scene's row).
     const auto clickOverviewFrame = [&](int k) {
         es::MovieTreeCtrl& tree = panes.Overview()->Tree();
@@ -334,7 +335,7 @@ TEST_F(KeyFrameListPaneTest, GoingToAKeyFrameOfAnotherSceneMakesItsSceneCurrent)
 TEST_F(KeyFrameListPaneTest, OutsideSceneModeGoingToAKeyFrameKeepsTheScene) {
     SplitScenes();
     SceneList& scenes = *doc->GetScenes();
-    panes.OpenScenes();
+    panes.Scenes().Open();
     struct Case {
         const char* name;
         std::function<void(bool)> set;
@@ -388,25 +389,25 @@ TEST_F(KeyFrameListPaneTest, ButtonsPostTheFrameCommandsUnderTheirEnableTests) {
     // The first frame marked: Up is off, Down moves it and the current frame with it.
     ClickRow("1");
     ASSERT_TRUE(KeyFrame(0).IsTreeSelected());
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(1328));
-    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(1329));
-    panes.RunKeyFrameButton(1329);
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(1328));
+    ASSERT_TRUE(panes.KeyFrameList().IsButtonEnabled(1329));
+    panes.KeyFrameList().RunButton(1329);
     EXPECT_EQ(KeyFrame(1).m_nTweens, 0);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
     panes.RefreshAll();
     EXPECT_EQ(Marked(), "2");
-    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(1328));
+    EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(1328));
     // Reverse needs two marked frames; Delete two key frames.
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(1327));
-    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(1338));
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(1327));
+    EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(1338));
     // While a preview plays every frame button is off.
     controller.Preview().m_bPlaying = 1;
     for (const es::KeyFrameListButton& b : es::kKeyFrameListButtons)
         if (b.id != 1339) {
-            EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(b.id)) << b.text;
+            EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(b.id)) << b.text;
         }
     for (const es::KeyFrameListPopupItem& item : es::kKeyFrameListPopup)
-        EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(item.id)) << item.text;
+        EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(item.id)) << item.text;
     controller.Preview().m_bPlaying = 0;
 }
 
@@ -432,8 +433,8 @@ TEST_F(KeyFrameListPaneTest, CutCopyPasteAndReverseActOnTheRowsMarkedInTheList) 
         }
     };
     const auto press = [&](int id) {
-        EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(id)) << id;
-        panes.RunKeyFrameButton(id);
+        EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(id)) << id;
+        panes.KeyFrameList().RunButton(id);
         EXPECT_TRUE(panes.TakeRefreshRequest()) << id;
         panes.RefreshAll();
     };
@@ -441,10 +442,10 @@ TEST_F(KeyFrameListPaneTest, CutCopyPasteAndReverseActOnTheRowsMarkedInTheList) 
 
     // One row: Reverse is off, and Paste too while nothing was copied.
     mark({"2"});
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kReverse));
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kPaste));
-    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kCopy));
-    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kCut));
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(kReverse));
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(kPaste));
+    EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(kCopy));
+    EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(kCut));
 
     // Rows 2 and 4 swap ends; the others stay.
     mark({"2", "4"});
@@ -480,7 +481,7 @@ TEST_F(KeyFrameListPaneTest, CutCopyPasteAndReverseActOnTheRowsMarkedInTheList) 
     // Every row marked: Cut says it may not and changes nothing.
     mark({"1", "2", "3", "4", "5", "6"});
     m_host.ClearRecords();
-    panes.RunKeyFrameButton(kCut);
+    panes.KeyFrameList().RunButton(kCut);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not allowed to cut all the frames."});
     EXPECT_EQ(order(), "230311");
 }
@@ -492,9 +493,9 @@ TEST_F(KeyFrameListPaneTest, PasteIsOnWhileFramesAreCopiedAndTheMovieMayBeEdited
     constexpr int kPaste = 1326, kCopy = 1324;
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
     KeyFrame(1).SelectInTree();
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(kPaste)) << "nothing copied";
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(kPaste)) << "nothing copied";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_FRAMES));
-    EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kPaste));
+    EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(kPaste));
     CFunMovie& movie = *doc->GetCurrentMovie();
     struct Case {
         const char* state;
@@ -517,11 +518,11 @@ TEST_F(KeyFrameListPaneTest, PasteIsOnWhileFramesAreCopiedAndTheMovieMayBeEdited
     };
     for (const Case& c : cases) {
         c.set(true);
-        EXPECT_EQ(panes.IsKeyFrameButtonEnabled(kPaste), c.paste) << c.state;
+        EXPECT_EQ(panes.KeyFrameList().IsButtonEnabled(kPaste), c.paste) << c.state;
         EXPECT_EQ(controller.IsCommandEnabled(editor::score::FrameColumnCommand(33165)), c.paste) << c.state;
-        EXPECT_EQ(panes.IsKeyFrameButtonEnabled(kCopy), c.copy) << c.state;
+        EXPECT_EQ(panes.KeyFrameList().IsButtonEnabled(kCopy), c.copy) << c.state;
         c.set(false);
-        EXPECT_TRUE(panes.IsKeyFrameButtonEnabled(kPaste)) << c.state;
+        EXPECT_TRUE(panes.KeyFrameList().IsButtonEnabled(kPaste)) << c.state;
     }
 }
 
@@ -545,9 +546,9 @@ TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFra
     };
     FakePreloaderTweenDialogs dialogs(controller.Commands().PublishDialogs());
     dialogs.tweenSettings = answer;
-    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(es::kKeyFrameTweenButton));
+    ASSERT_TRUE(panes.KeyFrameList().IsButtonEnabled(es::kKeyFrameTweenButton));
     doc->SetModifiedFlag(false);
-    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    panes.KeyFrameList().RunButton(es::kKeyFrameTweenButton);
     EXPECT_EQ(opened, 1);
     for (int k : {0, 1}) {
         SCOPED_TRACE(k);
@@ -565,13 +566,13 @@ TEST_F(KeyFrameListPaneTest, TheTweenButtonGivesTheDialogsSettingsToTheMarkedFra
         return false;
     };
     doc->SetModifiedFlag(false);
-    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    panes.KeyFrameList().RunButton(es::kKeyFrameTweenButton);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(KeyFrame(0).m_nTweens, 5);
     EXPECT_FALSE(doc->IsModified());
     controller.Preview().m_bPlaying = 1;
-    EXPECT_FALSE(panes.IsKeyFrameButtonEnabled(es::kKeyFrameTweenButton));
-    panes.RunKeyFrameButton(es::kKeyFrameTweenButton);
+    EXPECT_FALSE(panes.KeyFrameList().IsButtonEnabled(es::kKeyFrameTweenButton));
+    panes.KeyFrameList().RunButton(es::kKeyFrameTweenButton);
     EXPECT_EQ(opened, 2);
     controller.Preview().m_bPlaying = 0;
 }
@@ -600,8 +601,8 @@ TEST_F(KeyFrameListPaneTest, HideKeyFramesClosesTheOpenList) {
     controller.m_bBusy = false;
 
     // Chosen from the list's own pop-up menu.
-    ASSERT_TRUE(panes.IsKeyFrameButtonEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
-    panes.RunKeyFrameButton(editor::cmd::ID_HIDE_KEY_FRAMES);
+    ASSERT_TRUE(panes.KeyFrameList().IsButtonEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
+    panes.KeyFrameList().RunButton(editor::cmd::ID_HIDE_KEY_FRAMES);
     EXPECT_FALSE(panes.IsKeyFrameListOpen());
     EXPECT_EQ(app.m_bShowFrames, 0);
     EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_HIDE_KEY_FRAMES));
@@ -610,11 +611,11 @@ TEST_F(KeyFrameListPaneTest, HideKeyFramesClosesTheOpenList) {
 TEST_F(KeyFrameListPaneTest, WithScenesItListsTheCurrentSceneAndItsBoxChangesScene) {
     SplitScenes();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_VIEW_KEYFRAME_LIST));
-    EXPECT_TRUE(panes.KeyFrameListShowsScenes());
-    EXPECT_EQ(panes.KeyFrameSceneNames().size(), 2u);
+    EXPECT_TRUE(panes.KeyFrameList().ShowsScenes());
+    EXPECT_EQ(panes.KeyFrameList().SceneNames().size(), 2u);
     EXPECT_EQ(Labels().size(), 3u) << "the root and the first scene's two frames";
     panes.ChooseKeyFrameScene(1);
-    EXPECT_EQ(panes.KeyFrameListScene(), 1);
+    EXPECT_EQ(panes.KeyFrameList().CurrentScene(), 1);
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     ASSERT_EQ(Labels().size(), 3u);
     EXPECT_EQ(Marked(), Labels()[1]) << "the scene's first frame is current";
@@ -622,10 +623,10 @@ TEST_F(KeyFrameListPaneTest, WithScenesItListsTheCurrentSceneAndItsBoxChangesSce
     // Scenes off: the next refresh makes the plain list again.
     doc->GetScenes()->m_Scenes.clear();
     doc->GetScenes()->SetCurrentScene(0);
-    EXPECT_TRUE(panes.KeyFrameListNeedsRebuild());
+    EXPECT_TRUE(panes.KeyFrameList().NeedsRebuild());
     panes.RefreshAll();
     ASSERT_TRUE(panes.IsKeyFrameListOpen());
-    EXPECT_FALSE(panes.KeyFrameListShowsScenes());
+    EXPECT_FALSE(panes.KeyFrameList().ShowsScenes());
     EXPECT_EQ(Labels().size(), 5u);
 }
 
@@ -657,17 +658,17 @@ TEST_F(KeyFrameListPaneTest, PreviewsCloseAndReopenThePanesAndLayoutChangesEmpty
     controller.Preview().HidePaneWindows();
     EXPECT_TRUE(panes.IsKeyFrameListOpen());
     EXPECT_TRUE(Tree().AllRows().empty());
-    EXPECT_TRUE(panes.ShapeTree()->AllRows().empty());
+    EXPECT_TRUE(panes.ShapeList().Tree()->AllRows().empty());
     controller.Preview().RestorePaneWindows();
     EXPECT_EQ(Labels().size(), 5u);
-    EXPECT_EQ(panes.ShapeTree()->AllRows().size(), 2u);
+    EXPECT_EQ(panes.ShapeList().Tree()->AllRows().size(), 2u);
 
     // Scenes made meanwhile: the plain list gives way to the one with the scenes box.
     controller.Preview().HidePaneWindows();
     SplitScenes();
     controller.Preview().RestorePaneWindows();
     ASSERT_TRUE(panes.IsKeyFrameListOpen());
-    EXPECT_TRUE(panes.KeyFrameListShowsScenes());
+    EXPECT_TRUE(panes.KeyFrameList().ShowsScenes());
     panes.window = nullptr;
 }
 

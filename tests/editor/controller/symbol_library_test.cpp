@@ -41,7 +41,7 @@ protected:
         m_host.ClearRecords();
     }
     void TearDown() override {
-        panes.CloseSymbolLibrary();
+        panes.LibraryPane().Close();
         ToolStageTest::TearDown();
     }
     // A library symbol: the movie of a clip kept out of every movie's lists.
@@ -71,12 +71,12 @@ protected:
     }
     std::vector<std::string> Descriptions(LibraryPage page) const {
         std::vector<std::string> out;
-        for (const es::LibraryRow& r : panes.Library()->Rows(page)) out.push_back(r.description);
+        for (const es::LibraryRow& r : panes.LibraryPane().Library()->Rows(page)) out.push_back(r.description);
         return out;
     }
     es::SymbolLibrary& Open() {
-        panes.OpenSymbolLibrary();
-        return *panes.Library();
+        panes.LibraryPane().Open();
+        return *panes.LibraryPane().Library();
     }
     bool Posted(int id) const {
         for (int p : m_host.PostedCommands())
@@ -404,26 +404,26 @@ TEST_F(SymbolLibraryTest, PreviewExtentCentresTheOriginAndDefaultsWithoutShapes)
 
 TEST_F(SymbolLibraryTest, OpensOnlyWhenIdleAndClosesWithThePlaybackPanes) {
     controller.Preview().m_bPlaying = 1;
-    panes.OpenSymbolLibrary();
-    EXPECT_FALSE(panes.IsSymbolLibraryOpen());
+    panes.LibraryPane().Open();
+    EXPECT_FALSE(panes.LibraryPane().IsOpen());
     controller.Preview().m_bPlaying = 0;
     CShapeSprite* b = Instance(*doc->GetMainMovie(), *go);
     ASSERT_TRUE(controller.Commands().Levels().EditButtonStates(*b, 0));
-    EXPECT_FALSE(panes.CanToggleSymbolLibrary()) << "not in a button's states";
+    EXPECT_FALSE(panes.LibraryPane().CanToggle()) << "not in a button's states";
     ASSERT_TRUE(controller.Commands().Levels().Execute(editor::cmd::ID_EXIT_BUTTON_STATES));
-    panes.OpenSymbolLibrary();
-    ASSERT_TRUE(panes.IsSymbolLibraryOpen());
+    panes.LibraryPane().Open();
+    ASSERT_TRUE(panes.LibraryPane().IsOpen());
 
     // The window's seam lets the preview close it before playing and reopen it after.
     FakePaneSeam seam(controller, editor::PaneWindow::SymbolLibrary, editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
-    seam.isOpen = [this] { return panes.IsSymbolLibraryOpen(); };
-    seam.close = [this] { panes.CloseSymbolLibrary(); };
-    seam.open = [this] { panes.OpenSymbolLibrary(); };
+    seam.isOpen = [this] { return panes.LibraryPane().IsOpen(); };
+    seam.close = [this] { panes.LibraryPane().Close(); };
+    seam.open = [this] { panes.LibraryPane().Open(); };
     controller.Preview().CloseAllPaneWindows();
-    EXPECT_FALSE(panes.IsSymbolLibraryOpen());
+    EXPECT_FALSE(panes.LibraryPane().IsOpen());
     EXPECT_TRUE(controller.Preview().Had(editor::PaneWindow::SymbolLibrary));
     controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
-    EXPECT_TRUE(panes.IsSymbolLibraryOpen()) << "opened again after the preview";
+    EXPECT_TRUE(panes.LibraryPane().IsOpen()) << "opened again after the preview";
 }
 
 }  // namespace
