@@ -178,7 +178,7 @@ bool StructurePanes::IsShapeListButtonEnabled(int id) const {
     // which the menu rows leave to the command.
     const bool needsSelection = id == cmd::ID_CUT_SHAPES || id == cmd::ID_COPY_SHAPES || id == cmd::ID_DELETE_SHAPES;
     bool shapesSelected = false, pointsSelected = false;
-    if (needsSelection) m_Frame.SelectionNow(shapesSelected, pointsSelected);
+    if (needsSelection) m_Frame.Selection().SelectionNow(shapesSelected, pointsSelected);
     if (needsSelection && !shapesSelected) return false;
     return m_Frame.IsCommandEnabled(id);
 }

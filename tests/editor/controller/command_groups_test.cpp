@@ -1854,7 +1854,7 @@ TEST_F(GroupCommandsTest, ConvertToMovieClipTakesTheSelectionOfEveryKeyFrame) {
     }
     Shape(0, 0)->SelectInAllFrames();
     controller.GoToKeyFrame(1);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
 
     const PointF centre{(before[0].left + before[2].right) / 2, (before[0].top + before[2].bottom) / 2};
@@ -1903,7 +1903,7 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
         state->Select();
         std::unique_ptr<ShapeByFrame> filed = std::move(state);
         doc->GetKeyFrame(0)->AddShapeNoUndo(filed, doc.get());
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         const int parentsBefore = doc->GetCurrentMovie()->GetShapeParentCount();
         EXPECT_FALSE(controller.ExecuteCommand(cmdId));
         EXPECT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 3);
@@ -1913,7 +1913,7 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
 
     Shape(0, 0)->Select();
     Shape(0, 1)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
@@ -2332,12 +2332,12 @@ TEST_F(GroupCommandsTest, EditingAClipsFramesWantsExactlyOneSelectedClip) {
     Build(1, 2);
     DeselectAll(0);
     Shape(0, 0)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "a drawn shape holds no movie";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip alone";
     for (int i = 0; i < doc->GetKeyFrame(0)->GetShapeCount(); ++i) Shape(0, i)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip and a drawn shape";
 }
 
@@ -2856,7 +2856,7 @@ TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) 
 
 TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
     Build(1);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     int opened = 0;
     int closed = 0;
     FakeMainWindowShell window(controller);
