@@ -21,6 +21,7 @@
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
+#include "editor/tools/trackers/tracker_set.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -145,6 +146,10 @@ ToolInput::ToolInput(MainWindowController& frame)
 ToolInput::~ToolInput() = default;
 
 int ToolInput::CurrentTool() const { return m_Frame.m_Tools.currentTool; }
+
+void ToolInput::StartTracker(int trackerId, const RectI& selection, std::optional<PointF> centre) {
+    StartTransformTracker(m_Frame, trackerId, selection, centre);
+}
 
 void ToolInput::Register(CommandRegistry& registry) {
     registry.Handle(ToolStageIds(), *this);

@@ -6,6 +6,7 @@
 // tracker, the cursor and the scope that the view and the editing commands read.
 
 #include "editor/commands/command_registry.h"
+#include "editor/commands/tracker_commands.h"
 #include "editor/tools/drag_timer.h"
 #include "editor/tools/gesture_state.h"
 #include "editor/tools/overlays.h"
@@ -19,7 +20,7 @@ class ViewInputTarget;
 class CMouseTool;
 class ToolSet;
 
-class ToolInput : public CommandHandler {
+class ToolInput : public CommandHandler, public TrackerStarter {
 public:
     explicit ToolInput(MainWindowController& frame);
     ~ToolInput() override;
@@ -62,6 +63,8 @@ public:
     ToolSet& Tools() { return *m_pToolSet; }
     CMouseTool* FindTool(int commandId) const;
     ViewInputTarget* FindTracker(int commandId) const;
+    // The Transforms commands start their tracker here, on the box they measured.
+    void StartTracker(int trackerId, const RectI& selection, std::optional<PointF> centre) override;
     // Set, they stand in for the objects of the current tool and tracker ids.
     ViewInputTarget* m_pTracker = nullptr;
     ViewInputTarget* m_pTool = nullptr;

@@ -1668,12 +1668,17 @@ TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
 TEST_F(GroupCommandsTest, GradientCommandsNeedExactlyOneSelectedShapeWithAGradient) {
     Build(1);
     Shape(0, 0)->SetGradient(std::make_unique<CGradient>());
-    std::vector<int> started;
-    std::optional<PointF> centre;
-    Groups().FillTransforms().onStartTracker = [&](int id, const RectI&, std::optional<PointF> c) {
-        started.push_back(id);
-        centre = c;
-    };
+    struct Starts : TrackerStarter {
+        void StartTracker(int id, const RectI&, std::optional<PointF> c) override {
+            started.push_back(id);
+            centre = c;
+        }
+        std::vector<int> started;
+        std::optional<PointF> centre;
+    } starts;
+    Groups().FillTransforms().starter = &starts;
+    const std::vector<int>& started = starts.started;
+    const std::optional<PointF>& centre = starts.centre;
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "b has no gradient";
     Shape(0, 1)->SetGradient(std::make_unique<CGradient>());
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "two gradients";

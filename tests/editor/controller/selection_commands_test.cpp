@@ -653,14 +653,20 @@ struct ArmedTracker {
     std::optional<PointF> centre;
 };
 
+// Keeps every start the commands ask for, with the box and pivot they measured.
+struct RecordedStarts : TrackerStarter {
+    void StartTracker(int id, const RectI& box, std::optional<PointF> centre) override {
+        started.push_back({id, box, centre});
+    }
+    std::vector<ArmedTracker> started;
+};
+
 class TrackerCommandsTest : public SelectionCommandsTest {
 protected:
     void SetUp() override {
         SelectionCommandsTest::SetUp();
         TrackerCommands& trackers = controller.Commands().Trackers();
-        trackers.onStartTracker = [this](int id, const RectI& box, std::optional<PointF> centre) {
-            started.push_back({id, box, centre});
-        };
+        trackers.starter = &starts;
         window = std::make_unique<FakeMainWindowShell>(controller);
         window->transformButton = [this](bool aux, int image, int id) {
             EXPECT_FALSE(aux);
@@ -678,7 +684,8 @@ protected:
     }
     ToolState& Tools() { return controller.Commands().tools; }
 
-    std::vector<ArmedTracker> started;
+    RecordedStarts starts;
+    std::vector<ArmedTracker>& started = starts.started;
     std::vector<int> buttonImages;
     std::vector<int> buttonCommands;
     std::unique_ptr<FakeMainWindowShell> window;

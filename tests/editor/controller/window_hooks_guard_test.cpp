@@ -35,11 +35,6 @@ struct HookReason {
 
 // Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'.
 constexpr HookSetAt kSetInsideCore[] = {
-    // The selection box and pivot the commands measure, before a tracker turns them into view
-    // pixels; the commands' tests read them here.
-    {"TrackerCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp", "Trackers().onStartTracker ="},
-    {"FillTransformCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp",
-     "FillTransforms().onStartTracker ="},
     // On each stepper the controller makes for Single Step.
     {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
     {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},
