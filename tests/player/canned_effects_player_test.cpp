@@ -165,7 +165,7 @@ protected:
         settings.m_nFillColorDef = MakeRgb(250, 140, 20);
         settings.m_nBorderColorDef = MakeRgb(20, 40, 200);
         settings.m_nBorderThickDef = 0;  // no outline: the editor keeps an outline's width when it shrinks
-        editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+        editor::TakeDrawingDefaults(controller.Input().Gesture().drawing, settings);
         EXPECT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_ELLIPSE));
         DragOnStage(controller, m_host, *doc, {200, 120}, {320, 200});
         CKeyFrame* first = doc->GetKeyFrame(0);

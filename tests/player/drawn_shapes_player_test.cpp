@@ -40,7 +40,7 @@ protected:
         controller.SetDocument(doc.get());
         controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
-        editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+        editor::TakeDrawingDefaults(controller.Input().Gesture().drawing, settings);
     }
 
     std::unique_ptr<CFunDoc> doc;

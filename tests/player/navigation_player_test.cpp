@@ -91,7 +91,7 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
     controller.GoToKeyFrame(0);
     doc->GetKeyFrame(0)->GetShape(doc->GetKeyFrame(0)->GetShapeCount() - 1)->Select();
     ASSERT_EQ(doc->GetKeyFrame(2)->GetShape(doc->GetKeyFrame(2)->GetShapeCount() - 1), shown);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     FilledInEditor editor;
     int dialogs = 0;
     FakeButtonWindows buttonWindows(controller);

@@ -406,8 +406,8 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     app.m_nSkillLevel = app::kSkillAdvanced;
     controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(0);
-    controller.Gesture().drawing.fillColour = MakeRgb(0, 0, 200);
-    controller.Gesture().drawing.lineColour = MakeRgb(0, 0, 200);
+    controller.Input().Gesture().drawing.fillColour = MakeRgb(0, 0, 200);
+    controller.Input().Gesture().drawing.lineColour = MakeRgb(0, 0, 200);
     editor::InstallTextAndFontDialog(controller, [this](editor::TextFontChoice& c) {
         if (!answer) return false;
         const int templateId = c.templateId;
@@ -452,7 +452,7 @@ TEST_F(TextToolInThePlayer, ATextShowsInItsFaceAndSizeAndASansFieldShowsItsLette
     test::DragOnStage(controller, m_host, *doc, {300, 40}, {500, 90});
     ASSERT_EQ(kf.GetShapeCount(), 2);
     for (int i = 0; i < 2; ++i) kf.GetShape(i)->SetSelected(i == 1);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     editor::TextFontChoice device;
     device.text = "HHHH";
     device.faceName = "Arial";

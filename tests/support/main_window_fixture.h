@@ -46,7 +46,7 @@ protected:
     // the first selected, and the controller told of the selection.
     void AddSelectedSquares(int keyFrames) {
         AddSelectedSquareFrames(doc, keyFrames);
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
 
     platform::ScriptedHost answers;

@@ -267,13 +267,13 @@ TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
     QTest::mouseMove(palette->ButtonOf(1470));
     const QImage unlit = shapes->grab().toImage();
     QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(controller.CurrentTool(), 287);
+    EXPECT_EQ(controller.Input().CurrentTool(), 287);
     EXPECT_TRUE(shapes->IsLit());
     QTest::mouseMove(palette->ButtonOf(1470));
     EXPECT_NE(shapes->grab().toImage(), unlit);
     // Another group's tool unlights it.
     QTest::mouseClick(palette->ButtonOf(1463), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(controller.CurrentTool(), 32784);
+    EXPECT_EQ(controller.Input().CurrentTool(), 32784);
     EXPECT_FALSE(shapes->IsLit());
     // Views/Tools hides the palette and shows it again.
     f.Action(32927)->trigger();
@@ -299,7 +299,7 @@ TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTh
     ui::CPaletteButton* shapes = palette->ButtonOf(1449);
     ASSERT_TRUE(shapes->isEnabled());
     QTest::mouseClick(shapes, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(controller.CurrentTool(), 32894);
+    EXPECT_EQ(controller.Input().CurrentTool(), 32894);
     EXPECT_TRUE(shapes->IsLit());
     window->ShowBonesPalette(false);
     EXPECT_EQ(f.Palette(editor::palettes::Slot::Bones), nullptr);
@@ -326,7 +326,7 @@ TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
     auto* ellipse = flyout->findChild<QToolButton*>("FlyoutButton32779");
     ASSERT_NE(ellipse, nullptr);
     ellipse->click();
-    EXPECT_EQ(controller.CurrentTool(), 32779);
+    EXPECT_EQ(controller.Input().CurrentTool(), 32779);
     EXPECT_EQ(shapes->Command(), 32779);
     EXPECT_EQ(shapes->Picture(), 10);
     EXPECT_TRUE(shapes->IsLit());
@@ -338,7 +338,7 @@ TEST_F(BarsAndPalettes, ACornerPressOpensTheFlyoutBesideTheButton) {
     auto* rectangle = f.Flyout()->findChild<QToolButton*>("FlyoutButton32775");
     ASSERT_NE(rectangle, nullptr);
     rectangle->click();
-    EXPECT_EQ(controller.CurrentTool(), 32775);
+    EXPECT_EQ(controller.Input().CurrentTool(), 32775);
     EXPECT_EQ(shapes->Command(), 32775);
     EXPECT_EQ(shapes->Picture(), 7);
 }
@@ -497,7 +497,7 @@ TEST_F(BarsAndPalettes, APaletteButtonLeftWhileItsMenuWasOpenIsNotDrawnLit) {
 
     ellipse->click();
     f.Refresh();
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_DRAW_ELLIPSE);
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_DRAW_ELLIPSE);
     EXPECT_TRUE(ellipse->IsLit());
     EXPECT_FALSE(effects->IsLit());
     EXPECT_EQ(effects->grab().toImage(), idle) << "drawn lit after the Ellipse was chosen";
@@ -608,12 +608,12 @@ TEST_F(BarsAndPalettes, ALevelChangeResetsTheToolAndTracker) {
     tools.currentTool = 4147;
     tools.currentTracker = 4147;
     tools.cursor = 201;
-    controller.m_bShapesSelected = true;
+    controller.Selection().m_bShapesSelected = true;
     f.OnCommand(33095);
     EXPECT_NE(tools.currentTool, 4147);
     EXPECT_EQ(tools.currentTracker, 0);
     EXPECT_EQ(tools.cursor, 0);
-    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_FALSE(controller.Selection().m_bShapesSelected);
 }
 
 TEST(FlyoutDropDownTest, AButtonWithARecordDropsTheFirstPopupOfItsMenuForItsOwner) {
@@ -680,8 +680,8 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     EXPECT_EQ(line->Swatch(editor::palettes::ToolSwatch::Fill), nullptr);
     EXPECT_EQ(line->thickness->currentText(), "1");
     line->thickness->setCurrentText(".5");
-    EXPECT_EQ(controller.Gesture().drawing.lineWidth, 1);
-    EXPECT_FLOAT_EQ(controller.Gesture().drawing.lineWidthFactor, 0.5f);
+    EXPECT_EQ(controller.Input().Gesture().drawing.lineWidth, 1);
+    EXPECT_FLOAT_EQ(controller.Input().Gesture().drawing.lineWidthFactor, 0.5f);
 
     f.OnCommand(editor::cmd::ID_DRAW_RECTANGLE);
     QApplication::processEvents();
@@ -702,8 +702,8 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     window->ok->click();
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
-    EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
-    EXPECT_EQ(controller.Gesture().drawing.fillTransparency, 0u);
+    EXPECT_EQ(controller.Input().Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
+    EXPECT_EQ(controller.Input().Gesture().drawing.fillTransparency, 0u);
 
     // The border swatch's window: a second swatch replaces it; 497 closes the one left.
     fill->Swatch(editor::palettes::ToolSwatch::Border)->click();
@@ -717,7 +717,7 @@ TEST_F(BarsAndPalettes, DrawingToolsShowTheirColourPanelAndItsColourWindow) {
     f.OnCommand(editor::cmd::ID_CLOSE_COLOUR_WINDOW);
     EXPECT_EQ(f.ColourWindows().Window(), nullptr);
     EXPECT_FALSE(controller.m_bColorWndOpen);
-    EXPECT_EQ(controller.Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
+    EXPECT_EQ(controller.Input().Gesture().drawing.fillColour, MakeRgb(0, 0, 255));
 }
 
 // Background Color opens the colour dialog as the one floating colour window; its OK gives the
@@ -866,7 +866,7 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
     bar->list->setCurrentIndex(3);
     EXPECT_EQ(controller.GetSelectionScope(), 3);
     EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(3))) << "This Frame To Last Frame";
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
     // Changed without a command: the bar follows when the window refreshes.
     controller.SetSelectionScope(2);
     controller.windowShell->DocumentChanged();

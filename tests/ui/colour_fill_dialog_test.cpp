@@ -473,7 +473,7 @@ TEST_F(FillSelectedShapes, TheViewsDrawingRecordsTheSelectionBox) {
 // says so once; a preview cancelled leaves the saved file as it was.
 TEST_F(FillSelectedShapes, EachKindFromTheWindowIsOneUndoStep) {
     AddSelectedText(doc);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_NO_FATAL_FAILURE(WritePng("tile.png", 6, 4));
     ASSERT_TRUE(doc.OnSave(Path("fills.fun")));
     const std::string saved = ReadFile(Path("fills.fun"));

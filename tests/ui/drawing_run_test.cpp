@@ -80,7 +80,7 @@ protected:
     // (the scripted host's timer fires).
     void Drag(QPoint from, QPoint to, int steps = 6) {
         Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        answers.FireTimer(Controller().DragDelay().HostTimerId());
+        answers.FireTimer(Controller().Input().DragDelay().HostTimerId());
         for (int s = 1; s <= steps; ++s)
             Mouse(QEvent::MouseMove, from + (to - from) * s / steps, Qt::NoButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
@@ -278,7 +278,7 @@ TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePrevi
 }
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
-    Controller().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
+    Controller().Input().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
     // The user's own choice of a thickness in the tools' list is kept; "3" is its sixth entry.
     editor::palettes::ToolColourPanel(editor::palettes::kFillBorderPage, Controller()).ChooseThickness(5);
     frame->close();
@@ -326,7 +326,7 @@ TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
         Click(At(300, 300));
         Click(At(90, 70));
         ASSERT_TRUE(Frame0().GetShape(0)->IsSelected());
-        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 1);
+        EXPECT_EQ(Controller().Input().Gesture().drawing.lineWidth, 1);
 
         // A second rectangle loses its border and is selected last.
         Command(editor::cmd::ID_DRAW_RECTANGLE);
@@ -337,7 +337,7 @@ TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
         Command(editor::cmd::ID_NO_BORDER);
         Click(At(90, 70));
         Click(At(250, 70));
-        EXPECT_EQ(Controller().Gesture().drawing.lineWidth, 0);
+        EXPECT_EQ(Controller().Input().Gesture().drawing.lineWidth, 0);
 
         // Close without saving the drawing.
         answers.QueueAnswer(platform::IDNO);

@@ -159,7 +159,7 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
         dialog->accept();
     };
     QTimer::singleShot(0, answer);
-    Controller().UpdateSelectionFlags();
+    Controller().Selection().UpdateSelectionFlags();
     answers.ClearRecords();
     EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
     EXPECT_TRUE(shown);
@@ -171,12 +171,12 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
     EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_SELECT_SHAPES), posted.end());
     for (int command : posted) Controller().ExecuteCommand(command);
     QApplication::processEvents();
-    EXPECT_EQ(Controller().CurrentTool(), editor::cmd::ID_SELECT_SHAPES);
+    EXPECT_EQ(Controller().Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES);
     const CKeyFrame* kf = Controller().CurrentKeyFrame();
     ASSERT_NE(kf, nullptr);
     ASSERT_EQ(kf->GetShapeCount(), 1);
     EXPECT_TRUE(kf->GetShape(0)->IsSelected()) << "the clip is still selected";
-    EXPECT_TRUE(Controller().m_bShapesSelected);
+    EXPECT_TRUE(Controller().Selection().m_bShapesSelected);
 }
 
 // A gradient row's "..." in the window opens the gradient dialog on the filter's bands, and what OK

@@ -31,7 +31,7 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
     controller.SetDocument(&doc);
     controller.GoToKeyFrame(0);
     for (int k = 0; k < 3; ++k) doc.GetKeyFrame(k)->GetShape(0)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     controller.SetSelectionScope(1);
 
     ui::NumericTransformDialog dialog(controller);

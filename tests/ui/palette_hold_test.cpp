@@ -36,7 +36,7 @@ TEST_F(PaletteHold, HoldingTheTransformButtonOpensTheTransformToolsInsteadOfScal
     const QPoint inside(5, 5);
 
     // Held until the repeat timer fires: the transform tools open and no command is sent.
-    const int before = controller.CurrentTool();
+    const int before = controller.Input().CurrentTool();
     QTest::mousePress(transform, Qt::LeftButton, {}, inside);
     EXPECT_EQ(frame->Flyout(), nullptr);
     answers.FireAllTimers();
@@ -44,7 +44,7 @@ TEST_F(PaletteHold, HoldingTheTransformButtonOpensTheTransformToolsInsteadOfScal
     ASSERT_NE(flyout, nullptr);
     EXPECT_NE(flyout->findChild<QToolButton*>("FlyoutButton4147"), nullptr);
     QTest::mouseRelease(transform, Qt::LeftButton, {}, inside);
-    EXPECT_EQ(controller.CurrentTool(), before);
+    EXPECT_EQ(controller.Input().CurrentTool(), before);
     EXPECT_EQ(frame->Flyout(), flyout);
 
     // The command the select tool posts after a move closes it.

@@ -83,7 +83,7 @@ protected:
     void SelectOnly(std::initializer_list<int> shapes) {
         for (int i = 0; i < Frame().GetShapeCount(); ++i) Shape(i).Deselect();
         for (int i : shapes) Shape(i).Select();
-        Controller().UpdateSelectionFlags();
+        Controller().Selection().UpdateSelectionFlags();
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
@@ -367,7 +367,7 @@ TEST_F(SmallValueDialogsTest, PastingAShownSymbolAsksShareOrCompleteCopy) {
         for (int i = 0; i < Frame().GetShapeCount(); ++i) Shape(i).Deselect();
         for (int i = 0; i < Frame().GetShapeCount(); ++i)
             if (Shape(i).GetShapeParent()->GetName() == row.shape) Shape(i).Select();
-        Controller().UpdateSelectionFlags();
+        Controller().Selection().UpdateSelectionFlags();
         frame->OnCommand(row.convert);
         CShapeParent* symbol = nullptr;
         for (int i = 0; i < Frame().GetShapeCount(); ++i)

@@ -898,7 +898,7 @@ void CheckRowRules(int level) {
     AddSquares(w.doc, *w.doc.GetKeyFrame(2), 1);
     controller.GoToKeyFrame(2);
     w.doc.GetKeyFrame(2)->GetShape(0)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
@@ -940,7 +940,7 @@ void CheckRowRules(int level) {
         CFunMovie* movie = w.doc.GetCurrentMovie();
         movie->DeleteParsedObjects();
         if (s.clipboard) movie->AddParsedShape(w.doc.GetKeyFrame(0)->GetShape(0)->Clone());
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         controller.Preview().m_bPlaying = s.playing;
         controller.m_bBusy = s.busy;
         controller.App().m_FrameSettings.m_nGridSize = s.grid;
@@ -1046,7 +1046,7 @@ TEST_F(StatusPrompts, TheBonesPalettesButtonsReachTheirHandlersAndFollowTheirEna
     ui::CMainFrame& frame = *w.frame;
     AddSquares(w.doc, *w.doc.GetKeyFrame(0), 1);
     w.doc.GetKeyFrame(0)->GetShape(0)->Select();
-    w.controller.UpdateSelectionFlags();
+    w.controller.Selection().UpdateSelectionFlags();
     ASSERT_EQ(frame.Palette(editor::palettes::Slot::Bones), nullptr);
     frame.OnCommand(editor::cmd::ID_CREATE_BONES);
     ASSERT_TRUE(w.controller.IsBonesState());
@@ -1112,7 +1112,7 @@ TEST_F(StatusPrompts, TheBonesPaletteIsReachedFromThePropertiesPanelAtTheAdvance
     ASSERT_NE(square->Bones(), nullptr);
     square->Bones()->SetSkeleton(std::make_unique<CBonesSkeleton>());
     square->Select();
-    w.controller.UpdateSelectionFlags();
+    w.controller.Selection().UpdateSelectionFlags();
     frame.OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
     QApplication::processEvents();
     ui::PropertiesWindow* properties = frame.GetPropertiesWindow();
@@ -1163,7 +1163,7 @@ TEST_F(StatusPrompts, TheClassicToolBarsButtonsRunTheirCommands) {
         if (a->data().toInt() == 32775) rectangle = a;
     ASSERT_NE(rectangle, nullptr);
     rectangle->trigger();
-    EXPECT_EQ(w.controller.CurrentTool(), 32775);
+    EXPECT_EQ(w.controller.Input().CurrentTool(), 32775);
     w.controller.Preview().m_bPlaying = 1;
     w.frame->Refresh();
     EXPECT_FALSE(rectangle->isEnabled());

@@ -554,7 +554,7 @@ TEST_F(DrawingView, UnselectedPointsShowAsDotsInTheirColourWhileAPointToolIsCurr
     EXPECT_EQ(dotPixels(Shown(), kDefaultDots), 0);
 
     frame->OnCommand(ID_SELECT_POINTS);
-    ASSERT_EQ(Controller().CurrentTool(), ID_SELECT_POINTS);
+    ASSERT_EQ(Controller().Input().CurrentTool(), ID_SELECT_POINTS);
     EXPECT_GE(dotPixels(Shown(), kDefaultDots), 6) << "eight dots, one or two on the border";
 
     // Custom...: the colour chosen in the dialog.
@@ -581,7 +581,7 @@ TEST_F(DrawingView, TheSelectionAreaSizesThePointMarks) {
     using namespace editor::cmd;
     constexpr ColorRef kDots = 0x333333;
     frame->OnCommand(ID_SELECT_POINTS);
-    ASSERT_EQ(Controller().CurrentTool(), ID_SELECT_POINTS);
+    ASSERT_EQ(Controller().Input().CurrentTool(), ID_SELECT_POINTS);
     const struct {
         int command;
         int half;
@@ -664,7 +664,7 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
                           Case{210, 0, 377, 210, Qt::BitmapCursor}}) {
         c.Input().m_pTracker = k.trackerCursor >= 0 ? &tracker : nullptr;
         tracker.cursor = std::max(k.trackerCursor, 0);
-        c.Gesture().frameCursor = k.frameCursor;
+        c.Input().Gesture().frameCursor = k.frameCursor;
         c.m_Tools.cursor = k.toolCursor;
         QTest::mouseMove(view, QPoint(x += 3, 50));
         SCOPED_TRACE(::testing::Message() << k.trackerCursor << " " << k.frameCursor << " " << k.toolCursor);
@@ -673,7 +673,7 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
     }
     c.Input().m_pTracker = nullptr;
     c.Input().m_pTool = nullptr;
-    c.Gesture().frameCursor = 0;
+    c.Input().Gesture().frameCursor = 0;
     c.m_Tools.cursor = 0;
 }
 
@@ -916,7 +916,7 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
 // The eyedropper over an image fill takes the colour the view shows under the mouse: the view lends
 // the pick tools the pixels it shows, and none outside it.
 TEST_F(DrawingView, TheViewLendsThePickToolsThePixelsItShows) {
-    const auto& readPixel = Controller().Gesture().readPixel;
+    const auto& readPixel = Controller().Input().Gesture().readPixel;
     ASSERT_TRUE(readPixel) << "no pixels for the eyedropper";
     const QImage shown = Shown();
     for (const QPoint at : {SquareCentre(0), QPoint{3, 3}}) {
@@ -935,7 +935,7 @@ TEST_F(DrawingView, TheReadOutAfterTheButtonStatesMeasuresFromTheStageAsDrawn) {
     Controller().App().m_bDontAskSuggestions = 1;
     ShapeByFrame* square = Controller().CurrentKeyFrame()->GetShape(0);
     square->Select();
-    Controller().UpdateSelectionFlags();
+    Controller().Selection().UpdateSelectionFlags();
     // The read-out against the stage of the view as it is now.
     const auto expected = [&](QPoint mouse) {
         Controller().Readouts().FormatPositionReadout(mouse.x(), mouse.y());

@@ -20,7 +20,7 @@ bool ColourWindowCommands::Execute(int commandId) {
     ToolState& tools = m_Frame.m_Tools;
     std::unique_ptr<ColourDialog> dialog;
     if (commandId == cmd::ID_FILL_SELECTED_SHAPES) {
-        if (!m_Frame.m_bShapesSelected) {
+        if (!m_Frame.Selection().m_bShapesSelected) {
             ShowCommandMessage(kFirstSelect);
             return false;
         }

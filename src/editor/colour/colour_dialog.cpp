@@ -208,9 +208,9 @@ ColourDialog::ColourDialog(int templateId, ColorRef colour, int transparency, co
 ColourDialog::~ColourDialog() {
     if (samples) samples->DialogGone();
     // A grab still armed must not call a dialog that is gone.
-    if (m_pFrame && m_pFrame->Gesture().pickActive) {
-        m_pFrame->Gesture().pickActive = false;
-        m_pFrame->Gesture().pick = nullptr;
+    if (m_pFrame && m_pFrame->Input().Gesture().pickActive) {
+        m_pFrame->Input().Gesture().pickActive = false;
+        m_pFrame->Input().Gesture().pick = nullptr;
     }
 }
 
@@ -318,7 +318,7 @@ void ColourDialog::ArmPick(int tool, std::function<void(const PickResult&)> take
     tools.currentTool = tool;
     tools.currentTracker = 0;
     tools.cursor = kEyedropperCursor;
-    GestureState& g = m_pFrame->Gesture();
+    GestureState& g = m_pFrame->Input().Gesture();
     g.pickActive = true;
     g.pick = [this, take = std::move(take)](const PickResult& picked) {
         take(picked);
@@ -345,8 +345,8 @@ void ColourDialog::RestoreTool() {
     if (tools.currentTool != cmd::ID_PICK_COLOUR && tools.currentTool != cmd::ID_PICK_GRADIENT) return;
     tools.currentTool = m_nSavedTool;
     tools.cursor = m_nSavedCursor;
-    m_pFrame->Gesture().pickActive = false;
-    m_pFrame->Gesture().pick = nullptr;
+    m_pFrame->Input().Gesture().pickActive = false;
+    m_pFrame->Input().Gesture().pick = nullptr;
 }
 
 void ColourDialog::Repaint() {
@@ -614,9 +614,10 @@ void BackgroundColourDialog::Cancel() {
 
 BarColourDialog::BarColourDialog(Target target, MainWindowController& frame)
     : ColourDialog(kLineColourTemplate,
-                   target == Target::Fill ? frame.Gesture().drawing.fillColour : frame.Gesture().drawing.lineColour,
-                   static_cast<int>(target == Target::Fill ? frame.Gesture().drawing.fillTransparency
-                                                           : frame.Gesture().drawing.lineTransparency),
+                   target == Target::Fill ? frame.Input().Gesture().drawing.fillColour
+                                          : frame.Input().Gesture().drawing.lineColour,
+                   static_cast<int>(target == Target::Fill ? frame.Input().Gesture().drawing.fillTransparency
+                                                           : frame.Input().Gesture().drawing.lineTransparency),
                    nullptr, nullptr, AffineF{}, PointF{}, &frame),
       m_Target(target) {
     noPreview = true;
@@ -627,7 +628,7 @@ BarColourDialog::BarColourDialog(Target target, MainWindowController& frame)
 
 void BarColourDialog::Apply() {
     if (!m_pFrame) return;
-    DrawingState& d = m_pFrame->Gesture().drawing;
+    DrawingState& d = m_pFrame->Input().Gesture().drawing;
     const std::uint32_t trans = static_cast<std::uint32_t>(GetTransparency255());
     if (m_Target == Target::Fill) {
         d.fillColour = GetColor();

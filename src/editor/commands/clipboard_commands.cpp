@@ -88,7 +88,7 @@ bool ClipboardCommands::RunCommand(int id) {
     switch (id) {
         case cmd::ID_DELETE_KEY:
             if (!enabled) return false;
-            m_Frame.PostCommand(m_Frame.m_bShapesSelected ? cmd::ID_DELETE_SHAPES : cmd::ID_DELETE_POINT);
+            m_Frame.PostCommand(m_Frame.Selection().m_bShapesSelected ? cmd::ID_DELETE_SHAPES : cmd::ID_DELETE_POINT);
             return true;
         case cmd::ID_DELETE_SHAPES:
             return DeleteShapes();
@@ -121,20 +121,20 @@ bool ClipboardCommands::ToggleLocks(int id) {
         else
             s->ToggleLock();
     }
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return true;
 }
 
 bool ClipboardCommands::DeleteShapes() {
     if (m_Frame.m_nButtonState == 3) return false;
-    if (!m_Frame.m_bShapesSelected) {
+    if (!m_Frame.Selection().m_bShapesSelected) {
         platform::GetHost().Message(kFirstSelectShape, platform::MB_OK);
         return false;
     }
     bool handled = false;
     const bool done = m_Frame.ExecuteEditingCommand(cmd::ID_DELETE_SHAPES, handled);
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return done;
 }
@@ -143,7 +143,7 @@ bool ClipboardCommands::CopyOrCutShapes(bool copy, CFunMovie& movie) {
     platform::Host& host = platform::GetHost();
     CKeyFrame* current = m_Frame.CurrentKeyFrame();
     if (m_Frame.m_bBusy && copy) return false;
-    if (!m_Frame.m_bShapesSelected || !current) {
+    if (!m_Frame.Selection().m_bShapesSelected || !current) {
         host.Message(kFirstSelectShape, platform::MB_OK);
         return false;
     }
@@ -182,7 +182,7 @@ bool ClipboardCommands::CopyOrCutShapes(bool copy, CFunMovie& movie) {
         doc.SetModifiedFlag(true);
     }
     m_Frame.PrepareForCommand(0, 0);
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return true;
 }
@@ -382,7 +382,7 @@ bool ClipboardCommands::PasteShapesIntoFrame(CKeyFrame& target, bool ask, bool c
         }
         pasted->Select();
         target.InsertShapeByLevel(pasted, &doc);
-        m_Frame.m_bShapesSelected = true;
+        m_Frame.Selection().m_bShapesSelected = true;
     }
     ++m_bPasteOffset;
     m_nLastShapeOp = 3;
@@ -421,7 +421,7 @@ void ClipboardCommands::PasteShapesIntoFrameRange(int first, int last) {
             copy->Select();
             movie.GetKeyFrame(f)->InsertShapeByLevel(copy, &doc);
         }
-        m_Frame.m_bShapesSelected = true;
+        m_Frame.Selection().m_bShapesSelected = true;
     }
     m_nLastShapeOp = 3;
 }

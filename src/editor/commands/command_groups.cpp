@@ -239,7 +239,7 @@ std::optional<bool> CommandContext::MeetsMovieNeed(cmd::EnableNeed need) const {
         case EnableNeed::Scenes:
             return MainMovie() && m_Frame.Document()->GetScenes() && m_Frame.Document()->GetScenes()->ScenesActive();
         case EnableNeed::FrameShapes:
-            return m_Frame.CurrentFrameHasShapes();
+            return m_Frame.Selection().CurrentFrameHasShapes();
         case EnableNeed::ClipboardShapes:
             return movie && movie->GetParsedShapeCount() > 0;
         case EnableNeed::ClipboardFrames:
@@ -300,7 +300,7 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
         case EnableNeed::Points:
             return PointsSelected();
         case EnableNeed::SelectionFlag:
-            return m_Frame.ShapesSelectedNow();
+            return m_Frame.Selection().ShapesSelectedNow();
         case EnableNeed::TwoSelected:
             return SelectedCount() >= 2;
         case EnableNeed::SelectedTexts:
@@ -338,7 +338,7 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
             return m_Frame.m_nButtonState != 3;
         case EnableNeed::DeleteKeyTarget: {
             bool shapes = false, points = false;
-            m_Frame.SelectionNow(shapes, points);
+            m_Frame.Selection().SelectionNow(shapes, points);
             return (shapes && m_Frame.m_nButtonState != 3) || points;
         }
         case EnableNeed::RaiseSelection:
@@ -349,7 +349,7 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
                 need == EnableNeed::RaiseSelection || need == EnableNeed::RaiseOneStep,
                 need == EnableNeed::RaiseOneStep || need == EnableNeed::LowerOneStep);
         case EnableNeed::TurnTarget:
-            return m_Frame.PointsSelectedNow() || CountedSelection() >= 1;
+            return m_Frame.Selection().PointsSelectedNow() || CountedSelection() >= 1;
         case EnableNeed::ShapeSelected:
             return CountedSelection() >= 1;
         case EnableNeed::AlignTarget:
@@ -376,7 +376,7 @@ std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const 
         case EnableNeed::ZoomOutRoom:
             return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
-            return m_Frame.Gesture().lastSelectionSaved;
+            return m_Frame.Input().Gesture().lastSelectionSaved;
         case EnableNeed::ShapesToFile:
             return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
         case EnableNeed::TweenFrame:

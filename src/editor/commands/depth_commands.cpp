@@ -182,7 +182,7 @@ bool DepthCommands::IsCommandEnabled(int id) const { return m_Frame.RuleAllows(i
 
 bool DepthCommands::SelectionCanMove(bool forward, bool oneStep) const {
     const CKeyFrame* kf = m_Frame.CurrentKeyFrame();
-    if (!kf || !m_Frame.ShapesSelectedNow()) return false;
+    if (!kf || !m_Frame.Selection().ShapesSelectedNow()) return false;
     const int n = kf->GetShapeCount();
     if (n < 2) return false;
     // The end the selection moves towards must not already be selected.
@@ -218,7 +218,7 @@ bool DepthCommands::RunCommand(int id) {
     m_Frame.PrepareForCommand(1, endPoints ? 1 : 0);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
-    if (!kf || !movie || !m_Frame.m_bShapesSelected) return false;
+    if (!kf || !movie || !m_Frame.Selection().m_bShapesSelected) return false;
     if (walks::HasSelectedGroupMember(*kf)) {
         platform::GetHost().Message(kDepthGroupItems, platform::MB_OK);
         return false;

@@ -87,7 +87,7 @@ bool FillTransformCommands::Execute(int commandId) {
         if (commandId == cmd::ID_ROTATE_GRADIENT)
             centre = PointF{found->GetGradient()->m_fCentreX, found->GetGradient()->m_fCentreY};
     }
-    if (onStartTracker) onStartTracker(commandId, r, centre);
+    if (starter) starter->StartTracker(commandId, r, centre);
     m_Frame.InvalidateView();
     return true;
 }
@@ -103,7 +103,7 @@ void FillTransformCommands::RestartTracker() {
         tools.currentTool = tools.currentTracker = 0;
         return;
     }
-    if (tools.currentTracker && onStartTracker) onStartTracker(tools.currentTracker, r, std::nullopt);
+    if (tools.currentTracker && starter) starter->StartTracker(tools.currentTracker, r, std::nullopt);
 }
 
 }  // namespace glim::editor

@@ -3,10 +3,10 @@
 // and starts it on the selection's rectangle; the mouse then moves, turns or
 // resizes the gradient or image fill of the one selected shape.
 
-#include <functional>
 #include <optional>
 
 #include "editor/commands/command_group.h"
+#include "editor/commands/tracker_commands.h"
 #include "geom/geom_types.h"
 
 namespace glim {
@@ -27,9 +27,9 @@ class FillTransformCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // Starts the tracker of the command on the selection rectangle (stage units at the zoom, from
-    // the workspace corner); the gradient tracker also gets the gradient's relative centre.
-    std::function<void(int trackerId, const RectI& selection, std::optional<PointF> gradientCentre)> onStartTracker;
+    // Starts the tracker of the command on the selection rectangle; the gradient tracker also gets
+    // the gradient's relative centre. Unset, a command arms its tracker id only.
+    TrackerStarter* starter = nullptr;
 
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;

@@ -137,8 +137,8 @@ bool NudgeCommands::ApplyPropertyValue(int id, CKeyFrame& current) {
 bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
     MainWindowController& f = m_Frame;
     CFunDoc& doc = *f.Document();
-    if (!(f.m_bShapesSelected || f.m_bPointsSelected) || !IsShapeOrPointSelectTool(f.m_Tools.currentTool) ||
-        f.m_bMouseButtonDown)
+    if (!(f.Selection().m_bShapesSelected || f.Selection().m_bPointsSelected) ||
+        !IsShapeOrPointSelectTool(f.m_Tools.currentTool) || f.m_bMouseButtonDown)
         return false;
     const PointI step = id == cmd::ID_NUDGE_UP     ? PointI{0, -10}
                         : id == cmd::ID_NUDGE_DOWN ? PointI{0, 10}
@@ -183,7 +183,7 @@ bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
             if (CKeyFrame* kf = movie.GetKeyFrame(fi); kf && kf != &current) frames.push_back(kf);
     }
     for (CKeyFrame* kf : frames) {
-        if (f.m_bShapesSelected)
+        if (f.Selection().m_bShapesSelected)
             kf->MoveFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Stage().Zoom(), &doc);
         else
             kf->MovePointsFromPrevious(m_ptNudgeOffset.x, m_ptNudgeOffset.y, f.Stage().Zoom());

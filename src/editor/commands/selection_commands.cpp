@@ -159,7 +159,7 @@ bool SelectionCommands::SelectEveryShape(bool select) {
         else
             s->Deselect();
     }
-    m_Frame.m_bShapesSelected = select;
+    m_Frame.Selection().m_bShapesSelected = select;
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     return true;

@@ -9,6 +9,7 @@
 #include "editor/controller/main_window_shell.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/text/add_text_tool.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/text_break_up.h"
@@ -222,7 +223,7 @@ bool ShapeViewCommands::EditText() {
         ShapeByFrame* s = kf->GetShape(i);
         if (!s || !Selected(*s) || !IsTextState(*s)) continue;
         // Only the first text found is edited.
-        edited = onEditText && onEditText(*s->GetShapeParent());
+        edited = EditTextInDialog(m_Frame, *s->GetShapeParent());
         if (edited) m_Frame.Document()->SetModifiedFlag(true);
         break;
     }

@@ -24,8 +24,6 @@ class ShapeViewCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // The dialogs; each works on the shape it is given.
-    std::function<bool(CShapeParent& text)> onEditText;
     // The window's button and movie-clip action dialogs; without them those commands open nothing.
     ButtonWindows* buttonWindows = nullptr;
     ClipWindows* clipWindows = nullptr;

@@ -21,6 +21,7 @@
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
+#include "editor/tools/trackers/tracker_set.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -144,6 +145,12 @@ ToolInput::ToolInput(MainWindowController& frame)
 
 ToolInput::~ToolInput() = default;
 
+int ToolInput::CurrentTool() const { return m_Frame.m_Tools.currentTool; }
+
+void ToolInput::StartTracker(int trackerId, const RectI& selection, std::optional<PointF> centre) {
+    StartTransformTracker(m_Frame, trackerId, selection, centre);
+}
+
 void ToolInput::Register(CommandRegistry& registry) {
     registry.Handle(ToolStageIds(), *this);
     registry.Check(ToolStageCheckedIds(), *this);
@@ -228,7 +235,7 @@ bool ToolInput::RunSelectTool(int id, int scope, int target) {
     CFunMovie* movie = f.Document() ? f.Document()->GetCurrentMovie() : nullptr;
     CKeyFrame* frame = f.CurrentKeyFrame();
     f.PrepareForCommand(1, 0);
-    f.m_bHideSelection = false;
+    f.Selection().m_bHideSelection = false;
     if (!f.m_bBusy) {
         // The options area shows the scope bar (nothing in symbol state), at the tool's scope.
         if (f.windowShell) f.windowShell->SelectPalettePage(f.IsSymbolState() ? kSymbolStatePage : kSelectPage);
@@ -239,7 +246,7 @@ bool ToolInput::RunSelectTool(int id, int scope, int target) {
             MarkSelectedShapeParents(*movie);
             MarkCurrentFrameShapes(*movie);
         }
-        f.m_bPointsSelected = false;
+        f.Selection().m_bPointsSelected = false;
         tools.currentTool = unsigned(id);
         tools.currentTracker = 0;
         tools.cursor = 0;
@@ -251,20 +258,20 @@ bool ToolInput::RunSelectTool(int id, int scope, int target) {
     }
     f.m_bRefreshHandles = true;
     f.m_bHandlesShown = false;
-    if (target == 2 && !f.m_bShapesSelected && f.m_bPointsSelected && frame) {
+    if (target == 2 && !f.Selection().m_bShapesSelected && f.Selection().m_bPointsSelected && frame) {
         // The points selected for shapes give way to the joints.
         frame->DeselectAllPoints();
-        f.m_bPointsSelected = false;
+        f.Selection().m_bPointsSelected = false;
     }
     if (frame) {
         // Only the selected shapes become editable when some are selected, else all of them.
-        frame->MarkShapesForPointEditing(f.m_bShapesSelected ? 0 : 1);
-        if (f.m_bShapesSelected) {
+        frame->MarkShapesForPointEditing(f.Selection().m_bShapesSelected ? 0 : 1);
+        if (f.Selection().m_bShapesSelected) {
             if (movie) walks::DeselectAllShapes(*movie);
-            f.m_bShapesSelected = false;
+            f.Selection().m_bShapesSelected = false;
         }
     }
-    if (!f.CurrentFrameHasShapes()) {
+    if (!f.Selection().CurrentFrameHasShapes()) {
         f.InvalidateView();
         return true;
     }
@@ -346,11 +353,11 @@ bool ToolInput::RunPointTool(int id) {
                 f.m_bRefreshHandles = true;
                 f.m_bHandlesShown = false;
             }
-            if (!f.CurrentFrameHasShapes()) return true;
+            if (!f.Selection().CurrentFrameHasShapes()) return true;
             tools.currentTool = unsigned(id == cmd::ID_ADD_JOINT ? cmd::ID_ADD_POINT : id);
             tools.currentTracker = 0;
             tools.cursor = id == cmd::ID_ADD_POINT || id == cmd::ID_ADD_JOINT ? kCursorAddPoint : kCursorMovePoint;
-            if (move || !f.m_bShapesSelected) tools.pointMode = true;
+            if (move || !f.Selection().m_bShapesSelected) tools.pointMode = true;
             f.InvalidateView();
             return true;
         }
@@ -424,7 +431,7 @@ void ToolInput::ResetTool() {
     m_Frame.m_Tools.currentTool = 0;
     m_Frame.m_Tools.currentTracker = 0;
     m_Frame.m_Tools.cursor = 0;
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
 }
 
 void ToolInput::RememberTracker() {
@@ -474,7 +481,7 @@ void ToolInput::ViewMouseMove(unsigned flags, int x, int y) {
 int ToolInput::ViewCursor() const {
     if (const ViewInputTarget* target = InputTargetFor(false); target && target->CursorId() != 0)
         return target->CursorId();
-    return m_Frame.Gesture().frameCursor != 0 ? m_Frame.Gesture().frameCursor : m_Frame.m_Tools.cursor;
+    return Gesture().frameCursor != 0 ? Gesture().frameCursor : m_Frame.m_Tools.cursor;
 }
 
 void ToolInput::ViewButtonUp(unsigned flags, int x, int y) {
@@ -542,10 +549,10 @@ struct SelectedKinds {
 int ToolInput::ViewPopupMenu() {
     MainWindowController& f = m_Frame;
     f.PrepareForCommand(0, 0);
-    if (f.m_bMouseDrag || f.Gesture().buildState || f.Preview().ActiveStepper()) return 0;
+    if (f.m_bMouseDrag || f.Input().Gesture().buildState || f.Preview().ActiveStepper()) return 0;
     const int level = f.App().m_nSkillLevel;
     const bool basic = level == cmd::ID_LEVEL_BASIC || level == cmd::ID_LEVEL_WIZARDS;
-    if (IsPointEditingTool(f.m_Tools.currentTool) || f.m_bPointsSelected) return cmd::kViewPointsMenu;
+    if (IsPointEditingTool(f.m_Tools.currentTool) || f.Selection().m_bPointsSelected) return cmd::kViewPointsMenu;
     SelectedKinds kinds;
     if (const CKeyFrame* kf = f.CurrentKeyFrame())
         for (int i = 0; i < kf->GetShapeCount(); ++i)

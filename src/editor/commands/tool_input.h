@@ -6,6 +6,10 @@
 // tracker, the cursor and the scope that the view and the editing commands read.
 
 #include "editor/commands/command_registry.h"
+#include "editor/commands/tracker_commands.h"
+#include "editor/tools/drag_timer.h"
+#include "editor/tools/gesture_state.h"
+#include "editor/tools/overlays.h"
 
 #include <memory>
 
@@ -16,7 +20,7 @@ class ViewInputTarget;
 class CMouseTool;
 class ToolSet;
 
-class ToolInput : public CommandHandler {
+class ToolInput : public CommandHandler, public TrackerStarter {
 public:
     explicit ToolInput(MainWindowController& frame);
     ~ToolInput() override;
@@ -45,10 +49,22 @@ public:
     void ResetTool();
 
     // ---- mouse tools and trackers (editor/tools) ----
+    // The mouse tool a tool command armed last; 0 for none.
+    int CurrentTool() const;
+    // The state of the running gesture, which tools, trackers and commands share.
+    GestureState& Gesture() { return m_Gesture; }
+    const GestureState& Gesture() const { return m_Gesture; }
+    // Rubber bands, handles and markers the view paints over the frame.
+    OverlayList& Overlays() { return m_Overlays; }
+    const OverlayList& Overlays() const { return m_Overlays; }
+    // The view's drag delay after a button down.
+    DragTimer& DragDelay() { return m_DragTimer; }
     // The objects of the tool and tracker commands; null for 0 or an id without one.
     ToolSet& Tools() { return *m_pToolSet; }
     CMouseTool* FindTool(int commandId) const;
     ViewInputTarget* FindTracker(int commandId) const;
+    // The Transforms commands start their tracker here, on the box they measured.
+    void StartTracker(int trackerId, const RectI& selection, std::optional<PointF> centre) override;
     // Set, they stand in for the objects of the current tool and tracker ids.
     ViewInputTarget* m_pTracker = nullptr;
     ViewInputTarget* m_pTool = nullptr;
@@ -114,6 +130,9 @@ private:
     };
 
     MainWindowController& m_Frame;
+    GestureState m_Gesture;
+    OverlayList m_Overlays;
+    DragTimer m_DragTimer{m_Gesture};
     std::unique_ptr<ToolSet> m_pToolSet;
     ArmedTools m_ArmedTools;
 };

@@ -113,7 +113,7 @@ bool TrackerCommands::ArmTracker(int commandId) {
         float px = -1.0f, py = -1.0f;
         if (kf->AllShapesAccept(&px, &py) && px != -1.0f && py != -1.0f) centre = PointF{px, py};
     }
-    if (onStartTracker) onStartTracker(commandId, box, centre);
+    if (starter) starter->StartTracker(commandId, box, centre);
     m_Frame.InvalidateView();
     return true;
 }

@@ -5,7 +5,6 @@
 // forgets the shapes' own pivot and arms Rotate again. The palettes' one
 // transform button shows the transform chosen last.
 
-#include <functional>
 #include <optional>
 
 #include "editor/commands/command_group.h"
@@ -14,12 +13,21 @@
 
 namespace glim::editor {
 
+// Starts the transform tracker of a command on the selection box the command measured (stage
+// units at the zoom, from the workspace corner), about `centre` when given: the rotate trackers'
+// pivot in stage units, the gradient tracker's centre relative to the box.
+class TrackerStarter {
+public:
+    virtual ~TrackerStarter() = default;
+    virtual void StartTracker(int trackerId, const RectI& selection, std::optional<PointF> centre) = 0;
+};
+
 class TrackerCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
 
-    // Starts the tracker of a command on the selection box (view pixels), about `centre` when given.
-    std::function<void(int trackerId, const RectI& selection, std::optional<PointF> centre)> onStartTracker;
+    // Who starts the trackers (the window's tool input); unset, a command arms its tracker id only.
+    TrackerStarter* starter = nullptr;
 
     // The command the transform button shows; 0 before any.
     int transformCommand = 0;

@@ -41,7 +41,7 @@ std::vector<int> ViewOptionCommands::CheckedIds() const {
 
 std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
     if (const int size = PointSizeOfCommand(commandId)) return m_Frame.m_nPointSize == size;
-    if (commandId == cmd::ID_HIDE_SELECTION) return m_Frame.m_bHideSelection;
+    if (commandId == cmd::ID_HIDE_SELECTION) return m_Frame.Selection().m_bHideSelection;
     return std::nullopt;
 }
 
@@ -52,10 +52,10 @@ bool ViewOptionCommands::Execute(int commandId) {
         return true;
     }
     if (commandId == cmd::ID_HIDE_SELECTION) {
-        m_Frame.m_bHideSelection = !m_Frame.m_bHideSelection;
+        m_Frame.Selection().m_bHideSelection = !m_Frame.Selection().m_bHideSelection;
         if (m_Frame.windowShell)
             m_Frame.windowShell->SetMenuText(cmd::ID_HIDE_SELECTION,
-                                             m_Frame.m_bHideSelection ? kShowPointsText : kHidePointsText);
+                                             m_Frame.Selection().m_bHideSelection ? kShowPointsText : kHidePointsText);
         m_Frame.InvalidateView();
         return true;
     }
@@ -85,7 +85,7 @@ bool ViewOptionCommands::ZoomToFactor() {
     // The view point to keep: the selection's centre, else (300, 200).
     int cx = 300, cy = 200;
     bool shapes = false, points = false;
-    f.SelectionNow(shapes, points);
+    f.Selection().SelectionNow(shapes, points);
     if ((shapes || points) && f.Readouts().m_fExtentMinX <= f.Readouts().m_fExtentMaxX &&
         f.Readouts().m_fExtentMinY <= f.Readouts().m_fExtentMaxY) {
         cx = static_cast<int>((f.Readouts().m_fExtentMinX + f.Readouts().m_fExtentMaxX) / 2);

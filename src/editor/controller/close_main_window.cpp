@@ -43,7 +43,7 @@ MainWindowController::CloseResult MainWindowController::CloseMainFrame(
     }
     trace.Write("before registry outputs");
     // The window's and the document's own values go back with the application's.
-    GiveDrawingDefaults(m_Gesture.drawing, m_App.m_FrameSettings);
+    GiveDrawingDefaults(m_pInput->Gesture().drawing, m_App.m_FrameSettings);
     if (m_pDoc) {
         m_App.m_DocSettings.m_nLocalUndos = m_pDoc->m_nLocalUndos;
         m_App.m_DocSettings.m_nGlobalUndos = m_pDoc->m_nGlobalUndos;

@@ -140,7 +140,7 @@ bool FrameEditCommands::RunCommand(int id) {
     // Undo and Redo in the current key frame.
     CFunDoc* doc = m_Frame.Document();
     const bool done = doc && IsMovieCommandEnabled(*doc, id) && ExecuteMovieCommand(*doc, id);
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return done;
 }
@@ -307,7 +307,7 @@ void FrameEditCommands::ChooseHistoryRow(bool undo, int row) {
     else
         movie->RedoFromHistory(now.rows, row);
     doc->SetModifiedFlag(true);
-    m_Frame.UpdateSelectionFlags();
+    m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
     m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     platform::GetHost().RefreshPanes(platform::REFRESH_VIEW | platform::REFRESH_SCORE | platform::REFRESH_TOOLBARS);

@@ -319,7 +319,7 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
         // The question is asked once per visit of a key frame.
         m_bAskOtherFrames = range.askOtherFrames;
         if (done) m_pDoc->SetModifiedFlag(true);
-        UpdateSelectionFlags();
+        m_Selection.UpdateSelectionFlags();
         return done;
     }
 

@@ -160,17 +160,17 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     const bool retain = carrySelection && m_App.m_bRetainSelection && m_nFrameScope == 0;
     if (carrySelection) {
         // The tools select without telling: the flags are read afresh before they are saved.
-        UpdateSelectionFlags();
-        m_Gesture.lastSelectionSaved = PrepareShapesForFrameEdit(*this);
+        m_Selection.UpdateSelectionFlags();
+        m_pInput->Gesture().lastSelectionSaved = PrepareShapesForFrameEdit(*this);
         // A selection that moves on leaves nothing selected behind it.
         if (retain && movie) {
-            if (m_bShapesSelected)
+            if (m_Selection.m_bShapesSelected)
                 walks::DeselectAllShapes(*movie);
-            else if (m_bPointsSelected)
+            else if (m_Selection.m_bPointsSelected)
                 walks::DeselectAllPoints(*movie);
         }
     } else {
-        m_Gesture.lastSelectionSaved = false;
+        m_pInput->Gesture().lastSelectionSaved = false;
     }
     if (m_nLastFrameOp == 5) m_nLastFrameOp = 0;
     m_pClipboard->m_bPasteOffset = 0;
@@ -179,8 +179,8 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     m_Navigation.FollowSceneOfCurrentFrame();
     // The key frame shows its shapes' transitions, spins and rotations as they stand there.
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
-    UpdateSelectionFlags();
-    if (retain && m_Gesture.lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
+    m_Selection.UpdateSelectionFlags();
+    if (retain && m_pInput->Gesture().lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
     Changed();
 }
 
@@ -213,7 +213,7 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
         Changed();
     }
     if (endTracker) m_pInput->m_pTracker = nullptr;
-    if (endPointMode) m_Gesture.pendingDrag = false;
+    if (endPointMode) m_pInput->Gesture().pendingDrag = false;
     // With no tool current, the select tool of the current target and scope becomes current.
     if (m_Tools.currentTool == 0 && m_nFrameScope >= 0 && m_nFrameScope <= 3) {
         m_Tools.currentTool = static_cast<unsigned>(walks::SelectToolOf(m_nFrameScope, m_Tools.editTarget));
@@ -242,10 +242,7 @@ void MainWindowController::ResetEditState() {
     SetPointSize(3);
     m_nFrameScope = 0;
     m_Tools.editTarget = 0;
-    m_bShapesSelected = false;
-    m_bPointsSelected = false;
-    m_bHideSelection = false;
-    m_bShapesHidden = false;
+    m_Selection.Reset();
     m_bFrameChanged = true;
     // The new document is shown unzoomed, its stage centred.
     m_Stage.Reset();
@@ -275,48 +272,6 @@ void MainWindowController::RunPostedCommands() {
         else
             ExecuteCommand(id);
     }
-}
-
-bool MainWindowController::SelectionNow(bool& shapes, bool& points) const {
-    shapes = points = false;
-    const CKeyFrame* kf = CurrentKeyFrame();
-    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i) {
-        const ShapeByFrame* s = kf->GetShape(i);
-        if (!s) continue;
-        int shapeFlag = 0, pointFlag = 0;
-        if (selection::QuerySelectedOrActivePoints(*s, &shapeFlag, &pointFlag)) {
-            shapes = shapeFlag != 0;
-            points = pointFlag != 0;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MainWindowController::ShapesSelectedNow() const {
-    bool shapes = false, points = false;
-    SelectionNow(shapes, points);
-    return shapes;
-}
-
-bool MainWindowController::PointsSelectedNow() const {
-    bool shapes = false, points = false;
-    SelectionNow(shapes, points);
-    return points;
-}
-
-bool MainWindowController::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
-
-bool MainWindowController::HasSelectedShape() const {
-    const CKeyFrame* kf = CurrentKeyFrame();
-    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
-    return false;
-}
-
-bool MainWindowController::CurrentFrameHasShapes() const {
-    const CKeyFrame* kf = CurrentKeyFrame();
-    return kf && kf->GetShapeCount() != 0;
 }
 
 bool MainWindowController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
@@ -425,7 +380,7 @@ bool MainWindowController::ExecuteWithValue(int commandId, std::optional<std::st
 bool MainWindowController::RunOneCommand(int commandId) {
     // Commands posted while this one runs come after it, in order.
     // The view's tools select without telling: the flags are taken afresh for each command.
-    if (m_nCommandDepth == 0) UpdateSelectionFlags();
+    if (m_nCommandDepth == 0) m_Selection.UpdateSelectionFlags();
     ++m_nCommandDepth;
     bool done = false;
     if (CommandHandler* handler = m_pRegistry->HandlerOf(commandId)) {

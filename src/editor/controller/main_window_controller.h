@@ -13,6 +13,7 @@
 #include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/key_frame_navigation.h"
 #include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
 #include "editor/controller/stage_view.h"
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
@@ -21,9 +22,6 @@
 #include "editor/controller/window_preview.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
-#include "editor/tools/drag_timer.h"
-#include "editor/tools/gesture_state.h"
-#include "editor/tools/overlays.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/paint_ops.h"
@@ -236,15 +234,9 @@ public:
     // The main window was maximised: the pictures of every movie of the document whose files an
     // outside editor changed meanwhile are loaded again.
     void OnWindowMaximised();
-    // Recomputes the two selection flags from the current key frame: the first shape that is
-    // selected, or has a selected point, decides.
-    bool UpdateSelectionFlags();
-    bool HasSelectedShape() const;
-    // The flags as the current key frame answers now (the menus' enable tests).
-    bool SelectionNow(bool& shapes, bool& points) const;
-    bool ShapesSelectedNow() const;
-    bool PointsSelectedNow() const;
-    bool CurrentFrameHasShapes() const;
+    // Whether shapes or points are selected on the current key frame, and Hide Selection.
+    SelectionState& Selection() { return m_Selection; }
+    const SelectionState& Selection() const { return m_Selection; }
     // Where the current key frame stands among the key frames and scenes.
     KeyFrameNavigation& Navigation() { return m_Navigation; }
     const KeyFrameNavigation& Navigation() const { return m_Navigation; }
@@ -271,12 +263,6 @@ public:
 
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
-    // The mouse tool a tool command armed last; 0 for none.
-    int CurrentTool() const { return m_Tools.currentTool; }
-    bool m_bShapesSelected = false;
-    bool m_bPointsSelected = false;
-    bool m_bHideSelection = false;
-    bool m_bShapesHidden = false;
     bool m_bFrameChanged = true;
     bool m_bMoveStatePushed = false;
     bool m_bMouseButtonDown = false;
@@ -324,14 +310,6 @@ public:
     // The tool commands, the tool and tracker objects and the view's input to them.
     ToolInput& Input() { return *m_pInput; }
     const ToolInput& Input() const { return *m_pInput; }
-    // The state of the running gesture, which tools, trackers and commands share.
-    GestureState& Gesture() { return m_Gesture; }
-    const GestureState& Gesture() const { return m_Gesture; }
-    // Rubber bands, handles and markers the view paints over the frame.
-    OverlayList& Overlays() { return m_Overlays; }
-    const OverlayList& Overlays() const { return m_Overlays; }
-    // The view's drag delay after a button down.
-    DragTimer& DragDelay() { return m_DragTimer; }
     // The window's drawing choosers. Unset, Add Clip Art takes "Continue" with the preselected
     // choice, the star and polygon counts stay as they are, Border Thickness, Ease In/Out and
     // Embed Font Characters do nothing, and Line Style applies the shape's style.
@@ -367,9 +345,6 @@ private:
     int m_nCommandDepth = 0;
     std::unique_ptr<FrameEditCommands> m_pFrameEdits;
     std::unique_ptr<FrameCommandGroups> m_pCommands;
-    GestureState m_Gesture;
-    OverlayList m_Overlays;
-    DragTimer m_DragTimer{m_Gesture};
     std::unique_ptr<ToolInput> m_pInput;
     std::unique_ptr<ClipboardCommands> m_pClipboard;
     std::unique_ptr<DepthCommands> m_pDepth;
@@ -379,6 +354,7 @@ private:
     WindowPanes m_Panes{*this};
     KeyFrameNavigation m_Navigation{*this};
     ScoreState m_Score;
+    SelectionState m_Selection{*this};
     // The window's own families of commands and the registry of every command's handler, made
     // again when the pane host changes.
     std::vector<std::unique_ptr<CommandFunctions>> m_Stages;

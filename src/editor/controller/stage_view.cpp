@@ -74,7 +74,7 @@ void StageView::RestoreStagePlacement() {
 
 void StageView::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
     // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
-    const PointI& offset = m_Frame.Gesture().stageOffset;
+    const PointI& offset = m_Frame.Input().Gesture().stageOffset;
     x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
         Trunc(offset.x * static_cast<double>(m_fZoom));
     y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +

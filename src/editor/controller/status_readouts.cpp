@@ -71,7 +71,8 @@ void StatusReadouts::FormatPositionReadout(int x, int y) {
     std::string text = std::string("  ") + kMouse + coordinate(rx) + ", " + coordinate(ry) + ")";
     const bool emptyExtent = m_fExtentMinX > m_fExtentMaxX;
     if (emptyExtent) {
-        if (m_fReadoutMode == 1.0f && (IsPointEditingTool(m_Frame.m_Tools.currentTool) || m_Frame.m_bPointsSelected))
+        if (m_fReadoutMode == 1.0f &&
+            (IsPointEditingTool(m_Frame.m_Tools.currentTool) || m_Frame.Selection().m_bPointsSelected))
             text += std::string(kSelection) + Fixed1((m_fReadoutAnchorX - origin.x) / zoom) + ", " +
                     Fixed1((m_fReadoutAnchorY - origin.y) / zoom) + ")";
     } else {

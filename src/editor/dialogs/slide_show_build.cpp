@@ -107,7 +107,7 @@ int BuildScriptedShow(SlideShowSettings& s, MainWindowController& frame, const S
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     kf->DeselectShapes(0);
     placed->Select();
-    frame.UpdateSelectionFlags();
+    frame.Selection().UpdateSelectionFlags();
     if (frame.App().m_bDrawModeAfter == 0) platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     return built;
 }

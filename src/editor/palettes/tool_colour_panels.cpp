@@ -75,7 +75,7 @@ std::span<const ToolSwatch> ToolColourPanel::Swatches() const {
     return kLineSwatches;
 }
 
-DrawingState& ToolColourPanel::Drawing() const { return m_Frame.Gesture().drawing; }
+DrawingState& ToolColourPanel::Drawing() const { return m_Frame.Input().Gesture().drawing; }
 
 int ToolColourPanel::ThicknessIndex() const {
     return ThicknessIndexOf(m_nPanel, Drawing().lineWidth, Drawing().lineWidthFactor);

@@ -13,7 +13,7 @@ namespace glim::editor {
 
 PropertiesCommands::PropertiesCommands(MainWindowController& frame)
     : CommandGroup(frame),
-      m_Manager({[this] { return GatherState(); }, [&frame] { return frame.ShapesSelectedNow(); },
+      m_Manager({[this] { return GatherState(); }, [&frame] { return frame.Selection().ShapesSelectedNow(); },
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {
     m_Manager.post = [&frame](const props::PostedCommand& c) { frame.PostCommand(c.id, c.value); };
     m_Manager.setEditState = [&frame](int state) { frame.Commands().Bones().buttonState = state; };

@@ -272,7 +272,7 @@ void SelectionScoreList::SelectShapeAt(int frame, CKeyFrame& keyFrame, ShapeByFr
                 if (ShapeByFrame* s = keyFrame.GetShape(i)) ForEachStateDeep(*s, [](ShapeByFrame& m) { m.Deselect(); });
         }
     }
-    ResetToShapeSelection(fc.m_Tools, keyFrame, fc.m_bPointsSelected);
+    ResetToShapeSelection(fc.m_Tools, keyFrame, fc.Selection().m_bPointsSelected);
     // The shape is selected in this key frame, and across the frame scope in the others.
     CShapeParent* shape = state.GetShapeParent();
     const int scope = fc.GetSelectionScope();

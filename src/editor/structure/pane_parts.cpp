@@ -163,7 +163,7 @@ bool ShapeListPane::IsButtonEnabled(int id) const {
     // which the menu rows leave to the command.
     const bool needsSelection = id == cmd::ID_CUT_SHAPES || id == cmd::ID_COPY_SHAPES || id == cmd::ID_DELETE_SHAPES;
     bool shapesSelected = false, pointsSelected = false;
-    if (needsSelection) frame.SelectionNow(shapesSelected, pointsSelected);
+    if (needsSelection) frame.Selection().SelectionNow(shapesSelected, pointsSelected);
     if (needsSelection && !shapesSelected) return false;
     return frame.IsCommandEnabled(id);
 }

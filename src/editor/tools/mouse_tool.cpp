@@ -71,7 +71,7 @@ void CMouseTool::OnDoubleClick(unsigned, int, int) { m_bDoubleClick = true; }
 void CMouseTool::OnButtonUp(unsigned, int, int) { DoubleClickSwallowed(); }
 
 void CMouseTool::OnKeyDown(unsigned key, unsigned, unsigned) {
-    if (!m_Owner.m_bShapesSelected || m_Owner.m_bMouseButtonDown) return;
+    if (!m_Owner.Selection().m_bShapesSelected || m_Owner.m_bMouseButtonDown) return;
     NudgeWithArrow(key, MoveTarget::Shapes);
 }
 
@@ -97,7 +97,7 @@ bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     CFunDoc* doc = o.Document();
     CKeyFrame* current = o.CurrentKeyFrame();
     if (!doc || !current) return false;
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     if (!o.m_bMoveStatePushed) g.origin = PointI{0, 0};
     g.origin.x += step.x;
     g.origin.y += step.y;

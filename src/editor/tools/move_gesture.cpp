@@ -34,7 +34,7 @@ bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target,
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* current = o.CurrentKeyFrame();
     if (!movie || !current) return false;
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     const char* undoName = target == MoveTarget::Joints ? kMoveBonesUndoName : kMoveUndoName;
     const bool scoped = o.GetSelectionScope() != 0;
     if (!o.m_bMoveStatePushed) {

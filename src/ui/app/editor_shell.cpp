@@ -78,7 +78,7 @@ bool EditorShell::ProcessCommandLine() {
 }
 
 void EditorShell::ApplyFrameAndDocumentSettings() {
-    editor::TakeDrawingDefaults(m_pController->Gesture().drawing, m_FrameSettings);
+    editor::TakeDrawingDefaults(m_pController->Input().Gesture().drawing, m_FrameSettings);
     m_pDocument->m_nLocalUndos = m_DocSettings.m_nLocalUndos;
     m_pDocument->m_nGlobalUndos = m_DocSettings.m_nGlobalUndos;
     m_pDocument->m_bSaveCompressed = m_DocSettings.m_bSaveCompressed != 0;

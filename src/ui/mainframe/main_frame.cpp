@@ -1239,7 +1239,7 @@ bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest test, int command) c
     return IsEnabled(command);
 }
 
-int CMainFrame::CurrentTool() const { return m_controller.CurrentTool(); }
+int CMainFrame::CurrentTool() const { return m_controller.Input().CurrentTool(); }
 
 int CMainFrame::FrameScope() const { return m_controller.GetSelectionScope(); }
 

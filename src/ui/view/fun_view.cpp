@@ -105,9 +105,9 @@ CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidg
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    m_Frame.Overlays().view = this;
+    m_Frame.Input().Overlays().view = this;
     // The eyedropper over an image fill takes the colour the view shows under the mouse.
-    m_Frame.Gesture().readPixel = [this](PointI p) -> std::optional<ColorRef> {
+    m_Frame.Input().Gesture().readPixel = [this](PointI p) -> std::optional<ColorRef> {
         if (!m_pCanvas || !m_pCanvas->Inside(p.x, p.y)) return std::nullopt;
         return m_pCanvas->GetPixel(p.x, p.y);
     };
@@ -115,8 +115,8 @@ CFunView::CFunView(editor::MainWindowController& frame, QWidget* parent) : QWidg
 
 CFunView::~CFunView() {
     StopTimer();
-    if (m_Frame.Overlays().view == this) m_Frame.Overlays().view = nullptr;
-    m_Frame.Gesture().readPixel = nullptr;
+    if (m_Frame.Input().Overlays().view == this) m_Frame.Input().Overlays().view = nullptr;
+    m_Frame.Input().Gesture().readPixel = nullptr;
     if (m_Frame.View() == this) m_Frame.SetView(nullptr);
 }
 
@@ -232,13 +232,13 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // also telling the frame scope and the joints tool apart.
         const editor::ShapeViewCommands& points = m_Frame.Commands().ShapeView();
         args.marks.pointColour = editor::SelectedPointColour(
-            m_Frame.GetSelectionScope(), static_cast<int>(m_Frame.CurrentTool()), points.selectedPointColour);
+            m_Frame.GetSelectionScope(), static_cast<int>(m_Frame.Input().CurrentTool()), points.selectedPointColour);
         args.marks.dotColour =
             editor::UnselectedPointColour(points.unselectedPointColour, points.UnselectedPointCustom());
         // While the tools edit points every point shows, the unselected ones as dots in that
         // colour; Points/Hide Selection hides the marks.
         args.marks.showAll = m_Frame.m_Tools.pointMode;
-        args.marks.noDraw = m_Frame.m_bHideSelection;
+        args.marks.noDraw = m_Frame.Selection().m_bHideSelection;
         // Points/Selection Area sizes the marks as it sizes the point tools' hit squares.
         args.marks.handleSize = m_Frame.Edit().handleSize;
         // A preview shows the movie as it plays: no vertex marks.
@@ -314,7 +314,7 @@ void CFunView::paintEvent(QPaintEvent* /*event*/) {
     const QImage image(reinterpret_cast<const uchar*>(m_pCanvas->Pixels()), m_pCanvas->Width(), m_pCanvas->Height(),
                        m_pCanvas->Width() * 4, QImage::Format_RGB32);
     painter.drawImage(0, 0, image);
-    ui::PaintOverlays(painter, m_Frame.Overlays());
+    ui::PaintOverlays(painter, m_Frame.Input().Overlays());
 }
 
 void CFunView::resizeEvent(QResizeEvent* event) {

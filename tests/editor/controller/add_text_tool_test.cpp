@@ -55,8 +55,8 @@ protected:
 
 TEST_F(AddTextToolTest, ATypedTextBecomesATextShapeAtTheClickInTheWindowsColours) {
     MakeStage(1, {{10, 10, 20}});
-    controller.Gesture().drawing.fillColour = 0x00FF00;
-    controller.Gesture().drawing.lineColour = 0x0000FF;
+    controller.Input().Gesture().drawing.fillColour = 0x00FF00;
+    controller.Input().Gesture().drawing.lineColour = 0x0000FF;
     UseAddText(Typed("Hi there\r\n", 30));
     const int states = StateCount(0);
     Click(View(100, 50));

@@ -463,7 +463,7 @@ TEST_F(ChooserCommandsTest, TheReadOutShowsTheOneSelectedTextFieldsTerms) {
     }
     // The Scale tracker brings the read-out up to date as it drags the field.
     SelectOnly(0, {1});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(ScaleTracker::kId));
     auto* scale = dynamic_cast<ScaleTracker*>(controller.Input().FindTracker(ScaleTracker::kId));
     ASSERT_NE(scale, nullptr);

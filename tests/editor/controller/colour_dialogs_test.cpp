@@ -267,7 +267,7 @@ protected:
         Movie().AddShapeParent(std::move(parent));
         square = AddSelectedSquare(*doc, 0, p, 10, 10, 20);
         square->SetBodyColor(MakeRgb(1, 2, 3));
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         window.show = [this](std::unique_ptr<ecol::ColourDialog> d) {
             d->Initialise();
             open = std::move(d);
@@ -295,14 +295,14 @@ protected:
 TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
     // Without a selection the command says so.
     square->Deselect();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_EQ(m_host.Messages().size(), 1u);
     EXPECT_EQ(m_host.Messages()[0].text, "First select a shape.");
     EXPECT_FALSE(open);
 
     square->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     square->SetBodyTransparency(128);
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
     ASSERT_TRUE(open);
@@ -311,7 +311,7 @@ TEST_F(ColourWindowsTest, FillSelectedShapesOpensOnTheShapesFillAndToggles) {
     EXPECT_EQ(open->TransparencyPercent(), 50);
     EXPECT_EQ(open->Kind(), ecol::kSolidKind);
     EXPECT_TRUE(controller.m_bColorWndOpen);
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES);
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES);
     // One colour window at a time: Line Color and Background Color wait; Fill closes it.
     EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_LINE_COLOUR));
     EXPECT_FALSE(controller.IsCommandEnabled(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
@@ -352,7 +352,7 @@ TEST_F(ColourWindowsTest, ShapeFillPreviewCancelAndApplyAsOneUndoableChange) {
     EXPECT_FALSE(open) << "Cancel posts the close command";
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states);
-    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES) << "a select tool again";
+    EXPECT_NE(controller.Input().CurrentTool(), editor::cmd::ID_FILL_SELECTED_SHAPES) << "a select tool again";
 
     // OK: the colour and its transparency, as one undo step, the window's fill colour too.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
@@ -439,7 +439,7 @@ TEST_F(ColourWindowsTest, BackgroundColourPreviewsAndKeepsTheColourChosen) {
     EXPECT_FALSE(open->TransparencyShown());
     EXPECT_EQ(open->slidersTemplate, ecol::kSlidersWithoutTransparency);
     EXPECT_EQ(open->GetColor(), MakeRgb(255, 255, 255));
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
 
     open->SetColor(MakeRgb(10, 20, 30));
     open->PreviewCommand();
@@ -447,7 +447,7 @@ TEST_F(ColourWindowsTest, BackgroundColourPreviewsAndKeepsTheColourChosen) {
     open->Cancel();
     EXPECT_EQ(doc->m_Settings.m_clrBackground, MakeRgb(255, 255, 255));
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
+    EXPECT_NE(controller.Input().CurrentTool(), editor::cmd::ID_BACKGROUND_COLOUR_WINDOW);
 
     // OK with the colour unchanged leaves the document unmarked; a new colour marks it.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BACKGROUND_COLOUR_WINDOW));
@@ -468,19 +468,19 @@ TEST_F(ColourWindowsTest, BackgroundColourPreviewsAndKeepsTheColourChosen) {
 TEST_F(ColourWindowsTest, GrabToolGivesTheDialogAShapesColourAndClosingRestoresTheTool) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
     ASSERT_TRUE(open);
-    const int tool = controller.CurrentTool();
+    const int tool = controller.Input().CurrentTool();
     const CountingColourWindow shown(*open);
     open->StartGrab();
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_COLOUR);
-    ASSERT_TRUE(controller.Gesture().pickActive);
-    controller.Gesture().pick({MakeRgb(70, 80, 90), 255, std::nullopt});
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_PICK_COLOUR);
+    ASSERT_TRUE(controller.Input().Gesture().pickActive);
+    controller.Input().Gesture().pick({MakeRgb(70, 80, 90), 255, std::nullopt});
     EXPECT_EQ(open->GetColor(), MakeRgb(70, 80, 90));
     EXPECT_EQ(open->TransparencyPercent(), 100);
     EXPECT_EQ(shown.fillShown, 1);
     open->Cancel();
-    EXPECT_EQ(controller.CurrentTool(), tool);
-    EXPECT_FALSE(controller.Gesture().pickActive);
-    EXPECT_FALSE(controller.Gesture().pick);
+    EXPECT_EQ(controller.Input().CurrentTool(), tool);
+    EXPECT_FALSE(controller.Input().Gesture().pickActive);
+    EXPECT_FALSE(controller.Input().Gesture().pick);
 }
 
 // ---- the members other dialogs open
@@ -615,7 +615,7 @@ struct PaletteOpener : ecol::PaletteTarget {
 TEST_F(ColourWindowsTest, PaletteColourIsTheOneColourWindowAndTellsItsOpenerOnceClosed) {
     PaletteOpener opener(closed);
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_LINE_COLOUR));
-    const int tool = controller.CurrentTool();
+    const int tool = controller.Input().CurrentTool();
     // Opening it closes the open colour window first.
     ASSERT_TRUE(ecol::OpenColourWindow(
         controller, std::make_unique<ecol::PaletteColourDialog>(opener, 3, MakeRgb(1, 2, 3), 128, &controller)));
@@ -637,7 +637,7 @@ TEST_F(ColourWindowsTest, PaletteColourIsTheOneColourWindowAndTellsItsOpenerOnce
     EXPECT_EQ(opener.entries, (std::vector<PaletteOpener::Entry>{{3, MakeRgb(200, 0, 0), 255}}));
     EXPECT_EQ(opener.closedWhenCalled, 2);
     EXPECT_EQ(opener.closedCalls, 0);
-    EXPECT_EQ(controller.CurrentTool(), tool) << "the palette leaves the tool alone";
+    EXPECT_EQ(controller.Input().CurrentTool(), tool) << "the palette leaves the tool alone";
 
     ASSERT_TRUE(ecol::OpenColourWindow(
         controller, std::make_unique<ecol::PaletteColourDialog>(opener, 0, MakeRgb(1, 2, 3), 0, &controller)));
@@ -1027,7 +1027,7 @@ namespace {
 
 TEST_F(ColourWindowsTest, AnImageFillWithNothingSelectedTurnsAboutTheStageCentre) {
     square->Deselect();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     std::unique_ptr<ecol::ShapeFillDialog> d = ecol::ShapeFillDialog::Open(controller);
     d->Initialise();
     d->ChooseKind(ecol::kBitmapKind);
@@ -1242,26 +1242,26 @@ TEST_F(ColourWindowsTest, ThePickButtonTakesAnotherShapesGradient) {
     open->ChooseKind(ecol::kGradientKind);
     const CountingColourWindow shown(*open);
     open->StartGradientPick();
-    EXPECT_EQ(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT);
+    EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_PICK_GRADIENT);
     EXPECT_EQ(controller.m_Tools.cursor, ecol::kEyedropperCursor);
-    ASSERT_TRUE(controller.Gesture().pickActive);
+    ASSERT_TRUE(controller.Input().Gesture().pickActive);
     CGradient picked;
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(1, 1, 1), 0.0f, 0));
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(2, 2, 2), 0.3f, 255));
     picked.AddBand(std::make_unique<CGradientBand>(MakeRgb(3, 3, 3), 1.0f, 128));
     picked.m_bLinear = 0;
-    controller.Gesture().pick({0, 0, paint::GradientValuesOf(picked)});
+    controller.Input().Gesture().pick({0, 0, paint::GradientValuesOf(picked)});
     EXPECT_EQ(shown.fillShown, 1);
     EXPECT_TRUE(open->radial);
     EXPECT_EQ(open->Bands(),
               (std::vector<GradientMarker>{
                   {MakeRgb(1, 1, 1), 0.0, 0}, {MakeRgb(2, 2, 2), 0.3f, 100}, {MakeRgb(3, 3, 3), 1.0, 50}}));
     // A shape without a gradient leaves the pointers.
-    controller.Gesture().pick({MakeRgb(9, 9, 9), 0, std::nullopt});
+    controller.Input().Gesture().pick({MakeRgb(9, 9, 9), 0, std::nullopt});
     EXPECT_EQ(open->Bands().size(), 3u);
     open->Cancel();
-    EXPECT_NE(controller.CurrentTool(), editor::cmd::ID_PICK_GRADIENT) << "closing ends the pick";
-    EXPECT_FALSE(controller.Gesture().pickActive);
+    EXPECT_NE(controller.Input().CurrentTool(), editor::cmd::ID_PICK_GRADIENT) << "closing ends the pick";
+    EXPECT_FALSE(controller.Input().Gesture().pickActive);
 }
 
 }  // namespace
@@ -1279,7 +1279,7 @@ std::string FileBytes(const std::string& path) {
 // text keeps its own fill and says so once, and a preview taken back leaves the file as it was.
 TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
     AddSelectedText(*doc);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     RasterCanvas canvas;
     ASSERT_EQ(canvas.Create(6, 4), 1);
     canvas.Fill(MakeRgb(0, 0, 250));

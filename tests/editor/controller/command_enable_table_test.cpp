@@ -306,7 +306,7 @@ protected:
         if (state == "zoomed out") {
             controller.Stage().SetZoom(0.5f);
         } else if (state == "last selection remembered") {
-            controller.Gesture().lastSelectionSaved = true;
+            controller.Input().Gesture().lastSelectionSaved = true;
         } else if (state == "the second of two scenes") {
             SceneList& scenes = *doc->GetScenes();
             scenes.GetScene(0)->SetFrameCount(1);

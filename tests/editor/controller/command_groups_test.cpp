@@ -1668,12 +1668,17 @@ TEST_F(GroupCommandsTest, PointColourAndViewOptionsCheckTheirChoice) {
 TEST_F(GroupCommandsTest, GradientCommandsNeedExactlyOneSelectedShapeWithAGradient) {
     Build(1);
     Shape(0, 0)->SetGradient(std::make_unique<CGradient>());
-    std::vector<int> started;
-    std::optional<PointF> centre;
-    Groups().FillTransforms().onStartTracker = [&](int id, const RectI&, std::optional<PointF> c) {
-        started.push_back(id);
-        centre = c;
-    };
+    struct Starts : TrackerStarter {
+        void StartTracker(int id, const RectI&, std::optional<PointF> c) override {
+            started.push_back(id);
+            centre = c;
+        }
+        std::vector<int> started;
+        std::optional<PointF> centre;
+    } starts;
+    Groups().FillTransforms().starter = &starts;
+    const std::vector<int>& started = starts.started;
+    const std::optional<PointF>& centre = starts.centre;
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "b has no gradient";
     Shape(0, 1)->SetGradient(std::make_unique<CGradient>());
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_ROTATE_GRADIENT)) << "two gradients";
@@ -1854,7 +1859,7 @@ TEST_F(GroupCommandsTest, ConvertToMovieClipTakesTheSelectionOfEveryKeyFrame) {
     }
     Shape(0, 0)->SelectInAllFrames();
     controller.GoToKeyFrame(1);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
 
     const PointF centre{(before[0].left + before[2].right) / 2, (before[0].top + before[2].bottom) / 2};
@@ -1903,7 +1908,7 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
         state->Select();
         std::unique_ptr<ShapeByFrame> filed = std::move(state);
         doc->GetKeyFrame(0)->AddShapeNoUndo(filed, doc.get());
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         const int parentsBefore = doc->GetCurrentMovie()->GetShapeParentCount();
         EXPECT_FALSE(controller.ExecuteCommand(cmdId));
         EXPECT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 3);
@@ -1913,7 +1918,7 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
 
     Shape(0, 0)->Select();
     Shape(0, 1)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_BUTTON));
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
@@ -2332,12 +2337,12 @@ TEST_F(GroupCommandsTest, EditingAClipsFramesWantsExactlyOneSelectedClip) {
     Build(1, 2);
     DeselectAll(0);
     Shape(0, 0)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "a drawn shape holds no movie";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip alone";
     for (int i = 0; i < doc->GetKeyFrame(0)->GetShapeCount(); ++i) Shape(0, i)->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_EDIT_CLIP_FRAMES)) << "the clip and a drawn shape";
 }
 
@@ -2856,7 +2861,7 @@ TEST_F(GroupCommandsTest, RenumberedFramesRefreshTheKeyFrameListAndTheOverview) 
 
 TEST_F(GroupCommandsTest, TheNumericWindowsCloseCommandClosesItOnlyWhileOpen) {
     Build(1);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     int opened = 0;
     int closed = 0;
     FakeMainWindowShell window(controller);

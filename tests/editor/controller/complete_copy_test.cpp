@@ -44,7 +44,7 @@ protected:
         Movie().AddShapeParent(std::move(parent));
         AddSelectedSquare(*doc, 0, square, 100, 10, 20);
         Frame().GetShape(0)->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
         values.askCopyClip = [this](bool isButton, const std::string& question) {
             asked.push_back(isButton);
@@ -261,7 +261,7 @@ TEST_F(ControllerDocTest, AShapePastedInsideASymbolStartsWithoutShadowEffectsOrB
 
     doc->SetCurrentMovie(clip->GetMovieHolder(), clip->GetMovie());
     inner->Select();
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_COPY_SHAPES));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PASTE_SHAPES));
 

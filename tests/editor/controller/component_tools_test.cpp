@@ -201,7 +201,7 @@ TEST_F(ComponentGestureTest, ADraggedBoxBecomesTheSelectedComponentAndAClickMake
         EXPECT_TRUE(made->IsSelected()) << r.tool;
         EXPECT_FALSE(ShapeAt(0, 0)->IsSelected()) << r.tool;
         EXPECT_EQ(TopState(0), "Add to Movie") << r.tool;
-        EXPECT_TRUE(controller.Overlays().Empty()) << "the band goes with the release";
+        EXPECT_TRUE(controller.Input().Overlays().Empty()) << "the band goes with the release";
         EXPECT_EQ(m_host.PostedCommands(), std::vector<int>{cmd::ID_SELECT_SHAPES}) << r.tool;
         EXPECT_NE(controller.Commands().Timers().PanelRebuildTimer(), 0) << "the properties follow the new shape";
     }

@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(DrawToolsTest, ARectangleLandsInTheKeyFrameWithTheDrawingStateAndOneUndoState) {
-    DrawingState& d = controller.Gesture().drawing;
+    DrawingState& d = controller.Input().Gesture().drawing;
     d.fillColour = 0x2040C0;
     d.lineColour = 0x102030;
     d.lineWidth = 3;
@@ -100,7 +100,7 @@ TEST_F(DrawToolsTest, ARectangleLandsInTheKeyFrameWithTheDrawingStateAndOneUndoS
     EXPECT_EQ(Frame().GetStateCount(), states + 1);
     EXPECT_EQ(Frame().GetCurrentState()->m_strAction, "Add to Movie");
     // Back to the select tool afterwards.
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_SELECT_SHAPES);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_SELECT_SHAPES);
     Frame().Undo(1, *doc);
     EXPECT_EQ(Frame().GetShapeCount(), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(DrawToolsTest, AClickOrOnePixelDragDrawsNothing) {
 TEST_F(DrawToolsTest, ShiftOnTheRectanglePressDrawsASquareWithTheSquareTool) {
     Use(cmd::ID_DRAW_RECTANGLE);
     Drag({200, 200}, {260, 230}, kMkShift);
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_SQUARE);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_SQUARE);
     ShapeWVByFrame* s = Drawn();
     ASSERT_NE(s, nullptr);
     EXPECT_FLOAT_EQ(s->GetVertex(2)->GetX() - s->GetVertex(0)->GetX(),
@@ -351,7 +351,7 @@ protected:
         parents.clear();
         MakeStage(frames, {{100, 100, 40}});
         for (int k = 0; k < frames; ++k) KeyFrame(k).PushState(0, "Draw", 0, *doc);
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     void SetUp() override {
         DrawToolsTest::SetUp();
@@ -391,7 +391,7 @@ TEST_F(PointToolsTest, MovePointDragsOnePointOfAGroupMember) {
     ASSERT_NE(GroupSelectedShapes(*doc->GetCurrentMovie(), Frame(), *doc), nullptr);
     ASSERT_EQ(Frame().GetShapeCount(), 1);
     Frame().PushState(0, "Group", 0, *doc);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     auto member = [&](int i) {
         const ShapeMembers* members = Frame().GetShape(0)->Members();
         return members ? dynamic_cast<ShapeWVByFrame*>(members->GetMember(i)) : nullptr;

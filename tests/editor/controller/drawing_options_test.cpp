@@ -107,19 +107,19 @@ TEST_F(DrawingOptionsTest, StarAndPolygonAskForTheirCountAndDrawWithIt) {
         return true;
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_STAR));
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_STAR);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_STAR);
     Drag({200, 200}, {300, 300}, 0, false);
     EXPECT_EQ(VerticesOfTopShape(), 14);  // 7 points, each with its inner corner
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_DRAW_POLYGON));
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_POLYGON);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_POLYGON);
     Drag({400, 200}, {500, 300}, 0, false);
     EXPECT_EQ(VerticesOfTopShape(), 5);  // polygon 5 opened on row 2 and row 2 was kept
 
     // Cancel keeps the tool and the count.
     answer.reset();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_DRAW_STAR));
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_POLYGON);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_POLYGON);
     EXPECT_EQ(asked, (std::vector<std::string>{"Star Shape 0", "Polygon Shape 2", "Star Shape 2"}));
     auto* star = dynamic_cast<CDrawTool*>(controller.Input().FindTool(cmd::ID_DRAW_STAR));
     ASSERT_NE(star, nullptr);
@@ -136,10 +136,10 @@ TEST_F(DrawingOptionsTest, TheShapeButtonShowsTheToolAShiftPressSwitchedTo) {
     };
     controller.m_Tools.currentTool = cmd::ID_DRAW_RECTANGLE;
     Drag({200, 200}, {260, 240}, kMkShift, false);
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_SQUARE);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_SQUARE);
     controller.m_Tools.currentTool = cmd::ID_DRAW_ELLIPSE;
     Drag({300, 200}, {360, 240}, kMkShift, false);
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_DRAW_CIRCLE);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_DRAW_CIRCLE);
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{cmd::ID_DRAW_SQUARE, 8}, {cmd::ID_DRAW_CIRCLE, 11}}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(DrawingOptionsTest, LineStyleOpensOnTheSelectedShapesStyleAndAppliesTheAn
     VertexOutline* outline = ShapeAt(0, 0)->Outline();
     ASSERT_NE(outline, nullptr);
     outline->SetLineStyleValues(3, 6);
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     std::vector<std::pair<int, int>> opened;
     std::optional<LineStyleChoice> answer = LineStyleChoice::For(1, 9);
     FakeDrawingChoosers choosers(controller);
@@ -212,9 +212,9 @@ TEST_F(DrawingOptionsTest, BonesPaletteJointCommandsFollowTheirButtonsRules) {
     MakeStage(1, {{20, 20, 40}, {100, 20, 40}});
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_SHARE_JOINTS));
     SelectOnly(0, {});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHARE_JOINTS));
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_SHARE_JOINTS);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_SHARE_JOINTS);
     EXPECT_EQ(controller.m_Tools.cursor, 170);
     EXPECT_TRUE(controller.m_Tools.pointMode) << "no shape selected: the points are edited";
 }

@@ -88,7 +88,7 @@ protected:
         CKeyFrame& kf = *controller.CurrentKeyFrame();
         kf.DeselectShapes(0);
         for (int i : shapes) kf.GetShape(i)->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     std::vector<std::string> Parents(int frame) const {
         std::vector<std::string> names;
@@ -463,9 +463,9 @@ TEST_F(FrameState, ScopeCommandsSwapTheCurrentSelectTool) {
 
     // A point tool chosen with two shapes selected makes only those editable, none selected.
     Select({0, 1});
-    ASSERT_TRUE(controller.m_bShapesSelected);
+    ASSERT_TRUE(controller.Selection().m_bShapesSelected);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_POINTS));
-    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_FALSE(controller.Selection().m_bShapesSelected);
     EXPECT_TRUE(controller.m_Tools.pointMode);
     EXPECT_TRUE(Shape(0, 0)->IsMarkedForPointEditing());
     EXPECT_FALSE(Shape(0, 0)->IsSelected());
@@ -594,7 +594,7 @@ TEST_F(FrameState, PastedShapesContinueOrComeAsNewShapesFurtherOff) {
     ASSERT_EQ(Frame(1).GetShapeCount(), 1);
     EXPECT_EQ(Shape(1, 0)->GetShapeParent(), parents[0]);
     EXPECT_EQ(Left(1, 0), 10);
-    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bShapesSelected);
 
     // Without a selection, copy stays on, says so and keeps the clipboard.
     Select({});

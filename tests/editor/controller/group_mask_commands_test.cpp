@@ -71,14 +71,14 @@ protected:
         for (const char* name : names)
             for (int i = 0; i < Frame().GetShapeCount(); ++i)
                 if (ShapeByFrame* s = Frame().GetShape(i); s->GetShapeParent()->GetName() == name) s->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     // A command on the group alone; masks shown as masks cannot be edited, so they are shown only
     // around it.
     void OnGroup(int id) {
         Frame().DeselectShapesDeep();
         group->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(id)) << id;
     }
     // A command on one member of the group alone, selected inside it.
@@ -87,7 +87,7 @@ protected:
         ShapeByFrame* member = group->FindOfParent(Parent(name));
         ASSERT_NE(member, nullptr) << name;
         member->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(id)) << id;
     }
     // The frame as the view draws it (or, with `played`, as playing the movie draws it), masks

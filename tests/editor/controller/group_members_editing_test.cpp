@@ -46,7 +46,7 @@ protected:
             ASSERT_EQ(Group(k)->Members()->GetMemberCount(), 2) << k;
             KeyFrame(k).DeselectShapesDeep();
         }
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     void TearDown() override {
         controller.Panes().SetPaneHost(nullptr);
@@ -77,8 +77,8 @@ TEST_F(GroupMembersEditingTest, PointsSelectedInsideAGroupAreThePointCommandsPoi
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_GET_POSITION));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_SET_POSITION));
     EXPECT_TRUE(controller.IsCommandEnabled(cmd::ID_DELETE_KEY)) << "a point is selected";
-    EXPECT_FALSE(controller.ShapesSelectedNow());
-    EXPECT_TRUE(controller.PointsSelectedNow());
+    EXPECT_FALSE(controller.Selection().ShapesSelectedNow());
+    EXPECT_TRUE(controller.Selection().PointsSelectedNow());
 
     FakeSmallValueDialogs values(controller);
     std::optional<PointF> shown;
@@ -187,7 +187,7 @@ TEST_F(GroupMembersEditingTest, RemoveDropShadowReachesTheMembersOnly) {
             Group(0)->Select();
         else
             Member(0, 0)->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_REMOVE_DROP_SHADOW)) << c.groupSelected;
         EXPECT_TRUE(group->HasShadow()) << c.groupSelected;
         EXPECT_EQ(parents[0]->HasShadow(), c.shadowsLeft[0]) << c.groupSelected;

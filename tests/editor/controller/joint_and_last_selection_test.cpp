@@ -34,7 +34,7 @@ protected:
         auto skeleton = std::make_unique<CBonesSkeleton>();
         skeleton->AddBone(std::move(bone));
         static_cast<NSidedByFrame*>(ShapeAt(0, 0))->SetSkeleton(std::move(skeleton));
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     CBonesByFrame* Bone() const { return BonesSkeletonOf(*ShapeAt(0, 0))->GetBone(0); }
     std::vector<int> SelectedJoints() const {
@@ -51,13 +51,13 @@ TEST_F(JointToolTest, ClicksAndBandsSelectJointsAndADragFromOneMovesThem) {
     ASSERT_EQ(controller.m_Tools.currentTool, unsigned(cmd::ID_SELECT_JOINTS));
     Click(View(150, 150));
     EXPECT_EQ(SelectedJoints(), (std::vector<int>{0, 1, 0}));
-    EXPECT_TRUE(controller.Gesture().jointsSelected);
-    EXPECT_FALSE(controller.m_bPointsSelected) << "the square's own points stay unselected";
+    EXPECT_TRUE(controller.Input().Gesture().jointsSelected);
+    EXPECT_FALSE(controller.Selection().m_bPointsSelected) << "the square's own points stay unselected";
     Click(View(180, 150), editor::kMkShift);
     EXPECT_EQ(SelectedJoints(), (std::vector<int>{0, 1, 1}));
     Click(View(400, 400));
     EXPECT_EQ(SelectedJoints(), (std::vector<int>{0, 0, 0}));
-    EXPECT_FALSE(controller.Gesture().jointsSelected);
+    EXPECT_FALSE(controller.Input().Gesture().jointsSelected);
     // A band around the first two joints.
     Drag(View(110, 140), View(160, 160), 0, false);
     EXPECT_EQ(SelectedJoints(), (std::vector<int>{1, 1, 0}));
@@ -88,7 +88,7 @@ TEST_F(JointToolTest, ABoneDrawnAsAShapeHasItsPointsForJoints) {
     CBonesByFrame* raw = bone.get();
     std::unique_ptr<ShapeByFrame> state = std::move(bone);
     KeyFrame(0).AddShapeNoUndo(state, doc.get());
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_JOINTS));
     Click(View(160, 100));
     EXPECT_FALSE(raw->GetVertex(0)->IsSelected());
@@ -105,7 +105,7 @@ TEST_F(JointToolTest, LastSelectionBringsBackTheSelectionBeforeTheLastClick) {
     MakeStage(2, {{20, 20, 40}, {120, 20, 40}});
     SelectOnly(0, {0});
     SelectOnly(1, {});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_LAST_SELECTION)) << "nothing saved yet";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
     Click(View(140, 40));
@@ -114,7 +114,7 @@ TEST_F(JointToolTest, LastSelectionBringsBackTheSelectionBeforeTheLastClick) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_LAST_SELECTION));
     EXPECT_TRUE(ShapeAt(0, 0)->IsSelected());
     EXPECT_FALSE(ShapeAt(0, 1)->IsSelected()) << "the selection there is dropped first";
-    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bShapesSelected);
     // In another key frame the same shapes are selected.
     controller.GoToKeyFrame(1);
     editor::RestoreLastSelection(controller, true);
@@ -143,7 +143,7 @@ protected:
         controller.SetSelectionScope(0);
         controller.GoToKeyFrame(0);
         for (int k = 0; k < 3; ++k) SelectOnly(k, {});
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
     std::vector<int> ShapesSelectedIn(int k) const {
         std::vector<int> out;
@@ -175,7 +175,7 @@ TEST_F(CarrySelectionTest, ShapesMoveWithNextAndPreviousFrameWhenRetained) {
         EXPECT_EQ(controller.GetCurrentFrameIndex(), 1);
         EXPECT_EQ(ShapesSelectedIn(0), c.frame0After);
         EXPECT_EQ(ShapesSelectedIn(1), c.frame1After);
-        EXPECT_EQ(controller.m_bShapesSelected, c.frame1After[1] == 1);
+        EXPECT_EQ(controller.Selection().m_bShapesSelected, c.frame1After[1] == 1);
         EXPECT_EQ(controller.IsCommandEnabled(cmd::ID_LAST_SELECTION), c.lastSelectionSaved);
     }
     // And back again, to a frame whose shapes were all unselected.
@@ -197,8 +197,8 @@ TEST_F(CarrySelectionTest, SelectedPointsMoveToTheSamePointsOfTheNextFrame) {
     if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(4);
     Point(0, 0, 2)->Select();
     Point(3, 1, 0)->Select();  // a stale point selection elsewhere goes too
-    controller.UpdateSelectionFlags();
-    ASSERT_TRUE(controller.m_bPointsSelected);
+    controller.Selection().UpdateSelectionFlags();
+    ASSERT_TRUE(controller.Selection().m_bPointsSelected);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NEXT_KEY_FRAME));
     EXPECT_FALSE(Point(0, 0, 2)->IsSelected());
     EXPECT_FALSE(Point(3, 1, 0)->IsSelected());
@@ -207,8 +207,8 @@ TEST_F(CarrySelectionTest, SelectedPointsMoveToTheSamePointsOfTheNextFrame) {
         if (v != 2) {
             EXPECT_FALSE(Point(1, 0, v)->IsSelected()) << v;
         }
-    EXPECT_TRUE(controller.m_bPointsSelected);
-    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bPointsSelected);
+    EXPECT_FALSE(controller.Selection().m_bShapesSelected);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         app::MainFrameSettings settings;
         settings.m_nFillColorDef = MakeRgb(250, 140, 20);
         settings.m_nBorderThickDef = 0;
-        editor::TakeDrawingDefaults(controller.Gesture().drawing, settings);
+        editor::TakeDrawingDefaults(controller.Input().Gesture().drawing, settings);
         ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_ELLIPSE));
         Drag(View(200, 120), View(320, 200));
         ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);

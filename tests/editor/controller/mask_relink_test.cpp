@@ -61,7 +61,7 @@ protected:
     void SelectOnly(const char* name) {
         Frame().DeselectShapesDeep();
         State(name)->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
     }
 };
 

@@ -46,7 +46,7 @@ protected:
         controller.Input().Tools().Add(std::make_unique<ProbeTool>(kProbeId, controller));
         controller.m_Tools.currentTool = kProbeId;
         controller.SetSelectionScope(scope);
-        controller.m_bShapesSelected = true;
+        controller.Selection().m_bShapesSelected = true;
     }
     static constexpr int kProbeId = 4999;
 };
@@ -99,7 +99,7 @@ TEST_F(MouseToolTest, ThreeArrowPressesMoveThreePixelsAsOneMoveState) {
     controller.m_bMouseButtonDown = true;
     controller.Input().ViewKeyDown(kVkLeft, 1, 0);
     controller.m_bMouseButtonDown = false;
-    controller.m_bShapesSelected = false;
+    controller.Selection().m_bShapesSelected = false;
     controller.Input().ViewKeyDown(kVkLeft, 1, 0);
     EXPECT_EQ(BoundsOf(0, 0).left, 13);
     EXPECT_EQ(StateCount(0), states + 2);
@@ -182,15 +182,15 @@ TEST_F(MouseToolTest, TheRegistryFindsObjectsByIdAndTheDispatchPrefersTheTracker
 
 TEST_F(MouseToolTest, TheDragDelayRunsOnTheHostsTimer) {
     MakeStage(1, {{10, 10, 20}});
-    DragTimer& timer = controller.DragDelay();
-    controller.Gesture().dragReady = true;
+    DragTimer& timer = controller.Input().DragDelay();
+    controller.Input().Gesture().dragReady = true;
     timer.Start();
-    EXPECT_FALSE(controller.Gesture().dragReady);
+    EXPECT_FALSE(controller.Input().Gesture().dragReady);
     ASSERT_TRUE(timer.Running());
     EXPECT_EQ(m_host.TimerInterval(timer.HostTimerId()), std::optional<unsigned>(50u));
     const int id = timer.HostTimerId();
     EXPECT_TRUE(m_host.FireTimer(id));
-    EXPECT_TRUE(controller.Gesture().dragReady);
+    EXPECT_TRUE(controller.Input().Gesture().dragReady);
     EXPECT_FALSE(timer.Running()) << "one shot";
     EXPECT_FALSE(m_host.IsTimerRunning(id));
 }

@@ -41,7 +41,7 @@ TEST_F(SelectReleaseTest, ASelectionTakesTheDrawingStateOfTheTopSelectedShape) {
     Drag(View(90, 0), View(150, 60));
     ASSERT_TRUE(ShapeAt(0, 1)->IsSelected());
     ASSERT_FALSE(ShapeAt(0, 0)->IsSelected());
-    EXPECT_EQ(controller.Gesture().drawing.lineWidth, 5);
+    EXPECT_EQ(controller.Input().Gesture().drawing.lineWidth, 5);
     EXPECT_FALSE(controller.m_bFilled);
     EXPECT_TRUE(Refreshed(platform::REFRESH_PROPERTIES));
     EXPECT_TRUE(Refreshed(platform::REFRESH_OVERVIEW));
@@ -54,7 +54,7 @@ TEST_F(SelectReleaseTest, ASelectionTakesTheDrawingStateOfTheTopSelectedShape) {
     m_host.ClearRecords();
     Click(View(300, 300));
     EXPECT_FALSE(ShapeAt(0, 1)->IsSelected());
-    EXPECT_EQ(controller.Gesture().drawing.lineWidth, 5);
+    EXPECT_EQ(controller.Input().Gesture().drawing.lineWidth, 5);
     EXPECT_TRUE(Refreshed(platform::REFRESH_PROPERTIES));
 }
 
@@ -65,7 +65,7 @@ TEST_F(SelectReleaseTest, TheDrawingDefaultsComeFromTheSettingsAndGoBack) {
     settings.m_nBorderColorDef = MakeRgb(0, 0, 200);
     settings.m_nBorderThickDef = 4;
     settings.m_nFillTransDef = 30;
-    TakeDrawingDefaults(controller.Gesture().drawing, settings);
+    TakeDrawingDefaults(controller.Input().Gesture().drawing, settings);
     controller.m_Tools.currentTool = cmd::ID_DRAW_RECTANGLE;
     Drag(View(20, 20), View(120, 80));
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 1);
@@ -75,8 +75,8 @@ TEST_F(SelectReleaseTest, TheDrawingDefaultsComeFromTheSettingsAndGoBack) {
     EXPECT_EQ(drawn.GetBodyTrans(), 30u);
 
     app::MainFrameSettings written;
-    controller.Gesture().drawing.lineColour = MakeRgb(9, 9, 9);
-    GiveDrawingDefaults(controller.Gesture().drawing, written);
+    controller.Input().Gesture().drawing.lineColour = MakeRgb(9, 9, 9);
+    GiveDrawingDefaults(controller.Input().Gesture().drawing, written);
     EXPECT_EQ(written.m_nFillColorDef, settings.m_nFillColorDef);
     EXPECT_EQ(written.m_nBorderColorDef, MakeRgb(9, 9, 9));
     EXPECT_EQ(written.m_nBorderThickDef, 4);
@@ -131,9 +131,9 @@ TEST_F(SelectReleaseTest, TheColourPickReadsThePixelOfAnImageFill) {
     std::vector<ColorRef> picked;
     std::vector<PointI> read;
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_COLOUR));
-    controller.Gesture().pickActive = true;
-    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r.colour); };
-    controller.Gesture().readPixel = [&](PointI p) -> std::optional<ColorRef> {
+    controller.Input().Gesture().pickActive = true;
+    controller.Input().Gesture().pick = [&](const PickResult& r) { picked.push_back(r.colour); };
+    controller.Input().Gesture().readPixel = [&](PointI p) -> std::optional<ColorRef> {
         read.push_back(p);
         return ColorRef{0x445566};
     };

@@ -46,16 +46,16 @@ TEST_F(SelectToolsTest, AClickTakesTheUpperShapeAndAShiftClickSwapsToTheOneBelow
     Arm(cmd::ID_SELECT_SHAPES);
     Click(View(45, 45));
     EXPECT_EQ(Selected(0), (std::vector<bool>{false, true}));
-    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bShapesSelected);
 
     Click(View(45, 45), kMkShift);
     EXPECT_EQ(Selected(0), (std::vector<bool>{true, false}));
-    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bShapesSelected);
 
     // A click on the empty stage drops the selection.
     Click(View(200, 200));
     EXPECT_EQ(Selected(0), (std::vector<bool>{false, false}));
-    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_FALSE(controller.Selection().m_bShapesSelected);
 }
 
 TEST_F(SelectToolsTest, ABandSelectsOnlyTheShapesStrictlyInsideIt) {
@@ -75,7 +75,7 @@ TEST_F(SelectToolsTest, ABandSelectsOnlyTheShapesStrictlyInsideIt) {
         SelectOnly(0, {});
         Drag(c.from, c.to);
         EXPECT_EQ(Selected(0), (std::vector<bool>{c.selected, false})) << c.to.x;
-        EXPECT_TRUE(controller.Overlays().Of(cmd::ID_SELECT_SHAPES).empty()) << "the band is gone";
+        EXPECT_TRUE(controller.Input().Overlays().Of(cmd::ID_SELECT_SHAPES).empty()) << "the band is gone";
     }
 }
 
@@ -85,10 +85,10 @@ TEST_F(SelectToolsTest, TheBandIsAnOverlayWhileTheButtonIsDown) {
     const PointI from = View(200, 200), to = View(250, 240);
     controller.Input().ViewButtonDown(kMkLButton, from.x, from.y);
     controller.Input().ViewMouseMove(kMkLButton, to.x, to.y);
-    EXPECT_TRUE(controller.Overlays().Of(cmd::ID_SELECT_SHAPES).empty()) << "not before the drag delay";
+    EXPECT_TRUE(controller.Input().Overlays().Of(cmd::ID_SELECT_SHAPES).empty()) << "not before the drag delay";
     m_host.FireAllTimers();
     controller.Input().ViewMouseMove(kMkLButton, to.x, to.y);
-    const std::vector<Overlay> band = controller.Overlays().Of(cmd::ID_SELECT_SHAPES);
+    const std::vector<Overlay> band = controller.Input().Overlays().Of(cmd::ID_SELECT_SHAPES);
     ASSERT_EQ(band.size(), 1u);
     EXPECT_EQ(band[0].kind, Overlay::Kind::Rect);
     EXPECT_TRUE(band[0].dotted);
@@ -99,14 +99,14 @@ TEST_F(SelectToolsTest, TheBandIsAnOverlayWhileTheButtonIsDown) {
 TEST_F(SelectToolsTest, DraggingTheSelectionMovesItOnlyAfterTheDragDelay) {
     MakeStage(1, {{10, 10, 20}});
     Arm(cmd::ID_SELECT_SHAPES);
-    controller.m_bShapesSelected = true;
+    controller.Selection().m_bShapesSelected = true;
     const int states = StateCount(0);
     Drag(View(20, 20), View(50, 35), 0, false);
     EXPECT_EQ(BoundsOf(0, 0).left, 10) << "a release within the delay never moves";
     EXPECT_EQ(StateCount(0), states);
 
     SelectOnly(0, {0});
-    controller.m_bShapesSelected = true;
+    controller.Selection().m_bShapesSelected = true;
     Drag(View(20, 20), View(50, 35));
     EXPECT_EQ(BoundsOf(0, 0).left, 40);
     EXPECT_EQ(BoundsOf(0, 0).top, 25);
@@ -126,7 +126,7 @@ TEST_F(SelectToolsTest, AMoveInAllFramesAsksOnceAndOneUndoRestoresEveryFrame) {
     m_host.QueueAnswer(platform::IDYES);
     Drag(View(20, 20), View(30, 20));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 20) << k;
-    controller.m_bShapesSelected = true;
+    controller.Selection().m_bShapesSelected = true;
     Drag(View(25, 20), View(35, 20));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(BoundsOf(k, 0).left, 30) << k;
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Are you sure you want to change other frames?"}));
@@ -140,7 +140,7 @@ TEST_F(SelectToolsTest, AMoveInAllFramesAsksOnceAndOneUndoRestoresEveryFrame) {
 TEST_F(SelectToolsTest, AnsweringNoKeepsTheMoveInTheCurrentFrameOnly) {
     MakeStage(2, {{10, 10, 20}});
     Arm(cmd::ID_SELECT_SHAPES_ALL);
-    controller.m_bShapesSelected = true;
+    controller.Selection().m_bShapesSelected = true;
     controller.m_bAskOtherFrames = true;
     m_host.QueueAnswer(platform::IDNO);
     Drag(View(20, 20), View(30, 20));
@@ -187,7 +187,7 @@ TEST_F(SelectToolsTest, TheStageEdgeCursorGivesWayToTheSelectedShapes) {
     const PointI onTop{(stage.left + stage.right) / 2, stage.top};
     auto cursorAt = [&](PointI p) {
         controller.Input().ViewMouseMove(0, p.x, p.y);
-        return controller.Gesture().frameCursor;
+        return controller.Input().Gesture().frameCursor;
     };
     EXPECT_EQ(cursorAt(onShape), 0) << "the selected shape wins";
     EXPECT_EQ(cursorAt(belowShape), kCursorSizeWE);
@@ -213,7 +213,7 @@ TEST_F(SelectToolsTest, ClickingAPointSelectsItAndADragMovesTheSelectedPoints) {
     const VertexOutline* outline = ShapeAt(0, 0)->Outline();
     ASSERT_NE(outline, nullptr);
     Click(View(10, 10));
-    EXPECT_TRUE(controller.m_bPointsSelected);
+    EXPECT_TRUE(controller.Selection().m_bPointsSelected);
     int selected = 0;
     for (int v = 0; v < outline->GetVertexCount(); ++v) selected += outline->GetVertex(v)->IsSelected() ? 1 : 0;
     EXPECT_EQ(selected, 1);
@@ -304,7 +304,7 @@ TEST_F(SelectToolsTest, AClickOnAPointSelectsItThroughTheKeyFramesOfTheScope) {
         Click(View(30, 30));
         EXPECT_EQ(selectedIn(2), c.frames);
         EXPECT_TRUE(selectedIn(0).empty());
-        EXPECT_TRUE(controller.m_bPointsSelected);
+        EXPECT_TRUE(controller.Selection().m_bPointsSelected);
 
         Click(View(10, 10));
         EXPECT_EQ(selectedIn(0), c.frames);
@@ -371,7 +371,7 @@ TEST_F(SelectToolsTest, SharedJointsComeTogetherAndAreSavedWithTheSkeleton) {
     doc->SetModifiedFlag(false);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SHARE_JOINTS));
-    ASSERT_EQ(controller.CurrentTool(), cmd::ID_SHARE_JOINTS);
+    ASSERT_EQ(controller.Input().CurrentTool(), cmd::ID_SHARE_JOINTS);
     Drag(View(37, 37), View(46, 45), 0, false);
     ASSERT_EQ(bonesFrame->GetSharedJointCount(), 1);
     EXPECT_EQ(stageOf(*bones[0], 1), stageOf(*bones[1], 0)) << "the two joints are one point";
@@ -466,7 +466,7 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
     ShapeAt(0, 2)->SetGradient(paint::MakeGradient(sunset));
     std::vector<PickResult> picked;
     std::vector<PointI> read;
-    controller.Gesture().readPixel = [&](PointI p) -> std::optional<ColorRef> {
+    controller.Input().Gesture().readPixel = [&](PointI p) -> std::optional<ColorRef> {
         read.push_back(p);
         return ColorRef{0xABCDEF};
     };
@@ -474,8 +474,8 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
     EXPECT_EQ(controller.m_Tools.cursor, 174);
     Click(View(45, 45));
     EXPECT_TRUE(picked.empty()) << "no pick asked for";
-    controller.Gesture().pickActive = true;
-    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    controller.Input().Gesture().pickActive = true;
+    controller.Input().Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
     const auto colours = [&] {
         std::vector<ColorRef> out;
         for (const PickResult& r : picked) out.push_back(r.colour);
@@ -494,7 +494,7 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
     ShapeAt(0, 1)->SetLock(0);
 
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_GRADIENT));
-    controller.Gesture().pickActive = true;
+    controller.Input().Gesture().pickActive = true;
     Click(View(220, 30));
     Click(View(15, 15));
     ASSERT_EQ(picked.size(), 2u);
@@ -507,11 +507,11 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
 
     // Grouped, the member under the click hands over its gradient.
     SelectOnly(0, {1, 2});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_GRADIENT));
-    controller.Gesture().pickActive = true;
-    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    controller.Input().Gesture().pickActive = true;
+    controller.Input().Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
     Click(View(220, 30));
     ASSERT_EQ(picked.size(), 1u);
     ASSERT_TRUE(picked[0].gradient) << "the group's member";
@@ -535,8 +535,8 @@ TEST_F(SelectToolsTest, ThePickToolsHandOverWhatTheTopmostEditableShapeUnderTheC
     // view's pixel once the drawing has an image fill.
     instance->SetBodyColor(0x224466);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_PICK_COLOUR));
-    controller.Gesture().pickActive = true;
-    controller.Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
+    controller.Input().Gesture().pickActive = true;
+    controller.Input().Gesture().pick = [&](const PickResult& r) { picked.push_back(r); };
     Click(View(400, 300));
     CShapeBitmap photo{"photo.png"};
     instance->Symbol()->InnerShape()->GetShapeParent()->SetShapeBitmap(&photo);
@@ -556,7 +556,7 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 100);
     // 9 px at zoom 2: the offset moves 4 stage units, the stage follows the mouse by 9 px.
-    EXPECT_EQ(controller.Gesture().stageOffset, (PointI{4, 0}));
+    EXPECT_EQ(controller.Input().Gesture().stageOffset, (PointI{4, 0}));
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
     controller.Input().ViewButtonUp(0, 109, 100);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES);
@@ -564,16 +564,16 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     // Back at zoom 1 without a pan the stage stands where the offset puts it.
     controller.Stage().SetZoom(1.0f);
     controller.Stage().SetScroll(0, 0);
-    controller.Gesture().stageOffset = {};
+    controller.Input().Gesture().stageOffset = {};
     const PointI home = controller.Stage().ViewOrigin();
-    controller.Gesture().stageOffset = {4, 0};
+    controller.Input().Gesture().stageOffset = {4, 0};
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 4, home.y}));
     controller.m_Tools.currentTool = cmd::ID_REPOSITION_STAGE;
     controller.Stage().SetScroll(7, 0);
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 95);
     EXPECT_EQ(controller.Stage().ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
-    EXPECT_EQ(controller.Gesture().stageOffset, (PointI{13, -5}));
+    EXPECT_EQ(controller.Input().Gesture().stageOffset, (PointI{13, -5}));
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
     controller.Input().ViewButtonUp(0, 109, 95);
 }

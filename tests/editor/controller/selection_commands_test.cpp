@@ -105,7 +105,7 @@ TEST_F(SelectionCommandsTest, SelectAllResetsTheToolsAndSelectsEveryShapeUnselec
     tools.pointMode = true;
     ASSERT_TRUE(controller.ExecuteCommand(kSelectAllId));
     EXPECT_EQ(SelectedFlags(), (std::vector<bool>{true, true, true}));
-    EXPECT_TRUE(controller.m_bShapesSelected);
+    EXPECT_TRUE(controller.Selection().m_bShapesSelected);
     EXPECT_EQ(tools.currentTracker, 0);
     EXPECT_EQ(tools.editTarget, 0);
     EXPECT_FALSE(tools.pointMode);
@@ -115,7 +115,7 @@ TEST_F(SelectionCommandsTest, SelectAllResetsTheToolsAndSelectsEveryShapeUnselec
     ASSERT_TRUE(controller.IsCommandEnabled(kUnselectAllId));
     ASSERT_TRUE(controller.ExecuteCommand(kUnselectAllId));
     EXPECT_EQ(SelectedFlags(), (std::vector<bool>{false, false, false}));
-    EXPECT_FALSE(controller.m_bShapesSelected);
+    EXPECT_FALSE(controller.Selection().m_bShapesSelected);
 
     // Neither changes anything while a preview plays.
     controller.Preview().m_bPlaying = 1;
@@ -132,13 +132,13 @@ TEST_F(SelectionCommandsTest, SelectAllInAnEmptyFrameResetsTheToolsButSelectsNot
     ToolState& tools = controller.Commands().tools;
     tools.currentTracker = 4148;
     tools.editTarget = 2;
-    const bool flagBefore = controller.m_bShapesSelected;
+    const bool flagBefore = controller.Selection().m_bShapesSelected;
     EXPECT_FALSE(controller.IsCommandEnabled(kSelectAllId));
     // Run without its menu (other commands post it), it still makes its resets.
     controller.Commands().Selection().Execute(kSelectAllId);
     EXPECT_EQ(tools.currentTracker, 0);
     EXPECT_EQ(tools.editTarget, 0);
-    EXPECT_EQ(controller.m_bShapesSelected, flagBefore);
+    EXPECT_EQ(controller.Selection().m_bShapesSelected, flagBefore);
 }
 
 TEST_F(SelectionCommandsTest, LastSegmentClosedOpensAndClosesTheSelectedBoundariesWithOneUndoStateEach) {
@@ -281,7 +281,7 @@ TEST_F(SelectionCommandsTest, LockingAGroupLocksItsMembers) {
         SCOPED_TRACE(std::to_string(step.command) + (step.locked ? " locks" : " unlocks"));
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
         SelectOnly({0});
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         ASSERT_TRUE(controller.ExecuteCommand(step.command));
         EXPECT_EQ(group()->IsEditable(), !step.locked);
         EXPECT_EQ(membersEditable(), step.locked ? 0 : 2);
@@ -584,14 +584,14 @@ TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
     ASSERT_TRUE(controller.ExecuteCommand(kHideSelectionId));
     EXPECT_TRUE(controller.IsCommandChecked(kHideSelectionId));
     ASSERT_TRUE(controller.ExecuteCommand(kHideSelectionId));
-    EXPECT_FALSE(controller.m_bHideSelection);
+    EXPECT_FALSE(controller.Selection().m_bHideSelection);
     EXPECT_EQ(texts, (std::vector<std::string>{"Show Points", "Hide Points"}));
 
     controller.Preview().m_bPlaying = 1;
     for (int id : {32832, kHideSelectionId, kMarkMovingId}) EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
     controller.Preview().m_bPlaying = 0;
     EXPECT_EQ(controller.m_nPointSize, 3);
-    EXPECT_FALSE(controller.m_bHideSelection);
+    EXPECT_FALSE(controller.Selection().m_bHideSelection);
 }
 
 TEST_F(SelectionCommandsTest, FilledShapeTogglesTheFillAndTransparentFillKeepsTheOption) {
@@ -653,14 +653,20 @@ struct ArmedTracker {
     std::optional<PointF> centre;
 };
 
+// Keeps every start the commands ask for, with the box and pivot they measured.
+struct RecordedStarts : TrackerStarter {
+    void StartTracker(int id, const RectI& box, std::optional<PointF> centre) override {
+        started.push_back({id, box, centre});
+    }
+    std::vector<ArmedTracker> started;
+};
+
 class TrackerCommandsTest : public SelectionCommandsTest {
 protected:
     void SetUp() override {
         SelectionCommandsTest::SetUp();
         TrackerCommands& trackers = controller.Commands().Trackers();
-        trackers.onStartTracker = [this](int id, const RectI& box, std::optional<PointF> centre) {
-            started.push_back({id, box, centre});
-        };
+        trackers.starter = &starts;
         window = std::make_unique<FakeMainWindowShell>(controller);
         window->transformButton = [this](bool aux, int image, int id) {
             EXPECT_FALSE(aux);
@@ -678,7 +684,8 @@ protected:
     }
     ToolState& Tools() { return controller.Commands().tools; }
 
-    std::vector<ArmedTracker> started;
+    RecordedStarts starts;
+    std::vector<ArmedTracker>& started = starts.started;
     std::vector<int> buttonImages;
     std::vector<int> buttonCommands;
     std::unique_ptr<FakeMainWindowShell> window;

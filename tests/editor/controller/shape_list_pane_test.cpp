@@ -43,7 +43,7 @@ protected:
         MakeStage(2, {{20, 20, 40}, {120, 20, 40}});
         SelectOnly(0, {});
         SelectOnly(1, {});
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         panes.ShapeList().Open();
     }
     void TearDown() override {

@@ -72,7 +72,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 3);
     ComponentAt(0)->SetLabel("First");
     SelectOnly(0, {0, 2});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
 
     TextFontChoice typed;
     typed.text = "Go";
@@ -116,7 +116,7 @@ TEST_F(TextCommandsTest, AComponentFontReachesEverySelectedComponent) {
 
 TEST_F(TextCommandsTest, ACentredTextIsAskedAtOnceAndPlacedWithTheTextToolArmed) {
     ASSERT_TRUE(PlaceCentredText("Hi"));
-    EXPECT_EQ(controller.CurrentTool(), cmd::ID_ADD_TEXT);
+    EXPECT_EQ(controller.Input().CurrentTool(), cmd::ID_ADD_TEXT);
     EXPECT_TRUE(controller.IsCommandChecked(cmd::ID_CENTERED_TEXT));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].templateId, kTextAndFontDialog);
@@ -151,14 +151,14 @@ TEST_F(TextCommandsTest, BreakApartTextReplacesTheSelectedTextsByTheirPieces) {
     EXPECT_TRUE(doc->IsModified());
 
     // Each selected letter becomes a shape with points, which is no text to break again.
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TEXT_TO_SHAPE));
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(dynamic_cast<CShapeText*>(ShapeAt(0, i)->GetShapeParent()), nullptr) << i;
         ShapeAt(0, i)->Select();
     }
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_BREAK_INTO_CHARACTERS));
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_CONVERT_TEXT_TO_SHAPE));
 }
@@ -237,7 +237,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     }
     ASSERT_EQ(KeyFrame(0).GetShapeCount(), 2);
     SelectOnly(0, {0, 1});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_FIELD_FONT));
     TextFontChoice typed;
     typed.text = "Score";
@@ -262,7 +262,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontReachesEverySelectedField) {
     controller.m_Tools.currentTool = kRectangleToolForTextTest;
     Drag({150, 350}, {250, 400}, 0, false);
     SelectOnly(0, {0, 2});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     EXPECT_FALSE(controller.IsCommandEnabled(cmd::ID_FIELD_FONT));
 }
 
@@ -280,7 +280,7 @@ TEST_F(TextCommandsTest, ADynamicTextFontRebuildsTheEmbeddedFontAndAsksAgainWhen
     field->m_nItalic = 0;
     field->m_nEmbedFlags = kEmbedDigits;
     SelectOnly(0, {0});
-    controller.UpdateSelectionFlags();
+    controller.Selection().UpdateSelectionFlags();
     TextFontChoice typed;
     typed.text = "hi";
     typed.faceName = "DejaVu Sans";

@@ -56,7 +56,7 @@ TEST(ToolColourPanels, ThicknessListShowsTheDrawingValues) {
 
 class ToolColourPanelTest : public ControllerDocTest {
 protected:
-    editor::DrawingState& Drawing() { return controller.Gesture().drawing; }
+    editor::DrawingState& Drawing() { return controller.Input().Gesture().drawing; }
     void SetUp() override {
         ControllerDocTest::SetUp();
         window.close = [this] { ++closed; };

@@ -56,7 +56,7 @@ protected:
             AddTrackedRect(*doc, static_cast<int>(i), parent, r.left, r.top, r.right, r.bottom);
         }
         controller.GoToKeyFrame(0);
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         origin = TrackerStageOrigin(controller);
         m_host.ClearRecords();
     }
@@ -322,7 +322,7 @@ TEST_F(TransformTrackersTest, ScalingOnlyTextFieldsReachesTheSameFieldsInEveryKe
             doc->GetKeyFrame(0)->GetShape(1)->SelectInAllFrames();
         else
             doc->GetKeyFrame(0)->GetShape(1)->Select();
-        controller.UpdateSelectionFlags();
+        controller.Selection().UpdateSelectionFlags();
         controller.SetSelectionScope(scope);
         controller.m_bAskOtherFrames = true;
         auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));

@@ -84,9 +84,9 @@ TEST_F(ViewPopupTest, TheSelectionsKindChoosesTheMenu) {
     EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewGroupsMenu);
 
     // Points come first: a point selection, or a point tool armed.
-    controller.m_bPointsSelected = true;
+    controller.Selection().m_bPointsSelected = true;
     EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewPointsMenu);
-    controller.m_bPointsSelected = false;
+    controller.Selection().m_bPointsSelected = false;
     controller.m_Tools.currentTool = cmd::ID_ADD_POINT;
     EXPECT_EQ(controller.Input().ViewPopupMenu(), cmd::kViewPointsMenu);
     controller.m_Tools.currentTool = 0;

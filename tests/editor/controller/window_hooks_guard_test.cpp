@@ -35,14 +35,6 @@ struct HookReason {
 
 // Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'.
 constexpr HookSetAt kSetInsideCore[] = {
-    // Through InstallTextAndFontDialog, which the window calls with its font dialog (a function
-    // the text tools share with this hook).
-    {"ShapeViewCommands::onEditText", "editor/tools/text/add_text_tool.cpp", "ShapeView().onEditText ="},
-    // The selection box and pivot the commands measure, before a tracker turns them into view
-    // pixels; the commands' tests read them here.
-    {"TrackerCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp", "Trackers().onStartTracker ="},
-    {"FillTransformCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp",
-     "FillTransforms().onStartTracker ="},
     // On each stepper the controller makes for Single Step.
     {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
     {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},

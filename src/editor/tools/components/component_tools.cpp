@@ -111,7 +111,7 @@ std::unique_ptr<ShapeByFrame> CComponentTool::CreateShape(const RectI& /*box*/) 
 void CComponentTool::OnButtonDown(unsigned, int x, int y) {
     PointI p{x, y};
     SnapToGrid(p);
-    GestureState& g = Owner().Gesture();
+    GestureState& g = Owner().Input().Gesture();
     g.origin = p;
     g.last = p;
     Owner().m_bMouseButtonDown = true;
@@ -120,18 +120,18 @@ void CComponentTool::OnButtonDown(unsigned, int x, int y) {
 void CComponentTool::OnMouseMove(unsigned, int x, int y) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown) return;
-    o.Gesture().last = PointI{x, y};
-    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, o.Gesture().last)});
+    o.Input().Gesture().last = PointI{x, y};
+    o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, o.Input().Gesture().last)});
 }
 
 void CComponentTool::OnButtonUp(unsigned, int x, int y) {
     MainWindowController& o = Owner();
     if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
     o.m_bMouseButtonDown = false;
-    o.Overlays().Clear(CommandId());
+    o.Input().Overlays().Clear(CommandId());
     PointI end{x, y};
     SnapToGrid(end);
-    const PointI start = o.Gesture().origin;
+    const PointI start = o.Input().Gesture().origin;
     if (std::abs(end.x - start.x) < 2 && std::abs(end.y - start.y) < 2) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf) return;
@@ -147,7 +147,7 @@ void CComponentTool::OnButtonUp(unsigned, int x, int y) {
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     kf->DeselectShapes(0);
     placed->Select();
-    o.UpdateSelectionFlags();
+    o.Selection().UpdateSelectionFlags();
     if (o.App().m_bDrawModeAfter == 0) platform::GetHost().PostCommand(cmd::ID_SELECT_SHAPES);
     o.Commands().Timers().SchedulePanelRebuild();
 }

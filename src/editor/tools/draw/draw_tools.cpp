@@ -50,7 +50,7 @@ Overlay EllipseBand(PointI a, PointI b) {
 
 void CDrawTool::BoxStart(PointI p) {
     SnapToGrid(p);
-    GestureState& g = Owner().Gesture();
+    GestureState& g = Owner().Input().Gesture();
     g.origin = p;
     g.last = p;
     Owner().m_bMouseButtonDown = true;
@@ -59,9 +59,10 @@ void CDrawTool::BoxStart(PointI p) {
 void CDrawTool::BoxBand(unsigned flags, PointI corner, bool ellipse) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || (flags & kMkLButton) == 0) return;
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     g.last = corner;
-    o.Overlays().Set(CommandId(), {ellipse ? EllipseBand(g.origin, corner) : OverlayList::Band(g.origin, corner)});
+    o.Input().Overlays().Set(CommandId(),
+                             {ellipse ? EllipseBand(g.origin, corner) : OverlayList::Band(g.origin, corner)});
 }
 
 bool CDrawTool::BoxEnd() {
@@ -69,7 +70,7 @@ bool CDrawTool::BoxEnd() {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown) return false;
     o.m_bMouseButtonDown = false;
-    o.Overlays().Clear(CommandId());
+    o.Input().Overlays().Clear(CommandId());
     return true;
 }
 
@@ -112,7 +113,7 @@ std::unique_ptr<NewShape> CDrawTool::StartShape(int closed, int filled) const {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return nullptr;
-    const DrawingState& d = o.Gesture().drawing;
+    const DrawingState& d = o.Input().Gesture().drawing;
     DrawStyle style;
     style.fill = d.fillColour;
     style.line = d.lineColour;
@@ -148,7 +149,7 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
     kf.DeselectShapes(0);
     state.Select();
     o.Input().ResetSelectionScope();
-    o.UpdateSelectionFlags();
+    o.Selection().UpdateSelectionFlags();
     o.InvalidateView();
 }
 
@@ -180,13 +181,13 @@ public:
         BoxStart({x, y});
     }
     void OnMouseMove(unsigned flags, int x, int y) override {
-        const PointI origin = Owner().Gesture().origin;
+        const PointI origin = Owner().Input().Gesture().origin;
         const bool square = m_Shape == BoxShape::Square || m_Shape == BoxShape::Star || m_Shape == BoxShape::Polygon;
         BoxBand(flags, square ? PointI{x, SquareCornerY(origin, {x, y})} : PointI{x, y}, false);
     }
     void OnButtonUp(unsigned, int x, int y) override {
         if (!BoxEnd()) return;
-        const PointI o = Owner().Gesture().origin;
+        const PointI o = Owner().Input().Gesture().origin;
         const PointI p{x, y};
         if (!IsDrawDrag(o, p)) return;
         std::unique_ptr<NewShape> shape = StartShape(1, 1);
@@ -225,7 +226,7 @@ public:
     void OnButtonUp(unsigned, int x, int y) override {
         if (!BoxEnd()) return;
         MainWindowController& o = Owner();
-        const PointI a = o.Gesture().origin;
+        const PointI a = o.Input().Gesture().origin;
         const PointI b{x, y};
         CFunDoc* doc = o.Document();
         CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
@@ -276,13 +277,13 @@ public:
         BoxStart({x, y});
     }
     void OnMouseMove(unsigned flags, int x, int y) override {
-        const PointI origin = Owner().Gesture().origin;
+        const PointI origin = Owner().Input().Gesture().origin;
         const bool circle = m_Shape != RoundShape::Ellipse;
         BoxBand(flags, circle ? PointI{x, SquareCornerY(origin, {x, y})} : PointI{x, y}, true);
     }
     void OnButtonUp(unsigned, int x, int y) override {
         if (!BoxEnd()) return;
-        const GestureState& g = Owner().Gesture();
+        const GestureState& g = Owner().Input().Gesture();
         if (!IsDrawDrag(g.origin, {x, y})) return;
         // The box is the one the rubber band showed last.
         const DrawBox box = BoxBetween(g.origin, g.last);
@@ -322,7 +323,7 @@ public:
 
     void BeginShapeAt(unsigned flags, bool closed, bool filled, PointI p) override {
         MainWindowController& o = Owner();
-        GestureState& g = o.Gesture();
+        GestureState& g = o.Input().Gesture();
         m_bButtonHeld = true;
         ++m_nClicks;
         SnapToGrid(p);
@@ -348,7 +349,7 @@ public:
 
     void OnMouseMove(unsigned flags, int x, int y) override {
         MainWindowController& o = Owner();
-        GestureState& g = o.Gesture();
+        GestureState& g = o.Input().Gesture();
         PointI p{x, y};
         // Bones are straight: drawing them never bends.
         if ((flags & kMkLButton) == 0 || BonesDrawing() || !m_bButtonHeld || m_nClicks < 2) {
@@ -372,7 +373,7 @@ public:
         m_ptHandle = p;
         m_ptMirror = {2 * m_ptAnchor.x - p.x, 2 * m_ptAnchor.y - p.y};
         o.m_Tools.cursor = kBendCursor;
-        o.Gesture().frameCursor = kBendCursor;
+        o.Input().Gesture().frameCursor = kBendCursor;
         ShowOverlays(BendPreview());
     }
 
@@ -381,7 +382,7 @@ public:
         m_bButtonHeld = false;
         if (m_bBending) {
             o.m_Tools.cursor = kDrawCursor;
-            o.Gesture().frameCursor = kDrawCursor;
+            o.Input().Gesture().frameCursor = kDrawCursor;
             if (NewShape* shape = Shared().building.get()) SetLastControl(*shape);
             m_bBending = false;
             ShowOverlays({});
@@ -398,7 +399,7 @@ public:
         if (!Shared().building || o.m_bMouseButtonDown) return;
         std::unique_ptr<NewShape> shape = std::move(Shared().building);
         m_Markers.clear();
-        o.Overlays().Clear(CommandId());
+        o.Input().Overlays().Clear(CommandId());
         if (shape->VertexCount() >= 2) {
             PlaceShape(std::move(shape));
             return;
@@ -414,7 +415,7 @@ private:
 
     // Shift keeps the point on a horizontal or vertical line through the last click.
     PointI Constrained(PointI p) const {
-        const PointI o = Owner().Gesture().origin;
+        const PointI o = Owner().Input().Gesture().origin;
         if (std::abs(p.x - o.x) < std::abs(p.y - o.y))
             p.x = o.x;
         else
@@ -439,7 +440,7 @@ private:
         ShapeWVByFrame& holder = shape.Holder();
         CVertexByFrame* v = holder.GetVertex(holder.GetVertexCount() - 1);
         if (!v) return;
-        m_ptAnchor = Owner().Gesture().last;
+        m_ptAnchor = Owner().Input().Gesture().last;
         const PointF c = ControlInStage();
         v->SetControlX(c.x);
         v->SetControlY(c.y);
@@ -463,7 +464,7 @@ private:
     void ShowOverlays(std::vector<Overlay> extra) {
         std::vector<Overlay> all = m_Markers;
         for (Overlay& e : extra) all.push_back(std::move(e));
-        Owner().Overlays().Set(CommandId(), std::move(all));
+        Owner().Input().Overlays().Set(CommandId(), std::move(all));
     }
 
     bool m_bClosed;
@@ -488,7 +489,7 @@ public:
 
     void BeginShapeAt(unsigned, bool closed, bool filled, PointI p) override {
         MainWindowController& o = Owner();
-        o.Gesture().origin = o.Gesture().last = p;
+        o.Input().Gesture().origin = o.Input().Gesture().last = p;
         o.m_bMouseButtonDown = true;
         if (!Shared().building) {
             Shared().building = StartShape(closed ? 1 : 0, filled ? 1 : 0);
@@ -505,8 +506,8 @@ public:
         if (m_nMoves >= 1 && static_cast<int>(m_Samples.size()) < kMaxFreehandSamples) {
             m_Samples.push_back({x, y});
             m_nMoves = 0;
-            Owner().Gesture().last = {x, y};
-            Owner().Overlays().Set(CommandId(), {OverlayList::PolylineOf(m_Samples, false)});
+            Owner().Input().Gesture().last = {x, y};
+            Owner().Input().Overlays().Set(CommandId(), {OverlayList::PolylineOf(m_Samples, false)});
         }
         ++m_nMoves;
     }
@@ -515,7 +516,7 @@ public:
         MainWindowController& o = Owner();
         if (!Shared().building || !o.m_bMouseButtonDown) return;
         o.m_bMouseButtonDown = false;
-        o.Overlays().Clear(CommandId());
+        o.Input().Overlays().Clear(CommandId());
         std::unique_ptr<NewShape> shape = std::move(Shared().building);
         const DrawOutline fitted = FitFreehandPath(m_Samples, o.Stage().ViewOrigin(), o.Stage().Zoom());
         if (!fitted.empty()) {

@@ -52,7 +52,7 @@ protected:
     int FindShape(const std::function<bool(ShapeByFrame&)>& test) const {
         CKeyFrame* kf = Frame();
         if (!kf) return -1;
-        const bool selectedOnly = Owner().m_bShapesSelected;
+        const bool selectedOnly = Owner().Selection().m_bShapesSelected;
         for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {
             ShapeByFrame* s = kf->GetShape(i);
             if (!s || (selectedOnly && !s->IsSelected())) continue;
@@ -116,7 +116,7 @@ protected:
     // The press of a point drag: the first vertex, else control point, under the point.
     void PickPoint(PointI p) {
         MainWindowController& o = Owner();
-        GestureState& g = o.Gesture();
+        GestureState& g = o.Input().Gesture();
         g.origin = g.last = p;
         o.m_bMoveStatePushed = false;
         m_pHitShape = nullptr;
@@ -144,7 +144,7 @@ protected:
         CKeyFrame* kf = Frame();
         CFunDoc* doc = o.Document();
         if (!kf || !doc) return;
-        GestureState& g = o.Gesture();
+        GestureState& g = o.Input().Gesture();
         if (!o.m_bMoveStatePushed) {
             // The state pushed keeps the shapes as they were at the press; the current state
             // gets copies, which the drag moves from them.
@@ -229,7 +229,7 @@ public:
         PushUndo(kAddPointUndo);
         bool added = false;
         {
-            SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+            SelectedOnlyRule rule(ed, o.Selection().m_bShapesSelected);
             frameops::AddPointStep(*kf, ed, p, &added);
         }
         if (!added || !ed.addedShapeParent || !ed.addedVertexParent) return;
@@ -268,7 +268,7 @@ public:
         if (target >= 0 && movie) {
             PushUndo(kAddCurveUndo);
             bool bent = false;
-            SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+            SelectedOnlyRule rule(ed, o.Selection().m_bShapesSelected);
             frameops::AddCurveStep(*Frame(), ed, p, movie, &bent);
             if (bent) o.InvalidateView();
         }
@@ -329,7 +329,7 @@ public:
         BeginOperation();
         // Both passes run: a vertex and another shape's control point at the spot both go.
         bool deleted = false;
-        SelectedOnlyRule rule(ed, o.m_bShapesSelected);
+        SelectedOnlyRule rule(ed, o.Selection().m_bShapesSelected);
         if (CKeyFrame* kf = Frame()) frameops::DeletePointStep(*kf, ed, p, movie, &deleted);
         if (deleted) o.InvalidateView();
         RefreshPanes();

@@ -18,8 +18,8 @@ bool PrepareShapesForFrameEdit(MainWindowController& o) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie || o.GetSelectionScope() != 0 || !o.CurrentKeyFrame()) return false;
-    GestureState& g = o.Gesture();
-    g.lastSelectionPoints = o.m_bPointsSelected;
+    GestureState& g = o.Input().Gesture();
+    g.lastSelectionPoints = o.Selection().m_bPointsSelected;
     // The marks hold the selection until it is restored, in this key frame or in another.
     for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
         CShapeParent* p = movie->GetShapeParent(i);
@@ -47,11 +47,11 @@ void RestoreLastSelection(MainWindowController& o, bool clearFirst) {
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!movie || !kf || o.GetSelectionScope() == 1) return;
-    const bool points = o.Gesture().lastSelectionPoints;
+    const bool points = o.Input().Gesture().lastSelectionPoints;
     if (clearFirst) {
-        if (o.m_bShapesSelected)
+        if (o.Selection().m_bShapesSelected)
             walks::DeselectAllShapes(*movie);
-        else if (o.m_bPointsSelected)
+        else if (o.Selection().m_bPointsSelected)
             walks::DeselectAllPoints(*movie);
     }
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
@@ -64,7 +64,7 @@ void RestoreLastSelection(MainWindowController& o, bool clearFirst) {
             outline->SelectControlPointsOfMarkedParents();
         }
     }
-    o.UpdateSelectionFlags();
+    o.Selection().UpdateSelectionFlags();
     o.InvalidateView();
     o.Score().MarkShapeRows();
     o.Score().MarkEffectRows();

@@ -31,7 +31,7 @@ private:
 
 void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     if (!g.pickActive || !g.pick) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || kf->GetShapeCount() == 0) return;
@@ -61,7 +61,7 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
 
 void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     g.origin = g.last = PointI{x, y};
     m_StartOffset = g.stageOffset;
     m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
@@ -71,7 +71,7 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
 
 void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const int dx = x - g.origin.x, dy = y - g.origin.y;
     const float z = o.Stage().Zoom();
@@ -97,7 +97,7 @@ void CRepositionStageTool::OnButtonUp(unsigned, int, int) {
     MainWindowController& o = Owner();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
-    o.Gesture().frameCursor = 0;
+    o.Input().Gesture().frameCursor = 0;
     o.m_Tools.currentTool = 0;
     o.m_Tools.cursor = 0;
     // With no tool current the select tool of the target and scope comes back.

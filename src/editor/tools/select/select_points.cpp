@@ -83,7 +83,7 @@ private:
 
 // A shape the last point click hit keeps the mark while its points are dragged.
 bool IsPointTarget(const MainWindowController& o, const ShapeByFrame& s) {
-    const std::vector<CShapeParent*>& targets = o.Gesture().pointTargets;
+    const std::vector<CShapeParent*>& targets = o.Input().Gesture().pointTargets;
     return std::find(targets.begin(), targets.end(), s.GetShapeParent()) != targets.end();
 }
 
@@ -91,7 +91,7 @@ bool IsPointTarget(const MainWindowController& o, const ShapeByFrame& s) {
 
 void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     g.origin = g.last = g.rawDown = PointI{x, y};
     o.m_bMoveStatePushed = false;
     m_bMoveDrag = false;
@@ -100,7 +100,7 @@ void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
 
 void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
         DragPoints(flags, p);
@@ -108,7 +108,7 @@ void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
     }
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (o.m_bMouseButtonDown && (flags & kMkLButton)) {
-        const bool selected = Joints() ? g.jointsSelected : o.m_bPointsSelected;
+        const bool selected = Joints() ? g.jointsSelected : o.Selection().m_bPointsSelected;
         bool target = false;
         for (int i = kf ? kf->GetShapeCount() - 1 : -1; selected && i >= 0 && !target; --i)
             target = kf->GetShape(i) && IsPointTarget(o, *kf->GetShape(i));
@@ -117,7 +117,7 @@ void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
             DragPoints(flags, p);
             return;
         }
-        o.Overlays().Set(CommandId(), {OverlayList::Band(g.origin, p)});
+        o.Input().Overlays().Set(CommandId(), {OverlayList::Band(g.origin, p)});
         g.last = p;
         return;
     }
@@ -131,8 +131,8 @@ void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
 
 void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
-    const bool selected = Joints() ? g.jointsSelected : o.m_bPointsSelected;
+    GestureState& g = o.Input().Gesture();
+    const bool selected = Joints() ? g.jointsSelected : o.Selection().m_bPointsSelected;
     if (!selected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     if (!Joints()) {
         o.m_bMouseDrag = true;
@@ -145,7 +145,7 @@ void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
 
 void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     if (DoubleClickSwallowed()) {
         m_bMoveDrag = false;
         return;
@@ -163,7 +163,7 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();
-    o.Overlays().Clear(CommandId());
+    o.Input().Overlays().Clear(CommandId());
     g.lastSelectionSaved = PrepareShapesForFrameEdit(o);
     // Unless the scope is all frames, the other key frames lose their point (joint) marks.
     if (movie && kf && o.GetSelectionScope() != 1) {
@@ -182,8 +182,8 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
             }
         }
     }
-    o.m_bShapesSelected = false;
-    o.m_bPointsSelected = false;
+    o.Selection().m_bShapesSelected = false;
+    o.Selection().m_bPointsSelected = false;
     if (Joints()) g.jointsSelected = false;
     if (kf && kf->GetShapeCount() > 0) {
         EditSettings& ed = PointSettingsFor(o);
@@ -249,7 +249,7 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
         if (Joints())
             g.jointsSelected = any;
         else
-            o.m_bPointsSelected = any;
+            o.Selection().m_bPointsSelected = any;
         if (changed) o.InvalidateView();
     }
     g.origin = g.last = p;
@@ -257,7 +257,7 @@ void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
 
 void CSelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned) {
     // Unlike the shapes' nudge, a held button does not stop it.
-    if (!(Joints() ? Owner().Gesture().jointsSelected : Owner().m_bPointsSelected)) return;
+    if (!(Joints() ? Owner().Input().Gesture().jointsSelected : Owner().Selection().m_bPointsSelected)) return;
     NudgeWithArrow(key, Joints() ? MoveTarget::Joints : MoveTarget::Points);
 }
 
@@ -268,7 +268,7 @@ CShareJointsTool::~CShareJointsTool() = default;
 
 void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     m_pPending = std::make_unique<CSharedJoint>();
     o.m_bMouseButtonDown = true;
 }
@@ -276,16 +276,16 @@ void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {
 void CShareJointsTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
-    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
-    o.Gesture().last = PointI{x, y};
+    o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, PointI{x, y})});
+    o.Input().Gesture().last = PointI{x, y};
 }
 
 void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
-    o.Overlays().Clear(CommandId());
+    o.Input().Overlays().Clear(CommandId());
     CKeyFrame* kf = o.CurrentKeyFrame();
     std::unique_ptr<CSharedJoint> pending = std::move(m_pPending);
     if (pending && kf && kf->GetShapeCount() > 0 && std::abs(g.origin.x - x) > 2 && std::abs(g.origin.y - y) > 2) {

@@ -28,7 +28,7 @@ int SelectSameColour(MainWindowController& o) {
         SelectShapeInScope(o, *s);
         ++selected;
     }
-    if (selected > 0) o.m_bShapesSelected = true;
+    if (selected > 0) o.Selection().m_bShapesSelected = true;
     o.InvalidateView();
     return selected;
 }

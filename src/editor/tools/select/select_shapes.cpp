@@ -99,7 +99,7 @@ void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
             for (int i = kf->GetShapeCount() - 1; i >= 0 && !shape; --i)
                 if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->IsShown()) shape = s;
     if (shape) {
-        DrawingState& d = o.Gesture().drawing;
+        DrawingState& d = o.Input().Gesture().drawing;
         // A symbol instance's border is its drawing's: the instance keeps none of its own.
         const ShapeSymbol* symbol = shape->Symbol();
         const ShapeByFrame* drawn = symbol && symbol->InnerShape() ? symbol->InnerShape() : shape;
@@ -136,8 +136,8 @@ int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
 
 void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
-    o.DragDelay().Start();
+    GestureState& g = o.Input().Gesture();
+    o.Input().DragDelay().Start();
     const PointI p{x, y};
     PointI snapped = p;
     SnapToGrid(snapped);
@@ -164,7 +164,7 @@ void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
 
 void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
         DragSelection(flags, p);
@@ -216,19 +216,19 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
     if (!g.dragReady) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || kf->GetShapeCount() == 0) return;
-    if (o.m_bShapesSelected && SelectionBoxOf(o, *kf).Contains(g.rawDown)) {
+    if (o.Selection().m_bShapesSelected && SelectionBoxOf(o, *kf).Contains(g.rawDown)) {
         m_bMoveDrag = true;
         DragSelection(flags, p);
         return;
     }
-    o.Overlays().Set(CommandId(), {OverlayList::Band(g.origin, p)});
+    o.Input().Overlays().Set(CommandId(), {OverlayList::Band(g.origin, p)});
     g.last = p;
 }
 
 void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
-    if (!o.m_bShapesSelected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
+    GestureState& g = o.Input().Gesture();
+    if (!o.Selection().m_bShapesSelected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.m_bMouseDrag = true;
     PointI snapped = p;
     SnapToGrid(snapped);
@@ -238,8 +238,8 @@ void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
 
 void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
-    o.DragDelay().Stop();
+    GestureState& g = o.Input().Gesture();
+    o.Input().DragDelay().Stop();
     if (DoubleClickSwallowed()) {
         m_bMoveDrag = false;
         return;
@@ -269,18 +269,18 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
 
 void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
     MainWindowController& o = Owner();
-    GestureState& g = o.Gesture();
+    GestureState& g = o.Input().Gesture();
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();
-    o.Overlays().Clear(CommandId());
+    o.Input().Overlays().Clear(CommandId());
     // The selection before this click or band is what Last Selection brings back.
     g.lastSelectionSaved = PrepareShapesForFrameEdit(o);
     // Unless the scope is all frames, the other key frames lose their selection marks.
     if (movie && kf && o.GetSelectionScope() != 1)
         for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
             if (CKeyFrame* other = movie->GetKeyFrame(i); other && other != kf) other->DeselectShapes(0);
-    o.m_bShapesSelected = false;
+    o.Selection().m_bShapesSelected = false;
     if (!movie || !kf || kf->GetShapeCount() == 0) return;
 
     // A shape marked selected in all frames that this key frame does not show loses the mark.
@@ -311,7 +311,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
                 changed = true;
                 o.m_bAskOtherFrames = true;
                 if (click && shift) {
-                    o.m_bShapesSelected = true;
+                    o.Selection().m_bShapesSelected = true;
                     break;
                 }
             }
@@ -326,7 +326,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
             s->Deselect();
             changed = true;
         }
-        if (s->IsSelected()) o.m_bShapesSelected = true;
+        if (s->IsSelected()) o.Selection().m_bShapesSelected = true;
     }
     UpdateTextFieldReadout(*kf, o);
     if (changed) {

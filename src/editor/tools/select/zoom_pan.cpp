@@ -54,7 +54,7 @@ void PlaceStagePointAt(MainWindowController& o, PointF stage, PointI at, float z
 
 void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     if (o.Stage().Zoom() >= 0.6f)
         PlaceStagePointAt(o, s, PointI{o.Stage().ViewWidth() / 2, o.Stage().ViewHeight() / 2}, o.Stage().Zoom() + 1.0f);
@@ -65,7 +65,7 @@ void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
 
 void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     const float zoom = o.Stage().Zoom() >= 1.1f ? o.Stage().Zoom() - 1.0f : 0.5f;
     if (zoom == 1.0f)
@@ -77,23 +77,23 @@ void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
 
 void CZoomRectTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     o.m_bMouseButtonDown = true;
 }
 
 void CZoomRectTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
-    o.Overlays().Set(CommandId(), {OverlayList::Band(o.Gesture().origin, PointI{x, y})});
-    o.Gesture().last = PointI{x, y};
+    o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, PointI{x, y})});
+    o.Input().Gesture().last = PointI{x, y};
 }
 
 void CZoomRectTool::OnButtonUp(unsigned, int, int) {
     MainWindowController& o = Owner();
     if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
     o.m_bMouseButtonDown = false;
-    o.Overlays().Clear(CommandId());
-    const GestureState& g = o.Gesture();
+    o.Input().Overlays().Clear(CommandId());
+    const GestureState& g = o.Input().Gesture();
     const int left = std::min(g.origin.x, g.last.x), right = std::max(g.origin.x, g.last.x);
     const int top = std::min(g.origin.y, g.last.y), bottom = std::max(g.origin.y, g.last.y);
     const PointF centre = StagePointAt(o, PointI{(left + right) / 2, (top + bottom) / 2});
@@ -111,7 +111,7 @@ void CZoomRectTool::OnButtonUp(unsigned, int, int) {
 
 void CPanTool::OnButtonDown(unsigned, int x, int y) {
     MainWindowController& o = Owner();
-    o.Gesture().origin = o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
     o.m_bMouseButtonDown = true;
 }
@@ -119,9 +119,9 @@ void CPanTool::OnButtonDown(unsigned, int x, int y) {
 void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
     MainWindowController& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
-    const PointI from = o.Gesture().origin;
+    const PointI from = o.Input().Gesture().origin;
     o.Stage().SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
-    o.Gesture().last = PointI{x, y};
+    o.Input().Gesture().last = PointI{x, y};
 }
 
 void CPanTool::OnButtonUp(unsigned, int, int) {

@@ -2,7 +2,6 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/shape_view_commands.h"
 #include "editor/tools/text/text_jobs.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/static_text.h"
@@ -15,8 +14,8 @@ namespace {
 
 // The text operations take the window's current colours.
 void TakeDrawingColours(MainWindowController& frame, ColorRef& fill, ColorRef& line) {
-    fill = frame.Gesture().drawing.fillColour;
-    line = frame.Gesture().drawing.lineColour;
+    fill = frame.Input().Gesture().drawing.fillColour;
+    line = frame.Input().Gesture().drawing.lineColour;
 }
 
 }  // namespace
@@ -67,13 +66,16 @@ void AddTextTools(ToolSet& tools, MainWindowController& owner) { tools.Add(std::
 
 void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog) {
     if (auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
-    frame.Commands().ShapeView().onEditText = [&frame, dialog](CShapeParent& parent) {
-        auto* text = dynamic_cast<CShapeText*>(&parent);
-        if (!text) return false;
-        CEditTextJob job(*text, frame);
-        job.dialog = dialog;
-        return job.EditText();
-    };
+}
+
+bool EditTextInDialog(MainWindowController& frame, CShapeParent& parent) {
+    // The dialog is the one the Add Text tool keeps, so that both ask the same window.
+    const auto* tool = dynamic_cast<const CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
+    auto* text = dynamic_cast<CShapeText*>(&parent);
+    if (!tool || !tool->dialog || !text) return false;
+    CEditTextJob job(*text, frame);
+    job.dialog = tool->dialog;
+    return job.EditText();
 }
 
 }  // namespace glim::editor

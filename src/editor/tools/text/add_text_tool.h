@@ -27,8 +27,10 @@ public:
 
 // The text tools of the window.
 void AddTextTools(ToolSet& tools, MainWindowController& owner);
-// The window's "Text and Font" dialog, for the Add Text tool and Edit Text (which edits the
-// first selected text through a CEditTextJob).
+// The window's "Text and Font" dialog, for the Add Text tool and Edit Text.
 void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog);
+// Edit Text on one shape: a text is edited in that dialog through a CEditTextJob. False for
+// another kind of shape, without the dialog, or when nothing was changed.
+bool EditTextInDialog(MainWindowController& frame, CShapeParent& parent);
 
 }  // namespace glim::editor

@@ -47,7 +47,7 @@ std::vector<int> TextJobCommands::CheckedIds() const { return {cmd::ID_CENTERED_
 
 std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
     if (commandId != cmd::ID_CENTERED_TEXT) return std::nullopt;
-    return m_Frame.CurrentTool() == cmd::ID_ADD_TEXT;
+    return m_Frame.Input().CurrentTool() == cmd::ID_ADD_TEXT;
 }
 
 bool TextJobCommands::Execute(int commandId) {

@@ -165,7 +165,7 @@ ShapeByFrame* CTextToolBase::PlaceText(std::unique_ptr<CTextByFrame> state, Poin
     platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
     kf->DeselectShapes(0);
     placed->Select();
-    Owner().UpdateSelectionFlags();
+    Owner().Selection().UpdateSelectionFlags();
     return placed;
 }
 

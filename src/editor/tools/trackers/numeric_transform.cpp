@@ -106,7 +106,7 @@ void NumericTransformModel::ReadBox(float& l, float& r, float& t, float& b) cons
         const PointI o = TrackerStageOrigin(m_Owner);
         const float z = m_Owner.Stage().Zoom();
         FrameBounds fb;
-        if (m_Owner.m_bPointsSelected)
+        if (m_Owner.Selection().m_bPointsSelected)
             kf->GetSelectedPointBoundsF(fb, {0, 0}, 1.0f);
         else
             kf->GetSelectionBoundsF(fb, {0, 0});
@@ -245,7 +245,7 @@ bool NumericTransformModel::BuildOperation(TransformKind& kind, TransformParams&
         ToShown(vx, vy, ax, ay);
         p.dx = m_fX - ax;
         p.dy = m_fY - ay;
-        const bool points = m_Owner.m_bPointsSelected;
+        const bool points = m_Owner.Selection().m_bPointsSelected;
         if (m_Values.absoluteAll) {
             p.left = m_fLeft;
             p.top = m_fTop;
@@ -316,7 +316,7 @@ void NumericTransformModel::CommitToOtherFrames() {
                 kf->SetShapesPivot({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
         FrameRangeState range = TrackerRangeState(m_Owner);
         ArrangeView view;
-        view.pointMode = m_Owner.m_bPointsSelected;
+        view.pointMode = m_Owner.Selection().m_bPointsSelected;
         view.zoom = m_Owner.Stage().Zoom();
         view.origin = TrackerStageOrigin(m_Owner);
         const TransformFrameView frameView{view.origin, view.zoom, &m_Owner.Edit(), doc};

@@ -99,7 +99,7 @@ public:
     void OnButtonUp(unsigned flags, int x, int y) override;
     PointI Shift() const { return PointI{m_nDx, m_nDy}; }
     // The running total of the arrow presses of the gesture.
-    PointI NudgeTotal() const { return m_Owner.Gesture().origin; }
+    PointI NudgeTotal() const { return m_Owner.Input().Gesture().origin; }
 
 private:
     TransformParams Params() const;

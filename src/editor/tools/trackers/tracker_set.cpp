@@ -29,11 +29,8 @@ void AddTransformTrackers(ToolSet& tools, MainWindowController& owner) {
     AddTracker<GradientRotateTracker>(tools, owner);
     AddTracker<ImageRotateTracker>(tools, owner);
     AddTracker<ImageShiftTracker>(tools, owner);
-    const auto start = [&owner](int id, const RectI& box, std::optional<PointF> centre) {
-        StartTransformTracker(owner, id, box, centre);
-    };
-    owner.Commands().Trackers().onStartTracker = start;
-    owner.Commands().FillTransforms().onStartTracker = start;
+    owner.Commands().Trackers().starter = &owner.Input();
+    owner.Commands().FillTransforms().starter = &owner.Input();
 }
 
 TransformTracker* ActiveTransformTracker(const MainWindowController& owner) {

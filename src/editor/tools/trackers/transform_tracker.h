@@ -77,14 +77,14 @@ public:
 protected:
     CFunMovie* Movie() const;
     CKeyFrame* KeyFrame() const;
-    bool ShapesSelected() const { return m_Owner.m_bShapesSelected; }
-    bool PointsSelected() const { return m_Owner.m_bPointsSelected; }
+    bool ShapesSelected() const { return m_Owner.Selection().m_bShapesSelected; }
+    bool PointsSelected() const { return m_Owner.Selection().m_bPointsSelected; }
     bool MouseDown() const { return m_Owner.m_bMouseButtonDown; }
     bool Dragging(unsigned flags) const { return MouseDown() && (flags & kTrackerLeftButton) != 0; }
     float Zoom() const { return m_Owner.Stage().Zoom(); }
     // Where the drag began and where it was last: the window's, which the tools share.
-    PointI& Anchor() { return m_Owner.Gesture().origin; }
-    PointI& LastPoint() { return m_Owner.Gesture().last; }
+    PointI& Anchor() { return m_Owner.Input().Gesture().origin; }
+    PointI& LastPoint() { return m_Owner.Input().Gesture().last; }
     // The box in stage units.
     SelectionBox StageBox() const;
     // Sets the anchor and last points and the mouse-down flag.
