@@ -43,9 +43,6 @@ constexpr HookSetAt kSetInsideCore[] = {
     {"TrackerCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp", "Trackers().onStartTracker ="},
     {"FillTransformCommands::onStartTracker", "editor/tools/trackers/tracker_set.cpp",
      "FillTransforms().onStartTracker ="},
-    // On each stepper the controller makes for Single Step.
-    {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
-    {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},
 };
 
 // Hooks whose name more than one class declares: which assignment of the window sets which. None now.
