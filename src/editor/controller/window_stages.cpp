@@ -47,8 +47,7 @@ bool FrameStepCommands::RunCommand(int commandId) {
                                : commandId == cmd::ID_NEXT_KEY_FRAME ? current + 1
                                                                      : current - 1;
             // Stepping to the next or previous key frame takes the selection along.
-            frame.GoToKeyFrame(target,
-                               commandId == cmd::ID_NEXT_KEY_FRAME || commandId == cmd::ID_PREVIOUS_KEY_FRAME);
+            frame.GoToKeyFrame(target, commandId == cmd::ID_NEXT_KEY_FRAME || commandId == cmd::ID_PREVIOUS_KEY_FRAME);
             return true;
         }
         case cmd::ID_ZOOM_NONE: {
