@@ -6,6 +6,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/complete_copy.h"
+#include "editor/controller/editing_stage.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
@@ -57,7 +58,7 @@ void ClipboardCommands::Register(CommandRegistry& registry) {
     registry.Handle(std::vector<int>(std::begin(kClipboardIds), std::end(kClipboardIds)), *this);
 }
 
-bool ClipboardCommands::IsCommandEnabled(int id) const { return m_Frame.RuleAllows(id); }
+bool ClipboardCommands::IsCommandEnabled(int id) const { return CommandContext(m_Frame).AllowsRuleOf(id); }
 
 void ClipboardCommands::ResetEditState() {
     m_nLastShapeOp = 0;
@@ -133,7 +134,7 @@ bool ClipboardCommands::DeleteShapes() {
         return false;
     }
     bool handled = false;
-    const bool done = m_Frame.ExecuteEditingCommand(cmd::ID_DELETE_SHAPES, handled);
+    const bool done = m_Frame.Editing().Execute(cmd::ID_DELETE_SHAPES, handled);
     m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return done;

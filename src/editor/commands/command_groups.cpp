@@ -162,6 +162,10 @@ bool CommandContext::AllowsRuleOf(int commandId) const {
     return rule && Allows(*rule);
 }
 
+bool CommandContext::AllowsRuleOf(int commandId, cmd::EnableRule family) const {
+    return Allows(cmd::EnableRuleOf(commandId).value_or(family));
+}
+
 bool CommandContext::Allows(cmd::EnableRule rule) const {
     if (!PassesGuard(rule.guard)) return false;
     if (const std::optional<bool> met = MeetsMovieNeed(rule.need)) return *met;

@@ -86,6 +86,9 @@ public:
     bool Allows(cmd::EnableRule rule) const;
     // Whether the id's rule in the command table holds; false when the table gives it none.
     bool AllowsRuleOf(int commandId) const;
+    // The same for an id a family numbers in a table of its own: the family's rule stands where
+    // the command table lists none.
+    bool AllowsRuleOf(int commandId, cmd::EnableRule family) const;
 
 private:
     bool PassesGuard(cmd::EnableGuard guard) const;

@@ -5,6 +5,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/clipboard_commands.h"
+#include "editor/commands/command_groups.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/keyframes/frame_walks.h"
@@ -178,7 +179,7 @@ void DepthCommands::Register(CommandRegistry& registry) {
                     *this);
 }
 
-bool DepthCommands::IsCommandEnabled(int id) const { return m_Frame.RuleAllows(id); }
+bool DepthCommands::IsCommandEnabled(int id) const { return CommandContext(m_Frame).AllowsRuleOf(id); }
 
 bool DepthCommands::SelectionCanMove(bool forward, bool oneStep) const {
     const CKeyFrame* kf = m_Frame.CurrentKeyFrame();

@@ -4,6 +4,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/command_groups.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/controller/main_window_controller.h"
@@ -89,8 +90,8 @@ void NudgeCommands::RegisterChecks(CommandRegistry& registry) {
 bool NudgeCommands::IsCommandEnabled(int id) const {
     // The masking depths are numbered from the first: the family's rule stands for them.
     if (IsNudge(id) || IsPropertyValue(id))
-        return m_Frame.RuleAllows(id, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Document});
-    return m_Frame.RuleAllows(id);
+        return CommandContext(m_Frame).AllowsRuleOf(id, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Document});
+    return CommandContext(m_Frame).AllowsRuleOf(id);
 }
 
 bool NudgeCommands::IsCommandChecked(int id) const {

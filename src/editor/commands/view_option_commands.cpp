@@ -40,14 +40,14 @@ std::vector<int> ViewOptionCommands::CheckedIds() const {
 }
 
 std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
-    if (const int size = PointSizeOfCommand(commandId)) return m_Frame.m_nPointSize == size;
+    if (const int size = PointSizeOfCommand(commandId)) return m_Frame.Edit().handleSize == size;
     if (commandId == cmd::ID_HIDE_SELECTION) return m_Frame.Selection().m_bHideSelection;
     return std::nullopt;
 }
 
 bool ViewOptionCommands::Execute(int commandId) {
     if (const int size = PointSizeOfCommand(commandId)) {
-        m_Frame.SetPointSize(size);
+        m_Frame.Edit().handleSize = size;
         m_Frame.InvalidateView();
         return true;
     }

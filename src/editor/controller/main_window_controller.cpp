@@ -13,12 +13,10 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_registry.h"
 #include "editor/commands/depth_commands.h"
-#include "editor/commands/document_commands.h"
 #include "editor/commands/nudge_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tutorial_commands.h"
-#include "editor/controller/frame_stages.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/keyframes/frame_walks.h"
@@ -35,9 +33,7 @@
 #include "model/tween/movie_stepper.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -239,7 +235,7 @@ void MainWindowController::ResetEditState() {
     m_nLastFrameOp = 0;
     m_nFrameClipIndex = 0;
     m_nAddedFrameIndex = 0;
-    SetPointSize(3);
+    m_EditSettings.handleSize = 3;
     m_nFrameScope = 0;
     m_Tools.editTarget = 0;
     m_Selection.Reset();
@@ -274,6 +270,19 @@ void MainWindowController::RunPostedCommands() {
     }
 }
 
+std::vector<int> MainWindowController::UnhookedCommands() const {
+    std::vector<int> unset = m_pCommands->UnhookedCommands();
+    auto list = [&unset](int commandId, bool set) {
+        if (!set) unset.push_back(commandId);
+    };
+    list(cmd::ID_APP_ABOUT, helpWindows != nullptr);
+    list(cmd::ID_HELP_TIP_OF_THE_DAY, helpWindows != nullptr);
+    m_pFrameEdits->ListHooks(list);
+    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
+        list(id, configureWizards != nullptr);
+    return unset;
+}
+
 bool MainWindowController::IsSymbolState() const { return m_pDoc && m_pDoc->IsMovieFlagSet(); }
 
 bool MainWindowController::IsBonesState() const { return m_pCommands && m_pCommands->Bones().bones.active; }
@@ -293,48 +302,15 @@ bool MainWindowController::IsCommandEnabled(int commandId) const {
     return handler && handler->IsCommandEnabled(commandId);
 }
 
-bool MainWindowController::RuleAllows(int commandId) const { return CommandContext(*this).AllowsRuleOf(commandId); }
-
-bool MainWindowController::RuleAllows(int commandId, cmd::EnableRule family) const {
-    return CommandContext(*this).Allows(cmd::EnableRuleOf(commandId).value_or(family));
-}
-
 bool MainWindowController::HasHandler(int commandId) const {
     return m_pRegistry->HandlerOf(FrameCommandAlias(commandId)) != nullptr;
 }
 
-CommandFunctions& MainWindowController::AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
-                                                 std::function<bool(int)> checked) {
-    auto stage = std::make_unique<CommandFunctions>();
-    stage->enabled = std::move(enabled);
-    stage->run = std::move(run);
-    stage->checked = std::move(checked);
-    m_Stages.push_back(std::move(stage));
-    return *m_Stages.back();
-}
-
-namespace {
-constexpr int kNavigationCommands[] = {cmd::ID_FILE_EXIT,      cmd::ID_ZOOM_NONE,          cmd::ID_FIRST_KEY_FRAME,
-                                       cmd::ID_LAST_KEY_FRAME, cmd::ID_PREVIOUS_KEY_FRAME, cmd::ID_NEXT_KEY_FRAME,
-                                       cmd::ID_STEP_FORWARD,   cmd::ID_STEP_BACKWARD};
-std::vector<int> IdsOf(std::span<const int> ids) { return {ids.begin(), ids.end()}; }
-}  // namespace
-
 // Each family registers its ids; where two families know an id, the one registered first runs
 // it: the frame's own families and the panes come first, the mouse tools and the document last.
 void MainWindowController::RegisterCommands() {
-    m_pRegistry.reset();
-    m_Stages.clear();
     m_pRegistry = std::make_unique<CommandRegistry>();
     CommandRegistry& registry = *m_pRegistry;
-    CommandFunctions& navigation =
-        AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunOwnStage(id); });
-    CommandFunctions& editing =
-        AddStage([this](int id) { return IsEditingCommandEnabled(id).value_or(false); },
-                 [this](int id) { return RunEditingStage(id); },
-                 [this](int id) { return id == cmd::ID_FILLED_SHAPE ? m_bFilled : !m_bFilled; });
-    CommandFunctions& documents =
-        AddStage([this](int id) { return RuleAllows(id); }, [this](int id) { return RunDocumentStage(id); });
 
     m_pInput->Register(registry);
     m_pClipboard->Register(registry);
@@ -343,13 +319,13 @@ void MainWindowController::RegisterCommands() {
     m_pNudges->Register(registry);
     m_Panes.Register(registry);
     m_Preview.Register(registry);
-    registry.Handle(IdsOf(kNavigationCommands), navigation);
+    m_FrameSteps.Register(registry);
     m_pCommands->Register(registry);
-    registry.Handle(EditingStageIds(), editing);
+    m_Editing.Register(registry);
     m_pInput->RegisterArmedTools(registry);
-    registry.Handle(DocumentCommandIds(), documents);
+    m_DocumentStage.Register(registry);
 
-    registry.Check(EditingStageCheckedIds(), editing);
+    m_Editing.RegisterChecks(registry);
     m_pNudges->RegisterChecks(registry);
     m_Panes.RegisterChecks(registry);
     m_pCommands->RegisterChecks(registry);
@@ -395,81 +371,6 @@ bool MainWindowController::RunOneCommand(int commandId) {
     }
     return done;
 }
-
-bool MainWindowController::RunOwnStage(int commandId) {
-    switch (commandId) {
-        case cmd::ID_STEP_FORWARD:
-        case cmd::ID_STEP_BACKWARD:
-            if (!IsCommandEnabled(commandId)) return false;
-            if (commandId == cmd::ID_STEP_FORWARD)
-                m_Preview.Stepper()->StepForward();
-            else
-                m_Preview.Stepper()->StepBackward();
-            Changed();
-            return true;
-        case cmd::ID_FIRST_KEY_FRAME:
-        case cmd::ID_PREVIOUS_KEY_FRAME:
-        case cmd::ID_LAST_KEY_FRAME:
-        case cmd::ID_NEXT_KEY_FRAME: {
-            if (!IsCommandEnabled(commandId)) return false;
-            PrepareForCommand(1, 1);
-            // First and last go by the top-level key frames, as the navigation bar counts them.
-            const int target = commandId == cmd::ID_FIRST_KEY_FRAME ? m_pDoc->FindNthKeyFrameIndex(0)
-                               : commandId == cmd::ID_LAST_KEY_FRAME
-                                   ? m_pDoc->FindNthKeyFrameIndex(m_Navigation.NavFrameMax() - 1)
-                               : commandId == cmd::ID_NEXT_KEY_FRAME ? m_nCurrentFrame + 1
-                                                                     : m_nCurrentFrame - 1;
-            // Stepping to the next or previous key frame takes the selection along.
-            GoToKeyFrame(target, commandId == cmd::ID_NEXT_KEY_FRAME || commandId == cmd::ID_PREVIOUS_KEY_FRAME);
-            return true;
-        }
-        case cmd::ID_ZOOM_NONE:
-            if (IsPlaying()) return false;
-            PrepareForCommand(0, 0);
-            m_pInput->m_nReturnTool = m_Tools.currentTool;
-            m_pInput->m_nReturnTracker = m_Tools.currentTracker;
-            m_pInput->m_nReturnCursor = m_Tools.cursor;
-            m_Tools.currentTool = 0;
-            m_Tools.currentTracker = 0;
-            m_Tools.cursor = 0;
-            m_Stage.SetZoom(1.0f);
-            return true;
-        default:
-            // Exit: the window closes itself; here it only brings the title and view up to date.
-            if (m_pDoc) Changed();
-            return false;
-    }
-}
-
-bool MainWindowController::RunEditingStage(int commandId) {
-    bool handled = false;
-    const bool done = ExecuteEditingCommand(commandId, handled);
-    // Title and view follow whatever the command did, also when it was cancelled half-way.
-    Changed();
-    return done;
-}
-
-bool MainWindowController::RunDocumentStage(int commandId) {
-    if (!m_pDoc || !RuleAllows(commandId)) return false;
-    const bool done = ExecuteDocumentCommand(*m_pDoc, commandId);
-    Changed();
-    return done;
-}
-
-void MainWindowController::OnWindowMaximised() {
-    if (m_pDoc && m_pDoc->ReloadChangedBitmapsOfAllMovies() > 0) InvalidateView();
-}
-
-std::string MainWindowController::TitleTemplate() const {
-    std::string name = "Untitled";
-    if (m_pDoc && !m_pDoc->GetPathName().empty())
-        name = std::filesystem::path(m_pDoc->GetPathName()).filename().string();
-    // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
-    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6) name.replace(pos, 3, "[*][*]");
-    return name + "[*] - " + app::kAppTitle;
-}
-
-bool MainWindowController::DocumentModified() const { return m_pDoc && m_pDoc->IsModified(); }
 
 void MainWindowController::RelinkCurrentFrame() {
     // A preview builds the links of each key frame with its tweens.

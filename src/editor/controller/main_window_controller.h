@@ -10,6 +10,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/tool_input.h"
+#include "editor/controller/editing_stage.h"
 #include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/key_frame_navigation.h"
 #include "editor/controller/score_state.h"
@@ -18,8 +19,10 @@
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
+#include "editor/controller/window_events.h"
 #include "editor/controller/window_panes.h"
 #include "editor/controller/window_preview.h"
+#include "editor/controller/window_stages.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
 #include "model/movie/stage_placement.h"
@@ -59,7 +62,6 @@ class DepthCommands;
 class NudgeCommands;
 class CommandHandler;
 class CommandRegistry;
-class CommandFunctions;
 class LibraryDialogs;
 class AddClipArtModel;
 class DrawingChoosers;
@@ -103,14 +105,11 @@ public:
     // made the current one, at its first key frame; false when the named file could not be opened.
     bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath);
 
-    // The settings of point editing and hit testing that the editing operations are given.
+    // The settings of point editing and hit testing that the editing operations are given; its
+    // handle size is Points/Selection Area's, the size of the point marks and the hit square of
+    // the point tools.
     EditSettings& Edit() { return m_EditSettings; }
     const EditSettings& Edit() const { return m_EditSettings; }
-    // Points/Selection Area: the size of the point marks and the hit square of the point tools.
-    void SetPointSize(int size) {
-        m_nPointSize = size;
-        m_EditSettings.handleSize = size;
-    }
 
     // The drawing view showing the current document; null while there is none.
     void SetView(ViewSink* view) { m_pView = view; }
@@ -159,6 +158,8 @@ public:
     void SetSelectionScope(int scope) { m_nFrameScope = scope; }
     // The window's current fill and border values, which the paint commands apply.
     paint::PaintSettings& Paint() { return m_Paint; }
+    // New shapes are filled; Filled Shape toggles it.
+    bool m_bFilled = true;
     // A command that reaches other key frames asks first (the preference).
     bool m_bAskOtherFrames = false;
     WebAddresses m_Web;
@@ -216,10 +217,8 @@ public:
     // ---- the Score/Timeline's stale rows and the key frames' summary it reads ----
     ScoreState& Score() { return m_Score; }
 
-    // ---- title ----
-    // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
-    std::string TitleTemplate() const;
-    bool DocumentModified() const;
+    // ---- the window itself: its title, its minimising and maximising, its close ----
+    WindowEvents& Window() { return m_Window; }
 
     // ---- the editing state every command reads ----
     // Commands posted while one runs; they run in order once the outermost command returns.
@@ -228,12 +227,6 @@ public:
     void PostCommand(int commandId, const std::string& value);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
-    // The main window went to the task bar: pending edit windows, the tracker and the point mode
-    // end, as before a command.
-    void OnWindowMinimised() { PrepareForCommand(1, 1); }
-    // The main window was maximised: the pictures of every movie of the document whose files an
-    // outside editor changed meanwhile are loaded again.
-    void OnWindowMaximised();
     // Whether shapes or points are selected on the current key frame, and Hide Selection.
     SelectionState& Selection() { return m_Selection; }
     const SelectionState& Selection() const { return m_Selection; }
@@ -247,20 +240,6 @@ public:
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
     StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
-    // Closes the main window's work, the one close path of the window (its close box and
-    // File/Exit): Deferred while a preview stops first; then `takePlacement` lets the window keep
-    // its placement; a modified document leaves the button states or the bones first and is
-    // offered for saving, Cancelled when the user keeps it open; Closed once the settings are
-    // written and the temporary files deleted. With "TraceExit" on, the steps go to "trace.log".
-    // Once committed, `closeWindows` closes the window's panes: the score first, then the Movie
-    // Overview, then every other window and palette; `finishClose` ends the window itself on the
-    // close timer (at once, after a message, when no timer can be had).
-    enum class CloseResult { Deferred, Cancelled, Closed };
-    enum class CloseStage { Score, Overview, Others };
-    CloseResult CloseMainFrame(const std::function<void()>& takePlacement = {},
-                               const std::function<void(CloseStage)>& closeWindows = {},
-                               const std::function<void()>& finishClose = {});
-
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
     bool m_bFrameChanged = true;
@@ -275,7 +254,6 @@ public:
     void EndPendingEditMode();
 
     unsigned m_nFlyoutBar = 0;
-    int m_nPointSize = 3;  // written through SetPointSize, which keeps the handle size in step
     int m_nButtonState = 0;
     // Frame bookkeeping, which the frame clipboard shares with the frame-edit undo.
     int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames
@@ -287,16 +265,9 @@ public:
     DepthCommands& Depth() { return *m_pDepth; }
     const DepthCommands& Depth() const { return *m_pDepth; }
     NudgeCommands& Nudges() { return *m_pNudges; }
-    // The core's editing commands (shapes, key-frame order, undo, scenes, help, paste to file,
-    // converting a tween frame): handled answers whether the id is one of them.
-    bool ExecuteEditingCommand(int commandId, bool& handled);
-    // Whether the id's rule in the command table holds (CommandContext::Allows), for a family that
-    // has claimed the id; false when the table gives it no rule or a custom one. Ids a family
-    // numbers in a table of its own take the family's rule where the command table lists none.
-    bool RuleAllows(int commandId) const;
-    bool RuleAllows(int commandId, cmd::EnableRule family) const;
-    // New shapes are filled; Filled Shape toggles it.
-    bool m_bFilled = true;
+    // The core's editing commands (shapes, inserts, key-frame order, undo, scenes, help, paste to
+    // file, converting a tween frame).
+    EditingStage& Editing() { return m_Editing; }
     // The window's small value dialogs and choosers (Scale/Translate, point positions, the
     // complete-copy question of a movie clip or button pasted where it is shown or copied into
     // another button state, the empty button state, the depth and group choosers); unset, their
@@ -323,11 +294,6 @@ private:
     // only reads them.
     void Changed();
     void RelinkCurrentFrame();
-    std::optional<bool> IsEditingCommandEnabled(int commandId) const;
-    // The runs of the window's own families, which RegisterCommands registers with their ids.
-    bool RunOwnStage(int commandId);
-    bool RunEditingStage(int commandId);
-    bool RunDocumentStage(int commandId);
     void RunPostedCommands();
     bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
@@ -355,13 +321,13 @@ private:
     KeyFrameNavigation m_Navigation{*this};
     ScoreState m_Score;
     SelectionState m_Selection{*this};
-    // The window's own families of commands and the registry of every command's handler, made
-    // again when the pane host changes.
-    std::vector<std::unique_ptr<CommandFunctions>> m_Stages;
+    EditingStage m_Editing{*this};
+    FrameStepCommands m_FrameSteps{*this};
+    DocumentStage m_DocumentStage{*this};
+    WindowEvents m_Window{*this};
+    // The registry of every command's handler.
     std::unique_ptr<CommandRegistry> m_pRegistry;
     void RegisterCommands();
-    CommandFunctions& AddStage(std::function<bool(int)> enabled, std::function<bool(int)> run,
-                               std::function<bool(int)> checked = {});
 };
 
 }  // namespace glim::editor

@@ -190,17 +190,19 @@ void WindowPreview::ShowPlayPosition(int ordinal, int picture) {
     shell->ShowStepProgress(ordinal + 1, movie->GetKeyFrameCount());
 }
 
+void WindowPreview::ShowStepStatus(const std::string& name, const std::string& counter) {
+    MainWindowShell* shell = m_Frame.windowShell;
+    if (!shell) return;
+    shell->ShowStatusText(name + "  " + counter);
+    shell->ShowStepPosition(name, counter);
+}
+
+void WindowPreview::RepaintStep() { m_Frame.InvalidateView(); }
+
 void WindowPreview::SingleStep() {
     CFunDoc* doc = m_Frame.Document();
     if (!doc || !doc->GetCurrentMovie()) return;
-    m_pStepper = std::make_unique<MovieStepper>(*doc->GetCurrentMovie(), *doc);
-    m_pStepper->onRepaint = [this] { m_Frame.InvalidateView(); };
-    m_pStepper->onStatus = [this](const std::string& name, const std::string& counter) {
-        MainWindowShell* shell = m_Frame.windowShell;
-        if (!shell) return;
-        shell->ShowStatusText(name + "  " + counter);
-        shell->ShowStepPosition(name, counter);
-    };
+    m_pStepper = std::make_unique<MovieStepper>(*doc->GetCurrentMovie(), *doc, *this);
     m_pStepper->SingleStep(doc->GetKeyFrameOrdinal(m_Frame.GetCurrentFrameIndex()));
 }
 

@@ -6,19 +6,16 @@
 #include "editor/commands/command_registry.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "model/tween/movie_stepper.h"
 
 #include <memory>
-
-namespace glim {
-class MovieStepper;
-}
 
 namespace glim::editor {
 
 class MainWindowController;
 
 // The preview's state and commands, with the window side it asks for (PreviewShell).
-class WindowPreview : public PreviewShell, public PreviewController {
+class WindowPreview : public PreviewShell, public PreviewController, public StepPositionView {
 public:
     explicit WindowPreview(MainWindowController& frame);
     ~WindowPreview() override;
@@ -74,6 +71,9 @@ public:
     void GoToKeyFrame(int index) override;
     bool StopTimerIfRunning() override;
     void CloseMainWindow() override;
+    // ---- StepPositionView: the stepper's position on the status bar and the step bar ----
+    void ShowStepStatus(const std::string& name, const std::string& counter) override;
+    void RepaintStep() override;
 
 private:
     // The preview's commands as the registry finds them.

@@ -22,13 +22,11 @@ int MovieStepper::KeyFrameTweenCount(int ordinal) const {
 void MovieStepper::Prepare() { m_nStepTweens = PrepareFrameTweens(m_Movie, m_Doc, m_nOrdinal); }
 
 void MovieStepper::ShowPosition() {
-    if (onStatus) {
-        std::string name;
-        const int index = m_Movie.FindNthKeyFrameIndex(m_nOrdinal);
-        if (CKeyFrame* kf = index >= 0 ? m_Movie.GetKeyFrame(index) : nullptr)
-            kf->GetDisplayNameEx(name, m_nOrdinal + 1, 1, 0);
-        onStatus(name, std::to_string(m_nTweenIndex));
-    }
+    std::string name;
+    const int index = m_Movie.FindNthKeyFrameIndex(m_nOrdinal);
+    if (CKeyFrame* kf = index >= 0 ? m_Movie.GetKeyFrame(index) : nullptr)
+        kf->GetDisplayNameEx(name, m_nOrdinal + 1, 1, 0);
+    m_View.ShowStepStatus(name, std::to_string(m_nTweenIndex));
 }
 
 void MovieStepper::SingleStep(int currentFrame) {
@@ -61,7 +59,7 @@ void MovieStepper::StepForward() {
         return;
     }
     ShowPosition();
-    if (onRepaint) onRepaint();
+    m_View.RepaintStep();
 }
 
 void MovieStepper::StepBackward() {
@@ -74,7 +72,7 @@ void MovieStepper::StepBackward() {
         m_nTweenIndex = KeyFrameTweenCount(m_nOrdinal);
     }
     ShowPosition();
-    if (onRepaint) onRepaint();
+    m_View.RepaintStep();
 }
 
 bool MovieStepper::CanConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) const {
@@ -105,7 +103,7 @@ int MovieStepper::ConvertTweenToKeyFrame(bool buttonMovie, bool bonesMode) {
     Prepare();
     m_nTweenIndex = 0;
     ShowPosition();
-    if (onRepaint) onRepaint();
+    m_View.RepaintStep();
     return 1;
 }
 

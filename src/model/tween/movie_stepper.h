@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace glim {
@@ -8,19 +7,25 @@ namespace glim {
 class CFunMovie;
 class MovieContext;
 
+// What shows the stepper's position: the window implements it.
+class StepPositionView {
+public:
+    virtual ~StepPositionView() = default;
+    // After each change of position: the key frame's display name and the counter text ("%d" of
+    // the tween index).
+    virtual void ShowStepStatus(const std::string& name, const std::string& counter) = 0;
+    // The view must be repainted.
+    virtual void RepaintStep() = 0;
+};
+
 // The stepping position of single-step mode and the movie-side bodies of the stepping commands:
 // Single Step, Step Forward, Step Backward and Convert to Key. The position is a top-level key
 // frame ordinal and a tween index (0 = the key frame itself, 1..t its tweened frames); the
 // movie's tween list always holds the tweens of the key frame shown.
 class MovieStepper {
 public:
-    MovieStepper(CFunMovie& movie, MovieContext& doc) : m_Movie(movie), m_Doc(doc) {}
-
-    // Called after each change of position with the key frame's display name and the counter
-    // text ("%d" of the tween index); the main frame shows them.
-    std::function<void(const std::string& name, const std::string& counter)> onStatus;
-    // Called when the view must be repainted.
-    std::function<void()> onRepaint;
+    MovieStepper(CFunMovie& movie, MovieContext& doc, StepPositionView& view)
+        : m_Movie(movie), m_Doc(doc), m_View(view) {}
 
     // Enters single-step mode at the key frame of ordinal `currentFrame`.
     void SingleStep(int currentFrame);
@@ -51,6 +56,7 @@ private:
 
     CFunMovie& m_Movie;
     MovieContext& m_Doc;
+    StepPositionView& m_View;
     bool m_bActive = false;
     int m_nOrdinal = 0;
     int m_nTweenIndex = 0;

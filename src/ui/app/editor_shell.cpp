@@ -121,7 +121,7 @@ void EditorShell::ShowMainWindow() {
 
 bool EditorShell::OnClose(CMainFrame& frame) {
     // The controller runs the close; the window's placement is taken once a preview is over.
-    using Stage = editor::MainWindowController::CloseStage;
+    using Stage = editor::WindowEvents::CloseStage;
     const auto closeWindows = [&frame](Stage stage) {
         if (stage == Stage::Score)
             frame.CloseScoreAtExit();
@@ -130,10 +130,10 @@ bool EditorShell::OnClose(CMainFrame& frame) {
         else
             frame.CloseOtherWindowsAtExit();
     };
-    return m_pController->CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows,
-                                         [window = QPointer<CMainFrame>(&frame)] {
-                                             if (window) window->FinishClose();
-                                         }) == editor::MainWindowController::CloseResult::Closed;
+    return m_pController->Window().CloseMainFrame([&] { m_placement = frame.CurrentPlacement(); }, closeWindows,
+                                                  [window = QPointer<CMainFrame>(&frame)] {
+                                                      if (window) window->FinishClose();
+                                                  }) == editor::WindowEvents::CloseResult::Closed;
 }
 
 void EditorShell::SaveMainWindowPlacement() {

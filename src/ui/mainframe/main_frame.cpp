@@ -969,8 +969,8 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(m_controller.TitleTemplate()));
-    setWindowModified(m_controller.DocumentModified());
+    setWindowTitle(QString::fromStdString(m_controller.Window().TitleTemplate()));
+    setWindowModified(m_controller.Window().DocumentModified());
 }
 
 void CMainFrame::ShowToolsPalette() { m_levels.ShowToolsPalette(); }
@@ -1260,9 +1260,9 @@ void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isMinimized()) m_controller.OnWindowMinimised();
+    if (isMinimized()) m_controller.Window().OnWindowMinimised();
     // Maximised now and not before: pictures edited outside meanwhile are taken anew.
-    if (isMaximized() && !(before & Qt::WindowMaximized)) m_controller.OnWindowMaximised();
+    if (isMaximized() && !(before & Qt::WindowMaximized)) m_controller.Window().OnWindowMaximised();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

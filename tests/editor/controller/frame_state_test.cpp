@@ -421,7 +421,7 @@ TEST_F(FrameState, MinimisingTheWindowEndsTheColourWindowTrackerAndPointMode) {
     controller.m_Tools.currentTracker = 4147;  // Resize/Scale
     controller.m_Tools.currentTool = 0;
     controller.m_Tools.pointMode = true;
-    controller.OnWindowMinimised();
+    controller.Window().OnWindowMinimised();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(controller.m_Tools.currentTracker, 0);
@@ -1015,7 +1015,7 @@ TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
     doc->SetModifiedFlag(true);
 
     m_host.QueueAnswer(platform::IDCANCEL);
-    EXPECT_EQ(controller.CloseMainFrame(), MainWindowController::CloseResult::Cancelled);
+    EXPECT_EQ(controller.Window().CloseMainFrame(), WindowEvents::CloseResult::Cancelled);
     EXPECT_FALSE(fs::exists(store));
     EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
     EXPECT_TRUE(doc->IsModified());
@@ -1023,7 +1023,7 @@ TEST_F(FrameState, CloseWritesEverySettingWithItsTypeAndCancelWritesNone) {
     // The grid chosen from the Options menu is the one written.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GRID_12));
     m_host.QueueAnswer(platform::IDNO);
-    EXPECT_EQ(controller.CloseMainFrame(), MainWindowController::CloseResult::Closed);
+    EXPECT_EQ(controller.Window().CloseMainFrame(), WindowEvents::CloseResult::Closed);
     EXPECT_FALSE(fs::exists(m_dir / "~player.swf"));
     const platform::RegistryStore written(store);
     struct Row {
@@ -1060,12 +1060,12 @@ TEST_F(FrameState, ACommittedCloseEndsOnItsTimerOnce) {
 
     doc->SetModifiedFlag(true);
     m_host.QueueAnswer(platform::IDCANCEL);
-    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Cancelled);
+    EXPECT_EQ(controller.Window().CloseMainFrame({}, {}, finish), WindowEvents::CloseResult::Cancelled);
     EXPECT_EQ(timers.CloseTimer(), 0);
     EXPECT_EQ(m_host.RunningTimerCount(), 0u);
 
     m_host.QueueAnswer(platform::IDNO);
-    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Closed);
+    EXPECT_EQ(controller.Window().CloseMainFrame({}, {}, finish), WindowEvents::CloseResult::Closed);
     const int timer = timers.CloseTimer();
     EXPECT_EQ(m_host.TimerInterval(timer), 500u);
     EXPECT_EQ(finished, 0);
@@ -1076,7 +1076,7 @@ TEST_F(FrameState, ACommittedCloseEndsOnItsTimerOnce) {
 
     TimerlessCloseHost none;
     platform::HostGuard noTimers(none);
-    EXPECT_EQ(controller.CloseMainFrame({}, {}, finish), MainWindowController::CloseResult::Closed);
+    EXPECT_EQ(controller.Window().CloseMainFrame({}, {}, finish), WindowEvents::CloseResult::Closed);
     EXPECT_EQ(finished, 2);
     ASSERT_EQ(none.Messages().size(), 1u);
     EXPECT_EQ(none.Messages()[0].text, "Unable to obtain timer");
@@ -1097,7 +1097,7 @@ TEST_F(FrameState, CloseTracesItsStepsAndClosesTheScoreBeforeTheOverview) {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     std::vector<std::string> closed;
-    const auto closeWindows = [&](MainWindowController::CloseStage stage) {
+    const auto closeWindows = [&](WindowEvents::CloseStage stage) {
         // The line last written when the stage's windows close.
         std::string at = traced();
         if (at.ends_with("\r\n")) at.resize(at.size() - 2);
@@ -1106,7 +1106,7 @@ TEST_F(FrameState, CloseTracesItsStepsAndClosesTheScoreBeforeTheOverview) {
         closed.push_back(std::string(names[static_cast<int>(stage)]) + " after " +
                          at.substr(start == std::string::npos ? 0 : start + 1));
     };
-    EXPECT_EQ(controller.CloseMainFrame({}, closeWindows), MainWindowController::CloseResult::Closed);
+    EXPECT_EQ(controller.Window().CloseMainFrame({}, closeWindows), WindowEvents::CloseResult::Closed);
     const std::string trace = traced();
     size_t last = 0;
     for (const char* line :

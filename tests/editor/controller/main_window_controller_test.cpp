@@ -78,7 +78,7 @@ TEST_F(FrameDocument, MaximisingTheWindowLoadsTheChangedPicturesOfEveryMovieAgai
     EXPECT_EQ(changed->GetWidth(), 12) << "the resize takes the current movie's picture";
     EXPECT_EQ(inClip->GetWidth(), 8);
 
-    controller.OnWindowMaximised();
+    controller.Window().OnWindowMaximised();
     EXPECT_EQ(inClip->GetWidth(), 5);
     EXPECT_EQ(inClip->GetHeight(), 5);
     EXPECT_EQ(changed->GetWidth(), 12);

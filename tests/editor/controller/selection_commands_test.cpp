@@ -570,7 +570,7 @@ TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
     };
     for (const Row row : {Row{32832, 2}, Row{32834, 4}, Row{32833, 3}}) {
         ASSERT_TRUE(controller.ExecuteCommand(row.id)) << row.id;
-        EXPECT_EQ(controller.m_nPointSize, row.size);
+        EXPECT_EQ(controller.Edit().handleSize, row.size);
         for (int other : {32832, 32833, 32834})
             EXPECT_EQ(controller.IsCommandChecked(other), other == row.id) << row.id << " " << other;
     }
@@ -590,7 +590,7 @@ TEST_F(SelectionCommandsTest, PointAreaAndHideSelectionSetTheViewOptions) {
     controller.Preview().m_bPlaying = 1;
     for (int id : {32832, kHideSelectionId, kMarkMovingId}) EXPECT_FALSE(controller.ExecuteCommand(id)) << id;
     controller.Preview().m_bPlaying = 0;
-    EXPECT_EQ(controller.m_nPointSize, 3);
+    EXPECT_EQ(controller.Edit().handleSize, 3);
     EXPECT_FALSE(controller.Selection().m_bHideSelection);
 }
 

@@ -33,12 +33,8 @@ struct HookReason {
     const char* why;
 };
 
-// Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'.
-constexpr HookSetAt kSetInsideCore[] = {
-    // On each stepper the controller makes for Single Step.
-    {"MovieStepper::onStatus", "editor/controller/window_preview.cpp", "m_pStepper->onStatus ="},
-    {"MovieStepper::onRepaint", "editor/controller/window_preview.cpp", "m_pStepper->onRepaint ="},
-};
+// Hooks the Qt-free side sets itself, so the window's editor has them as well as the tests'. None now.
+const std::vector<HookSetAt> kSetInsideCore = {};
 
 // Hooks whose name more than one class declares: which assignment of the window sets which. None now.
 const std::vector<HookSetAt> kSetByWindowAs = {};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,16 @@ struct SteppedMovie {
 };
 
 Position At(const MovieStepper& s) { return {s.GetOrdinal(), s.GetTweenIndex()}; }
+
+// What the stepper showed: each position's name and counter, and the repaints it asked for.
+struct ShownSteps : StepPositionView {
+    std::vector<std::pair<std::string, std::string>> shown;
+    int repaints = 0;
+    void ShowStepStatus(const std::string& name, const std::string& counter) override {
+        shown.emplace_back(name, counter);
+    }
+    void RepaintStep() override { ++repaints; }
+};
 
 }  // namespace
 
@@ -239,40 +250,42 @@ TEST(FrameTweens, AlternateFramesBuildOverTheirKeyFrame) {
 
 TEST(MovieStepping, ForwardAndBackwardVisitTheTweenedFrames) {
     SteppedMovie m({3, 0, 5});
-    MovieStepper stepper(m.movie, m.doc);
-    std::vector<std::pair<std::string, std::string>> shown;
-    stepper.onStatus = [&](const std::string& name, const std::string& counter) { shown.emplace_back(name, counter); };
+    ShownSteps view;
+    MovieStepper stepper(m.movie, m.doc, view);
     stepper.SingleStep(0);
     std::vector<Position> visited{At(stepper)};
     while (stepper.CanStepForward()) {
+        const int repaints = view.repaints;
         stepper.StepForward();
+        EXPECT_GT(view.repaints, repaints) << "each step repaints the view";
         visited.push_back(At(stepper));
     }
     const std::vector<Position> forward{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}};
     EXPECT_EQ(visited, forward);
     stepper.StepForward();  // disabled: nothing moves
     EXPECT_EQ(At(stepper), Position(2, 0));
-    EXPECT_EQ(shown.back().second, "0");
+    EXPECT_EQ(view.shown.back().second, "0");
 
     stepper.StepBackward();
     EXPECT_EQ(At(stepper), Position(1, 0));
     stepper.StepBackward();
     EXPECT_EQ(At(stepper), Position(0, 3));
-    EXPECT_EQ(shown.back().second, "3");
+    EXPECT_EQ(view.shown.back().second, "3");
     EXPECT_EQ(m.movie.GetTween(0)->GetStepCount(), 3);
     while (stepper.CanStepBackward()) stepper.StepBackward();
     EXPECT_EQ(At(stepper), Position(0, 0));
 
     // A movie of one key frame never steps forward.
     SteppedMovie single({4});
-    MovieStepper one(single.movie, single.doc);
+    MovieStepper one(single.movie, single.doc, view);
     one.SingleStep(0);
     EXPECT_FALSE(one.CanStepForward());
 }
 
 TEST(MovieStepping, ConvertingATweenedFrameGivesAKeyFrameEqualToTheInBetween) {
     SteppedMovie m({3, 0, 5});
-    MovieStepper stepper(m.movie, m.doc);
+    ShownSteps view;
+    MovieStepper stepper(m.movie, m.doc, view);
     stepper.SingleStep(0);
     stepper.StepForward();
     stepper.StepForward();

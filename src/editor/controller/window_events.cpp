@@ -3,6 +3,8 @@
 // then every setting is written back, the temporary files go and the panes close; the window
 // itself goes on a short timer, once what the closing panes left queued has run.
 
+#include "editor/controller/window_events.h"
+
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "base/system/trace_log.h"
@@ -19,38 +21,58 @@
 
 namespace glim::editor {
 
-MainWindowController::CloseResult MainWindowController::CloseMainFrame(
-    const std::function<void()>& takePlacement, const std::function<void(CloseStage)>& closeWindows,
-    const std::function<void()>& finishClose) {
-    if (m_Preview.OnCloseRequested()) return CloseResult::Deferred;
+std::string WindowEvents::TitleTemplate() const {
+    const CFunDoc* doc = m_Frame.Document();
+    std::string name = "Untitled";
+    if (doc && !doc->GetPathName().empty()) name = std::filesystem::path(doc->GetPathName()).filename().string();
+    // A "[*]" of the name itself is shown as written: the window reads "[*][*]" as "[*]".
+    for (size_t pos = 0; (pos = name.find("[*]", pos)) != std::string::npos; pos += 6) name.replace(pos, 3, "[*][*]");
+    return name + "[*] - " + app::kAppTitle;
+}
+
+bool WindowEvents::DocumentModified() const { return m_Frame.Document() && m_Frame.Document()->IsModified(); }
+
+void WindowEvents::OnWindowMinimised() { m_Frame.PrepareForCommand(1, 1); }
+
+void WindowEvents::OnWindowMaximised() {
+    if (CFunDoc* doc = m_Frame.Document(); doc && doc->ReloadChangedBitmapsOfAllMovies() > 0) m_Frame.InvalidateView();
+}
+
+WindowEvents::CloseResult WindowEvents::CloseMainFrame(const std::function<void()>& takePlacement,
+                                                       const std::function<void(CloseStage)>& closeWindows,
+                                                       const std::function<void()>& finishClose) {
+    MainWindowController& frame = m_Frame;
+    CFunDoc* const doc = frame.Document();
+    app::CFunApp& app = frame.App();
+    if (frame.Preview().OnCloseRequested()) return CloseResult::Deferred;
     if (takePlacement) takePlacement();
-    app::TraceLog trace(m_App.m_bTraceExit != 0);
-    PrepareForCommand(1, 1);
+    app::TraceLog trace(app.m_bTraceExit != 0);
+    frame.PrepareForCommand(1, 1);
     trace.Write("after HideSubMenuBar()");
-    if (m_pDoc && m_pDoc->IsModified()) {
+    if (doc && doc->IsModified()) {
         trace.Write("before if (m_bSymbolState()");
         // The document is saved from the movie it belongs to: out of a button's states, or from
         // a skeleton back to its shape.
-        if (IsSymbolState())
-            ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES);
-        else if (m_bBusy)
-            ExecuteCommand(cmd::ID_BACK_TO_BODY);
+        if (frame.IsSymbolState())
+            frame.ExecuteCommand(cmd::ID_EXIT_BUTTON_STATES);
+        else if (frame.m_bBusy)
+            frame.ExecuteCommand(cmd::ID_BACK_TO_BODY);
         trace.Write("before pDoc->SaveModified()");
-        const bool goOn = SaveModified(*m_pDoc);
+        const bool goOn = SaveModified(*doc);
         trace.Write("after pDoc->SaveModified()");
         if (!goOn) return CloseResult::Cancelled;
-        m_pDoc->SetModifiedFlag(false);
+        doc->SetModifiedFlag(false);
     }
     trace.Write("before registry outputs");
     // The window's and the document's own values go back with the application's.
-    GiveDrawingDefaults(m_pInput->Gesture().drawing, m_App.m_FrameSettings);
-    if (m_pDoc) {
-        m_App.m_DocSettings.m_nLocalUndos = m_pDoc->m_nLocalUndos;
-        m_App.m_DocSettings.m_nGlobalUndos = m_pDoc->m_nGlobalUndos;
-        m_App.m_DocSettings.m_bSaveCompressed = m_pDoc->m_bSaveCompressed ? 1 : 0;
-        m_App.m_DocSettings.m_cCanvasColor = m_pDoc->m_nCanvasColor;
+    GiveDrawingDefaults(frame.Input().Gesture().drawing, app.m_FrameSettings);
+    if (doc) {
+        app.m_DocSettings.m_nLocalUndos = doc->m_nLocalUndos;
+        app.m_DocSettings.m_nGlobalUndos = doc->m_nGlobalUndos;
+        app.m_DocSettings.m_bSaveCompressed = doc->m_bSaveCompressed ? 1 : 0;
+        app.m_DocSettings.m_cCanvasColor = doc->m_nCanvasColor;
     }
-    m_App.SaveSettings([&trace](const char* step) { trace.Write(step); });
+    app.SaveSettings([&trace](const char* step) { trace.Write(step); });
     platform::Host& host = platform::GetHost();
     host.ProcessPendingEvents();
     // The editor lists go with the application; the lines mark the steps of the close.
@@ -64,11 +86,11 @@ MainWindowController::CloseResult MainWindowController::CloseMainFrame(
         const char* trace;
         bool afterIdle;  // the preview's files, once the window has let go of them
     } temporary[] = {
-        {&m_App.m_strTempFolder, "~tempbuf.fun", "before deleting tempbuf.fun", false},
-        {&m_App.m_strWorkingFolder, "~tempbuf.txt", "before deleting tempbuf.txt", false},
-        {&m_App.m_strTempFolder, "~temp.bmp", "before deleting temp.bmp", false},
-        {&m_App.m_strWorkingFolder, "~player.swf", "before deleting ~player.swf", true},
-        {&m_App.m_strWorkingFolder, "~test.html", "before deleting test.html", true},
+        {&app.m_strTempFolder, "~tempbuf.fun", "before deleting tempbuf.fun", false},
+        {&app.m_strWorkingFolder, "~tempbuf.txt", "before deleting tempbuf.txt", false},
+        {&app.m_strTempFolder, "~temp.bmp", "before deleting temp.bmp", false},
+        {&app.m_strWorkingFolder, "~player.swf", "before deleting ~player.swf", true},
+        {&app.m_strWorkingFolder, "~test.html", "before deleting test.html", true},
     };
     for (const auto& t : temporary) {
         trace.Write(t.trace);
@@ -85,7 +107,7 @@ MainWindowController::CloseResult MainWindowController::CloseMainFrame(
     if (closeWindows) closeWindows(CloseStage::Overview);
     host.ProcessPendingEvents();
     // No chooser or panel rebuild may come back once the panes are gone.
-    FrameTimers& timers = m_pCommands->Timers();
+    FrameTimers& timers = frame.Commands().Timers();
     timers.KillChooserTimer();
     timers.KillPanelRebuildTimer();
     if (closeWindows) closeWindows(CloseStage::Others);

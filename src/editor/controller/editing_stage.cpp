@@ -1,8 +1,7 @@
-// The editing commands the frame controller runs by id: the one-step shape
-// commands over the selection scope, key-frame order and undo, the scene
-// commands, the Help menu, Paste to File and turning a tween frame into a key
-// frame. The dialogs they need come from the window through the controller's
+// The dialogs the editing commands need come from the window through the controller's
 // callbacks, so a scripted run drives every one of them.
+
+#include "editor/controller/editing_stage.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -15,7 +14,6 @@
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/configure_wizards.h"
 #include "editor/controller/drawing_choosers.h"
-#include "editor/controller/frame_stages.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
@@ -75,7 +73,7 @@ bool IsHelpMenuCommand(int id) {
 
 }  // namespace
 
-std::vector<int> EditingStageIds() {
+void EditingStage::Register(CommandRegistry& registry) {
     std::vector<int> ids = InsertCommandIds();
     // Delete Shapes is the clipboard commands', which run its deletion here.
     for (int id : ShapeCommandIds())
@@ -100,22 +98,23 @@ std::vector<int> EditingStageIds() {
                            cmd::ID_CONVERT_TO_KEY_FRAME,
                            cmd::ID_PASTE_SHAPES_TO_FILE,
                            cmd::ID_PASTE_FRAMES_TO_FILE});
-    return ids;
+    registry.Handle(ids, *this);
 }
 
-std::vector<int> EditingStageCheckedIds() { return {cmd::ID_FILLED_SHAPE, cmd::ID_TRANSPARENT_FILL}; }
+void EditingStage::RegisterChecks(CommandRegistry& registry) {
+    registry.Check({cmd::ID_FILLED_SHAPE, cmd::ID_TRANSPARENT_FILL}, *this);
+}
 
-std::vector<int> MainWindowController::UnhookedCommands() const {
-    std::vector<int> unset = m_pCommands->UnhookedCommands();
-    auto list = [&unset](int commandId, bool set) {
-        if (!set) unset.push_back(commandId);
-    };
-    list(cmd::ID_APP_ABOUT, helpWindows != nullptr);
-    list(cmd::ID_HELP_TIP_OF_THE_DAY, helpWindows != nullptr);
-    m_pFrameEdits->ListHooks(list);
-    for (int id : {cmd::ID_FILE_CONFIGURE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD, cmd::ID_DIAGNOSE_SERVER_WIZARD})
-        list(id, configureWizards != nullptr);
-    return unset;
+bool EditingStage::IsCommandChecked(int commandId) const {
+    return commandId == cmd::ID_FILLED_SHAPE ? m_Frame.m_bFilled : !m_Frame.m_bFilled;
+}
+
+bool EditingStage::RunCommand(int commandId) {
+    bool handled = false;
+    const bool done = Execute(commandId, handled);
+    // Title and view follow whatever the command did, also when it was cancelled half-way.
+    m_Frame.InvalidateView();
+    return done;
 }
 
 namespace {
@@ -234,117 +233,122 @@ bool AskBorderThickness(MainWindowController& frame) {
 
 }  // namespace
 
-std::optional<bool> MainWindowController::IsEditingCommandEnabled(int commandId) const {
-    if (IsInsertCommand(commandId)) return RuleAllows(commandId);
+std::optional<bool> EditingStage::Enabled(int commandId) const {
+    const CommandContext context(m_Frame);
+    if (IsInsertCommand(commandId)) return context.AllowsRuleOf(commandId);
     const bool known = ShapeCommandUndoName(commandId) || IsSceneMenuCommand(commandId) ||
                        IsHelpMenuCommand(commandId) || commandId == cmd::ID_CONVERT_TO_KEY_FRAME ||
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
     // The support forum is offered only while the window knows its address.
-    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !IsPlaying() && !m_Web.forum.empty();
-    if (IsHelpMenuCommand(commandId)) return RuleAllows(commandId);
+    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !m_Frame.IsPlaying() && !m_Frame.m_Web.forum.empty();
+    if (IsHelpMenuCommand(commandId)) return context.AllowsRuleOf(commandId);
     // The border widths are numbered in ranges: the family's rule stands for them.
     if (IsFillOrBorderCommand(commandId))
-        return RuleAllows(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});
+        return context.AllowsRuleOf(commandId, {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::Movie});
     // Delete Shapes is enabled by the frame stage; its deletion here still wants a selected
     // shape while idle.
     if (commandId == cmd::ID_DELETE_SHAPES)
-        return CommandContext(*this).Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::ShapeSelected});
-    return RuleAllows(commandId);
+        return context.Allows({cmd::EnableGuard::Idle, cmd::EnableNeed::ShapeSelected});
+    return context.AllowsRuleOf(commandId);
 }
 
-bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
-    const std::optional<bool> enabled = IsEditingCommandEnabled(commandId);
+bool EditingStage::Execute(int commandId, bool& handled) {
+    MainWindowController& frame = m_Frame;
+    const std::optional<bool> enabled = Enabled(commandId);
     handled = enabled.has_value();
     if (!enabled || !*enabled) return false;
-    ControllerShell shell(*this);
-    if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, m_Web, m_Opener);
+    ControllerShell shell(frame);
+    if (IsHelpMenuCommand(commandId)) return ExecuteHelpCommand(commandId, shell, frame.m_Web, frame.m_Opener);
+    CFunDoc& doc = *frame.Document();
     if (IsInsertCommand(commandId)) {
-        ControllerInsertShell insertShell(*this);
-        return ExecuteInsertCommand(*m_pDoc, m_App, commandId, insertShell);
+        ControllerInsertShell insertShell(frame);
+        return ExecuteInsertCommand(doc, frame.App(), commandId, insertShell);
     }
-    CFunMovie& movie = *m_pDoc->GetCurrentMovie();
+    CFunMovie& movie = *doc.GetCurrentMovie();
 
-    if (commandId == cmd::ID_LINE_STYLE && !AskLineStyle(*this)) return false;
-    if (commandId == cmd::ID_BORDER_THICKNESS && !AskBorderThickness(*this)) return false;
+    if (commandId == cmd::ID_LINE_STYLE && !AskLineStyle(frame)) return false;
+    if (commandId == cmd::ID_BORDER_THICKNESS && !AskBorderThickness(frame)) return false;
     if (ShapeCommandUndoName(commandId)) {
         if (IsOneStepTransform(commandId)) {
             // The flips show on the palettes' transform button; no tracker stays armed.
             if (commandId == cmd::ID_FLIP_HORIZONTALLY || commandId == cmd::ID_FLIP_VERTICALLY)
-                m_pCommands->Trackers().UpdateTransformButton(commandId);
-            m_Tools.currentTracker = 0;
-            if (CKeyFrame* kf = CurrentKeyFrame())
-                m_pCommands->Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
+                frame.Commands().Trackers().UpdateTransformButton(commandId);
+            frame.m_Tools.currentTracker = 0;
+            if (CKeyFrame* kf = frame.CurrentKeyFrame())
+                frame.Commands().Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
         }
         FrameRangeState range;
-        range.scope = m_nFrameScope;
-        range.currentFrame = m_nCurrentFrame;
-        range.askOtherFrames = m_bAskOtherFrames;
-        range.edit = &m_EditSettings;
-        range.resetScope = [this] { m_pInput->ResetSelectionScope(); };
+        range.scope = frame.GetSelectionScope();
+        range.currentFrame = frame.GetCurrentFrameIndex();
+        range.askOtherFrames = frame.m_bAskOtherFrames;
+        range.edit = &frame.Edit();
+        range.resetScope = [&frame] { frame.Input().ResetSelectionScope(); };
         ArrangeView view;
-        view.zoom = m_Stage.Zoom();
-        view.movieWidth = static_cast<int>(m_pDoc->m_Settings.m_nMovieWidth);
-        view.movieHeight = static_cast<int>(m_pDoc->m_Settings.m_nMovieHeight);
-        view.mainMovie = IsMainMovieCurrent();
-        view.stageOffset = m_pDoc->GetStageOffset();
-        ShapeCommandContext context{movie, *m_pDoc, range, view, m_Paint};
-        context.askInstanceEdits = m_App.m_bChangeAllInstances != 0;
-        context.editingSymbol = IsSymbolState();
-        int width = m_Paint.borderWidth;
+        view.zoom = frame.Stage().Zoom();
+        view.movieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
+        view.movieHeight = static_cast<int>(doc.m_Settings.m_nMovieHeight);
+        view.mainMovie = frame.IsMainMovieCurrent();
+        view.stageOffset = doc.GetStageOffset();
+        paint::PaintSettings& paint = frame.Paint();
+        ShapeCommandContext context{movie, doc, range, view, paint};
+        context.askInstanceEdits = frame.App().m_bChangeAllInstances != 0;
+        context.editingSymbol = frame.IsSymbolState();
+        int width = paint.borderWidth;
         float factor = 1.0f;
         if (BorderOfCommand(commandId, width, factor)) {
             // A border command makes its width the window's current one.
-            m_Paint.borderWidth = width;
-            m_Paint.borderWidthScale = factor;
-            context.paint = m_Paint;
+            paint.borderWidth = width;
+            paint.borderWidthScale = factor;
+            context.paint = paint;
         }
         int runId = commandId;
         if (IsFillOrBorderCommand(commandId)) {
             // Symbol instances ask again whether every instance may change.
-            PrepareForCommand(1, 1);
-            m_bRefreshHandles = true;
-            m_bHandlesShown = false;
+            frame.PrepareForCommand(1, 1);
+            frame.m_bRefreshHandles = true;
+            frame.m_bHandlesShown = false;
         }
         if (commandId == cmd::ID_FILLED_SHAPE || commandId == cmd::ID_TRANSPARENT_FILL) {
-            m_Tools.currentTracker = 0;
-            m_Tools.cursor = 0;
+            frame.m_Tools.currentTracker = 0;
+            frame.m_Tools.cursor = 0;
         }
         if (commandId == cmd::ID_FILLED_SHAPE) {
             // Filled Shape is a toggle: set, it fills the selection; cleared, it takes the fill away.
-            m_bFilled = !m_bFilled;
-            if (!m_bFilled) runId = cmd::ID_TRANSPARENT_FILL;
+            frame.m_bFilled = !frame.m_bFilled;
+            if (!frame.m_bFilled) runId = cmd::ID_TRANSPARENT_FILL;
         }
         const bool done = ExecuteShapeCommand(runId, context);
         // The question is asked once per visit of a key frame.
-        m_bAskOtherFrames = range.askOtherFrames;
-        if (done) m_pDoc->SetModifiedFlag(true);
-        m_Selection.UpdateSelectionFlags();
+        frame.m_bAskOtherFrames = range.askOtherFrames;
+        if (done) doc.SetModifiedFlag(true);
+        frame.Selection().UpdateSelectionFlags();
         return done;
     }
 
     if (IsSceneMenuCommand(commandId)) {
-        SceneList& scenes = *m_pDoc->GetScenes();
-        SceneTarget target{scenes, movie, *m_pDoc, shell};
+        SceneList& scenes = *doc.GetScenes();
+        SceneTarget target{scenes, movie, doc, shell};
         switch (commandId) {
             case cmd::ID_ADD_SCENE: {
                 const std::optional<std::string> name =
-                    choiceDialogs ? choiceDialogs->AskText(kAddSceneCaption, "") : std::nullopt;
-                return name && AddScene(target, *name, m_nCurrentFrame);
+                    frame.choiceDialogs ? frame.choiceDialogs->AskText(kAddSceneCaption, "") : std::nullopt;
+                return name && AddScene(target, *name, frame.GetCurrentFrameIndex());
             }
             case cmd::ID_RENAME_SCENE: {
                 const CScene* scene = scenes.GetScene(scenes.GetCurrentScene());
                 const std::optional<std::string> name =
-                    choiceDialogs ? choiceDialogs->AskText(kRenameSceneCaption, scene ? scene->GetName() : "")
-                                  : std::nullopt;
+                    frame.choiceDialogs
+                        ? frame.choiceDialogs->AskText(kRenameSceneCaption, scene ? scene->GetName() : "")
+                        : std::nullopt;
                 return name && RenameScene(target, *name);
             }
             case cmd::ID_DELETE_SCENE:
                 return DeleteScene(target);
             default: {
                 const std::optional<int> chosen =
-                    choiceDialogs ? choiceDialogs->ChooseScene(SceneNames(scenes), scenes.GetCurrentScene())
-                                  : std::nullopt;
+                    frame.choiceDialogs ? frame.choiceDialogs->ChooseScene(SceneNames(scenes), scenes.GetCurrentScene())
+                                        : std::nullopt;
                 if (!chosen) return false;
                 ChangeScene(target, *chosen);
                 return true;
@@ -354,12 +358,12 @@ bool MainWindowController::ExecuteEditingCommand(int commandId, bool& handled) {
 
     switch (commandId) {
         case cmd::ID_CONVERT_TO_KEY_FRAME:
-            return m_Preview.Stepper()->ConvertTweenToKeyFrame(m_pDoc->IsMovieFlagSet(), IsBonesState()) != 0;
+            return frame.Preview().Stepper()->ConvertTweenToKeyFrame(doc.IsMovieFlagSet(), frame.IsBonesState()) != 0;
         case cmd::ID_PASTE_SHAPES_TO_FILE:
         case cmd::ID_PASTE_FRAMES_TO_FILE:
-            return PasteToFile(*m_pDoc, movie);
+            return PasteToFile(doc, movie);
         default:
-            return ExecuteMovieCommand(*m_pDoc, commandId);
+            return ExecuteMovieCommand(doc, commandId);
     }
 }
 
