@@ -72,7 +72,7 @@ bool CCrystalEditView::ReplaceSelectedText(std::string_view text) {
 
 void CCrystalEditView::OnChar(std::uint32_t c) {
     // A character typed while a mouse button selects or drags is ignored.
-    if (IsMouseSelecting() || IsPreparingDrag()) return;
+    if (Mouse().IsMouseSelecting() || Mouse().IsPreparingDrag()) return;
     if (c == 13) {
         const TextPos caret = GetCaretTextPos();
         if (m_bTypeOver && caret.y + 1 < GetLineTotal()) {
@@ -201,7 +201,7 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
         if (count > 0) m_pBuffer->RemoveTextRange(this, line, 0, line, count, EDIT_ACT_INDENT);
     }
     m_bHoldHorzBar = false;
-    UpdateHorzScrollBar(false);
+    Scroll().UpdateHorzScrollBar(false);
     m_pBuffer->CloseUndoGroup(this);
 }
 
@@ -448,7 +448,7 @@ bool EditViewSearch::FindTextInRange(std::string_view what, TextPos start, TextP
     return editor::FindTextInRange(LinesOf(m_view), what, start, blockBegin, blockEnd, flags, wrap, found);
 }
 
-void EditViewSearch::SelectFoundText(TextPos pos, int length) { m_view.SelectFoundText(pos, length); }
+void EditViewSearch::SelectFoundText(TextPos pos, int length) { m_view.Search().SelectFoundText(pos, length); }
 
 bool EditViewSearch::ReplaceSelectedText(std::string_view text) { return m_view.ReplaceSelectedText(text); }
 
@@ -538,18 +538,18 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
     if (!m_pHost) return;
     const int width = m_pHost->ClientWidth();
     const int height = m_pHost->ClientHeight();
-    void (CCrystalTextView::*nudge)() = nullptr;
+    void (TextScroller::*nudge)() = nullptr;
     if (point.y < kDropEdge)
-        nudge = &CCrystalTextView::NudgeUp;
+        nudge = &TextScroller::NudgeUp;
     else if (point.y >= height - kDropEdge)
-        nudge = &CCrystalTextView::NudgeDown;
+        nudge = &TextScroller::NudgeDown;
     else if (point.x < GetMarginWidthPx() + kDropEdge)
-        nudge = &CCrystalTextView::NudgeLeft;
+        nudge = &TextScroller::NudgeLeft;
     else if (point.x >= width - kDropEdge)
-        nudge = &CCrystalTextView::NudgeRight;
+        nudge = &TextScroller::NudgeRight;
     if (!nudge) return;
     HideDropCaret();
-    (this->*nudge)();
+    (Scroll().*nudge)();
     m_pHost->UpdateNow();
     ShowDropCaret(point);
 }

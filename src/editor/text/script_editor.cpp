@@ -23,7 +23,7 @@ bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor) {
         case cmd::kRedo:
             return editor.CanRedoNow();
         case cmd::kAgain:
-            return editor.HaveLastFind();
+            return editor.Search().HaveLastFind();
         default:
             return true;
     }

@@ -285,8 +285,8 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     // Onto its own selection: nothing moves, the caret goes there.
     t.Select({2, 1}, {8, 1});
     t.win.dropAt = t.Cell(4, 1);
-    t.view.OnLButtonDown(t.Cell(3, 1), 0);
-    t.view.OnMouseMove(t.Cell(4, 1));
+    t.view.Mouse().OnLButtonDown(t.Cell(3, 1), 0);
+    t.view.Mouse().OnMouseMove(t.Cell(4, 1));
     EXPECT_EQ(t.win.dragEffects, kDropEffectCopy | kDropEffectMove);
     EXPECT_EQ(t.Lines(), before);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{4, 1}));
@@ -296,8 +296,8 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     // Elsewhere: the text moves, selected at its new place, and one Undo puts it back.
     t.Select({2, 0}, {7, 0});
     t.win.dropAt = t.Cell(13, 0);
-    t.view.OnLButtonDown(t.Cell(3, 0), 0);
-    t.view.OnMouseMove(t.Cell(4, 0));
+    t.view.Mouse().OnLButtonDown(t.Cell(3, 0), 0);
+    t.view.Mouse().OnMouseMove(t.Cell(4, 0));
     EXPECT_EQ(t.Lines(), (Lines{"   worldhello", "  second", "x", ""}));
     TextPos from, to;
     t.view.GetSelectionRange(from, to);

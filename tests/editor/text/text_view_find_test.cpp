@@ -31,7 +31,7 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
     EXPECT_FALSE(enabled);
     FindDialogValues find;
     find.text = "AB";
-    v.view.EndFindDialog(find, nullptr);
+    v.view.Search().EndFindDialog(find, nullptr);
     v.view.IsCommandEnabled(text_cmd::kFindPrevious, enabled);
     EXPECT_TRUE(enabled);
 
@@ -53,7 +53,7 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
 
     // A miss: the text is told, the selection stays.
     find.text = "zz";
-    v.view.EndFindDialog(find, nullptr);
+    v.view.Search().EndFindDialog(find, nullptr);
     host.QueueAnswer(platform::IDOK);
     v.view.OnCommand(text_cmd::kEditRepeat);
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -64,9 +64,9 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
 TEST(TextViewFind, TheFindDialogTakesASelectionWithinOneLine) {
     ViewOnText<> v({"alpha beta", "gamma"});
     v.view.SetSelectionRange({6, 0}, {10, 0});
-    EXPECT_EQ(v.view.BeginFindDialog(nullptr).text, "beta");
+    EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "beta");
     v.view.SetSelectionRange({6, 0}, {2, 1});
-    EXPECT_EQ(v.view.BeginFindDialog(nullptr).text, "");
+    EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "");
 }
 
 }  // namespace

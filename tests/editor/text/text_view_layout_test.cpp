@@ -65,18 +65,18 @@ TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine) {
     view.AttachBuffer(nullptr);
     EXPECT_EQ(view.GetLineTotal(), 1);
     EXPECT_EQ(view.GetLineLen(0), 0);
-    view.StepCharRight(false);
-    view.StepLineDown(false);
+    view.Moves().StepCharRight(false);
+    view.Moves().StepLineDown(false);
     EXPECT_EQ(view.GetCaretTextPos(), (TextPos{0, 0}));
     view.OnCommand(text_cmd::kToggleMark);
-    EXPECT_FALSE(view.HaveMarks());
+    EXPECT_FALSE(view.Marks().HaveMarks());
 }
 
 TEST(TextViewLayout, StatusTextCountsATabAsOneColumn) {
     EXPECT_EQ(TextPositionStatus({0, 0}), "Ln 1, Col 1");
     ViewOnText<> t({"\tx"});
     EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 1");
-    t.view.StepCharRight(false);
+    t.view.Moves().StepCharRight(false);
     EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 2");
     std::string style;
     EXPECT_TRUE(t.view.GetLineEndStatusText(style));

@@ -86,7 +86,7 @@ TEST_F(ActionScriptEditorTest, TheEditorColoursKeywordsStringsAndComments) {
     box.show();
     const QImage shown = box.editor->viewport()->grab().toImage();
     auto has = [&](int index) {
-        const editor::TextColorRef c = box.Control().GetColorOf(index);
+        const editor::TextColorRef c = box.Control().Paint().GetColorOf(index);
         const QRgb want =
             qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
         for (int y = 0; y < shown.height(); ++y)

@@ -185,7 +185,7 @@ TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, QColor(10, 20, 30));
     widget->setPalette(palette);
-    EXPECT_EQ(view.GetColorOf(editor::TEXTCOLOR_BACKGROUND), editor::TextRgb(10, 20, 30));
+    EXPECT_EQ(view.Paint().GetColorOf(editor::TEXTCOLOR_BACKGROUND), editor::TextRgb(10, 20, 30));
     const QImage image = widget->viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(10, 20, 30));
 }
