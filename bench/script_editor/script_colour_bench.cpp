@@ -84,7 +84,7 @@ void BM_LoadAndColourScript(benchmark::State& state) {
         CScriptView view;
         view.SetHost(&screen);
         view.AttachBuffer(&buffer);
-        view.Scroll().SetTopLine(buffer.GetLineTotal() - view.GetVisibleLines(), false);
+        view.Scroll().SetTopLine(buffer.GetLineTotal() - view.Layout().GetVisibleLines(), false);
         view.Paint().OnDraw(screen, {0, 0, screen.ClientWidth(), screen.ClientHeight()});
         t1 = glim::bench::ThreadSeconds();
         openSeconds += t1 - t0;

@@ -179,7 +179,7 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
     TextPos from, end;
     int last = 0;
     BlockIndentRange(from, end, last);
-    const int tab = GetTabWidth();
+    const int tab = Layout().GetTabWidth();
     m_bHoldHorzBar = true;
     for (int line = from.y; line <= last; ++line) {
         if (bIndent) {
@@ -216,8 +216,8 @@ void CCrystalEditView::OnTabKey() {
     TextPos caret = GetCaretTextPos();
     if (m_bTypeOver && caret.x < GetLineLen(caret.y)) {
         const std::string_view line = LineText(caret.y);
-        const int tab = GetTabWidth();
-        int n = tab - ColumnOfPos(caret.y, caret.x) % tab;
+        const int tab = Layout().GetTabWidth();
+        int n = tab - Layout().ColumnOfPos(caret.y, caret.x) % tab;
         while (n > 0 && caret.x < static_cast<int>(line.size())) {
             const bool isTab = line[static_cast<std::size_t>(caret.x)] == '\t';
             caret.x = TextNextCharIndex(line, caret.x);
@@ -235,7 +235,7 @@ void CCrystalEditView::OnTabKey() {
 
 void CCrystalEditView::OnBackTabKey() {
     if (!CanModify()) return;
-    const int tab = GetTabWidth();
+    const int tab = Layout().GetTabWidth();
     TextPos from, to;
     GetSelectionRange(from, to);
     if (from.y != to.y) {
@@ -244,7 +244,7 @@ void CCrystalEditView::OnBackTabKey() {
     }
     const TextPos caret = GetCaretTextPos();
     if (caret.x == 0) return;
-    const int column = ColumnOfPos(caret.y, caret.x);
+    const int column = Layout().ColumnOfPos(caret.y, caret.x);
     int target = (column / tab) * tab;
     if (column % tab == 0 && column > 0) target -= tab;
     const std::string_view line = LineText(caret.y);
@@ -517,14 +517,14 @@ void CCrystalEditView::ShowDropCaret(TextPoint point) {
         m_ptCaretBeforeDrop = GetCaretTextPos();
         m_bDropCaretShown = true;
     }
-    m_ptDragOverPos = PointToTextPos(point);
+    m_ptDragOverPos = Layout().PointToTextPos(point);
     if (!m_pHost) return;
-    if (ColumnOfPos(m_ptDragOverPos.y, m_ptDragOverPos.x) < m_nFirstVisibleColumn) {
+    if (Layout().ColumnOfPos(m_ptDragOverPos.y, m_ptDragOverPos.x) < m_nFirstVisibleColumn) {
         m_pHost->HideCaret();
         return;
     }
-    const TextPoint p = TextPosToPoint(m_ptDragOverPos);
-    m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + GetLineHeightPx()});
+    const TextPoint p = Layout().TextPosToPoint(m_ptDragOverPos);
+    m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + Layout().GetLineHeightPx()});
 }
 
 void CCrystalEditView::HideDropCaret() {
@@ -543,7 +543,7 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
         nudge = &TextScroller::NudgeUp;
     else if (point.y >= height - kDropEdge)
         nudge = &TextScroller::NudgeDown;
-    else if (point.x < GetMarginWidthPx() + kDropEdge)
+    else if (point.x < Layout().GetMarginWidthPx() + kDropEdge)
         nudge = &TextScroller::NudgeLeft;
     else if (point.x >= width - kDropEdge)
         nudge = &TextScroller::NudgeRight;
@@ -555,7 +555,7 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
 }
 
 bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point) {
-    const TextPos p = PointToTextPos(point);
+    const TextPos p = Layout().PointToTextPos(point);
     if (m_bTextDragActive && IsPointSelected(p)) {
         // Onto the dragged selection itself: nothing moves.
         MoveCaretTo(p);

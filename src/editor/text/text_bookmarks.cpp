@@ -58,7 +58,8 @@ void TextBookmarks::ClearAllMarks() {
     if (!m_view.m_pBuffer || !m_bHaveMarks) return;
     const int total = m_view.m_pBuffer->GetLineTotal();
     for (int i = 0; i < total; ++i)
-        if (m_view.m_pBuffer->GetLineFlagWord(i) & LINEFLAG_MARK) m_view.m_pBuffer->ChangeLineFlag(i, LINEFLAG_MARK, false, false);
+        if (m_view.m_pBuffer->GetLineFlagWord(i) & LINEFLAG_MARK)
+            m_view.m_pBuffer->ChangeLineFlag(i, LINEFLAG_MARK, false, false);
     m_bHaveMarks = false;
 }
 }  // namespace glim::editor

@@ -7,7 +7,8 @@
 namespace glim::editor {
 
 void TextCaretMoves::FinishCaretMove(bool bExtend, bool bSetPreferred) {
-    if (bSetPreferred) m_view.m_nPreferredColumn = m_view.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
+    if (bSetPreferred)
+        m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
     m_view.MakeVisible(m_view.m_ptCaretPos);
     m_view.PlaceCaret();
     if (!bExtend) m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
@@ -19,7 +20,8 @@ void TextCaretMoves::StepCharLeft(bool bExtend) {
     if (m_view.HasSelection() && !bExtend) {
         m_view.m_ptCaretPos = m_view.m_ptOrderedFrom;
     } else if (m_view.m_ptCaretPos.x > 0) {
-        const std::string_view line(m_view.GetLineData(m_view.m_ptCaretPos.y), m_view.GetLineLen(m_view.m_ptCaretPos.y));
+        const std::string_view line(m_view.GetLineData(m_view.m_ptCaretPos.y),
+                                    m_view.GetLineLen(m_view.m_ptCaretPos.y));
         m_view.m_ptCaretPos.x = TextPrevCharIndex(line, m_view.m_ptCaretPos.x);
     } else if (m_view.m_ptCaretPos.y > 0) {
         --m_view.m_ptCaretPos.y;
@@ -98,9 +100,11 @@ void TextCaretMoves::StepLineUp(bool bExtend) {
     m_view.OrderSelection();
     if (m_view.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_ptOrderedFrom;
     if (m_view.m_ptCaretPos.y > 0) {
-        if (m_view.m_nPreferredColumn == -1) m_view.m_nPreferredColumn = m_view.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
+        if (m_view.m_nPreferredColumn == -1)
+            m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
         --m_view.m_ptCaretPos.y;
-        m_view.m_ptCaretPos.x = std::min(m_view.PosOfColumn(m_view.m_ptCaretPos.y, m_view.m_nPreferredColumn), m_view.GetLineLen(m_view.m_ptCaretPos.y));
+        m_view.m_ptCaretPos.x = std::min(m_view.m_layout.PosOfColumn(m_view.m_ptCaretPos.y, m_view.m_nPreferredColumn),
+                                         m_view.GetLineLen(m_view.m_ptCaretPos.y));
     }
     FinishCaretMove(bExtend, false);
 }
@@ -109,15 +113,17 @@ void TextCaretMoves::StepLineDown(bool bExtend) {
     m_view.OrderSelection();
     if (m_view.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_ptOrderedTo;
     if (m_view.m_ptCaretPos.y < m_view.GetLineTotal() - 1) {
-        if (m_view.m_nPreferredColumn == -1) m_view.m_nPreferredColumn = m_view.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
+        if (m_view.m_nPreferredColumn == -1)
+            m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
         ++m_view.m_ptCaretPos.y;
-        m_view.m_ptCaretPos.x = std::min(m_view.PosOfColumn(m_view.m_ptCaretPos.y, m_view.m_nPreferredColumn), m_view.GetLineLen(m_view.m_ptCaretPos.y));
+        m_view.m_ptCaretPos.x = std::min(m_view.m_layout.PosOfColumn(m_view.m_ptCaretPos.y, m_view.m_nPreferredColumn),
+                                         m_view.GetLineLen(m_view.m_ptCaretPos.y));
     }
     FinishCaretMove(bExtend, false);
 }
 
 void TextCaretMoves::StepPageUp(bool bExtend) {
-    const int visible = m_view.GetVisibleLines();
+    const int visible = m_view.m_layout.GetVisibleLines();
     const int top = std::max(0, m_view.m_nFirstVisibleLine - visible + 1);
     if (top != m_view.m_nFirstVisibleLine) {
         m_view.m_scroll.SetTopLine(top, true);
@@ -129,7 +135,7 @@ void TextCaretMoves::StepPageUp(bool bExtend) {
 }
 
 void TextCaretMoves::StepPageDown(bool bExtend) {
-    const int visible = m_view.GetVisibleLines();
+    const int visible = m_view.m_layout.GetVisibleLines();
     const int last = m_view.GetLineTotal() - 1;
     // A text that fits the window does not scroll.
     const int top = visible >= last + 1 ? 0 : std::min(last, m_view.m_nFirstVisibleLine + visible - 1);

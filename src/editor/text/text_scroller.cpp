@@ -48,7 +48,8 @@ void TextScroller::SetTopLine(int nLine, bool bTrackScrollBar) {
     const int delta = m_view.m_nFirstVisibleLine - nLine;
     m_view.m_nFirstVisibleLine = nLine;
     if (!m_view.m_pHost) return;
-    m_view.m_pHost->ScrollArea(0, delta * m_view.GetLineHeightPx(), {0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
+    m_view.m_pHost->ScrollArea(0, delta * m_view.m_layout.GetLineHeightPx(),
+                               {0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
     m_view.m_pHost->UpdateNow();
     if (bTrackScrollBar) UpdateVertScrollBar(true);
 }
@@ -58,8 +59,9 @@ void TextScroller::SetFirstColumn(int nColumn, bool bTrackScrollBar) {
     const int delta = m_view.m_nFirstVisibleColumn - nColumn;
     m_view.m_nFirstVisibleColumn = nColumn;
     if (!m_view.m_pHost) return;
-    m_view.m_pHost->ScrollArea(delta * m_view.GetCharWidthPx(), 0,
-                        {m_view.GetMarginWidthPx(), 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
+    m_view.m_pHost->ScrollArea(
+        delta * m_view.m_layout.GetCharWidthPx(), 0,
+        {m_view.m_layout.GetMarginWidthPx(), 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
     m_view.m_pHost->UpdateNow();
     if (bTrackScrollBar) UpdateHorzScrollBar(true);
 }
@@ -71,7 +73,7 @@ void TextScroller::UpdateVertScrollBar(bool bPositionOnly) {
         return;
     }
     const int total = m_view.GetLineTotal();
-    const int visible = m_view.GetVisibleLines();
+    const int visible = m_view.m_layout.GetVisibleLines();
     if (visible >= total && m_view.m_nFirstVisibleLine > 0) {
         m_view.m_nFirstVisibleLine = 0;
         m_view.m_pHost->InvalidateRect({0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
@@ -86,8 +88,8 @@ void TextScroller::UpdateHorzScrollBar(bool bPositionOnly) {
         m_view.m_pHost->SetScrollPos(false, m_view.m_nFirstVisibleColumn);
         return;
     }
-    const int longest = m_view.GetLongestLine();
-    const int visible = m_view.GetVisibleColumns();
+    const int longest = m_view.m_layout.GetLongestLine();
+    const int visible = m_view.m_layout.GetVisibleColumns();
     if (visible >= longest && m_view.m_nFirstVisibleColumn > 0) {
         m_view.m_nFirstVisibleColumn = 0;
         m_view.m_pHost->InvalidateRect({0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
@@ -119,7 +121,7 @@ void TextScroller::NudgeLeft() {
 }
 
 void TextScroller::NudgeRight() {
-    if (m_view.m_nFirstVisibleColumn < m_view.GetLongestLine() - 1) {
+    if (m_view.m_nFirstVisibleColumn < m_view.m_layout.GetLongestLine() - 1) {
         SetFirstColumn(m_view.m_nFirstVisibleColumn + 1, true);
         m_view.PlaceCaret();
         m_view.SyncSplitterSiblings(false);
@@ -128,13 +130,15 @@ void TextScroller::NudgeRight() {
 
 void TextScroller::OnVScroll(int nCode, int nTrackPos) {
     int top = 0;
-    if (TextViewScrollTarget(nCode, nTrackPos, m_view.m_nFirstVisibleLine, m_view.GetVisibleLines(), m_view.GetLineTotal(), top))
+    if (TextViewScrollTarget(nCode, nTrackPos, m_view.m_nFirstVisibleLine, m_view.m_layout.GetVisibleLines(),
+                             m_view.GetLineTotal(), top))
         SetTopLine(top, true);
 }
 
 void TextScroller::OnHScroll(int nCode, int nTrackPos) {
     int first = 0;
-    if (!TextViewScrollTarget(nCode, nTrackPos, m_view.m_nFirstVisibleColumn, m_view.GetVisibleColumns(), m_view.GetLongestLine(), first))
+    if (!TextViewScrollTarget(nCode, nTrackPos, m_view.m_nFirstVisibleColumn, m_view.m_layout.GetVisibleColumns(),
+                              m_view.m_layout.GetLongestLine(), first))
         return;
     SetFirstColumn(first, true);
     m_view.PlaceCaret();

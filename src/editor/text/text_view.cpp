@@ -154,25 +154,25 @@ CCrystalTextView::~CCrystalTextView() {
 
 void CCrystalTextView::SetHost(TextViewHost* host) {
     m_pHost = host;
-    m_nLineHeightPx = m_nCharWidthPx = -1;
-    m_nVisibleLinesCache = m_nVisibleColsCache = -1;
+    m_layout.m_nLineHeightPx = m_layout.m_nCharWidthPx = -1;
+    m_layout.m_nVisibleLinesCache = m_layout.m_nVisibleColsCache = -1;
 }
 
 void CCrystalTextView::ResetViewState() {
     m_nFirstVisibleLine = 0;
     m_nFirstVisibleColumn = 0;
-    m_nLineHeightPx = -1;
-    m_nCharWidthPx = -1;
-    m_nTabWidth = 4;
-    m_nVisibleLinesCache = -1;
-    m_nVisibleColsCache = -1;
-    m_nLongestLineCache = -1;
+    m_layout.m_nLineHeightPx = -1;
+    m_layout.m_nCharWidthPx = -1;
+    m_layout.m_nTabWidth = 4;
+    m_layout.m_nVisibleLinesCache = -1;
+    m_layout.m_nVisibleColsCache = -1;
+    m_layout.m_nLongestLineCache = -1;
     m_nPreferredColumn = -1;
     m_pLineCookies.clear();
     m_nCookiesSure = 0;
     m_nCookiesDirtyEnd = -1;
     m_nCookiesKnownEnd = 0;
-    m_pExpandedLengths.clear();
+    m_layout.m_pExpandedLengths.clear();
     m_ptCaretPos = m_ptSelFrom = m_ptSelTo = m_ptAnchorPos = TextPos{};
     m_ptOrderedFrom = m_ptOrderedTo = TextPos{};
     m_search.Reset();
@@ -213,156 +213,15 @@ const TextResourceModule& CCrystalTextView::GetResourceModule() { return Applica
 CCrystalTextBuffer* CCrystalTextView::FindDefaultBuffer() { return nullptr; }
 
 // ---------------------------------------------------------------------------
-// Fonts and metrics.
-
-void CCrystalTextView::SetBaseFont(const TextViewFont& font) {
-    m_BaseFont = font;
-    m_nVisibleLinesCache = m_nVisibleColsCache = -1;
-    m_nLineHeightPx = m_nCharWidthPx = -1;
-    if (!m_pHost) return;
-    m_scroll.UpdateVertScrollBar(false);
-    m_scroll.UpdateHorzScrollBar(false);
-    PlaceCaret();
-    m_pHost->InvalidateRect({0, 0, m_pHost->ClientWidth(), m_pHost->ClientHeight()});
-}
-
-TextViewFont CCrystalTextView::GetFontFor(bool bItalic, bool bBold) const {
-    TextViewFont f = m_BaseFont;
-    f.weight = bBold ? 700 : 400;
-    f.italic = bItalic;
-    return f;
-}
-
-void CCrystalTextView::MeasureFont() {
-    int w = 8, h = 16;
-    if (m_pHost) m_pHost->MeasureFont(GetFontFor(false, false), w, h);
-    m_nCharWidthPx = std::max(1, w);
-    m_nLineHeightPx = std::max(1, h);
-}
-
-int CCrystalTextView::GetLineHeightPx() {
-    if (m_nLineHeightPx < 0) MeasureFont();
-    return m_nLineHeightPx;
-}
-
-int CCrystalTextView::GetCharWidthPx() {
-    if (m_nCharWidthPx < 0) MeasureFont();
-    return m_nCharWidthPx;
-}
-
-void CCrystalTextView::SetTabWidth(int nTabWidth) {
-    if (nTabWidth < 1 || nTabWidth == m_nTabWidth) return;
-    m_nTabWidth = nTabWidth;
-    m_pExpandedLengths.clear();
-    m_nLongestLineCache = -1;
-    m_scroll.UpdateHorzScrollBar(false);
-    if (m_pHost) m_pHost->InvalidateRect({0, 0, m_pHost->ClientWidth(), m_pHost->ClientHeight()});
-    PlaceCaret();
-}
-
-// ---------------------------------------------------------------------------
-// Lines and measures.
+// Lines.
 
 int CCrystalTextView::GetLineTotal() { return m_pBuffer ? m_pBuffer->GetLineTotal() : 1; }
-
-int CCrystalTextView::MeasureStringWidth(const std::string& text) {
-    int characters = 0;
-    for (int x = 0; x < static_cast<int>(text.size()); x = TextNextCharIndex(text, x)) ++characters;
-    return characters * GetCharWidthPx();
-}
 
 int CCrystalTextView::GetLineLen(int nLine) { return m_pBuffer ? m_pBuffer->GetLineLen(nLine) : 0; }
 
 const char* CCrystalTextView::GetLineData(int nLine) { return m_pBuffer ? m_pBuffer->GetLineData(nLine) : nullptr; }
 
 std::uint32_t CCrystalTextView::GetLineFlagWord(int nLine) { return m_pBuffer ? m_pBuffer->GetLineFlagWord(nLine) : 0; }
-
-int CCrystalTextView::GetExpandedLength(int nLine) {
-    if (!m_pBuffer) return 0;
-    const int total = GetLineTotal();
-    if (static_cast<int>(m_pExpandedLengths.size()) != total) m_pExpandedLengths.assign(total, -1);
-    if (m_pExpandedLengths[nLine] >= 0) return m_pExpandedLengths[nLine];
-    const int len = GetLineLen(nLine);
-    const std::string_view line(GetLineData(nLine), len);
-    int col = 0;
-    for (int i = 0; i < len; i = TextNextCharIndex(line, i))
-        col = line[i] == '\t' ? (col / m_nTabWidth) * m_nTabWidth + m_nTabWidth : col + 1;
-    m_pExpandedLengths[nLine] = col;
-    return col;
-}
-
-int CCrystalTextView::GetLongestLine() {
-    if (m_nLongestLineCache < 0) {
-        int longest = 0;
-        const int total = GetLineTotal();
-        for (int i = 0; i < total; ++i) longest = std::max(longest, GetExpandedLength(i));
-        m_nLongestLineCache = longest;
-    }
-    return m_nLongestLineCache;
-}
-
-int CCrystalTextView::GetVisibleLines() {
-    if (m_nVisibleLinesCache < 0) m_nVisibleLinesCache = m_pHost ? m_pHost->ClientHeight() / GetLineHeightPx() : 0;
-    return m_nVisibleLinesCache;
-}
-
-int CCrystalTextView::GetVisibleColumns() {
-    if (m_nVisibleColsCache < 0)
-        m_nVisibleColsCache = m_pHost ? std::max(0, m_pHost->ClientWidth() - GetMarginWidthPx()) / GetCharWidthPx() : 0;
-    return m_nVisibleColsCache;
-}
-
-// ---------------------------------------------------------------------------
-// Conversions.
-
-TextPos CCrystalTextView::PointToTextPos(TextPoint point) {
-    const int total = GetLineTotal();
-    int line = (point.y >= 0 ? point.y / GetLineHeightPx() : -1) + m_nFirstVisibleLine;
-    line = std::clamp(line, 0, total - 1);
-    int column = 0;
-    const int px = point.x - GetMarginWidthPx();
-    column = std::max(0, (px >= 0 ? px / GetCharWidthPx() : -1) + m_nFirstVisibleColumn);
-    const int len = GetLineLen(line);
-    const std::string_view text(GetLineData(line), len);
-    int col = 0;
-    for (int i = 0; i < len; i = TextNextCharIndex(text, i)) {
-        col = text[i] == '\t' ? (col / m_nTabWidth) * m_nTabWidth + m_nTabWidth : col + 1;
-        if (col > column) return {i, line};
-    }
-    return {len, line};
-}
-
-TextPoint CCrystalTextView::TextPosToPoint(TextPos pos) {
-    return {(ColumnOfPos(pos.y, pos.x) - m_nFirstVisibleColumn) * GetCharWidthPx() + GetMarginWidthPx(),
-            (pos.y - m_nFirstVisibleLine) * GetLineHeightPx()};
-}
-
-int CCrystalTextView::ColumnOfPos(int nLine, int nCharIndex) {
-    if (nLine < 0 || nLine >= GetLineTotal()) return 0;
-    const int len = GetLineLen(nLine);
-    const std::string_view text(GetLineData(nLine), len);
-    const int end = std::min(nCharIndex, len);
-    int col = 0;
-    for (int i = 0; i < end; i = TextNextCharIndex(text, i))
-        col = text[i] == '\t' ? (col / m_nTabWidth) * m_nTabWidth + m_nTabWidth : col + 1;
-    return col;
-}
-
-int CCrystalTextView::PosOfColumn(int nLine, int nColumn) {
-    if (nColumn <= 0 || nLine < 0 || nLine >= GetLineTotal()) return 0;
-    const int len = GetLineLen(nLine);
-    const std::string_view text(GetLineData(nLine), len);
-    int col = 0;
-    for (int i = 0; i < len; i = TextNextCharIndex(text, i)) {
-        const bool tab = text[i] == '\t';
-        col = tab ? (col / m_nTabWidth) * m_nTabWidth + m_nTabWidth : col + 1;
-        if (col >= nColumn) {
-            if (tab && col - m_nTabWidth / 2 >= nColumn) return i;
-            return TextNextCharIndex(text, i);
-        }
-    }
-    return len;
-}
 
 // ---------------------------------------------------------------------------
 // Colouring.
@@ -409,7 +268,7 @@ std::uint32_t CCrystalTextView::GetLineCookie(int nLine) {
 
 void CCrystalTextView::InvalidateLines(int nFirst, int nLast) {
     if (!m_pHost) return;
-    const int lh = GetLineHeightPx();
+    const int lh = m_layout.GetLineHeightPx();
     const int height = m_pHost->ClientHeight();
     int top = (nFirst - m_nFirstVisibleLine) * lh;
     int bottom = nLast < 0 ? height : (nLast - m_nFirstVisibleLine + 1) * lh;
@@ -455,16 +314,17 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
             } else {
                 m_pLineCookies.clear();
             }
-            if (static_cast<int>(m_pExpandedLengths.size()) == total && nLine >= 0 && nLine < total) {
-                const int before = m_pExpandedLengths[nLine];
-                m_pExpandedLengths[nLine] = -1;
+            if (static_cast<int>(m_layout.m_pExpandedLengths.size()) == total && nLine >= 0 && nLine < total) {
+                const int before = m_layout.m_pExpandedLengths[nLine];
+                m_layout.m_pExpandedLengths[nLine] = -1;
                 // A line that was shorter than the longest can only make the longest longer.
-                if (m_nLongestLineCache >= 0 && before >= 0 && before < m_nLongestLineCache) {
-                    m_nLongestLineCache = std::max(m_nLongestLineCache, GetExpandedLength(nLine));
+                if (m_layout.m_nLongestLineCache >= 0 && before >= 0 && before < m_layout.m_nLongestLineCache) {
+                    m_layout.m_nLongestLineCache =
+                        std::max(m_layout.m_nLongestLineCache, m_layout.GetExpandedLength(nLine));
                     longestHolds = true;
                 }
             } else {
-                m_pExpandedLengths.clear();
+                m_layout.m_pExpandedLengths.clear();
             }
         }
     } else {
@@ -478,9 +338,10 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
         m_nCookiesDirtyEnd = -1;
         if (ShiftExpandedLengths(pHint, from, total)) {
             longestHolds = true;
-        } else if (!m_pExpandedLengths.empty()) {
-            m_pExpandedLengths.resize(static_cast<std::size_t>(total), -1);
-            for (int i = std::min(from, total); i < total; ++i) m_pExpandedLengths[static_cast<std::size_t>(i)] = -1;
+        } else if (!m_layout.m_pExpandedLengths.empty()) {
+            m_layout.m_pExpandedLengths.resize(static_cast<std::size_t>(total), -1);
+            for (int i = std::min(from, total); i < total; ++i)
+                m_layout.m_pExpandedLengths[static_cast<std::size_t>(i)] = -1;
         }
     }
     if (repaintOneLine)
@@ -504,7 +365,7 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
     }
     if (dwFlags & TEXTCHG_LINES) m_scroll.UpdateVertScrollBar(false);
     if (!(dwFlags & TEXTCHG_WIDTH)) return;
-    if (!longestHolds) m_nLongestLineCache = -1;
+    if (!longestHolds) m_layout.m_nLongestLineCache = -1;
     if (!m_bHoldHorzBar) m_scroll.UpdateHorzScrollBar(false);
 }
 
@@ -512,9 +373,9 @@ bool CCrystalTextView::ShiftExpandedLengths(const CTextChangeHint* pHint, int nL
     // Lines added or taken away at nLine leave every line below it as it was, one place further
     // on or back: their lengths move with them instead of being measured again, and the longest
     // line holds unless a line that was as long as it changed.
-    auto& lengths = m_pExpandedLengths;
+    auto& lengths = m_layout.m_pExpandedLengths;
     const int before = static_cast<int>(lengths.size());
-    if (lengths.empty() || m_nLongestLineCache < 0 || nLine < 0 || nLine >= before) return false;
+    if (lengths.empty() || m_layout.m_nLongestLineCache < 0 || nLine < 0 || nLine >= before) return false;
     const int delta = total - before;
     TextPos from, to;
     if (const auto* insert = dynamic_cast<const CInsertHint*>(pHint)) {
@@ -531,12 +392,12 @@ bool CCrystalTextView::ShiftExpandedLengths(const CTextChangeHint* pHint, int nL
     const int lastOld = nLine + std::max(0, -delta);
     if (from.y != nLine || lastOld >= before) return false;
     for (int i = nLine; i <= lastOld; ++i)
-        if (lengths[i] < 0 || lengths[i] >= m_nLongestLineCache) return false;
+        if (lengths[i] < 0 || lengths[i] >= m_layout.m_nLongestLineCache) return false;
     for (int i = 0; i < delta; ++i) lengths.insert(static_cast<std::size_t>(nLine) + 1, -1);
     if (delta < 0) lengths.erase(static_cast<std::size_t>(nLine) + 1, static_cast<std::size_t>(nLine + 1 - delta));
     lengths[nLine] = -1;
     for (int i = nLine; i <= nLine + std::max(0, delta); ++i)
-        m_nLongestLineCache = std::max(m_nLongestLineCache, GetExpandedLength(i));
+        m_layout.m_nLongestLineCache = std::max(m_layout.m_nLongestLineCache, m_layout.GetExpandedLength(i));
     return true;
 }
 
@@ -560,15 +421,16 @@ void CCrystalTextView::OrderSelection() {
 
 void CCrystalTextView::SetCaretTextPos(TextPos pos) {
     m_ptCaretPos = pos;
-    m_nPreferredColumn = ColumnOfPos(pos.y, pos.x);
+    m_nPreferredColumn = m_layout.ColumnOfPos(pos.y, pos.x);
     PlaceCaret();
 }
 
 void CCrystalTextView::PlaceCaret() {
     if (!m_pHost) return;
-    if (m_bHasFocus && !m_bCaretConcealed && ColumnOfPos(m_ptCaretPos.y, m_ptCaretPos.x) >= m_nFirstVisibleColumn) {
-        const TextPoint p = TextPosToPoint(m_ptCaretPos);
-        m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + GetLineHeightPx()});
+    if (m_bHasFocus && !m_bCaretConcealed &&
+        m_layout.ColumnOfPos(m_ptCaretPos.y, m_ptCaretPos.x) >= m_nFirstVisibleColumn) {
+        const TextPoint p = m_layout.TextPosToPoint(m_ptCaretPos);
+        m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + m_layout.GetLineHeightPx()});
     } else {
         m_pHost->HideCaret();
     }
@@ -636,7 +498,7 @@ void CCrystalTextView::SelectWholeText() {
 void CCrystalTextView::MakeVisible(TextPos pos) {
     // Without a window nothing is visible and nothing scrolls.
     if (!m_pHost) return;
-    const int visible = GetVisibleLines();
+    const int visible = m_layout.GetVisibleLines();
     int top = m_nFirstVisibleLine;
     if (pos.y >= top + visible)
         top = pos.y - visible + 1;
@@ -647,14 +509,14 @@ void CCrystalTextView::MakeVisible(TextPos pos) {
         m_scroll.SetTopLine(top, true);
         SyncSplitterSiblings(true);
     }
-    const int column = ColumnOfPos(pos.y, pos.x);
-    const int columns = GetVisibleColumns();
+    const int column = m_layout.ColumnOfPos(pos.y, pos.x);
+    const int columns = m_layout.GetVisibleColumns();
     int first = m_nFirstVisibleColumn;
     if (column > first + columns)
         first = column - columns;
     else if (column < first)
         first = column;
-    first = std::max(0, std::min(first, GetLongestLine() - 1));
+    first = std::max(0, std::min(first, m_layout.GetLongestLine() - 1));
     if (first != m_nFirstVisibleColumn) {
         m_scroll.SetFirstColumn(first, true);
         PlaceCaret();
@@ -682,7 +544,7 @@ void CCrystalTextView::FollowSiblingScroll(CCrystalTextView* pSource, bool bVert
 // Window messages.
 
 void CCrystalTextView::OnSize() {
-    m_nVisibleLinesCache = m_nVisibleColsCache = -1;
+    m_layout.m_nVisibleLinesCache = m_layout.m_nVisibleColsCache = -1;
     m_scroll.UpdateVertScrollBar(false);
     m_scroll.UpdateHorzScrollBar(false);
 }

@@ -17,6 +17,7 @@
 #include "editor/text/text_bookmarks.h"
 #include "editor/text/text_caret_moves.h"
 #include "editor/text/text_find.h"
+#include "editor/text/text_layout.h"
 #include "editor/text/text_pos.h"
 #include "editor/text/text_scroller.h"
 #include "editor/text/text_view_find.h"
@@ -131,28 +132,8 @@ public:
     // The window went away: detach and forget the window.
     void OnDestroy();
 
-    // Fonts and metrics.
-    void GetBaseFont(TextViewFont& font) const { font = m_BaseFont; }
-    void SetBaseFont(const TextViewFont& font);
-    TextViewFont GetFontFor(bool bItalic, bool bBold) const;
-    int GetLineHeightPx();
-    int GetCharWidthPx();
-    int GetTabWidth() const { return m_nTabWidth; }
-    void SetTabWidth(int nTabWidth);
-
-    // Measures.
-    int GetLongestLine();
-    int GetVisibleLines();
-    int GetVisibleColumns();
-    int GetMarginWidthPx() const { return 1; }
     int GetFirstVisibleLine() const { return m_nFirstVisibleLine; }
     int GetFirstVisibleColumn() const { return m_nFirstVisibleColumn; }
-
-    // Conversions (client pixels).
-    TextPos PointToTextPos(TextPoint point);
-    TextPoint TextPosToPoint(TextPos pos);
-    int ColumnOfPos(int nLine, int nCharIndex);
-    int PosOfColumn(int nLine, int nColumn);
 
     // Colouring.
     std::uint32_t GetLineCookie(int nLine);
@@ -176,13 +157,15 @@ public:
     bool HasFocus() const { return m_bHasFocus; }
 
     // The parts of the view, each with its own state: the caret moves, the
-    // scrolling, the mouse, the bookmarks, the search and the painting.
+    // scrolling, the mouse, the bookmarks, the search, the painting and the layout
+    // (fonts, measures and pixel conversions).
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
     TextBookmarks& Marks() { return m_marks; }
     TextViewSearch& Search() { return m_search; }
     TextLinePainter& Paint() { return m_paint; }
+    TextLayout& Layout() { return m_layout; }
 
     // Window messages.
     void OnSize();
@@ -217,10 +200,7 @@ public:
     virtual void SyncSplitterSiblings(bool bVertical);
     virtual void FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical);
     virtual int GetLineTotal();
-    // The sum of the widths of the string's characters (a UTF-8 sequence is one).
-    virtual int MeasureStringWidth(const std::string& text);
     virtual int GetLineLen(int nLine);
-    virtual int GetExpandedLength(int nLine);
     virtual const char* GetLineData(int nLine);
     virtual std::uint32_t GetLineFlagWord(int nLine);
     virtual void GetRangeText(TextPos from, TextPos to, std::string& text);
@@ -253,7 +233,6 @@ public:
 
 protected:
     void OrderSelection();
-    void MeasureFont();
     // The end of a line as a selection bound: the start of the next line, or the end
     // of the last.
     TextPos LineEndBound(int nLine);
@@ -266,19 +245,12 @@ protected:
     TextViewHost* m_pHost = nullptr;
 
     bool m_bCaretConcealed = false;
-    int m_nLineHeightPx = -1;
-    int m_nCharWidthPx = -1;
     // The keyboard map from the resource module; loaded once.
     const std::vector<TextKeyBinding>* m_pKeyTable = nullptr;
     bool m_bKeyTableLoaded = false;
-    int m_nTabWidth = 4;
-    int m_nVisibleLinesCache = -1;
-    int m_nVisibleColsCache = -1;
-    int m_nLongestLineCache = -1;
     int m_nPreferredColumn = -1;
     bool m_bHasFocus = false;
     TextPos m_ptAnchorPos;
-    TextViewFont m_BaseFont;
     // Cookie at the end of each line (kUnknownCookie: not computed). Entries from
     // m_nCookiesSure on are left from before a change and hold again once the
     // recomputed chain meets them below m_nCookiesDirtyEnd. Entries from
@@ -295,9 +267,6 @@ protected:
         m_pLineCookies[static_cast<std::size_t>(nLine)] = cookie;
         if (nLine == m_nCookiesKnownEnd) ++m_nCookiesKnownEnd;
     }
-    // Expanded length of each line (-1: not measured); chunked, so lines added or
-    // taken away move their neighbours' lengths cheaply.
-    ChunkedArray<int> m_pExpandedLengths;
     bool m_bTextDragActive = false;
     TextPos m_ptOrderedFrom, m_ptOrderedTo;
     TextPos m_ptCaretPos;
@@ -318,12 +287,14 @@ private:
     friend class TextBookmarks;
     friend class TextViewSearch;
     friend class TextLinePainter;
+    friend class TextLayout;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
     TextBookmarks m_marks{*this};
     TextViewSearch m_search{*this};
     TextLinePainter m_paint{*this};
+    TextLayout m_layout{*this};
 };
 
 }  // namespace glim::editor

@@ -16,21 +16,21 @@ void TextViewMouse::EndMouseSelection() {
 }
 
 TextCursor TextViewMouse::CursorAt(TextPoint point) {
-    if (point.x < m_view.GetMarginWidthPx()) return TextCursor::Margin;
-    if (!m_view.IsPointSelected(m_view.PointToTextPos(point))) return TextCursor::IBeam;
+    if (point.x < m_view.m_layout.GetMarginWidthPx()) return TextCursor::Margin;
+    if (!m_view.IsPointSelected(m_view.m_layout.PointToTextPos(point))) return TextCursor::IBeam;
     return m_view.m_bNoDragDrop ? TextCursor::Unchanged : TextCursor::Arrow;
 }
 
 TextPos TextViewMouse::RoundToCharCenter(TextPoint point) {
-    point.x += m_view.GetCharWidthPx() / 2;
-    return m_view.PointToTextPos(point);
+    point.x += m_view.m_layout.GetCharWidthPx() / 2;
+    return m_view.m_layout.PointToTextPos(point);
 }
 
 void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
     const bool shift = (modifiers & kTextMouseShift) != 0;
     const bool ctrl = (modifiers & kTextMouseCtrl) != 0;
     m_ptMouseDown = point;
-    if (point.x < m_view.GetMarginWidthPx()) {
+    if (point.x < m_view.m_layout.GetMarginWidthPx()) {
         if (ctrl) {
             m_view.SelectWholeText();
             return;
@@ -44,7 +44,7 @@ void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
         m_bWordSelecting = false;
         m_bLineSelecting = true;
     } else {
-        if (!m_view.m_bNoDragDrop && m_view.IsPointSelected(m_view.PointToTextPos(point))) {
+        if (!m_view.m_bNoDragDrop && m_view.IsPointSelected(m_view.m_layout.PointToTextPos(point))) {
             m_bPreparingDrag = true;
             return;
         }
@@ -83,7 +83,7 @@ void TextViewMouse::OnMouseMove(TextPoint point) {
     if (m_bMouseSelecting) {
         const TextPos p = RoundToCharCenter(point);
         if (m_bLineSelecting) {
-            if (point.x < m_view.GetMarginWidthPx()) {
+            if (point.x < m_view.m_layout.GetMarginWidthPx()) {
                 m_view.m_ptCaretPos = {0, p.y};
                 if (p < m_view.m_ptAnchorPos)
                     m_view.SetSelectionRange({0, p.y}, m_view.LineEndBound(m_view.m_ptAnchorPos.y));
@@ -177,7 +177,7 @@ void TextViewMouse::OnTimer(int nId) {
     const TextPoint cursor = m_view.m_pHost->CursorPos();
     const int height = m_view.m_pHost->ClientHeight();
     const int width = m_view.m_pHost->ClientWidth();
-    const int lh = m_view.GetLineHeightPx();
+    const int lh = m_view.m_layout.GetLineHeightPx();
     bool scrolled = false;
     int top = m_view.m_nFirstVisibleLine;
     if (cursor.y < 0)
@@ -195,7 +195,7 @@ void TextViewMouse::OnTimer(int nId) {
         --first;
     else if (cursor.x >= width)
         ++first;
-    first = std::clamp(first, 0, std::max(0, m_view.GetLongestLine() - 1));
+    first = std::clamp(first, 0, std::max(0, m_view.m_layout.GetLongestLine() - 1));
     if (first != m_view.m_nFirstVisibleColumn) {
         m_view.m_scroll.SetFirstColumn(first, true);
         m_view.PlaceCaret();
@@ -203,7 +203,7 @@ void TextViewMouse::OnTimer(int nId) {
         scrolled = true;
     }
     if (!scrolled) return;
-    const TextPos p = m_view.PointToTextPos(cursor);
+    const TextPos p = m_view.m_layout.PointToTextPos(cursor);
     if (p != m_view.m_ptCaretPos) {
         m_view.m_ptCaretPos = p;
         m_view.PlaceCaret();

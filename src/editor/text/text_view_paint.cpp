@@ -90,8 +90,8 @@ void TextLinePainter::OnDraw(TextPainter& painter, const TextRect& clip) {
     const int width = m_view.m_pHost->ClientWidth();
     const int height = m_view.m_pHost->ClientHeight();
     const int total = m_view.GetLineTotal();
-    const int lh = m_view.GetLineHeightPx();
-    const int margin = m_view.GetMarginWidthPx();
+    const int lh = m_view.m_layout.GetLineHeightPx();
+    const int margin = m_view.m_layout.GetMarginWidthPx();
     m_view.OrderSelection();
     int top = 0;
     for (int line = m_view.m_nFirstVisibleLine; top < height; ++line, top += lh) {
@@ -117,7 +117,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     GetLineHighlight(nLine, back, textColour, drawFill);
     if (back == kNoTextColor) back = GetColorOf(TEXTCOLOR_BACKGROUND);
     const TextColorRef restColour = drawFill ? back : GetColorOf(TEXTCOLOR_EMPTY);
-    const int cw = m_view.GetCharWidthPx();
+    const int cw = m_view.m_layout.GetCharWidthPx();
     const int len = m_view.GetLineLen(nLine);
     if (len == 0) {
         TextRect rest = rc;
@@ -131,7 +131,8 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     const char* data = m_view.GetLineData(nLine);
     m_ParseBlocks.resize(static_cast<std::size_t>(len) * 3);
     int nBlocks = 0;
-    const std::uint32_t cookie = m_view.ParseLineColors(m_view.GetLineCookie(nLine - 1), nLine, m_ParseBlocks.data(), nBlocks);
+    const std::uint32_t cookie =
+        m_view.ParseLineColors(m_view.GetLineCookie(nLine - 1), nLine, m_ParseBlocks.data(), nBlocks);
     nBlocks = std::clamp(nBlocks, 0, len * 3);
     // The cookie just computed is stored only where the cookies above it are sure.
     if (static_cast<int>(m_view.m_pLineCookies.size()) == m_view.GetLineTotal()) {
@@ -171,7 +172,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
 }
 
 void TextLinePainter::DrawRunSelected(TextPainter& painter, TextPoint& origin, const TextRect& clip, DrawPen pen,
-                                       const char* pszLine, int nOffset, int nCount, TextPos runPos) {
+                                      const char* pszLine, int nOffset, int nCount, TextPos runPos) {
     if (nCount < 1) return;
     if (m_view.ShowsSelection()) {
         const int y = runPos.y;
@@ -201,16 +202,17 @@ void TextLinePainter::DrawRunSelected(TextPainter& painter, TextPoint& origin, c
 }
 
 void TextLinePainter::DrawRun(TextPainter& painter, TextPoint& origin, const TextRect& clip, const DrawPen& pen,
-                               const char* pszLine, int nOffset, int nCount) {
+                              const char* pszLine, int nOffset, int nCount) {
     if (nCount < 1) return;
-    const int cw = m_view.GetCharWidthPx();
+    const int cw = m_view.m_layout.GetCharWidthPx();
     // The run's first column follows from where the line started: the text area's left
     // edge less the columns scrolled away.
     const int lineLeft = clip.left - cw * m_view.m_nFirstVisibleColumn;
     const int startColumn = (origin.x - lineLeft) / cw;
     std::string expanded;
     const std::string_view line(pszLine, static_cast<std::size_t>(nOffset + nCount));
-    const int endColumn = TextViewExpandFrom(line, nOffset, nCount, startColumn, m_view.m_nTabWidth, expanded);
+    const int endColumn =
+        TextViewExpandFrom(line, nOffset, nCount, startColumn, m_view.m_layout.GetTabWidth(), expanded);
     const int columns = endColumn - startColumn;
     if (clip.right > origin.x && origin.x + columns * cw > clip.left) {
         const int skip = std::max(0, (clip.left - origin.x) / cw);

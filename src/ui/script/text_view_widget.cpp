@@ -298,8 +298,8 @@ void TextViewWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     editor::TextViewFont font;
-    m_view->GetBaseFont(font);
-    QtTextPainter textPainter(painter, font, m_view->GetCharWidthPx());
+    m_view->Layout().GetBaseFont(font);
+    QtTextPainter textPainter(painter, font, m_view->Layout().GetCharWidthPx());
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         m_view->Paint().OnDraw(textPainter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});

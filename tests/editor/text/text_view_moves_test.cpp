@@ -113,8 +113,8 @@ TEST(TextViewMoves, MovesScrollTheCaretIntoView) {
     std::vector<std::string> lines;
     for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i) + std::string(30, 'x'));
     ViewOnText<> t(lines);
-    EXPECT_EQ(t.view.GetVisibleLines(), 10);
-    EXPECT_EQ(t.view.GetVisibleColumns(), 10);
+    EXPECT_EQ(t.view.Layout().GetVisibleLines(), 10);
+    EXPECT_EQ(t.view.Layout().GetVisibleColumns(), 10);
     for (int i = 0; i < 12; ++i) t.view.Moves().StepLineDown(false);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 3);
     EXPECT_EQ(t.host.vertPos, 3);

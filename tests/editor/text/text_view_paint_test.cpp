@@ -169,7 +169,7 @@ TEST(TextViewPaint, EditsMovePositionsWithTheText) {
     t.buffer.RemoveTextRange(nullptr, 0, 0, 2, 1, 0);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
     EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
-    EXPECT_EQ(t.view.GetLongestLine(), 3);
+    EXPECT_EQ(t.view.Layout().GetLongestLine(), 3);
 }
 
 struct ScreenOfLast {

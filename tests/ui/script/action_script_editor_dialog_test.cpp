@@ -332,7 +332,7 @@ TEST_F(ActionScriptEditorTest, TheEditorUsesTheScriptFontSettings) {
         app.m_nScriptCharSet = 0;
         ActionScriptEditorDialog box(*frame, "stop();", &doc);
         editor::TextViewFont font;
-        box.Control().GetBaseFont(font);
+        box.Control().Layout().GetBaseFont(font);
         const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
         EXPECT_EQ(font.face, c.shown);
         EXPECT_EQ(std::abs(font.height), (c.size * dpi + 36) / 72);
@@ -352,7 +352,7 @@ TEST_F(ActionScriptEditorTest, TheEditorUsesTheScriptFontSettings) {
                                            {}));
     ActionScriptEditorDialog box(*frame, "stop();", &doc);
     editor::TextViewFont font;
-    box.Control().GetBaseFont(font);
+    box.Control().Layout().GetBaseFont(font);
     EXPECT_EQ(font.face, other);
     const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
     EXPECT_EQ(std::abs(font.height), (20 * dpi + 36) / 72);

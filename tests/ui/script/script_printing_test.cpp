@@ -92,7 +92,7 @@ TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
     view.AttachBuffer(&buffer);
     editor::TextViewFont viewFont;
     viewFont.height = 26;
-    view.SetBaseFont(viewFont);
+    view.Layout().SetBaseFont(viewFont);
     QPrinter viewPrinter;
     PdfPrinter(viewPrinter, temp / "viewmodel.pdf");
     const int viewPages = ui::PrintTextView(viewPrinter, view, 96, &profile);

@@ -115,7 +115,7 @@ TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts) {
 }
 
 TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
-    const int lineHeight = view.GetLineHeightPx();
+    const int lineHeight = view.Layout().GetLineHeightPx();
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(0, lineHeight + lineHeight / 2));
     editor::TextPos from, to;
     view.GetSelectionRange(from, to);
@@ -124,8 +124,8 @@ TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
 }
 
 TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection) {
-    const int lineHeight = view.GetLineHeightPx();
-    const int textX = view.GetMarginWidthPx() + view.GetCharWidthPx() / 2;
+    const int lineHeight = view.Layout().GetLineHeightPx();
+    const int textX = view.Layout().GetMarginWidthPx() + view.Layout().GetCharWidthPx() / 2;
     view.SetSelectionRange({0, 2}, {4, 2});
     const QImage marginPicture = CursorFor(kMarginCursorId).pixmap().toImage();
     ASSERT_FALSE(marginPicture.isNull());
@@ -153,7 +153,7 @@ TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelectio
 
 TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView) {
     QScrollBar* bar = widget->verticalScrollBar();
-    const int visible = view.GetVisibleLines();
+    const int visible = view.Layout().GetVisibleLines();
     ASSERT_GT(visible, 0);
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_EQ(bar->maximum(), 100 - visible);
@@ -167,8 +167,8 @@ TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView) {
 
 TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret) {
     const QImage image = widget->viewport()->grab().toImage();
-    const int lineHeight = view.GetLineHeightPx();
-    const int charWidth = view.GetCharWidthPx();
+    const int lineHeight = view.Layout().GetLineHeightPx();
+    const int charWidth = view.Layout().GetCharWidthPx();
     int blue = 0, black = 0;
     for (int y = 0; y < lineHeight; ++y)
         for (int x = 1; x < 1 + 11 * charWidth; ++x) {
@@ -203,7 +203,7 @@ TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView) {
     widget.show();
     QApplication::processEvents();
 
-    const QPoint at(1 + view.GetCharWidthPx() + 1, view.GetLineHeightPx() / 2);  // before the b
+    const QPoint at(1 + view.Layout().GetCharWidthPx() + 1, view.Layout().GetLineHeightPx() / 2);  // before the b
     QMimeData data;
     data.setText("X\nY");
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
