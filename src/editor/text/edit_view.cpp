@@ -36,8 +36,8 @@ std::string_view CCrystalEditView::LineText(int nLine) {
 }
 
 void CCrystalEditView::MoveCaretTo(TextPos p) {
-    SetSelectionRange(p, p);
-    SetAnchorPos(p);
+    Selection().SetSelectionRange(p, p);
+    Selection().SetAnchorPos(p);
     SetCaretTextPos(p);
     MakeVisible(p);
 }
@@ -49,22 +49,22 @@ TextPos CCrystalEditView::InsertAt(TextPos p, const char* pszText, int nAction, 
 }
 
 bool CCrystalEditView::EraseSelection() {
-    if (!HasSelection() || !m_pBuffer) return false;
+    if (!Selection().HasSelection() || !m_pBuffer) return false;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     MoveCaretTo(from);
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_DELETE_SELECTION);
     return true;
 }
 
 bool CCrystalEditView::ReplaceSelectedText(std::string_view text) {
-    if (!HasSelection() || !CanModify()) return false;
+    if (!Selection().HasSelection() || !CanModify()) return false;
     EraseSelection();
     const TextPos at = GetCaretTextPos();
     const std::string copy(text);
     const TextPos end = InsertAt(at, copy.c_str(), EDIT_ACT_REPLACE, this);
-    SetAnchorPos(end);
-    SetSelectionRange(at, end);
+    Selection().SetAnchorPos(end);
+    Selection().SetSelectionRange(at, end);
     SetCaretTextPos(end);
     MakeVisible(end);
     return true;
@@ -94,9 +94,9 @@ void CCrystalEditView::OnChar(std::uint32_t c) {
     if (c < 32 || !CanModify()) return;
     m_pBuffer->OpenUndoGroup(c != ' ');
     TextPos at;
-    if (HasSelection()) {
+    if (Selection().HasSelection()) {
         TextPos to;
-        GetSelectionRange(at, to);
+        Selection().GetSelectionRange(at, to);
         EraseSelection();
     } else {
         at = GetCaretTextPos();
@@ -127,7 +127,7 @@ void CCrystalEditView::OnUndoableEdit(int nAction, const char* pszText) {
 void CCrystalEditView::OnDeleteForward() {
     if (!CanModify()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from == to) {
         const int len = GetLineLen(to.y);
         if (to.x >= len) {
@@ -142,7 +142,7 @@ void CCrystalEditView::OnDeleteForward() {
 }
 
 void CCrystalEditView::OnDeleteBackward() {
-    if (HasSelection()) {
+    if (Selection().HasSelection()) {
         OnDeleteForward();
         return;
     }
@@ -158,7 +158,7 @@ void CCrystalEditView::OnDeleteBackward() {
 }
 
 void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastLine) {
-    GetSelectionRange(from, end);
+    Selection().GetSelectionRange(from, end);
     from.x = 0;
     if (end.x == 0) {
         nLastLine = end.y - 1;
@@ -169,7 +169,7 @@ void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastL
         else
             end = {0, end.y + 1};
     }
-    SetSelectionRange(from, end);
+    Selection().SetSelectionRange(from, end);
     SetCaretTextPos(end);
     MakeVisible(end);
 }
@@ -208,7 +208,7 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
 void CCrystalEditView::OnTabKey() {
     if (!CanModify()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from.y != to.y) {
         ChangeBlockIndent(true);
         return;
@@ -237,7 +237,7 @@ void CCrystalEditView::OnBackTabKey() {
     if (!CanModify()) return;
     const int tab = Layout().GetTabWidth();
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from.y != to.y) {
         ChangeBlockIndent(false);
         return;
@@ -257,9 +257,9 @@ void CCrystalEditView::OnBackTabKey() {
 }
 
 void CCrystalEditView::OnCutText() {
-    if (!CanModify() || !HasSelection()) return;
+    if (!CanModify() || !Selection().HasSelection()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     std::string text;
     GetRangeText(from, to, text);
     // The text goes only when the clipboard holds it.
@@ -323,8 +323,8 @@ void CCrystalEditView::OnReplaceText() {
     dlg.m_bWholeWord = kept.wholeWord;
     dlg.m_strText = kept.text;
     dlg.m_sNewText = kept.replacement;
-    if (HasSelection()) {
-        GetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
+    if (Selection().HasSelection()) {
+        Selection().GetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = true;
         dlg.m_nScope = 0;
         dlg.m_bEnableScopeSelection = true;
@@ -340,7 +340,7 @@ void CCrystalEditView::OnReplaceText() {
     DoReplaceDialog(dlg);
     m_bShowSelUnfocused = false;
     if (m_bReplaceRangeSaved) {
-        SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
+        Selection().SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = false;
     }
     if (m_pProfile)
@@ -404,7 +404,7 @@ bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled) {
     using namespace text_cmd;
     switch (nId) {
         case cmd::ID_CUT_SHAPES:
-            bEnabled = HasSelection();
+            bEnabled = Selection().HasSelection();
             return true;
         case cmd::ID_PASTE_SHAPES:
             bEnabled = ClipboardHasText();
@@ -556,15 +556,15 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
 
 bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point) {
     const TextPos p = Layout().PointToTextPos(point);
-    if (m_bTextDragActive && IsPointSelected(p)) {
+    if (m_bTextDragActive && Selection().IsPointSelected(p)) {
         // Onto the dragged selection itself: nothing moves.
         MoveCaretTo(p);
         return false;
     }
     const std::string lines = ToCrLfLineEnds(text);
     const TextPos end = InsertAt(p, lines.c_str(), EDIT_ACT_DRAG_AND_DROP, this);
-    SetAnchorPos(p);
-    SetSelectionRange(p, end);
+    Selection().SetAnchorPos(p);
+    Selection().SetSelectionRange(p, end);
     SetCaretTextPos(end);
     MakeVisible(end);
     return true;

@@ -12,8 +12,8 @@ void TextBookmarks::RecomputeHaveMarks() {
 void TextBookmarks::SetCaretToLine(int nLine) {
     if (nLine < 0) return;
     m_view.m_ptCaretPos = {0, nLine};
-    m_view.SetSelectionRange(m_view.m_ptCaretPos, m_view.m_ptCaretPos);
-    m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
+    m_view.m_sel.SetSelectionRange(m_view.m_ptCaretPos, m_view.m_ptCaretPos);
+    m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
     m_view.PlaceCaret();
     m_view.MakeVisible(m_view.m_ptCaretPos);
 }

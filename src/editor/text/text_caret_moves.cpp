@@ -11,14 +11,14 @@ void TextCaretMoves::FinishCaretMove(bool bExtend, bool bSetPreferred) {
         m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
     m_view.MakeVisible(m_view.m_ptCaretPos);
     m_view.PlaceCaret();
-    if (!bExtend) m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
-    m_view.SetSelectionRange(m_view.m_ptAnchorPos, m_view.m_ptCaretPos);
+    if (!bExtend) m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+    m_view.m_sel.SetSelectionRange(m_view.m_sel.m_ptAnchorPos, m_view.m_ptCaretPos);
 }
 
 void TextCaretMoves::StepCharLeft(bool bExtend) {
-    m_view.OrderSelection();
-    if (m_view.HasSelection() && !bExtend) {
-        m_view.m_ptCaretPos = m_view.m_ptOrderedFrom;
+    m_view.m_sel.OrderSelection();
+    if (m_view.m_sel.HasSelection() && !bExtend) {
+        m_view.m_ptCaretPos = m_view.m_sel.m_ptOrderedFrom;
     } else if (m_view.m_ptCaretPos.x > 0) {
         const std::string_view line(m_view.GetLineData(m_view.m_ptCaretPos.y),
                                     m_view.GetLineLen(m_view.m_ptCaretPos.y));
@@ -31,9 +31,9 @@ void TextCaretMoves::StepCharLeft(bool bExtend) {
 }
 
 void TextCaretMoves::StepCharRight(bool bExtend) {
-    m_view.OrderSelection();
-    if (m_view.HasSelection() && !bExtend) {
-        m_view.m_ptCaretPos = m_view.m_ptOrderedTo;
+    m_view.m_sel.OrderSelection();
+    if (m_view.m_sel.HasSelection() && !bExtend) {
+        m_view.m_ptCaretPos = m_view.m_sel.m_ptOrderedTo;
     } else {
         const int len = m_view.GetLineLen(m_view.m_ptCaretPos.y);
         if (m_view.m_ptCaretPos.x >= len) {
@@ -47,7 +47,7 @@ void TextCaretMoves::StepCharRight(bool bExtend) {
 }
 
 void TextCaretMoves::StepWordLeft(bool bExtend) {
-    if (m_view.HasSelection() && !bExtend) {
+    if (m_view.m_sel.HasSelection() && !bExtend) {
         StepCharLeft(bExtend);
         return;
     }
@@ -70,7 +70,7 @@ void TextCaretMoves::StepWordLeft(bool bExtend) {
 }
 
 void TextCaretMoves::StepWordRight(bool bExtend) {
-    if (m_view.HasSelection() && !bExtend) {
+    if (m_view.m_sel.HasSelection() && !bExtend) {
         StepCharRight(bExtend);
         return;
     }
@@ -97,8 +97,8 @@ void TextCaretMoves::StepWordRight(bool bExtend) {
 }
 
 void TextCaretMoves::StepLineUp(bool bExtend) {
-    m_view.OrderSelection();
-    if (m_view.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_ptOrderedFrom;
+    m_view.m_sel.OrderSelection();
+    if (m_view.m_sel.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_sel.m_ptOrderedFrom;
     if (m_view.m_ptCaretPos.y > 0) {
         if (m_view.m_nPreferredColumn == -1)
             m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);
@@ -110,8 +110,8 @@ void TextCaretMoves::StepLineUp(bool bExtend) {
 }
 
 void TextCaretMoves::StepLineDown(bool bExtend) {
-    m_view.OrderSelection();
-    if (m_view.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_ptOrderedTo;
+    m_view.m_sel.OrderSelection();
+    if (m_view.m_sel.HasSelection() && !bExtend) m_view.m_ptCaretPos = m_view.m_sel.m_ptOrderedTo;
     if (m_view.m_ptCaretPos.y < m_view.GetLineTotal() - 1) {
         if (m_view.m_nPreferredColumn == -1)
             m_view.m_nPreferredColumn = m_view.m_layout.ColumnOfPos(m_view.m_ptCaretPos.y, m_view.m_ptCaretPos.x);

@@ -48,7 +48,8 @@ void TextLayout::SetTabWidth(int nTabWidth) {
     m_pExpandedLengths.clear();
     m_nLongestLineCache = -1;
     m_view.m_scroll.UpdateHorzScrollBar(false);
-    if (m_view.m_pHost) m_view.m_pHost->InvalidateRect({0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
+    if (m_view.m_pHost)
+        m_view.m_pHost->InvalidateRect({0, 0, m_view.m_pHost->ClientWidth(), m_view.m_pHost->ClientHeight()});
     m_view.PlaceCaret();
 }
 
@@ -83,13 +84,15 @@ int TextLayout::GetLongestLine() {
 }
 
 int TextLayout::GetVisibleLines() {
-    if (m_nVisibleLinesCache < 0) m_nVisibleLinesCache = m_view.m_pHost ? m_view.m_pHost->ClientHeight() / GetLineHeightPx() : 0;
+    if (m_nVisibleLinesCache < 0)
+        m_nVisibleLinesCache = m_view.m_pHost ? m_view.m_pHost->ClientHeight() / GetLineHeightPx() : 0;
     return m_nVisibleLinesCache;
 }
 
 int TextLayout::GetVisibleColumns() {
     if (m_nVisibleColsCache < 0)
-        m_nVisibleColsCache = m_view.m_pHost ? std::max(0, m_view.m_pHost->ClientWidth() - GetMarginWidthPx()) / GetCharWidthPx() : 0;
+        m_nVisibleColsCache =
+            m_view.m_pHost ? std::max(0, m_view.m_pHost->ClientWidth() - GetMarginWidthPx()) / GetCharWidthPx() : 0;
     return m_nVisibleColsCache;
 }
 

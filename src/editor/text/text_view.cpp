@@ -173,8 +173,8 @@ void CCrystalTextView::ResetViewState() {
     m_nCookiesDirtyEnd = -1;
     m_nCookiesKnownEnd = 0;
     m_layout.m_pExpandedLengths.clear();
-    m_ptCaretPos = m_ptSelFrom = m_ptSelTo = m_ptAnchorPos = TextPos{};
-    m_ptOrderedFrom = m_ptOrderedTo = TextPos{};
+    m_ptCaretPos = m_sel.m_ptSelFrom = m_sel.m_ptSelTo = m_sel.m_ptAnchorPos = TextPos{};
+    m_sel.m_ptOrderedFrom = m_sel.m_ptOrderedTo = TextPos{};
     m_search.Reset();
     m_bShowSelUnfocused = false;
     m_marks.Reset();
@@ -351,9 +351,9 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
 
     if (pHint) {
         pHint->AdjustPoint(m_ptCaretPos);
-        pHint->AdjustPoint(m_ptSelFrom);
-        pHint->AdjustPoint(m_ptSelTo);
-        pHint->AdjustPoint(m_ptAnchorPos);
+        pHint->AdjustPoint(m_sel.m_ptSelFrom);
+        pHint->AdjustPoint(m_sel.m_ptSelTo);
+        pHint->AdjustPoint(m_sel.m_ptAnchorPos);
         if (m_bTextDragActive) {
             pHint->AdjustPoint(m_ptDragFrom);
             pHint->AdjustPoint(m_ptDragTo);
@@ -414,11 +414,6 @@ int CCrystalTextView::OnDropText(const std::string&, TextPoint, unsigned) { retu
 // ---------------------------------------------------------------------------
 // Caret and selection.
 
-void CCrystalTextView::OrderSelection() {
-    m_ptOrderedFrom = std::min(m_ptSelFrom, m_ptSelTo);
-    m_ptOrderedTo = std::max(m_ptSelFrom, m_ptSelTo);
-}
-
 void CCrystalTextView::SetCaretTextPos(TextPos pos) {
     m_ptCaretPos = pos;
     m_nPreferredColumn = m_layout.ColumnOfPos(pos.y, pos.x);
@@ -449,50 +444,6 @@ void CCrystalTextView::ConcealCaret() {
 void CCrystalTextView::RepaintLineRange(int nFirst, int nLast) {
     if (nLast >= 0 && nLast < nFirst) std::swap(nFirst, nLast);
     InvalidateLines(nFirst, nLast);
-}
-
-void CCrystalTextView::SetSelectionRange(TextPos from, TextPos to) {
-    if (from != m_ptSelFrom) {
-        RepaintLineRange(from.y, to.y);
-        RepaintLineRange(m_ptSelFrom.y, m_ptSelTo.y);
-    } else if (to != m_ptSelTo) {
-        RepaintLineRange(to.y, m_ptSelTo.y);
-    }
-    m_ptSelFrom = from;
-    m_ptSelTo = to;
-}
-
-void CCrystalTextView::GetSelectionRange(TextPos& from, TextPos& to) {
-    OrderSelection();
-    from = m_ptOrderedFrom;
-    to = m_ptOrderedTo;
-}
-
-bool CCrystalTextView::IsPosInSelection(int x, int y) const {
-    const TextPos& from = m_ptOrderedFrom;
-    const TextPos& to = m_ptOrderedTo;
-    if (y < from.y || y > to.y) return false;
-    if (y > from.y && y < to.y) return true;
-    if (from.y == to.y) return from.x <= x && x < to.x;
-    if (y == from.y) return x >= from.x;
-    return x < to.x;
-}
-
-bool CCrystalTextView::IsPointSelected(TextPos pos) {
-    OrderSelection();
-    return IsPosInSelection(pos.x, pos.y);
-}
-
-TextPos CCrystalTextView::LineEndBound(int nLine) {
-    if (nLine + 1 < GetLineTotal()) return {0, nLine + 1};
-    return {GetLineLen(nLine), nLine};
-}
-
-void CCrystalTextView::SelectWholeText() {
-    const int last = GetLineTotal() - 1;
-    m_ptCaretPos = {GetLineLen(last), last};
-    SetSelectionRange({0, 0}, m_ptCaretPos);
-    PlaceCaret();
 }
 
 void CCrystalTextView::MakeVisible(TextPos pos) {
@@ -555,14 +506,14 @@ void CCrystalTextView::OnSysColorChange() {
 
 void CCrystalTextView::OnSetFocus() {
     m_bHasFocus = true;
-    if (HasSelection()) RepaintLineRange(m_ptSelFrom.y, m_ptSelTo.y);
+    if (m_sel.HasSelection()) RepaintLineRange(m_sel.m_ptSelFrom.y, m_sel.m_ptSelTo.y);
     PlaceCaret();
 }
 
 void CCrystalTextView::OnKillFocus() {
     m_bHasFocus = false;
     PlaceCaret();
-    if (HasSelection()) RepaintLineRange(m_ptSelFrom.y, m_ptSelTo.y);
+    if (m_sel.HasSelection()) RepaintLineRange(m_sel.m_ptSelFrom.y, m_sel.m_ptSelTo.y);
     if (m_mouse.IsMouseSelecting()) m_mouse.EndMouseSelection();
 }
 
@@ -575,10 +526,10 @@ void CCrystalTextView::GetRangeText(TextPos from, TextPos to, std::string& text)
 }
 
 void CCrystalTextView::CopySelection() {
-    if (!HasSelection()) return;
-    OrderSelection();
+    if (!m_sel.HasSelection()) return;
+    m_sel.OrderSelection();
     std::string text;
-    GetRangeText(m_ptOrderedFrom, m_ptOrderedTo, text);
+    GetRangeText(m_sel.m_ptOrderedFrom, m_sel.m_ptOrderedTo, text);
     PutTextOnClipboard(text.c_str());
 }
 
@@ -598,12 +549,12 @@ bool CCrystalTextView::GetTextFromClipboard(std::string& text) {
 }
 
 bool CCrystalTextView::MakeDragData(std::string& text) {
-    OrderSelection();
+    m_sel.OrderSelection();
     text.clear();
-    if (m_ptOrderedFrom == m_ptOrderedTo) return false;
-    GetRangeText(m_ptOrderedFrom, m_ptOrderedTo, text);
-    m_ptDragFrom = m_ptOrderedFrom;
-    m_ptDragTo = m_ptOrderedTo;
+    if (m_sel.m_ptOrderedFrom == m_sel.m_ptOrderedTo) return false;
+    GetRangeText(m_sel.m_ptOrderedFrom, m_sel.m_ptOrderedTo, text);
+    m_ptDragFrom = m_sel.m_ptOrderedFrom;
+    m_ptDragTo = m_sel.m_ptOrderedTo;
     return true;
 }
 
@@ -729,7 +680,7 @@ bool CCrystalTextView::OnCommand(int nId) {
             m_marks.ClearAllMarks();
             return true;
         case kEditSelectAll:
-            SelectWholeText();
+            m_sel.SelectWholeText();
             return true;
         case cmd::ID_COPY_SHAPES:
             CopySelection();
@@ -749,7 +700,7 @@ bool CCrystalTextView::IsCommandEnabled(int nId, bool& bEnabled) {
     using namespace text_cmd;
     switch (nId) {
         case cmd::ID_COPY_SHAPES:
-            bEnabled = HasSelection();
+            bEnabled = m_sel.HasSelection();
             return true;
         case kEditSelectAll:
             bEnabled = true;

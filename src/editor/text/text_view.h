@@ -20,6 +20,7 @@
 #include "editor/text/text_layout.h"
 #include "editor/text/text_pos.h"
 #include "editor/text/text_scroller.h"
+#include "editor/text/text_selection.h"
 #include "editor/text/text_view_find.h"
 #include "editor/text/text_view_mouse.h"
 #include "editor/text/text_view_paint.h"
@@ -141,24 +142,16 @@ public:
     // Caret and selection.
     TextPos GetCaretTextPos() const { return m_ptCaretPos; }
     void SetCaretTextPos(TextPos pos);
-    TextPos GetAnchorPos() const { return m_ptAnchorPos; }
-    void SetAnchorPos(TextPos pos) { m_ptAnchorPos = pos; }
     void PlaceCaret();
     void RevealCaret();
     void ConcealCaret();
-    void SetSelectionRange(TextPos from, TextPos to);
-    void GetSelectionRange(TextPos& from, TextPos& to);
-    bool HasSelection() const { return m_ptSelFrom != m_ptSelTo; }
-    bool IsPosInSelection(int x, int y) const;
-    bool IsPointSelected(TextPos pos);
     void RepaintLineRange(int nFirst, int nLast);
-    void SelectWholeText();
     void MakeVisible(TextPos pos);
     bool HasFocus() const { return m_bHasFocus; }
 
     // The parts of the view, each with its own state: the caret moves, the
-    // scrolling, the mouse, the bookmarks, the search, the painting and the layout
-    // (fonts, measures and pixel conversions).
+    // scrolling, the mouse, the bookmarks, the search, the painting, the layout
+    // (fonts, measures and pixel conversions) and the selection.
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
@@ -166,6 +159,8 @@ public:
     TextViewSearch& Search() { return m_search; }
     TextLinePainter& Paint() { return m_paint; }
     TextLayout& Layout() { return m_layout; }
+    TextSelection& Selection() { return m_sel; }
+    const TextSelection& Selection() const { return m_sel; }
 
     // Window messages.
     void OnSize();
@@ -182,7 +177,7 @@ public:
     virtual bool OnCommand(int nId);
     virtual bool IsCommandEnabled(int nId, bool& bEnabled);
     void CopySelection();
-    bool CanCopyNow() const { return HasSelection(); }
+    bool CanCopyNow() const { return m_sel.HasSelection(); }
 
     // Status indicators: "Ln %d, Col %d"; the line-end style's name ("DOS", "UNIX",
     // "MAC"), false (and empty) without a buffer or for another style.
@@ -232,10 +227,6 @@ public:
     virtual int OnDropText(const std::string& text, TextPoint point, unsigned keyState);
 
 protected:
-    void OrderSelection();
-    // The end of a line as a selection bound: the start of the next line, or the end
-    // of the last.
-    TextPos LineEndBound(int nLine);
     bool ShowsSelection() const { return m_bHasFocus || m_bShowSelUnfocused; }
     void InvalidateLines(int nFirst, int nLast);
     // Moves the kept line lengths with lines added or removed at nLine; false when they must be
@@ -250,7 +241,6 @@ protected:
     bool m_bKeyTableLoaded = false;
     int m_nPreferredColumn = -1;
     bool m_bHasFocus = false;
-    TextPos m_ptAnchorPos;
     // Cookie at the end of each line (kUnknownCookie: not computed). Entries from
     // m_nCookiesSure on are left from before a change and hold again once the
     // recomputed chain meets them below m_nCookiesDirtyEnd. Entries from
@@ -268,9 +258,7 @@ protected:
         if (nLine == m_nCookiesKnownEnd) ++m_nCookiesKnownEnd;
     }
     bool m_bTextDragActive = false;
-    TextPos m_ptOrderedFrom, m_ptOrderedTo;
     TextPos m_ptCaretPos;
-    TextPos m_ptSelFrom, m_ptSelTo;
     CCrystalTextBuffer* m_pBuffer = nullptr;
     bool m_bHoldHorzBar = false;
     TextPos m_ptDragFrom, m_ptDragTo;
@@ -288,6 +276,7 @@ private:
     friend class TextViewSearch;
     friend class TextLinePainter;
     friend class TextLayout;
+    friend class TextSelection;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
@@ -295,6 +284,7 @@ private:
     TextViewSearch m_search{*this};
     TextLinePainter m_paint{*this};
     TextLayout m_layout{*this};
+    TextSelection m_sel{*this};
 };
 
 }  // namespace glim::editor

@@ -35,8 +35,8 @@ void TextViewSearch::OnEditRepeat() {
     if (!m_bHaveLastFind || !m_view.m_pBuffer) return;
     // Up, the search starts before the found text the caret ends, so that it moves on.
     TextPos start = m_view.m_ptCaretPos;
-    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && m_view.HasSelection())
-        start = std::min(m_view.m_ptSelFrom, m_view.m_ptSelTo);
+    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && m_view.m_sel.HasSelection())
+        start = std::min(m_view.m_sel.m_ptSelFrom, m_view.m_sel.m_ptSelTo);
     TextPos found;
     if (FindTextFrom(m_strLastFindText.c_str(), start, m_dwLastFindFlags, true, found)) {
         SelectFoundText(found, static_cast<int>(m_strLastFindText.size()));
@@ -55,9 +55,9 @@ void TextViewSearch::OnEditFindPrevious() {
 FindDialogValues TextViewSearch::BeginFindDialog(const platform::AppProfile* profile) {
     std::string selected;
     bool oneLine = false;
-    if (m_view.HasSelection()) {
+    if (m_view.m_sel.HasSelection()) {
         TextPos from, to;
-        m_view.GetSelectionRange(from, to);
+        m_view.m_sel.GetSelectionRange(from, to);
         if (from.y == to.y) {
             m_view.GetRangeText(from, to, selected);
             oneLine = true;
@@ -76,8 +76,8 @@ void TextViewSearch::EndFindDialog(const FindDialogValues& values, platform::App
 }
 bool TextViewSearch::SelectFoundText(TextPos pos, int nLength) {
     m_view.m_ptCaretPos = {pos.x + nLength, pos.y};
-    m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
-    m_view.SetSelectionRange(pos, m_view.m_ptCaretPos);
+    m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+    m_view.m_sel.SetSelectionRange(pos, m_view.m_ptCaretPos);
     m_view.PlaceCaret();
     m_view.MakeVisible(m_view.m_ptCaretPos);
     return true;

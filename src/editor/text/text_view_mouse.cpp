@@ -17,7 +17,7 @@ void TextViewMouse::EndMouseSelection() {
 
 TextCursor TextViewMouse::CursorAt(TextPoint point) {
     if (point.x < m_view.m_layout.GetMarginWidthPx()) return TextCursor::Margin;
-    if (!m_view.IsPointSelected(m_view.m_layout.PointToTextPos(point))) return TextCursor::IBeam;
+    if (!m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) return TextCursor::IBeam;
     return m_view.m_bNoDragDrop ? TextCursor::Unchanged : TextCursor::Arrow;
 }
 
@@ -32,32 +32,32 @@ void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
     m_ptMouseDown = point;
     if (point.x < m_view.m_layout.GetMarginWidthPx()) {
         if (ctrl) {
-            m_view.SelectWholeText();
+            m_view.m_sel.SelectWholeText();
             return;
         }
         m_view.m_ptCaretPos = {0, RoundToCharCenter(point).y};
-        if (!shift) m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
-        const TextPos from = m_view.LineEndBound(m_view.m_ptAnchorPos.y);
+        if (!shift) m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+        const TextPos from = m_view.m_sel.LineEndBound(m_view.m_sel.m_ptAnchorPos.y);
         m_view.PlaceCaret();
         m_view.MakeVisible(m_view.m_ptCaretPos);
-        m_view.SetSelectionRange(from, m_view.m_ptCaretPos);
+        m_view.m_sel.SetSelectionRange(from, m_view.m_ptCaretPos);
         m_bWordSelecting = false;
         m_bLineSelecting = true;
     } else {
-        if (!m_view.m_bNoDragDrop && m_view.IsPointSelected(m_view.m_layout.PointToTextPos(point))) {
+        if (!m_view.m_bNoDragDrop && m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) {
             m_bPreparingDrag = true;
             return;
         }
         m_view.m_ptCaretPos = RoundToCharCenter(point);
-        if (!shift) m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
-        TextPos from = m_view.m_ptAnchorPos;
+        if (!shift) m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+        TextPos from = m_view.m_sel.m_ptAnchorPos;
         if (ctrl) {
-            from = m_view.m_moves.WordStartFrom(std::min(m_view.m_ptCaretPos, m_view.m_ptAnchorPos));
-            m_view.m_ptCaretPos = m_view.m_moves.WordEndFrom(std::max(m_view.m_ptCaretPos, m_view.m_ptAnchorPos));
+            from = m_view.m_moves.WordStartFrom(std::min(m_view.m_ptCaretPos, m_view.m_sel.m_ptAnchorPos));
+            m_view.m_ptCaretPos = m_view.m_moves.WordEndFrom(std::max(m_view.m_ptCaretPos, m_view.m_sel.m_ptAnchorPos));
         }
         m_view.PlaceCaret();
         m_view.MakeVisible(m_view.m_ptCaretPos);
-        m_view.SetSelectionRange(from, m_view.m_ptCaretPos);
+        m_view.m_sel.SetSelectionRange(from, m_view.m_ptCaretPos);
         m_bWordSelecting = ctrl;
         m_bLineSelecting = false;
     }
@@ -71,10 +71,10 @@ void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
 
 void TextViewMouse::MouseSelectRange(TextPos p, TextPos& from, TextPos& to) {
     if (m_bWordSelecting) {
-        from = m_view.m_moves.WordStartFrom(std::min(p, m_view.m_ptAnchorPos));
-        to = m_view.m_moves.WordEndFrom(std::max(p, m_view.m_ptAnchorPos));
+        from = m_view.m_moves.WordStartFrom(std::min(p, m_view.m_sel.m_ptAnchorPos));
+        to = m_view.m_moves.WordEndFrom(std::max(p, m_view.m_sel.m_ptAnchorPos));
     } else {
-        from = m_view.m_ptAnchorPos;
+        from = m_view.m_sel.m_ptAnchorPos;
         to = p;
     }
 }
@@ -85,10 +85,10 @@ void TextViewMouse::OnMouseMove(TextPoint point) {
         if (m_bLineSelecting) {
             if (point.x < m_view.m_layout.GetMarginWidthPx()) {
                 m_view.m_ptCaretPos = {0, p.y};
-                if (p < m_view.m_ptAnchorPos)
-                    m_view.SetSelectionRange({0, p.y}, m_view.LineEndBound(m_view.m_ptAnchorPos.y));
+                if (p < m_view.m_sel.m_ptAnchorPos)
+                    m_view.m_sel.SetSelectionRange({0, p.y}, m_view.m_sel.LineEndBound(m_view.m_sel.m_ptAnchorPos.y));
                 else
-                    m_view.SetSelectionRange(m_view.LineEndBound(p.y), {0, m_view.m_ptAnchorPos.y});
+                    m_view.m_sel.SetSelectionRange(m_view.m_sel.LineEndBound(p.y), {0, m_view.m_sel.m_ptAnchorPos.y});
                 m_view.PlaceCaret();
                 return;
             }
@@ -99,7 +99,7 @@ void TextViewMouse::OnMouseMove(TextPoint point) {
         MouseSelectRange(p, from, to);
         m_view.m_ptCaretPos = to;
         m_view.PlaceCaret();
-        m_view.SetSelectionRange(from, to);
+        m_view.m_sel.SetSelectionRange(from, to);
     }
     if (m_bPreparingDrag) {
         m_bPreparingDrag = false;
@@ -118,18 +118,19 @@ void TextViewMouse::OnLButtonUp(TextPoint point) {
     if (m_bMouseSelecting) {
         const TextPos p = RoundToCharCenter(point);
         if (m_bLineSelecting) {
-            if (p < m_view.m_ptAnchorPos) {
+            if (p < m_view.m_sel.m_ptAnchorPos) {
                 m_view.m_ptCaretPos = {0, p.y};
-                m_view.SetSelectionRange(m_view.m_ptCaretPos, m_view.LineEndBound(m_view.m_ptAnchorPos.y));
+                m_view.m_sel.SetSelectionRange(m_view.m_ptCaretPos,
+                                               m_view.m_sel.LineEndBound(m_view.m_sel.m_ptAnchorPos.y));
             } else {
-                m_view.m_ptCaretPos = m_view.LineEndBound(p.y);
-                m_view.SetSelectionRange(m_view.m_ptCaretPos, {0, m_view.m_ptAnchorPos.y});
+                m_view.m_ptCaretPos = m_view.m_sel.LineEndBound(p.y);
+                m_view.m_sel.SetSelectionRange(m_view.m_ptCaretPos, {0, m_view.m_sel.m_ptAnchorPos.y});
             }
         } else {
             TextPos from, to;
             MouseSelectRange(p, from, to);
             m_view.m_ptCaretPos = to;
-            m_view.SetSelectionRange(from, to);
+            m_view.m_sel.SetSelectionRange(from, to);
         }
         m_view.MakeVisible(m_view.m_ptCaretPos);
         m_view.PlaceCaret();
@@ -140,19 +141,19 @@ void TextViewMouse::OnLButtonUp(TextPoint point) {
         m_view.m_ptCaretPos = RoundToCharCenter(point);
         m_view.MakeVisible(m_view.m_ptCaretPos);
         m_view.PlaceCaret();
-        m_view.SetSelectionRange(m_view.m_ptCaretPos, m_view.m_ptCaretPos);
+        m_view.m_sel.SetSelectionRange(m_view.m_ptCaretPos, m_view.m_ptCaretPos);
     }
 }
 
 void TextViewMouse::OnLButtonDblClk(TextPoint point) {
     if (m_bMouseSelecting) return;
     m_view.m_ptCaretPos = RoundToCharCenter(point);
-    m_view.m_ptAnchorPos = m_view.m_ptCaretPos;
-    const TextPos from = m_view.m_moves.WordStartFrom(m_view.m_ptAnchorPos);
+    m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+    const TextPos from = m_view.m_moves.WordStartFrom(m_view.m_sel.m_ptAnchorPos);
     m_view.m_ptCaretPos = m_view.m_moves.WordEndFrom(m_view.m_ptCaretPos);
     m_view.PlaceCaret();
     m_view.MakeVisible(m_view.m_ptCaretPos);
-    m_view.SetSelectionRange(from, m_view.m_ptCaretPos);
+    m_view.m_sel.SetSelectionRange(from, m_view.m_ptCaretPos);
     if (m_view.m_pHost) {
         m_view.m_pHost->SetCapture(true);
         m_view.m_pHost->StartTimer(kTextScrollTimerId, kTextScrollTimerMs);
@@ -165,9 +166,9 @@ void TextViewMouse::OnLButtonDblClk(TextPoint point) {
 
 void TextViewMouse::OnRButtonDown(TextPoint point) {
     const TextPos p = RoundToCharCenter(point);
-    if (m_view.IsPointSelected(p)) return;
-    m_view.m_ptCaretPos = m_view.m_ptAnchorPos = p;
-    m_view.SetSelectionRange(p, p);
+    if (m_view.m_sel.IsPointSelected(p)) return;
+    m_view.m_ptCaretPos = m_view.m_sel.m_ptAnchorPos = p;
+    m_view.m_sel.SetSelectionRange(p, p);
     m_view.MakeVisible(p);
     m_view.PlaceCaret();
 }
@@ -208,6 +209,6 @@ void TextViewMouse::OnTimer(int nId) {
         m_view.m_ptCaretPos = p;
         m_view.PlaceCaret();
     }
-    m_view.SetSelectionRange(m_view.m_ptAnchorPos, m_view.m_ptCaretPos);
+    m_view.m_sel.SetSelectionRange(m_view.m_sel.m_ptAnchorPos, m_view.m_ptCaretPos);
 }
 }  // namespace glim::editor

@@ -92,7 +92,7 @@ void TextLinePainter::OnDraw(TextPainter& painter, const TextRect& clip) {
     const int total = m_view.GetLineTotal();
     const int lh = m_view.m_layout.GetLineHeightPx();
     const int margin = m_view.m_layout.GetMarginWidthPx();
-    m_view.OrderSelection();
+    m_view.m_sel.OrderSelection();
     int top = 0;
     for (int line = m_view.m_nFirstVisibleLine; top < height; ++line, top += lh) {
         if (top + lh <= clip.top) continue;
@@ -121,7 +121,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     const int len = m_view.GetLineLen(nLine);
     if (len == 0) {
         TextRect rest = rc;
-        if (m_view.ShowsSelection() && m_view.IsPosInSelection(0, nLine)) {
+        if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(0, nLine)) {
             painter.FillRect({rc.left, rc.top, rc.left + cw, rc.bottom}, GetColorOf(TEXTCOLOR_SEL_BACK));
             rest.left += cw;
         }
@@ -163,7 +163,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     }
     TextRect rest = rc;
     rest.left = std::max(origin.x, rc.left);
-    if (m_view.ShowsSelection() && m_view.IsPosInSelection(len, nLine)) {
+    if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(len, nLine)) {
         painter.FillRect({rest.left, rc.top, std::min(rest.left + cw, rc.right), rc.bottom},
                          GetColorOf(TEXTCOLOR_SEL_BACK));
         rest.left += cw;
@@ -178,14 +178,14 @@ void TextLinePainter::DrawRunSelected(TextPainter& painter, TextPoint& origin, c
         const int y = runPos.y;
         const int x0 = runPos.x;
         int begin = 0, end = 0;
-        if (y < m_view.m_ptOrderedFrom.y)
+        if (y < m_view.m_sel.m_ptOrderedFrom.y)
             begin = nCount;
-        else if (y == m_view.m_ptOrderedFrom.y)
-            begin = std::clamp(m_view.m_ptOrderedFrom.x - x0, 0, nCount);
-        if (y < m_view.m_ptOrderedTo.y)
+        else if (y == m_view.m_sel.m_ptOrderedFrom.y)
+            begin = std::clamp(m_view.m_sel.m_ptOrderedFrom.x - x0, 0, nCount);
+        if (y < m_view.m_sel.m_ptOrderedTo.y)
             end = nCount;
-        else if (y == m_view.m_ptOrderedTo.y)
-            end = std::clamp(m_view.m_ptOrderedTo.x - x0, 0, nCount);
+        else if (y == m_view.m_sel.m_ptOrderedTo.y)
+            end = std::clamp(m_view.m_sel.m_ptOrderedTo.x - x0, 0, nCount);
         if (begin > 0) DrawRun(painter, origin, clip, pen, pszLine, nOffset, std::min(begin, nCount));
         if (begin < end) {
             DrawPen sel = pen;

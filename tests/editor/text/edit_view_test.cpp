@@ -56,13 +56,13 @@ struct EditOn : tvtest::ViewOnText<View> {
         return lines;
     }
     void Caret(TextPos p) {
-        this->view.SetSelectionRange(p, p);
-        this->view.SetAnchorPos(p);
+        this->view.Selection().SetSelectionRange(p, p);
+        this->view.Selection().SetAnchorPos(p);
         this->view.SetCaretTextPos(p);
     }
     void Select(TextPos from, TextPos to) {
-        this->view.SetAnchorPos(from);
-        this->view.SetSelectionRange(from, to);
+        this->view.Selection().SetAnchorPos(from);
+        this->view.Selection().SetSelectionRange(from, to);
         this->view.SetCaretTextPos(to);
     }
     void Type(std::u32string_view text) {
@@ -212,7 +212,7 @@ TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep) {
         const Lines now = t.Lines();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(now[i], (i >= c.first && i <= c.last ? "\t" : "") + text[i]) << i;
         TextPos from, to;
-        t.view.GetSelectionRange(from, to);
+        t.view.Selection().GetSelectionRange(from, to);
         EXPECT_EQ(from, (TextPos{0, c.first}));
         EXPECT_EQ(t.UndoSteps(), 1);
         EXPECT_EQ(t.Lines(), text);
@@ -263,7 +263,7 @@ TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt) {
     t.Select({5, 0}, {2, 1});
     t.view.OnCutText();
     EXPECT_EQ(t.Lines(), (Lines{"keep this", "line"}));
-    EXPECT_TRUE(t.view.HasSelection());
+    EXPECT_TRUE(t.view.Selection().HasSelection());
     EXPECT_FALSE(t.buffer.CanUndoStep());
     t.win.clipboardAccepts = true;
     t.view.OnCommand(cmd::ID_CUT_SHAPES);
@@ -300,7 +300,7 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     t.view.Mouse().OnMouseMove(t.Cell(4, 0));
     EXPECT_EQ(t.Lines(), (Lines{"   worldhello", "  second", "x", ""}));
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{8, 0}));
     EXPECT_EQ(to, (TextPos{13, 0}));
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), records + 2);
@@ -417,7 +417,7 @@ TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements) {
     EXPECT_EQ(t.view.blockEnd, (TextPos{8, 0}));
     EXPECT_EQ(t.Lines(), Lines{"bbb bbb bbb tail aa"});
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{11, 0}));
     EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Replace", "ReplaceWith"), "bbb");

@@ -18,7 +18,7 @@ struct Selected {
 
 Selected SelectionOf(CCrystalTextView& view) {
     Selected s;
-    view.GetSelectionRange(s.from, s.to);
+    view.Selection().GetSelectionRange(s.from, s.to);
     return s;
 }
 
@@ -63,9 +63,9 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
 
 TEST(TextViewFind, TheFindDialogTakesASelectionWithinOneLine) {
     ViewOnText<> v({"alpha beta", "gamma"});
-    v.view.SetSelectionRange({6, 0}, {10, 0});
+    v.view.Selection().SetSelectionRange({6, 0}, {10, 0});
     EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "beta");
-    v.view.SetSelectionRange({6, 0}, {2, 1});
+    v.view.Selection().SetSelectionRange({6, 0}, {2, 1});
     EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "");
 }
 

@@ -146,7 +146,7 @@ TEST(TextViewLayout, KeysComeFromTheViewsResourceModule) {
         ViewOnText<ModuleView> t({"abc", "de"});
         t.view.module = c.module;
         EXPECT_EQ(t.view.OnKey(c.key, c.mods), c.selectsAll) << c.name;
-        EXPECT_EQ(t.view.HasSelection(), c.selectsAll) << c.name;
+        EXPECT_EQ(t.view.Selection().HasSelection(), c.selectsAll) << c.name;
     }
     EXPECT_EQ(&CCrystalTextView().GetResourceModule(), &ApplicationTextResources());
 }

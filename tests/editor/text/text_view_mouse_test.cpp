@@ -14,7 +14,7 @@ TextPoint MarginPoint(int row) { return {0, row * 16 + 8}; }
 
 void ExpectSelection(CCrystalTextView& view, TextPos from, TextPos to) {
     TextPos f, t;
-    view.GetSelectionRange(f, t);
+    view.Selection().GetSelectionRange(f, t);
     EXPECT_EQ(f, from);
     EXPECT_EQ(t, to);
 }
@@ -56,17 +56,17 @@ TEST(TextViewMouse, ClickDragAndShiftClickSelectCharacters) {
     ExpectSelection(t.view, {1, 0}, {3, 1});
     t.view.Mouse().OnLButtonUp(t.Cell(3, 1));
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{3, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
     // The right half of a cell picks the boundary after it.
     t.view.Mouse().OnLButtonDown({1 + 4 * 8 + 6, 16 + 8}, 0);
     t.view.Mouse().OnLButtonUp({1 + 4 * 8 + 6, 16 + 8});
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{5, 1}));
-    EXPECT_FALSE(t.view.HasSelection());
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     // Shift extends from the anchor.
     t.view.Mouse().OnLButtonDown(t.Cell(2, 0), kTextMouseShift);
     t.view.Mouse().OnLButtonUp(t.Cell(2, 0));
     ExpectSelection(t.view, {2, 0}, {5, 1});
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{5, 1}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{5, 1}));
     // Ctrl selects whole words, also while dragging.
     t.view.Mouse().OnLButtonDown(t.Cell(6, 1), 0);
     t.view.Mouse().OnLButtonUp(t.Cell(6, 1));
@@ -86,14 +86,14 @@ TEST(TextViewMouse, DoubleClickSelectsAWord) {
     t.view.Mouse().OnLButtonUp(t.Cell(5, 0));
     // On blanks nothing is selected.
     t.view.Mouse().OnLButtonDblClk(t.Cell(3, 1));
-    EXPECT_FALSE(t.view.HasSelection());
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     t.view.Mouse().OnLButtonUp(t.Cell(3, 1));
 }
 
 TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt) {
     ViewOnText<> t({"abcdef", "gh"});
-    t.view.SetAnchorPos({1, 0});
-    t.view.SetSelectionRange({1, 0}, {1, 1});
+    t.view.Selection().SetAnchorPos({1, 0});
+    t.view.Selection().SetSelectionRange({1, 0}, {1, 1});
     t.view.SetCaretTextPos({1, 1});
     EXPECT_EQ(t.view.Mouse().CursorAt(t.Cell(3, 0)), TextCursor::Arrow);
     EXPECT_EQ(t.view.Mouse().CursorAt(t.Cell(3, 1)), TextCursor::IBeam);
@@ -104,12 +104,12 @@ TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt) {
     EXPECT_TRUE(t.view.Mouse().IsPreparingDrag());
     EXPECT_FALSE(t.view.Mouse().IsMouseSelecting());
     t.view.Mouse().OnLButtonUp(t.Cell(3, 0));
-    EXPECT_FALSE(t.view.HasSelection());
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{3, 0}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
 
     // Press and move: the selected text is offered, copy only.
-    t.view.SetSelectionRange({1, 0}, {1, 1});
+    t.view.Selection().SetSelectionRange({1, 0}, {1, 1});
     t.view.Mouse().OnLButtonDown(t.Cell(3, 0), 0);
     t.view.Mouse().OnMouseMove(t.Cell(4, 0));
     EXPECT_EQ(t.host.draggedText, "bcdef\r\ng");
@@ -140,7 +140,7 @@ public:
 
 TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText) {
     ViewOnText<MovingDragView> t({"abc def", "ghi"});
-    t.view.SetSelectionRange({4, 0}, {7, 0});
+    t.view.Selection().SetSelectionRange({4, 0}, {7, 0});
     t.host.dragResult = kDropEffectMove;
     t.host.whileDragging = [&t] {
         EXPECT_TRUE(t.view.IsTextDragActive());
@@ -158,13 +158,13 @@ TEST(TextViewMouse, TheDraggedRangeFollowsADropIntoTheSameText) {
 
 TEST(TextViewMouse, RightClickOutsideTheSelectionMovesTheCaret) {
     ViewOnText<> t({"abcdef"});
-    t.view.SetSelectionRange({1, 0}, {3, 0});
+    t.view.Selection().SetSelectionRange({1, 0}, {3, 0});
     t.view.Mouse().OnRButtonDown(t.Cell(2, 0));
-    EXPECT_TRUE(t.view.HasSelection());
+    EXPECT_TRUE(t.view.Selection().HasSelection());
     t.view.Mouse().OnRButtonDown(t.Cell(5, 0));
-    EXPECT_FALSE(t.view.HasSelection());
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{5, 0}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{5, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{5, 0}));
 }
 
 TEST(TextViewMouse, TimerScrollsWhileSelectingBeyondTheWindow) {
@@ -199,7 +199,7 @@ TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf) {
     EXPECT_FALSE(enabled);
     t.view.OnCommand(cmd::ID_COPY_SHAPES);
     EXPECT_EQ(t.host.clipboard, "");
-    t.view.SetSelectionRange({1, 1}, {1, 0});
+    t.view.Selection().SetSelectionRange({1, 1}, {1, 0});
     EXPECT_TRUE(t.view.OnKey('C', kTextKeyCtrl));
     EXPECT_EQ(t.host.clipboard, "b\r\nc");
     EXPECT_FALSE(t.view.PutTextOnClipboard(""));

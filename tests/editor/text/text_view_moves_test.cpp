@@ -49,12 +49,12 @@ TEST(TextViewMoves, CaretMovesTable) {
     for (const MoveCase& c : cases) {
         ViewOnText<> t(c.lines);
         t.view.SetCaretTextPos(c.start);
-        t.view.SetAnchorPos(c.start);
-        t.view.SetSelectionRange(c.start, c.start);
+        t.view.Selection().SetAnchorPos(c.start);
+        t.view.Selection().SetSelectionRange(c.start, c.start);
         for (std::size_t i = 0; i < c.after.size(); ++i) {
             t.view.OnCommand(c.command);
             EXPECT_EQ(t.view.GetCaretTextPos(), c.after[i]) << c.name << " step " << i;
-            EXPECT_FALSE(t.view.HasSelection()) << c.name;
+            EXPECT_FALSE(t.view.Selection().HasSelection()) << c.name;
         }
     }
 }
@@ -79,34 +79,34 @@ TEST(TextViewMoves, VerticalMovesKeepThePreferredColumn) {
 TEST(TextViewMoves, ShiftMovesExtendFromTheAnchorAndPlainMovesCollapse) {
     ViewOnText<> t({"one two", "three"});
     t.view.SetCaretTextPos({1, 0});
-    t.view.SetAnchorPos({1, 0});
+    t.view.Selection().SetAnchorPos({1, 0});
     t.view.OnCommand(text_cmd::kCharRight + 1);
     t.view.OnCommand(text_cmd::kLineDown + 1);
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{1, 0}));
     EXPECT_EQ(to, (TextPos{2, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
     // Left collapses to the start, Right to the end, without moving further.
     t.view.Moves().StepCharLeft(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{1, 0}));
-    EXPECT_FALSE(t.view.HasSelection());
-    t.view.SetSelectionRange({1, 0}, {3, 0});
+    EXPECT_FALSE(t.view.Selection().HasSelection());
+    t.view.Selection().SetSelectionRange({1, 0}, {3, 0});
     t.view.Moves().StepCharRight(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{3, 0}));
     // At the very start Left still collapses a selection.
-    t.view.SetSelectionRange({2, 0}, {0, 0});
+    t.view.Selection().SetSelectionRange({2, 0}, {0, 0});
     t.view.SetCaretTextPos({0, 0});
     t.view.Moves().StepCharLeft(false);
-    EXPECT_FALSE(t.view.HasSelection());
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
     // Select all leaves the anchor.
-    t.view.SetAnchorPos({1, 1});
+    t.view.Selection().SetAnchorPos({1, 1});
     t.view.OnCommand(text_cmd::kEditSelectAll);
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{5, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 1}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 1}));
 }
 
 TEST(TextViewMoves, MovesScrollTheCaretIntoView) {

@@ -62,7 +62,7 @@ public:
 
 TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     ViewOnText<HashColourView> t({"ab//cd", "", "xyz", "q"});
-    t.view.SetSelectionRange({3, 0}, {1, 2});
+    t.view.Selection().SetSelectionRange({3, 0}, {1, 2});
     RecordingPainter p;
     t.view.Paint().OnDraw(p, {0, 0, 81, 160});
 
@@ -160,15 +160,15 @@ TEST(TextViewPaint, AOneMegabyteLinePaints) {
 TEST(TextViewPaint, EditsMovePositionsWithTheText) {
     ViewOnText<> t({"abcdef", "ghi", "jkl"});
     t.view.SetCaretTextPos({4, 0});
-    t.view.SetAnchorPos({2, 1});
-    t.view.SetSelectionRange({2, 1}, {4, 0});
+    t.view.Selection().SetAnchorPos({2, 1});
+    t.view.Selection().SetSelectionRange({2, 1}, {4, 0});
     int endLine = 0, endChar = 0;
     t.buffer.InsertTextAt(nullptr, 0, 1, "X\r\nY", endLine, endChar, 0);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{4, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{2, 2}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{2, 2}));
     t.buffer.RemoveTextRange(nullptr, 0, 0, 2, 1, 0);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
     EXPECT_EQ(t.view.Layout().GetLongestLine(), 3);
 }
 

@@ -113,12 +113,12 @@ TEST_F(ActionScriptEditorTest, FindSelectsTheMatchAndAgainRepeatsIt) {
     box.Button("find")->click();
     EXPECT_EQ(answered, 1);
     editor::TextPos from, to;
-    box.Control().GetSelectionRange(from, to);
+    box.Control().Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 0}));
     EXPECT_EQ(to, (editor::TextPos{4, 0}));
     EXPECT_TRUE(box.Button("again")->isEnabled());
     box.Button("again")->click();
-    box.Control().GetSelectionRange(from, to);
+    box.Control().Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 2}));
     EXPECT_TRUE(host.Messages().empty());
 }

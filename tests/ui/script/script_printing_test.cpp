@@ -240,9 +240,9 @@ TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
     EXPECT_EQ(pages, 1);
 
     // Any other command goes to the view.
-    view.SetSelectionRange({}, {});
+    view.Selection().SetSelectionRange({}, {});
     EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kEditSelectAll));
-    EXPECT_TRUE(view.HasSelection());
+    EXPECT_TRUE(view.Selection().HasSelection());
     widget.SetView(nullptr);
     view.DetachBuffer();
 }

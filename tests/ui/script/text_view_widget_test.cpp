@@ -80,7 +80,7 @@ TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView) {
     EXPECT_EQ(view.GetCaretTextPos(), (editor::TextPos{6, 0}));
     QTest::keyClick(widget.get(), Qt::Key_End, Qt::ShiftModifier);
     editor::TextPos from, to;
-    view.GetSelectionRange(from, to);
+    view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{6, 0}));
     EXPECT_EQ(to, (editor::TextPos{12, 0}));
     QTest::keyClick(widget.get(), Qt::Key_C, Qt::ControlModifier);
@@ -110,7 +110,7 @@ TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts) {
     QApplication::processEvents();
     QTest::keyClick(widget.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(triggered, 0);
-    EXPECT_TRUE(view.HasSelection());
+    EXPECT_TRUE(view.Selection().HasSelection());
     widget->setParent(nullptr);
 }
 
@@ -118,7 +118,7 @@ TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
     const int lineHeight = view.Layout().GetLineHeightPx();
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(0, lineHeight + lineHeight / 2));
     editor::TextPos from, to;
-    view.GetSelectionRange(from, to);
+    view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 1}));
     EXPECT_EQ(to, (editor::TextPos{0, 2}));
 }
@@ -126,7 +126,7 @@ TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
 TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection) {
     const int lineHeight = view.Layout().GetLineHeightPx();
     const int textX = view.Layout().GetMarginWidthPx() + view.Layout().GetCharWidthPx() / 2;
-    view.SetSelectionRange({0, 2}, {4, 2});
+    view.Selection().SetSelectionRange({0, 2}, {4, 2});
     const QImage marginPicture = CursorFor(kMarginCursorId).pixmap().toImage();
     ASSERT_FALSE(marginPicture.isNull());
     struct Case {
