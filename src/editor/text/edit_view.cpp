@@ -263,7 +263,7 @@ void CCrystalEditView::OnCutText() {
     std::string text;
     GetRangeText(from, to, text);
     // The text goes only when the clipboard holds it.
-    if (!PutTextOnClipboard(text.c_str())) return;
+    if (!Clipboard().PutTextOnClipboard(text.c_str())) return;
     MoveCaretTo(from);
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_CUT);
 }
@@ -273,14 +273,14 @@ void CCrystalEditView::OnPasteText() {
     m_pBuffer->OpenUndoGroup(false);
     EraseSelection();
     std::string text;
-    if (GetTextFromClipboard(text) && !text.empty()) {
+    if (Clipboard().GetTextFromClipboard(text) && !text.empty()) {
         const std::string lines = ToCrLfLineEnds(text);
         MoveCaretTo(InsertAt(GetCaretTextPos(), lines.c_str(), EDIT_ACT_PASTE, this));
     }
     m_pBuffer->CloseUndoGroup(this);
 }
 
-bool CCrystalEditView::CanPasteNow() { return CanModify() && ClipboardHasText(); }
+bool CCrystalEditView::CanPasteNow() { return CanModify() && Clipboard().ClipboardHasText(); }
 
 bool CCrystalEditView::CanUndoNow() const {
     return m_pBuffer && m_pBuffer->CanUndoStep() && m_pBuffer->IsLastUndoRangeValid();
@@ -407,7 +407,7 @@ bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled) {
             bEnabled = Selection().HasSelection();
             return true;
         case cmd::ID_PASTE_SHAPES:
-            bEnabled = ClipboardHasText();
+            bEnabled = Clipboard().ClipboardHasText();
             return true;
         case cmd::ID_EDIT_UNDO:
             bEnabled = m_pBuffer && m_pBuffer->CanUndoStep();
@@ -475,7 +475,7 @@ int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl) {
 }
 
 int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl) {
-    if (!bHasText || !CanModify() || IsDragDropDisabled()) {
+    if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) {
         HideDropCaret();
         return kDropEffectNone;
     }
@@ -491,7 +491,7 @@ int CCrystalEditView::OnDragScroll(TextPoint point, bool bCtrl) {
 
 bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint point) {
     HideDropCaret();
-    if (!bHasText || !CanModify() || IsDragDropDisabled()) return false;
+    if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) return false;
     return DropTextAt(text, point);
 }
 

@@ -37,6 +37,7 @@ private:
     friend class TextViewSearch;
     friend class TextBookmarks;
     friend class TextLinePainter;
+    friend class TextViewClipboard;
 
     CCrystalTextView& m_view;
     TextPos m_ptAnchorPos;

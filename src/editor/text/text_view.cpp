@@ -525,39 +525,6 @@ void CCrystalTextView::GetRangeText(TextPos from, TextPos to, std::string& text)
     if (m_pBuffer) m_pBuffer->CopyRange(from.y, from.x, to.y, to.x, text, "\r\n");
 }
 
-void CCrystalTextView::CopySelection() {
-    if (!m_sel.HasSelection()) return;
-    m_sel.OrderSelection();
-    std::string text;
-    GetRangeText(m_sel.m_ptOrderedFrom, m_sel.m_ptOrderedTo, text);
-    PutTextOnClipboard(text.c_str());
-}
-
-bool CCrystalTextView::ClipboardHasText() { return m_pHost && m_pHost->ClipboardHasText(); }
-
-bool CCrystalTextView::PutTextOnClipboard(const char* pszText) {
-    if (!pszText || !*pszText || !m_pHost) return false;
-    m_pHost->SetWaitCursor(true);
-    const bool ok = m_pHost->PutClipboardText(pszText);
-    m_pHost->SetWaitCursor(false);
-    return ok;
-}
-
-bool CCrystalTextView::GetTextFromClipboard(std::string& text) {
-    text.clear();
-    return m_pHost && m_pHost->GetClipboardText(text);
-}
-
-bool CCrystalTextView::MakeDragData(std::string& text) {
-    m_sel.OrderSelection();
-    text.clear();
-    if (m_sel.m_ptOrderedFrom == m_sel.m_ptOrderedTo) return false;
-    GetRangeText(m_sel.m_ptOrderedFrom, m_sel.m_ptOrderedTo, text);
-    m_ptDragFrom = m_sel.m_ptOrderedFrom;
-    m_ptDragTo = m_sel.m_ptOrderedTo;
-    return true;
-}
-
 int CCrystalTextView::GetDragEffects() { return kDropEffectCopy; }
 
 void CCrystalTextView::OnDragFinished(int) {}
@@ -683,7 +650,7 @@ bool CCrystalTextView::OnCommand(int nId) {
             m_sel.SelectWholeText();
             return true;
         case cmd::ID_COPY_SHAPES:
-            CopySelection();
+            m_clip.CopySelection();
             return true;
         case kEditRepeat:
             m_search.OnEditRepeat();

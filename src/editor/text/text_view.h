@@ -21,6 +21,7 @@
 #include "editor/text/text_pos.h"
 #include "editor/text/text_scroller.h"
 #include "editor/text/text_selection.h"
+#include "editor/text/text_view_clipboard.h"
 #include "editor/text/text_view_find.h"
 #include "editor/text/text_view_mouse.h"
 #include "editor/text/text_view_paint.h"
@@ -151,7 +152,8 @@ public:
 
     // The parts of the view, each with its own state: the caret moves, the
     // scrolling, the mouse, the bookmarks, the search, the painting, the layout
-    // (fonts, measures and pixel conversions) and the selection.
+    // (fonts, measures and pixel conversions), the selection and the
+    // clipboard with the drag source.
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
@@ -161,6 +163,7 @@ public:
     TextLayout& Layout() { return m_layout; }
     TextSelection& Selection() { return m_sel; }
     const TextSelection& Selection() const { return m_sel; }
+    TextViewClipboard& Clipboard() { return m_clip; }
 
     // Window messages.
     void OnSize();
@@ -176,17 +179,12 @@ public:
     int TranslateKey(int virtualKey, unsigned modifiers);
     virtual bool OnCommand(int nId);
     virtual bool IsCommandEnabled(int nId, bool& bEnabled);
-    void CopySelection();
-    bool CanCopyNow() const { return m_sel.HasSelection(); }
 
     // Status indicators: "Ln %d, Col %d"; the line-end style's name ("DOS", "UNIX",
     // "MAC"), false (and empty) without a buffer or for another style.
     std::string GetPositionStatusText() const;
     bool GetLineEndStatusText(std::string& text) const;
 
-    // Drag and drop switches.
-    bool IsDragDropDisabled() const { return m_bNoDragDrop; }
-    void DisableDragDrop(bool bDisable) { m_bNoDragDrop = bDisable; }
     bool IsTextDragActive() const { return m_bTextDragActive; }
     void SetShowSelUnfocused(bool bShow) { m_bShowSelUnfocused = bShow; }
 
@@ -199,11 +197,6 @@ public:
     virtual const char* GetLineData(int nLine);
     virtual std::uint32_t GetLineFlagWord(int nLine);
     virtual void GetRangeText(TextPos from, TextPos to, std::string& text);
-    virtual bool ClipboardHasText();
-    virtual bool PutTextOnClipboard(const char* pszText);
-    virtual bool GetTextFromClipboard(std::string& text);
-    // The selected text to drag (and the range in m_ptDragFrom / m_ptDragTo); false for none.
-    virtual bool MakeDragData(std::string& text);
     virtual int GetDragEffects();
     virtual void OnDragFinished(int nEffect);
     // The colouring hook: the cookie of the line above in, the cookie at the end of
@@ -263,7 +256,6 @@ protected:
     bool m_bHoldHorzBar = false;
     TextPos m_ptDragFrom, m_ptDragTo;
     bool m_bShowSelUnfocused = false;
-    bool m_bNoDragDrop = false;
     bool m_bFooterOn = true;
     int m_nFirstVisibleLine = 0;
     int m_nFirstVisibleColumn = 0;
@@ -277,6 +269,7 @@ private:
     friend class TextLinePainter;
     friend class TextLayout;
     friend class TextSelection;
+    friend class TextViewClipboard;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
@@ -285,6 +278,7 @@ private:
     TextLinePainter m_paint{*this};
     TextLayout m_layout{*this};
     TextSelection m_sel{*this};
+    TextViewClipboard m_clip{*this};
 };
 
 }  // namespace glim::editor

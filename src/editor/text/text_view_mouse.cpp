@@ -18,7 +18,7 @@ void TextViewMouse::EndMouseSelection() {
 TextCursor TextViewMouse::CursorAt(TextPoint point) {
     if (point.x < m_view.m_layout.GetMarginWidthPx()) return TextCursor::Margin;
     if (!m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) return TextCursor::IBeam;
-    return m_view.m_bNoDragDrop ? TextCursor::Unchanged : TextCursor::Arrow;
+    return m_view.m_clip.IsDragDropDisabled() ? TextCursor::Unchanged : TextCursor::Arrow;
 }
 
 TextPos TextViewMouse::RoundToCharCenter(TextPoint point) {
@@ -44,7 +44,8 @@ void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
         m_bWordSelecting = false;
         m_bLineSelecting = true;
     } else {
-        if (!m_view.m_bNoDragDrop && m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) {
+        if (!m_view.m_clip.IsDragDropDisabled() &&
+            m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) {
             m_bPreparingDrag = true;
             return;
         }
@@ -104,7 +105,7 @@ void TextViewMouse::OnMouseMove(TextPoint point) {
     if (m_bPreparingDrag) {
         m_bPreparingDrag = false;
         std::string text;
-        if (!m_view.MakeDragData(text) || !m_view.m_pHost) return;
+        if (!m_view.m_clip.MakeDragData(text) || !m_view.m_pHost) return;
         if (m_view.m_pBuffer) m_view.m_pBuffer->OpenUndoGroup(false);
         m_view.m_bTextDragActive = true;
         const int effect = m_view.m_pHost->DoDragDrop(text, m_view.GetDragEffects());

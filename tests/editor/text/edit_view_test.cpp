@@ -318,7 +318,7 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing) {
     EXPECT_EQ(t.Lines(), (Lines{"a1", "2b"}));
     EXPECT_FALSE(t.view.IsDropCaretShown());
     EXPECT_FALSE(t.view.OnDrop(false, "", t.Cell(0, 0)));
-    t.view.DisableDragDrop(true);
+    t.view.Clipboard().DisableDragDrop(true);
     EXPECT_EQ(t.view.OnDragOver(true, t.Cell(0, 0), false), kDropEffectNone);
     EXPECT_FALSE(t.view.OnDrop(true, "z", t.Cell(0, 0)));
     EXPECT_EQ(t.Lines(), (Lines{"a1", "2b"}));

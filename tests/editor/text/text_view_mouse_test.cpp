@@ -118,7 +118,7 @@ TEST(TextViewMouse, ClickInsideTheSelectionCollapsesItOrDragsIt) {
     EXPECT_FALSE(t.view.Mouse().IsPreparingDrag());
 
     // With drag and drop off, a press inside the selection starts a new one.
-    t.view.DisableDragDrop(true);
+    t.view.Clipboard().DisableDragDrop(true);
     t.view.Mouse().OnLButtonDown(t.Cell(3, 0), 0);
     EXPECT_FALSE(t.view.Mouse().IsPreparingDrag());
     EXPECT_TRUE(t.view.Mouse().IsMouseSelecting());
@@ -202,9 +202,9 @@ TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf) {
     t.view.Selection().SetSelectionRange({1, 1}, {1, 0});
     EXPECT_TRUE(t.view.OnKey('C', kTextKeyCtrl));
     EXPECT_EQ(t.host.clipboard, "b\r\nc");
-    EXPECT_FALSE(t.view.PutTextOnClipboard(""));
+    EXPECT_FALSE(t.view.Clipboard().PutTextOnClipboard(""));
     t.host.clipboardAccepts = false;
-    EXPECT_FALSE(t.view.PutTextOnClipboard("x"));
+    EXPECT_FALSE(t.view.Clipboard().PutTextOnClipboard("x"));
 }
 
 }  // namespace
