@@ -76,8 +76,6 @@ std::vector<TextKeyBinding> MakeTextViewKeyTable() {
     return t;
 }
 
-bool IsSureCookie(std::uint32_t c) { return c != kUnknownCookie; }
-
 }  // namespace
 
 const std::vector<TextKeyBinding>& TextViewKeyTable() {
@@ -168,10 +166,10 @@ void CCrystalTextView::ResetViewState() {
     m_layout.m_nVisibleColsCache = -1;
     m_layout.m_nLongestLineCache = -1;
     m_nPreferredColumn = -1;
-    m_pLineCookies.clear();
-    m_nCookiesSure = 0;
-    m_nCookiesDirtyEnd = -1;
-    m_nCookiesKnownEnd = 0;
+    m_cookies.m_pLineCookies.clear();
+    m_cookies.m_nCookiesSure = 0;
+    m_cookies.m_nCookiesDirtyEnd = -1;
+    m_cookies.m_nCookiesKnownEnd = 0;
     m_layout.m_pExpandedLengths.clear();
     m_ptCaretPos = m_sel.m_ptSelFrom = m_sel.m_ptSelTo = m_sel.m_ptAnchorPos = TextPos{};
     m_sel.m_ptOrderedFrom = m_sel.m_ptOrderedTo = TextPos{};
@@ -228,41 +226,6 @@ std::uint32_t CCrystalTextView::GetLineFlagWord(int nLine) { return m_pBuffer ? 
 
 std::uint32_t CCrystalTextView::ParseLineColors(std::uint32_t, int, ColorSpan*, int&) { return 0; }
 
-std::uint32_t CCrystalTextView::GetLineCookie(int nLine) {
-    if (nLine < 0) return 0;
-    const int total = GetLineTotal();
-    if (nLine >= total) return 0;
-    if (static_cast<int>(m_pLineCookies.size()) != total) {
-        m_pLineCookies.assign(total, kUnknownCookie);
-        m_nCookiesSure = 0;
-        m_nCookiesDirtyEnd = -1;
-        m_nCookiesKnownEnd = 0;
-    }
-    int scratch = 0;
-    // After a change, the cookies below it are recomputed one line at a time until
-    // one, past the changed lines, comes out as before: the rest then still hold.
-    if (m_nCookiesDirtyEnd >= 0 && nLine >= m_nCookiesSure) {
-        for (int j = m_nCookiesSure; j <= nLine; ++j) {
-            const std::uint32_t before = j > 0 ? GetLineCookie(j - 1) : 0;
-            const std::uint32_t old = CookieAt(j);
-            const std::uint32_t c = ParseLineColors(before, j, nullptr, scratch);
-            SetCookie(j, c);
-            m_nCookiesSure = j + 1;
-            if (j >= m_nCookiesDirtyEnd && c == old) {
-                m_nCookiesDirtyEnd = -1;
-                break;
-            }
-        }
-        if (m_nCookiesDirtyEnd >= 0) return CookieAt(nLine);
-    }
-    if (IsSureCookie(CookieAt(nLine))) return CookieAt(nLine);
-    int known = std::min(nLine - 1, m_nCookiesKnownEnd - 1);
-    while (known >= 0 && !IsSureCookie(CookieAt(known))) --known;
-    for (int j = known + 1; j <= nLine; ++j)
-        SetCookie(j, ParseLineColors(j > 0 ? CookieAt(j - 1) : 0, j, nullptr, scratch));
-    return CookieAt(nLine);
-}
-
 // ---------------------------------------------------------------------------
 // Following the buffer.
 
@@ -293,26 +256,27 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
             // Flags colour nothing and measure nothing: the caches hold.
             repaintOneLine = true;
         } else {
-            const bool cookiesKept = static_cast<int>(m_pLineCookies.size()) == total && nLine >= 0 && nLine < total;
+            const bool cookiesKept =
+                static_cast<int>(m_cookies.m_pLineCookies.size()) == total && nLine >= 0 && nLine < total;
             if (cookiesKept) {
                 // Only this line changed: the cookies below it are kept as they were and
                 // checked again from here on (GetLineCookie).
-                if (m_nCookiesDirtyEnd < 0) {
-                    m_nCookiesSure = nLine;
-                    m_nCookiesDirtyEnd = nLine;
+                if (m_cookies.m_nCookiesDirtyEnd < 0) {
+                    m_cookies.m_nCookiesSure = nLine;
+                    m_cookies.m_nCookiesDirtyEnd = nLine;
                 } else {
-                    m_nCookiesSure = std::min(m_nCookiesSure, nLine);
-                    m_nCookiesDirtyEnd = std::max(m_nCookiesDirtyEnd, nLine);
+                    m_cookies.m_nCookiesSure = std::min(m_cookies.m_nCookiesSure, nLine);
+                    m_cookies.m_nCookiesDirtyEnd = std::max(m_cookies.m_nCookiesDirtyEnd, nLine);
                 }
                 // When the line's own cookie is the same as before, nothing below it changes
                 // colour: only the line is repainted.
-                if (m_nCookiesSure == nLine && (nLine == 0 || IsSureCookie(CookieAt(nLine - 1))) &&
-                    IsSureCookie(CookieAt(nLine))) {
-                    GetLineCookie(nLine);
-                    repaintOneLine = m_nCookiesDirtyEnd < 0;
+                if (m_cookies.m_nCookiesSure == nLine && (nLine == 0 || IsSureCookie(m_cookies.CookieAt(nLine - 1))) &&
+                    IsSureCookie(m_cookies.CookieAt(nLine))) {
+                    m_cookies.GetLineCookie(nLine);
+                    repaintOneLine = m_cookies.m_nCookiesDirtyEnd < 0;
                 }
             } else {
-                m_pLineCookies.clear();
+                m_cookies.m_pLineCookies.clear();
             }
             if (static_cast<int>(m_layout.m_pExpandedLengths.size()) == total && nLine >= 0 && nLine < total) {
                 const int before = m_layout.m_pExpandedLengths[nLine];
@@ -330,12 +294,12 @@ void CCrystalTextView::OnBufferChanged(CCrystalTextView*, CTextChangeHint* pHint
     } else {
         const int from = std::max(nLine, 0);
         // Every cookie from the first changed line on becomes unknown.
-        if (!m_pLineCookies.empty()) {
-            const int cookieFrom = m_nCookiesDirtyEnd >= 0 ? std::min(m_nCookiesSure, from) : from;
-            m_pLineCookies.resize(static_cast<std::size_t>(total), kUnknownCookie);
-            m_nCookiesKnownEnd = std::min({m_nCookiesKnownEnd, cookieFrom, total});
+        if (!m_cookies.m_pLineCookies.empty()) {
+            const int cookieFrom = m_cookies.m_nCookiesDirtyEnd >= 0 ? std::min(m_cookies.m_nCookiesSure, from) : from;
+            m_cookies.m_pLineCookies.resize(static_cast<std::size_t>(total), kUnknownCookie);
+            m_cookies.m_nCookiesKnownEnd = std::min({m_cookies.m_nCookiesKnownEnd, cookieFrom, total});
         }
-        m_nCookiesDirtyEnd = -1;
+        m_cookies.m_nCookiesDirtyEnd = -1;
         if (ShiftExpandedLengths(pHint, from, total)) {
             longestHolds = true;
         } else if (!m_layout.m_pExpandedLengths.empty()) {

@@ -18,6 +18,7 @@
 #include "editor/text/text_caret_moves.h"
 #include "editor/text/text_find.h"
 #include "editor/text/text_layout.h"
+#include "editor/text/text_line_cookies.h"
 #include "editor/text/text_pos.h"
 #include "editor/text/text_scroller.h"
 #include "editor/text/text_selection.h"
@@ -113,9 +114,6 @@ bool IsTextBlank(unsigned char c);
 // The status text "Ln %d, Col %d": line and byte index one-based (a tab counts one).
 std::string TextPositionStatus(TextPos caret);
 
-// The cookie of a line whose colouring state is not computed yet.
-inline constexpr std::uint32_t kUnknownCookie = 0xFFFFFFFFu;
-
 class CCrystalTextView {
 public:
     CCrystalTextView();
@@ -137,9 +135,6 @@ public:
     int GetFirstVisibleLine() const { return m_nFirstVisibleLine; }
     int GetFirstVisibleColumn() const { return m_nFirstVisibleColumn; }
 
-    // Colouring.
-    std::uint32_t GetLineCookie(int nLine);
-
     // Caret and selection.
     TextPos GetCaretTextPos() const { return m_ptCaretPos; }
     void SetCaretTextPos(TextPos pos);
@@ -153,7 +148,7 @@ public:
     // The parts of the view, each with its own state: the caret moves, the
     // scrolling, the mouse, the bookmarks, the search, the painting, the layout
     // (fonts, measures and pixel conversions), the selection and the
-    // clipboard with the drag source.
+    // clipboard with the drag source, and the colouring cookies.
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
@@ -164,6 +159,7 @@ public:
     TextSelection& Selection() { return m_sel; }
     const TextSelection& Selection() const { return m_sel; }
     TextViewClipboard& Clipboard() { return m_clip; }
+    TextLineCookies& Cookies() { return m_cookies; }
 
     // Window messages.
     void OnSize();
@@ -234,22 +230,6 @@ protected:
     bool m_bKeyTableLoaded = false;
     int m_nPreferredColumn = -1;
     bool m_bHasFocus = false;
-    // Cookie at the end of each line (kUnknownCookie: not computed). Entries from
-    // m_nCookiesSure on are left from before a change and hold again once the
-    // recomputed chain meets them below m_nCookiesDirtyEnd. Entries from
-    // m_nCookiesKnownEnd on are unknown whatever they hold, so a change that
-    // makes the rest of the text unknown costs nothing per line (CookieAt, SetCookie).
-    std::vector<std::uint32_t> m_pLineCookies;
-    int m_nCookiesSure = 0;
-    int m_nCookiesDirtyEnd = -1;
-    int m_nCookiesKnownEnd = 0;
-    std::uint32_t CookieAt(int nLine) const {
-        return nLine < m_nCookiesKnownEnd ? m_pLineCookies[static_cast<std::size_t>(nLine)] : kUnknownCookie;
-    }
-    void SetCookie(int nLine, std::uint32_t cookie) {
-        m_pLineCookies[static_cast<std::size_t>(nLine)] = cookie;
-        if (nLine == m_nCookiesKnownEnd) ++m_nCookiesKnownEnd;
-    }
     bool m_bTextDragActive = false;
     TextPos m_ptCaretPos;
     CCrystalTextBuffer* m_pBuffer = nullptr;
@@ -270,6 +250,7 @@ private:
     friend class TextLayout;
     friend class TextSelection;
     friend class TextViewClipboard;
+    friend class TextLineCookies;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
@@ -279,6 +260,7 @@ private:
     TextLayout m_layout{*this};
     TextSelection m_sel{*this};
     TextViewClipboard m_clip{*this};
+    TextLineCookies m_cookies{*this};
 };
 
 }  // namespace glim::editor

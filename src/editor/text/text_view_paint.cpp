@@ -132,11 +132,12 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     m_ParseBlocks.resize(static_cast<std::size_t>(len) * 3);
     int nBlocks = 0;
     const std::uint32_t cookie =
-        m_view.ParseLineColors(m_view.GetLineCookie(nLine - 1), nLine, m_ParseBlocks.data(), nBlocks);
+        m_view.ParseLineColors(m_view.m_cookies.GetLineCookie(nLine - 1), nLine, m_ParseBlocks.data(), nBlocks);
     nBlocks = std::clamp(nBlocks, 0, len * 3);
     // The cookie just computed is stored only where the cookies above it are sure.
-    if (static_cast<int>(m_view.m_pLineCookies.size()) == m_view.GetLineTotal()) {
-        if (m_view.m_nCookiesDirtyEnd < 0 || nLine < m_view.m_nCookiesSure) m_view.SetCookie(nLine, cookie);
+    if (static_cast<int>(m_view.m_cookies.m_pLineCookies.size()) == m_view.GetLineTotal()) {
+        if (m_view.m_cookies.m_nCookiesDirtyEnd < 0 || nLine < m_view.m_cookies.m_nCookiesSure)
+            m_view.m_cookies.SetCookie(nLine, cookie);
     }
 
     TextPoint origin{rc.left - cw * m_view.m_nFirstVisibleColumn, rc.top};

@@ -21,15 +21,15 @@ using ScriptViewOnText = tvtest::ViewOnText<CScriptView>;
 
 TEST(ScriptView, ColoursTheBuffersLinesAndCarriesTheirState) {
     ScriptViewOnText f({"stop(); /* one", "two */ x = 0xff;", "s = \"a\\", "b\";", "", "  #include \"x.as\""});
-    EXPECT_EQ(f.view.GetLineCookie(0), kScriptCookieBlockComment);
-    EXPECT_EQ(f.view.GetLineCookie(1), 0u);
-    EXPECT_EQ(f.view.GetLineCookie(2), kScriptCookieString);
-    EXPECT_EQ(f.view.GetLineCookie(3), 0u);
-    EXPECT_EQ(f.view.GetLineCookie(4), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(0), kScriptCookieBlockComment);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(1), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(2), kScriptCookieString);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(3), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(4), 0u);
 
     std::vector<ColorSpan> blocks(64);
     int count = 0;
-    f.view.ParseLineColors(f.view.GetLineCookie(0), 1, blocks.data(), count);
+    f.view.ParseLineColors(f.view.Cookies().GetLineCookie(0), 1, blocks.data(), count);
     ASSERT_GE(count, 3);
     EXPECT_EQ(blocks[0].nColorIndex, TEXTCOLOR_COMMENT);
     EXPECT_EQ(blocks[count - 2].nCharPos, 11);
