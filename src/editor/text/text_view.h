@@ -24,6 +24,7 @@
 #include "editor/text/text_selection.h"
 #include "editor/text/text_view_clipboard.h"
 #include "editor/text/text_view_find.h"
+#include "editor/text/text_view_keys.h"
 #include "editor/text/text_view_mouse.h"
 #include "editor/text/text_view_paint.h"
 #include "editor/text/text_view_types.h"
@@ -148,7 +149,7 @@ public:
     // The parts of the view, each with its own state: the caret moves, the
     // scrolling, the mouse, the bookmarks, the search, the painting, the layout
     // (fonts, measures and pixel conversions), the selection and the
-    // clipboard with the drag source, and the colouring cookies.
+    // clipboard with the drag source, the colouring cookies and the keys.
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
@@ -160,6 +161,7 @@ public:
     const TextSelection& Selection() const { return m_sel; }
     TextViewClipboard& Clipboard() { return m_clip; }
     TextLineCookies& Cookies() { return m_cookies; }
+    TextViewKeys& Keys() { return m_keys; }
 
     // Window messages.
     void OnSize();
@@ -167,12 +169,9 @@ public:
     void OnSetFocus();
     void OnKillFocus();
 
-    // Commands: a key of the table, then the command it names. OnCommand is true
-    // when the command was handled; IsCommandEnabled tells whether it is enabled
-    // (nothing when the view does not know the command).
-    bool OnKey(int virtualKey, unsigned modifiers);
-    // The command a key runs by the view's keyboard map, 0 for none.
-    int TranslateKey(int virtualKey, unsigned modifiers);
+    // Commands (the keys run them through Keys()): OnCommand is true when the command
+    // was handled; IsCommandEnabled tells whether it is enabled (nothing when the view
+    // does not know the command).
     virtual bool OnCommand(int nId);
     virtual bool IsCommandEnabled(int nId, bool& bEnabled);
 
@@ -225,9 +224,6 @@ protected:
     TextViewHost* m_pHost = nullptr;
 
     bool m_bCaretConcealed = false;
-    // The keyboard map from the resource module; loaded once.
-    const std::vector<TextKeyBinding>* m_pKeyTable = nullptr;
-    bool m_bKeyTableLoaded = false;
     int m_nPreferredColumn = -1;
     bool m_bHasFocus = false;
     bool m_bTextDragActive = false;
@@ -251,6 +247,7 @@ private:
     friend class TextSelection;
     friend class TextViewClipboard;
     friend class TextLineCookies;
+    friend class TextViewKeys;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
@@ -261,6 +258,7 @@ private:
     TextSelection m_sel{*this};
     TextViewClipboard m_clip{*this};
     TextLineCookies m_cookies{*this};
+    TextViewKeys m_keys{*this};
 };
 
 }  // namespace glim::editor

@@ -320,7 +320,7 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event) {
     }
     const unsigned modifiers = TextViewKeyEventModifiers(*event);
     const int key = static_cast<int>(VirtualKey(event->key()));
-    if (key != 0 && m_view->OnKey(key, modifiers)) {
+    if (key != 0 && m_view->Keys().OnKey(key, modifiers)) {
         event->accept();
         return;
     }
@@ -485,7 +485,7 @@ bool TextViewWidget::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_view) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int vk = static_cast<int>(VirtualKey(key->key()));
-        if (vk != 0 && m_view->TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
+        if (vk != 0 && m_view->Keys().TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
             event->accept();
             return true;
         }

@@ -37,7 +37,7 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
 
     const TextPos down[] = {{0, 0}, {5, 0}, {0, 1}, {3, 1}, {6, 1}, {0, 0}};
     for (const TextPos& at : down) {
-        v.view.OnKey(0x72, 0);  // F3
+        v.view.Keys().OnKey(0x72, 0);  // F3
         const Selected s = SelectionOf(v.view);
         EXPECT_EQ(s.from, at);
         EXPECT_EQ(s.to, (TextPos{at.x + 2, at.y}));
@@ -46,7 +46,7 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
     // Up from the first match: wrapped to the end, then back match by match.
     const TextPos up[] = {{6, 1}, {3, 1}, {0, 1}, {5, 0}, {0, 0}};
     for (const TextPos& at : up) {
-        v.view.OnKey(0x72, kTextKeyShift);  // Shift+F3
+        v.view.Keys().OnKey(0x72, kTextKeyShift);  // Shift+F3
         EXPECT_EQ(SelectionOf(v.view).from, at);
     }
     EXPECT_TRUE(host.Messages().empty());

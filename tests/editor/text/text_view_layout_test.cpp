@@ -145,7 +145,7 @@ TEST(TextViewLayout, KeysComeFromTheViewsResourceModule) {
     for (const Case& c : cases) {
         ViewOnText<ModuleView> t({"abc", "de"});
         t.view.module = c.module;
-        EXPECT_EQ(t.view.OnKey(c.key, c.mods), c.selectsAll) << c.name;
+        EXPECT_EQ(t.view.Keys().OnKey(c.key, c.mods), c.selectsAll) << c.name;
         EXPECT_EQ(t.view.Selection().HasSelection(), c.selectsAll) << c.name;
     }
     EXPECT_EQ(&CCrystalTextView().GetResourceModule(), &ApplicationTextResources());

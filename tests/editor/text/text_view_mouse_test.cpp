@@ -200,7 +200,7 @@ TEST(TextViewMouse, CopyPutsTheSelectionWithCrLf) {
     t.view.OnCommand(cmd::ID_COPY_SHAPES);
     EXPECT_EQ(t.host.clipboard, "");
     t.view.Selection().SetSelectionRange({1, 1}, {1, 0});
-    EXPECT_TRUE(t.view.OnKey('C', kTextKeyCtrl));
+    EXPECT_TRUE(t.view.Keys().OnKey('C', kTextKeyCtrl));
     EXPECT_EQ(t.host.clipboard, "b\r\nc");
     EXPECT_FALSE(t.view.Clipboard().PutTextOnClipboard(""));
     t.host.clipboardAccepts = false;
