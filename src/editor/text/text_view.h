@@ -1,8 +1,9 @@
 #pragma once
-// The script editor's text view without a window: which part of the buffer shows,
-// the caret, the anchor and the selection, the per-line caches (expanded lengths
-// and colouring cookies), every caret move, mouse rule, scroll and clipboard
-// step, and the painting of a line as colour runs. The window it lives in (the
+// The script editor's text view without a window: the buffer it shows, the first
+// visible line and column, the caret, its commands and following the buffer's
+// changes. Its caret moves, scrolling, mouse, bookmarks, search, painting, layout,
+// selection, clipboard, colouring cookies and keys are parts it holds (Moves(),
+// Scroll(), ...), each with its own state. The window it lives in (the
 // Qt widget of ui/script) is reached through TextViewHost; drawing goes to a
 // TextPainter. Text is UTF-8: positions are byte indices, and moves and screen
 // columns step over whole sequences (one column each, a tab to the next stop).
