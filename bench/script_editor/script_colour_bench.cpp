@@ -84,8 +84,8 @@ void BM_LoadAndColourScript(benchmark::State& state) {
         CScriptView view;
         view.SetHost(&screen);
         view.AttachBuffer(&buffer);
-        view.SetTopLine(buffer.GetLineTotal() - view.GetVisibleLines(), false);
-        view.OnDraw(screen, {0, 0, screen.ClientWidth(), screen.ClientHeight()});
+        view.Scroll().SetTopLine(buffer.GetLineTotal() - view.Layout().GetVisibleLines(), false);
+        view.Paint().OnDraw(screen, {0, 0, screen.ClientWidth(), screen.ClientHeight()});
         t1 = glim::bench::ThreadSeconds();
         openSeconds += t1 - t0;
         if (screen.drawn == 0) state.SkipWithError("the last screen drew nothing");

@@ -101,8 +101,8 @@ struct Lcg {
 };
 
 void PlaceCaret(CCrystalEditView& view, TextPos p) {
-    view.SetSelectionRange(p, p);
-    view.SetAnchorPos(p);
+    view.Selection().SetSelectionRange(p, p);
+    view.Selection().SetAnchorPos(p);
     view.SetCaretTextPos(p);
 }
 
@@ -136,11 +136,11 @@ void MixedEdit(CCrystalEditView& view, CCrystalTextBuffer& buffer, Lcg& rng, int
             view.OnPasteText();
             break;
         case 6:
-            view.SetSelectionRange({0, line}, {1, line + 2});
+            view.Selection().SetSelectionRange({0, line}, {1, line + 2});
             view.OnTabKey();
             break;
         default:
-            view.SetSelectionRange({0, line}, {1, line + 2});
+            view.Selection().SetSelectionRange({0, line}, {1, line + 2});
             view.OnBackTabKey();
             break;
     }

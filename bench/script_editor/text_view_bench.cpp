@@ -101,15 +101,15 @@ struct LastScreen {
         view.SetHost(&host);
         view.AttachBuffer(&buffer);
         view.OnSetFocus();
-        view.JumpTextEnd(false);
+        view.Moves().JumpTextEnd(false);
         FullRepaint();
         host.invalid.clear();
     }
     ~LastScreen() { view.DetachBuffer(); }
 
-    void FullRepaint() { view.OnDraw(painter, {0, 0, kWidth, kHeight}); }
+    void FullRepaint() { view.Paint().OnDraw(painter, {0, 0, kWidth, kHeight}); }
     void RepaintInvalid() {
-        for (const TextRect& r : host.invalid) view.OnDraw(painter, r);
+        for (const TextRect& r : host.invalid) view.Paint().OnDraw(painter, r);
         host.invalid.clear();
     }
     // Types `text` at line 1, repaints, takes it away, repaints.

@@ -36,8 +36,8 @@ std::string_view CCrystalEditView::LineText(int nLine) {
 }
 
 void CCrystalEditView::MoveCaretTo(TextPos p) {
-    SetSelectionRange(p, p);
-    SetAnchorPos(p);
+    Selection().SetSelectionRange(p, p);
+    Selection().SetAnchorPos(p);
     SetCaretTextPos(p);
     MakeVisible(p);
 }
@@ -49,22 +49,22 @@ TextPos CCrystalEditView::InsertAt(TextPos p, const char* pszText, int nAction, 
 }
 
 bool CCrystalEditView::EraseSelection() {
-    if (!HasSelection() || !m_pBuffer) return false;
+    if (!Selection().HasSelection() || !m_pBuffer) return false;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     MoveCaretTo(from);
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_DELETE_SELECTION);
     return true;
 }
 
 bool CCrystalEditView::ReplaceSelectedText(std::string_view text) {
-    if (!HasSelection() || !CanModify()) return false;
+    if (!Selection().HasSelection() || !CanModify()) return false;
     EraseSelection();
     const TextPos at = GetCaretTextPos();
     const std::string copy(text);
     const TextPos end = InsertAt(at, copy.c_str(), EDIT_ACT_REPLACE, this);
-    SetAnchorPos(end);
-    SetSelectionRange(at, end);
+    Selection().SetAnchorPos(end);
+    Selection().SetSelectionRange(at, end);
     SetCaretTextPos(end);
     MakeVisible(end);
     return true;
@@ -72,7 +72,7 @@ bool CCrystalEditView::ReplaceSelectedText(std::string_view text) {
 
 void CCrystalEditView::OnChar(std::uint32_t c) {
     // A character typed while a mouse button selects or drags is ignored.
-    if (IsMouseSelecting() || IsPreparingDrag()) return;
+    if (Mouse().IsMouseSelecting() || Mouse().IsPreparingDrag()) return;
     if (c == 13) {
         const TextPos caret = GetCaretTextPos();
         if (m_bTypeOver && caret.y + 1 < GetLineTotal()) {
@@ -94,9 +94,9 @@ void CCrystalEditView::OnChar(std::uint32_t c) {
     if (c < 32 || !CanModify()) return;
     m_pBuffer->OpenUndoGroup(c != ' ');
     TextPos at;
-    if (HasSelection()) {
+    if (Selection().HasSelection()) {
         TextPos to;
-        GetSelectionRange(at, to);
+        Selection().GetSelectionRange(at, to);
         EraseSelection();
     } else {
         at = GetCaretTextPos();
@@ -127,7 +127,7 @@ void CCrystalEditView::OnUndoableEdit(int nAction, const char* pszText) {
 void CCrystalEditView::OnDeleteForward() {
     if (!CanModify()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from == to) {
         const int len = GetLineLen(to.y);
         if (to.x >= len) {
@@ -142,7 +142,7 @@ void CCrystalEditView::OnDeleteForward() {
 }
 
 void CCrystalEditView::OnDeleteBackward() {
-    if (HasSelection()) {
+    if (Selection().HasSelection()) {
         OnDeleteForward();
         return;
     }
@@ -158,7 +158,7 @@ void CCrystalEditView::OnDeleteBackward() {
 }
 
 void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastLine) {
-    GetSelectionRange(from, end);
+    Selection().GetSelectionRange(from, end);
     from.x = 0;
     if (end.x == 0) {
         nLastLine = end.y - 1;
@@ -169,7 +169,7 @@ void CCrystalEditView::BlockIndentRange(TextPos& from, TextPos& end, int& nLastL
         else
             end = {0, end.y + 1};
     }
-    SetSelectionRange(from, end);
+    Selection().SetSelectionRange(from, end);
     SetCaretTextPos(end);
     MakeVisible(end);
 }
@@ -179,7 +179,7 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
     TextPos from, end;
     int last = 0;
     BlockIndentRange(from, end, last);
-    const int tab = GetTabWidth();
+    const int tab = Layout().GetTabWidth();
     m_bHoldHorzBar = true;
     for (int line = from.y; line <= last; ++line) {
         if (bIndent) {
@@ -201,14 +201,14 @@ void CCrystalEditView::ChangeBlockIndent(bool bIndent) {
         if (count > 0) m_pBuffer->RemoveTextRange(this, line, 0, line, count, EDIT_ACT_INDENT);
     }
     m_bHoldHorzBar = false;
-    UpdateHorzScrollBar(false);
+    Scroll().UpdateHorzScrollBar(false);
     m_pBuffer->CloseUndoGroup(this);
 }
 
 void CCrystalEditView::OnTabKey() {
     if (!CanModify()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from.y != to.y) {
         ChangeBlockIndent(true);
         return;
@@ -216,8 +216,8 @@ void CCrystalEditView::OnTabKey() {
     TextPos caret = GetCaretTextPos();
     if (m_bTypeOver && caret.x < GetLineLen(caret.y)) {
         const std::string_view line = LineText(caret.y);
-        const int tab = GetTabWidth();
-        int n = tab - ColumnOfPos(caret.y, caret.x) % tab;
+        const int tab = Layout().GetTabWidth();
+        int n = tab - Layout().ColumnOfPos(caret.y, caret.x) % tab;
         while (n > 0 && caret.x < static_cast<int>(line.size())) {
             const bool isTab = line[static_cast<std::size_t>(caret.x)] == '\t';
             caret.x = TextNextCharIndex(line, caret.x);
@@ -235,16 +235,16 @@ void CCrystalEditView::OnTabKey() {
 
 void CCrystalEditView::OnBackTabKey() {
     if (!CanModify()) return;
-    const int tab = GetTabWidth();
+    const int tab = Layout().GetTabWidth();
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     if (from.y != to.y) {
         ChangeBlockIndent(false);
         return;
     }
     const TextPos caret = GetCaretTextPos();
     if (caret.x == 0) return;
-    const int column = ColumnOfPos(caret.y, caret.x);
+    const int column = Layout().ColumnOfPos(caret.y, caret.x);
     int target = (column / tab) * tab;
     if (column % tab == 0 && column > 0) target -= tab;
     const std::string_view line = LineText(caret.y);
@@ -257,13 +257,13 @@ void CCrystalEditView::OnBackTabKey() {
 }
 
 void CCrystalEditView::OnCutText() {
-    if (!CanModify() || !HasSelection()) return;
+    if (!CanModify() || !Selection().HasSelection()) return;
     TextPos from, to;
-    GetSelectionRange(from, to);
+    Selection().GetSelectionRange(from, to);
     std::string text;
     GetRangeText(from, to, text);
     // The text goes only when the clipboard holds it.
-    if (!PutTextOnClipboard(text.c_str())) return;
+    if (!Clipboard().PutTextOnClipboard(text.c_str())) return;
     MoveCaretTo(from);
     m_pBuffer->RemoveTextRange(this, from.y, from.x, to.y, to.x, EDIT_ACT_CUT);
 }
@@ -273,14 +273,14 @@ void CCrystalEditView::OnPasteText() {
     m_pBuffer->OpenUndoGroup(false);
     EraseSelection();
     std::string text;
-    if (GetTextFromClipboard(text) && !text.empty()) {
+    if (Clipboard().GetTextFromClipboard(text) && !text.empty()) {
         const std::string lines = ToCrLfLineEnds(text);
         MoveCaretTo(InsertAt(GetCaretTextPos(), lines.c_str(), EDIT_ACT_PASTE, this));
     }
     m_pBuffer->CloseUndoGroup(this);
 }
 
-bool CCrystalEditView::CanPasteNow() { return CanModify() && ClipboardHasText(); }
+bool CCrystalEditView::CanPasteNow() { return CanModify() && Clipboard().ClipboardHasText(); }
 
 bool CCrystalEditView::CanUndoNow() const {
     return m_pBuffer && m_pBuffer->CanUndoStep() && m_pBuffer->IsLastUndoRangeValid();
@@ -323,8 +323,8 @@ void CCrystalEditView::OnReplaceText() {
     dlg.m_bWholeWord = kept.wholeWord;
     dlg.m_strText = kept.text;
     dlg.m_sNewText = kept.replacement;
-    if (HasSelection()) {
-        GetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
+    if (Selection().HasSelection()) {
+        Selection().GetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = true;
         dlg.m_nScope = 0;
         dlg.m_bEnableScopeSelection = true;
@@ -340,7 +340,7 @@ void CCrystalEditView::OnReplaceText() {
     DoReplaceDialog(dlg);
     m_bShowSelUnfocused = false;
     if (m_bReplaceRangeSaved) {
-        SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
+        Selection().SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = false;
     }
     if (m_pProfile)
@@ -404,10 +404,10 @@ bool CCrystalEditView::IsCommandEnabled(int nId, bool& bEnabled) {
     using namespace text_cmd;
     switch (nId) {
         case cmd::ID_CUT_SHAPES:
-            bEnabled = HasSelection();
+            bEnabled = Selection().HasSelection();
             return true;
         case cmd::ID_PASTE_SHAPES:
-            bEnabled = ClipboardHasText();
+            bEnabled = Clipboard().ClipboardHasText();
             return true;
         case cmd::ID_EDIT_UNDO:
             bEnabled = m_pBuffer && m_pBuffer->CanUndoStep();
@@ -448,7 +448,7 @@ bool EditViewSearch::FindTextInRange(std::string_view what, TextPos start, TextP
     return editor::FindTextInRange(LinesOf(m_view), what, start, blockBegin, blockEnd, flags, wrap, found);
 }
 
-void EditViewSearch::SelectFoundText(TextPos pos, int length) { m_view.SelectFoundText(pos, length); }
+void EditViewSearch::SelectFoundText(TextPos pos, int length) { m_view.Search().SelectFoundText(pos, length); }
 
 bool EditViewSearch::ReplaceSelectedText(std::string_view text) { return m_view.ReplaceSelectedText(text); }
 
@@ -475,7 +475,7 @@ int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl) {
 }
 
 int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl) {
-    if (!bHasText || !CanModify() || IsDragDropDisabled()) {
+    if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) {
         HideDropCaret();
         return kDropEffectNone;
     }
@@ -491,7 +491,7 @@ int CCrystalEditView::OnDragScroll(TextPoint point, bool bCtrl) {
 
 bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint point) {
     HideDropCaret();
-    if (!bHasText || !CanModify() || IsDragDropDisabled()) return false;
+    if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) return false;
     return DropTextAt(text, point);
 }
 
@@ -517,14 +517,14 @@ void CCrystalEditView::ShowDropCaret(TextPoint point) {
         m_ptCaretBeforeDrop = GetCaretTextPos();
         m_bDropCaretShown = true;
     }
-    m_ptDragOverPos = PointToTextPos(point);
+    m_ptDragOverPos = Layout().PointToTextPos(point);
     if (!m_pHost) return;
-    if (ColumnOfPos(m_ptDragOverPos.y, m_ptDragOverPos.x) < m_nFirstVisibleColumn) {
+    if (Layout().ColumnOfPos(m_ptDragOverPos.y, m_ptDragOverPos.x) < m_nFirstVisibleColumn) {
         m_pHost->HideCaret();
         return;
     }
-    const TextPoint p = TextPosToPoint(m_ptDragOverPos);
-    m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + GetLineHeightPx()});
+    const TextPoint p = Layout().TextPosToPoint(m_ptDragOverPos);
+    m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + Layout().GetLineHeightPx()});
 }
 
 void CCrystalEditView::HideDropCaret() {
@@ -538,33 +538,33 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
     if (!m_pHost) return;
     const int width = m_pHost->ClientWidth();
     const int height = m_pHost->ClientHeight();
-    void (CCrystalTextView::*nudge)() = nullptr;
+    void (TextScroller::*nudge)() = nullptr;
     if (point.y < kDropEdge)
-        nudge = &CCrystalTextView::NudgeUp;
+        nudge = &TextScroller::NudgeUp;
     else if (point.y >= height - kDropEdge)
-        nudge = &CCrystalTextView::NudgeDown;
-    else if (point.x < GetMarginWidthPx() + kDropEdge)
-        nudge = &CCrystalTextView::NudgeLeft;
+        nudge = &TextScroller::NudgeDown;
+    else if (point.x < Layout().GetMarginWidthPx() + kDropEdge)
+        nudge = &TextScroller::NudgeLeft;
     else if (point.x >= width - kDropEdge)
-        nudge = &CCrystalTextView::NudgeRight;
+        nudge = &TextScroller::NudgeRight;
     if (!nudge) return;
     HideDropCaret();
-    (this->*nudge)();
+    (Scroll().*nudge)();
     m_pHost->UpdateNow();
     ShowDropCaret(point);
 }
 
 bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point) {
-    const TextPos p = PointToTextPos(point);
-    if (m_bTextDragActive && IsPointSelected(p)) {
+    const TextPos p = Layout().PointToTextPos(point);
+    if (m_bTextDragActive && Selection().IsPointSelected(p)) {
         // Onto the dragged selection itself: nothing moves.
         MoveCaretTo(p);
         return false;
     }
     const std::string lines = ToCrLfLineEnds(text);
     const TextPos end = InsertAt(p, lines.c_str(), EDIT_ACT_DRAG_AND_DROP, this);
-    SetAnchorPos(p);
-    SetSelectionRange(p, end);
+    Selection().SetAnchorPos(p);
+    Selection().SetSelectionRange(p, end);
     SetCaretTextPos(end);
     MakeVisible(end);
     return true;

@@ -71,7 +71,7 @@ public:
 
     bool EraseSelection();
     bool ReplaceSelectedText(std::string_view text);
-    bool CanCutNow() const { return HasSelection(); }
+    bool CanCutNow() const { return Selection().HasSelection(); }
     bool CanPasteNow();
     bool CanUndoNow() const;
     bool CanRedoNow() const;

@@ -15,7 +15,7 @@ bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor) {
         case cmd::kCut:
             return editor.CanCutNow();
         case cmd::kCopy:
-            return editor.HasSelection();
+            return editor.Selection().HasSelection();
         case cmd::kPaste:
             return editor.CanPasteNow();
         case cmd::kUndo:
@@ -23,7 +23,7 @@ bool ScriptEditorButtonEnabled(int button, CCrystalEditView& editor) {
         case cmd::kRedo:
             return editor.CanRedoNow();
         case cmd::kAgain:
-            return editor.HaveLastFind();
+            return editor.Search().HaveLastFind();
         default:
             return true;
     }

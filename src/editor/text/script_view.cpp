@@ -17,8 +17,8 @@ void CScriptView::InsertAtCursor(const std::string& text, CCrystalTextBuffer* bu
     int endLine = at.y, endChar = at.x;
     if (!buffer->InsertTextAt(this, at.y, at.x, text.c_str(), endLine, endChar, 0)) return;
     const TextPos end{endChar, endLine};
-    SetAnchorPos(end);
-    SetSelectionRange(end, end);
+    Selection().SetAnchorPos(end);
+    Selection().SetSelectionRange(end, end);
     SetCaretTextPos(end);
     MakeVisible(end);
 }

@@ -1,5 +1,7 @@
 // The text view's search: the find loop over the view's lines and the repeat commands.
 
+#include "editor/text/text_view_find.h"
+
 #include <algorithm>
 
 #include "base/host/host.h"
@@ -18,22 +20,23 @@ FindLines LinesOf(CCrystalTextView& view) {
 
 }  // namespace
 
-bool CCrystalTextView::FindTextInRange(const char* pszWhat, TextPos start, TextPos blockBegin, TextPos blockEnd,
-                                       std::uint32_t dwFlags, bool bWrap, TextPos& found) {
-    return editor::FindTextInRange(LinesOf(*this), pszWhat ? pszWhat : "", start, blockBegin, blockEnd, dwFlags, bWrap,
+bool TextViewSearch::FindTextInRange(const char* pszWhat, TextPos start, TextPos blockBegin, TextPos blockEnd,
+                                     std::uint32_t dwFlags, bool bWrap, TextPos& found) {
+    return editor::FindTextInRange(LinesOf(m_view), pszWhat ? pszWhat : "", start, blockBegin, blockEnd, dwFlags, bWrap,
                                    found);
 }
 
-bool CCrystalTextView::FindTextFrom(const char* pszWhat, TextPos start, std::uint32_t dwFlags, bool bWrap,
-                                    TextPos& found) {
-    return editor::FindTextFrom(LinesOf(*this), pszWhat ? pszWhat : "", start, dwFlags, bWrap, found);
+bool TextViewSearch::FindTextFrom(const char* pszWhat, TextPos start, std::uint32_t dwFlags, bool bWrap,
+                                  TextPos& found) {
+    return editor::FindTextFrom(LinesOf(m_view), pszWhat ? pszWhat : "", start, dwFlags, bWrap, found);
 }
 
-void CCrystalTextView::OnEditRepeat() {
-    if (!m_bHaveLastFind || !m_pBuffer) return;
+void TextViewSearch::OnEditRepeat() {
+    if (!m_bHaveLastFind || !m_view.m_pBuffer) return;
     // Up, the search starts before the found text the caret ends, so that it moves on.
-    TextPos start = m_ptCaretPos;
-    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && HasSelection()) start = std::min(m_ptSelFrom, m_ptSelTo);
+    TextPos start = m_view.m_ptCaretPos;
+    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && m_view.m_sel.HasSelection())
+        start = std::min(m_view.m_sel.m_ptSelFrom, m_view.m_sel.m_ptSelTo);
     TextPos found;
     if (FindTextFrom(m_strLastFindText.c_str(), start, m_dwLastFindFlags, true, found)) {
         SelectFoundText(found, static_cast<int>(m_strLastFindText.size()));
@@ -42,21 +45,21 @@ void CCrystalTextView::OnEditRepeat() {
     platform::GetHost().Message(CannotFindMessage(m_strLastFindText), platform::MB_OK);
 }
 
-void CCrystalTextView::OnEditFindPrevious() {
+void TextViewSearch::OnEditFindPrevious() {
     const std::uint32_t flags = m_dwLastFindFlags;
     m_dwLastFindFlags ^= FIND_DIRECTION_UP;
     OnEditRepeat();
     m_dwLastFindFlags = flags;
 }
 
-FindDialogValues CCrystalTextView::BeginFindDialog(const platform::AppProfile* profile) {
+FindDialogValues TextViewSearch::BeginFindDialog(const platform::AppProfile* profile) {
     std::string selected;
     bool oneLine = false;
-    if (HasSelection()) {
+    if (m_view.m_sel.HasSelection()) {
         TextPos from, to;
-        GetSelectionRange(from, to);
+        m_view.m_sel.GetSelectionRange(from, to);
         if (from.y == to.y) {
-            GetRangeText(from, to, selected);
+            m_view.GetRangeText(from, to, selected);
             oneLine = true;
         }
     }
@@ -64,12 +67,19 @@ FindDialogValues CCrystalTextView::BeginFindDialog(const platform::AppProfile* p
     return FindDialogStart(state, profile, oneLine ? &selected : nullptr);
 }
 
-void CCrystalTextView::EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile) {
+void TextViewSearch::EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile) {
     TextFindState state;
     StoreFindDialogEnd(state, profile, values);
     m_bHaveLastFind = state.bHaveLastFind;
     m_dwLastFindFlags = state.dwLastFindFlags;
     m_strLastFindText = state.strLastFindText;
 }
-
+bool TextViewSearch::SelectFoundText(TextPos pos, int nLength) {
+    m_view.m_ptCaretPos = {pos.x + nLength, pos.y};
+    m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
+    m_view.m_sel.SetSelectionRange(pos, m_view.m_ptCaretPos);
+    m_view.PlaceCaret();
+    m_view.MakeVisible(m_view.m_ptCaretPos);
+    return true;
+}
 }  // namespace glim::editor

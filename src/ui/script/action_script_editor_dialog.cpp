@@ -246,7 +246,7 @@ void ActionScriptEditorDialog::ApplyScriptFont() {
     font.height = (app->m_nScriptFontSize * dpi + 36) / 72;
     font.weight = app->m_nScriptFontWeight;
     font.charSet = app->m_nScriptCharSet;
-    m_pPane->control.SetBaseFont(font);
+    m_pPane->control.Layout().SetBaseFont(font);
 }
 
 std::string ActionScriptEditorDialog::WholeText() const {

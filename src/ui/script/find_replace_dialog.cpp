@@ -163,7 +163,7 @@ void TextReplaceDialog::UpdateButtons() {
 }
 
 bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* profile, QWidget* parent) {
-    editor::FindDialogValues values = view.BeginFindDialog(profile);
+    editor::FindDialogValues values = view.Search().BeginFindDialog(profile);
     editor::EditViewSearch search(view);
     editor::CTextFindDlg model(&search);
     model.m_strText = values.text;
@@ -179,7 +179,7 @@ bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* pro
     values.matchCase = model.m_bMatchCase;
     values.wholeWord = model.m_bWholeWord;
     values.up = model.m_nDirection == 0;
-    view.EndFindDialog(values, profile);
+    view.Search().EndFindDialog(values, profile);
     return found;
 }
 

@@ -98,8 +98,8 @@ int PrintTextView(QPrinter& printer, editor::CCrystalTextView& view, int screenD
         const char* data = view.GetLineData(i);
         lines.emplace_back(data ? std::string(data, static_cast<size_t>(view.GetLineLen(i))) : std::string());
     }
-    return PrintTextView(printer, lines, TextViewQtFont(view.GetFontFor(false, false)), screenDpiY, profile, true,
-                         view.GetTabWidth());
+    return PrintTextView(printer, lines, TextViewQtFont(view.Layout().GetFontFor(false, false)), screenDpiY, profile,
+                         true, view.Layout().GetTabWidth());
 }
 
 int PrintScriptText(QPrinter& printer, std::string_view text, int scriptFontSize) {

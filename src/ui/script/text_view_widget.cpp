@@ -298,14 +298,14 @@ void TextViewWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     editor::TextViewFont font;
-    m_view->GetBaseFont(font);
-    QtTextPainter textPainter(painter, font, m_view->GetCharWidthPx());
+    m_view->Layout().GetBaseFont(font);
+    QtTextPainter textPainter(painter, font, m_view->Layout().GetCharWidthPx());
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
-        m_view->OnDraw(textPainter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        m_view->Paint().OnDraw(textPainter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     painter.setClipping(false);
-    if (m_caretShown) painter.fillRect(m_caret, TextViewQColor(m_view->GetColorOf(editor::TEXTCOLOR_NORMAL)));
+    if (m_caretShown) painter.fillRect(m_caret, TextViewQColor(m_view->Paint().GetColorOf(editor::TEXTCOLOR_NORMAL)));
 }
 
 void TextViewWidget::resizeEvent(QResizeEvent* event) {
@@ -320,7 +320,7 @@ void TextViewWidget::keyPressEvent(QKeyEvent* event) {
     }
     const unsigned modifiers = TextViewKeyEventModifiers(*event);
     const int key = static_cast<int>(VirtualKey(event->key()));
-    if (key != 0 && m_view->OnKey(key, modifiers)) {
+    if (key != 0 && m_view->Keys().OnKey(key, modifiers)) {
         event->accept();
         return;
     }
@@ -387,9 +387,9 @@ void TextViewWidget::mousePressEvent(QMouseEvent* event) {
     if (!m_view) return;
     const editor::TextPoint p = TextViewPoint(event->position());
     if (event->button() == Qt::LeftButton) {
-        m_view->OnLButtonDown(p, TextViewMouseModifiers(event->modifiers()));
+        m_view->Mouse().OnLButtonDown(p, TextViewMouseModifiers(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {
-        m_view->OnRButtonDown(p);
+        m_view->Mouse().OnRButtonDown(p);
         if (onContextMenu) onContextMenu(event->globalPosition().toPoint());
     }
     UpdateCursorShape(event->position().toPoint());
@@ -397,21 +397,21 @@ void TextViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void TextViewWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!m_view) return;
-    m_view->OnMouseMove(TextViewPoint(event->position()));
+    m_view->Mouse().OnMouseMove(TextViewPoint(event->position()));
     UpdateCursorShape(event->position().toPoint());
 }
 
 void TextViewWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_view && event->button() == Qt::LeftButton) m_view->OnLButtonUp(TextViewPoint(event->position()));
+    if (m_view && event->button() == Qt::LeftButton) m_view->Mouse().OnLButtonUp(TextViewPoint(event->position()));
 }
 
 void TextViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (m_view && event->button() == Qt::LeftButton) m_view->OnLButtonDblClk(TextViewPoint(event->position()));
+    if (m_view && event->button() == Qt::LeftButton) m_view->Mouse().OnLButtonDblClk(TextViewPoint(event->position()));
 }
 
 void TextViewWidget::timerEvent(QTimerEvent* event) {
     if (m_view && event->timerId() == m_scrollTimer) {
-        m_view->OnTimer(editor::kTextScrollTimerId);
+        m_view->Mouse().OnTimer(editor::kTextScrollTimerId);
         return;
     }
     QAbstractScrollArea::timerEvent(event);
@@ -424,13 +424,13 @@ void TextViewWidget::scrollContentsBy(int, int) {
 void TextViewWidget::OnScrollBarMoved(bool vertical, int value) {
     if (m_settingBars || !m_view) return;
     if (vertical)
-        m_view->OnVScroll(editor::SB_THUMBTRACK, value);
+        m_view->Scroll().OnVScroll(editor::SB_THUMBTRACK, value);
     else
-        m_view->OnHScroll(editor::SB_THUMBTRACK, value);
+        m_view->Scroll().OnHScroll(editor::SB_THUMBTRACK, value);
 }
 
 void TextViewWidget::UpdateCursorShape(const QPoint& pos) {
-    switch (m_view->CursorAt({pos.x(), pos.y()})) {
+    switch (m_view->Mouse().CursorAt({pos.x(), pos.y()})) {
         case editor::TextCursor::Margin:
             viewport()->setCursor(CursorFor(kMarginCursorId));
             break;
@@ -485,7 +485,7 @@ bool TextViewWidget::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && m_view) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int vk = static_cast<int>(VirtualKey(key->key()));
-        if (vk != 0 && m_view->TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
+        if (vk != 0 && m_view->Keys().TranslateKey(vk, TextViewKeyEventModifiers(*key)) != 0) {
             event->accept();
             return true;
         }

@@ -56,13 +56,13 @@ struct EditOn : tvtest::ViewOnText<View> {
         return lines;
     }
     void Caret(TextPos p) {
-        this->view.SetSelectionRange(p, p);
-        this->view.SetAnchorPos(p);
+        this->view.Selection().SetSelectionRange(p, p);
+        this->view.Selection().SetAnchorPos(p);
         this->view.SetCaretTextPos(p);
     }
     void Select(TextPos from, TextPos to) {
-        this->view.SetAnchorPos(from);
-        this->view.SetSelectionRange(from, to);
+        this->view.Selection().SetAnchorPos(from);
+        this->view.Selection().SetSelectionRange(from, to);
         this->view.SetCaretTextPos(to);
     }
     void Type(std::u32string_view text) {
@@ -212,7 +212,7 @@ TEST(EditView, TabOverSeveralLinesIndentsEachAsOneStep) {
         const Lines now = t.Lines();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(now[i], (i >= c.first && i <= c.last ? "\t" : "") + text[i]) << i;
         TextPos from, to;
-        t.view.GetSelectionRange(from, to);
+        t.view.Selection().GetSelectionRange(from, to);
         EXPECT_EQ(from, (TextPos{0, c.first}));
         EXPECT_EQ(t.UndoSteps(), 1);
         EXPECT_EQ(t.Lines(), text);
@@ -263,7 +263,7 @@ TEST(EditView, CutRemovesTheTextOnlyWhenTheClipboardTookIt) {
     t.Select({5, 0}, {2, 1});
     t.view.OnCutText();
     EXPECT_EQ(t.Lines(), (Lines{"keep this", "line"}));
-    EXPECT_TRUE(t.view.HasSelection());
+    EXPECT_TRUE(t.view.Selection().HasSelection());
     EXPECT_FALSE(t.buffer.CanUndoStep());
     t.win.clipboardAccepts = true;
     t.view.OnCommand(cmd::ID_CUT_SHAPES);
@@ -285,8 +285,8 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     // Onto its own selection: nothing moves, the caret goes there.
     t.Select({2, 1}, {8, 1});
     t.win.dropAt = t.Cell(4, 1);
-    t.view.OnLButtonDown(t.Cell(3, 1), 0);
-    t.view.OnMouseMove(t.Cell(4, 1));
+    t.view.Mouse().OnLButtonDown(t.Cell(3, 1), 0);
+    t.view.Mouse().OnMouseMove(t.Cell(4, 1));
     EXPECT_EQ(t.win.dragEffects, kDropEffectCopy | kDropEffectMove);
     EXPECT_EQ(t.Lines(), before);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{4, 1}));
@@ -296,11 +296,11 @@ TEST(EditView, ADragWithinTheViewMovesTextAsOneUndoStep) {
     // Elsewhere: the text moves, selected at its new place, and one Undo puts it back.
     t.Select({2, 0}, {7, 0});
     t.win.dropAt = t.Cell(13, 0);
-    t.view.OnLButtonDown(t.Cell(3, 0), 0);
-    t.view.OnMouseMove(t.Cell(4, 0));
+    t.view.Mouse().OnLButtonDown(t.Cell(3, 0), 0);
+    t.view.Mouse().OnMouseMove(t.Cell(4, 0));
     EXPECT_EQ(t.Lines(), (Lines{"   worldhello", "  second", "x", ""}));
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{8, 0}));
     EXPECT_EQ(to, (TextPos{13, 0}));
     EXPECT_EQ(t.buffer.GetUndoRecordCount(), records + 2);
@@ -318,7 +318,7 @@ TEST(EditView, DroppedTextFromElsewhereGetsCrLfAndARefusedDropChangesNothing) {
     EXPECT_EQ(t.Lines(), (Lines{"a1", "2b"}));
     EXPECT_FALSE(t.view.IsDropCaretShown());
     EXPECT_FALSE(t.view.OnDrop(false, "", t.Cell(0, 0)));
-    t.view.DisableDragDrop(true);
+    t.view.Clipboard().DisableDragDrop(true);
     EXPECT_EQ(t.view.OnDragOver(true, t.Cell(0, 0), false), kDropEffectNone);
     EXPECT_FALSE(t.view.OnDrop(true, "z", t.Cell(0, 0)));
     EXPECT_EQ(t.Lines(), (Lines{"a1", "2b"}));
@@ -417,7 +417,7 @@ TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements) {
     EXPECT_EQ(t.view.blockEnd, (TextPos{8, 0}));
     EXPECT_EQ(t.Lines(), Lines{"bbb bbb bbb tail aa"});
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{11, 0}));
     EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Replace", "ReplaceWith"), "bbb");

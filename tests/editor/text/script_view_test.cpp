@@ -21,15 +21,15 @@ using ScriptViewOnText = tvtest::ViewOnText<CScriptView>;
 
 TEST(ScriptView, ColoursTheBuffersLinesAndCarriesTheirState) {
     ScriptViewOnText f({"stop(); /* one", "two */ x = 0xff;", "s = \"a\\", "b\";", "", "  #include \"x.as\""});
-    EXPECT_EQ(f.view.GetLineCookie(0), kScriptCookieBlockComment);
-    EXPECT_EQ(f.view.GetLineCookie(1), 0u);
-    EXPECT_EQ(f.view.GetLineCookie(2), kScriptCookieString);
-    EXPECT_EQ(f.view.GetLineCookie(3), 0u);
-    EXPECT_EQ(f.view.GetLineCookie(4), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(0), kScriptCookieBlockComment);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(1), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(2), kScriptCookieString);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(3), 0u);
+    EXPECT_EQ(f.view.Cookies().GetLineCookie(4), 0u);
 
     std::vector<ColorSpan> blocks(64);
     int count = 0;
-    f.view.ParseLineColors(f.view.GetLineCookie(0), 1, blocks.data(), count);
+    f.view.ParseLineColors(f.view.Cookies().GetLineCookie(0), 1, blocks.data(), count);
     ASSERT_GE(count, 3);
     EXPECT_EQ(blocks[0].nColorIndex, TEXTCOLOR_COMMENT);
     EXPECT_EQ(blocks[count - 2].nCharPos, 11);
@@ -48,7 +48,7 @@ TEST(ScriptView, InsertAtCursorIsOneStepAndLeavesTheCaretAfterIt) {
     EXPECT_EQ(std::string(f.buffer.GetLineData(1), static_cast<size_t>(f.buffer.GetLineLen(1))), "cx = 1;");
     EXPECT_EQ(std::string(f.buffer.GetLineData(2), static_cast<size_t>(f.buffer.GetLineLen(2))), "yd");
     EXPECT_EQ(f.view.GetCaretTextPos(), (TextPos{1, 2}));
-    EXPECT_FALSE(f.view.HasSelection());
+    EXPECT_FALSE(f.view.Selection().HasSelection());
     std::string label;
     f.buffer.GetUndoLabel(label);
     EXPECT_EQ(label, "Unknown");
@@ -95,14 +95,14 @@ TEST(ScriptView, ControlRunsTheWindowsFindAndReplaceDialogs) {
         dlg.m_sNewText = "bb";
         dlg.OnReplaceAll();
     };
-    f.view.SetSelectionRange({0, 0}, {5, 0});
+    f.view.Selection().SetSelectionRange({0, 0}, {5, 0});
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     f.view.OnCommand(text_cmd::kEditReplace);
     EXPECT_EQ(std::string(f.buffer.GetLineData(0), static_cast<size_t>(f.buffer.GetLineLen(0))), "bb bb bb");
     EXPECT_EQ(std::string(f.buffer.GetLineData(1), 1), "a");
     TextPos from, to;
-    f.view.GetSelectionRange(from, to);
+    f.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{8, 0}));
 }
@@ -115,7 +115,7 @@ TEST(ScriptView, DialogsSearchThroughTheView) {
     EXPECT_EQ(found, (TextPos{4, 1}));
     search.SelectFoundText(found, 1);
     EXPECT_EQ(search.CaretPos(), (TextPos{5, 1}));
-    EXPECT_TRUE(f.view.HasSelection());
+    EXPECT_TRUE(f.view.Selection().HasSelection());
     EXPECT_TRUE(search.ReplaceSelectedText("zz"));
     EXPECT_EQ(std::string(f.buffer.GetLineData(1), static_cast<size_t>(f.buffer.GetLineLen(1))), "b = zz;");
     EXPECT_EQ(search.CaretPos(), (TextPos{6, 1}));

@@ -18,7 +18,7 @@ struct Selected {
 
 Selected SelectionOf(CCrystalTextView& view) {
     Selected s;
-    view.GetSelectionRange(s.from, s.to);
+    view.Selection().GetSelectionRange(s.from, s.to);
     return s;
 }
 
@@ -31,13 +31,13 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
     EXPECT_FALSE(enabled);
     FindDialogValues find;
     find.text = "AB";
-    v.view.EndFindDialog(find, nullptr);
+    v.view.Search().EndFindDialog(find, nullptr);
     v.view.IsCommandEnabled(text_cmd::kFindPrevious, enabled);
     EXPECT_TRUE(enabled);
 
     const TextPos down[] = {{0, 0}, {5, 0}, {0, 1}, {3, 1}, {6, 1}, {0, 0}};
     for (const TextPos& at : down) {
-        v.view.OnKey(0x72, 0);  // F3
+        v.view.Keys().OnKey(0x72, 0);  // F3
         const Selected s = SelectionOf(v.view);
         EXPECT_EQ(s.from, at);
         EXPECT_EQ(s.to, (TextPos{at.x + 2, at.y}));
@@ -46,14 +46,14 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
     // Up from the first match: wrapped to the end, then back match by match.
     const TextPos up[] = {{6, 1}, {3, 1}, {0, 1}, {5, 0}, {0, 0}};
     for (const TextPos& at : up) {
-        v.view.OnKey(0x72, kTextKeyShift);  // Shift+F3
+        v.view.Keys().OnKey(0x72, kTextKeyShift);  // Shift+F3
         EXPECT_EQ(SelectionOf(v.view).from, at);
     }
     EXPECT_TRUE(host.Messages().empty());
 
     // A miss: the text is told, the selection stays.
     find.text = "zz";
-    v.view.EndFindDialog(find, nullptr);
+    v.view.Search().EndFindDialog(find, nullptr);
     host.QueueAnswer(platform::IDOK);
     v.view.OnCommand(text_cmd::kEditRepeat);
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -63,10 +63,10 @@ TEST(TextViewFind, F3AndShiftF3StepThroughTheMatchesBothWays) {
 
 TEST(TextViewFind, TheFindDialogTakesASelectionWithinOneLine) {
     ViewOnText<> v({"alpha beta", "gamma"});
-    v.view.SetSelectionRange({6, 0}, {10, 0});
-    EXPECT_EQ(v.view.BeginFindDialog(nullptr).text, "beta");
-    v.view.SetSelectionRange({6, 0}, {2, 1});
-    EXPECT_EQ(v.view.BeginFindDialog(nullptr).text, "");
+    v.view.Selection().SetSelectionRange({6, 0}, {10, 0});
+    EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "beta");
+    v.view.Selection().SetSelectionRange({6, 0}, {2, 1});
+    EXPECT_EQ(v.view.Search().BeginFindDialog(nullptr).text, "");
 }
 
 }  // namespace

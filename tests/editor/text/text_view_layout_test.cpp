@@ -26,8 +26,8 @@ TEST(TextViewLayout, ExpandedLengthsAndColumns) {
     };
     for (const Case& c : cases) {
         ViewOnText<> t({c.line});
-        EXPECT_EQ(t.view.GetExpandedLength(0), c.expanded) << c.line;
-        EXPECT_EQ(t.view.ColumnOfPos(0, c.charIndex), c.column) << c.line;
+        EXPECT_EQ(t.view.Layout().GetExpandedLength(0), c.expanded) << c.line;
+        EXPECT_EQ(t.view.Layout().ColumnOfPos(0, c.charIndex), c.column) << c.line;
     }
 }
 
@@ -41,19 +41,20 @@ TEST(TextViewLayout, PosOfColumnTakesTheNearerSideOfATab) {
         {0, 5, 2}, {0, 9, 2},                                   // beyond the line: its length
         {1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 4}, {2, 3, 5},  // whole UTF-8 sequences
     };
-    for (const Case& c : cases) EXPECT_EQ(t.view.PosOfColumn(c.line, c.column), c.index) << c.line << "," << c.column;
+    for (const Case& c : cases)
+        EXPECT_EQ(t.view.Layout().PosOfColumn(c.line, c.column), c.index) << c.line << "," << c.column;
 }
 
 TEST(TextViewLayout, PointToTextPosAndBack) {
     ViewOnText<> t({"a\tbc", "xy"});
     // Column 2 lies in the tab: the tab's index.
-    EXPECT_EQ(t.view.PointToTextPos(t.Cell(2, 0)), (TextPos{1, 0}));
-    EXPECT_EQ(t.view.PointToTextPos(t.Cell(4, 0)), (TextPos{2, 0}));
+    EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(2, 0)), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(4, 0)), (TextPos{2, 0}));
     // Past the end of a line: its length; below the last line: the last line.
-    EXPECT_EQ(t.view.PointToTextPos(t.Cell(9, 1)), (TextPos{2, 1}));
-    EXPECT_EQ(t.view.PointToTextPos(t.Cell(0, 7)), (TextPos{0, 1}));
-    EXPECT_EQ(t.view.PointToTextPos({0, -30}), (TextPos{0, 0}));
-    const TextPoint p = t.view.TextPosToPoint({2, 0});
+    EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(9, 1)), (TextPos{2, 1}));
+    EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(0, 7)), (TextPos{0, 1}));
+    EXPECT_EQ(t.view.Layout().PointToTextPos({0, -30}), (TextPos{0, 0}));
+    const TextPoint p = t.view.Layout().TextPosToPoint({2, 0});
     EXPECT_EQ(p.x, 1 + 4 * 8);
     EXPECT_EQ(p.y, 0);
 }
@@ -65,18 +66,18 @@ TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine) {
     view.AttachBuffer(nullptr);
     EXPECT_EQ(view.GetLineTotal(), 1);
     EXPECT_EQ(view.GetLineLen(0), 0);
-    view.StepCharRight(false);
-    view.StepLineDown(false);
+    view.Moves().StepCharRight(false);
+    view.Moves().StepLineDown(false);
     EXPECT_EQ(view.GetCaretTextPos(), (TextPos{0, 0}));
     view.OnCommand(text_cmd::kToggleMark);
-    EXPECT_FALSE(view.HaveMarks());
+    EXPECT_FALSE(view.Marks().HaveMarks());
 }
 
 TEST(TextViewLayout, StatusTextCountsATabAsOneColumn) {
     EXPECT_EQ(TextPositionStatus({0, 0}), "Ln 1, Col 1");
     ViewOnText<> t({"\tx"});
     EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 1");
-    t.view.StepCharRight(false);
+    t.view.Moves().StepCharRight(false);
     EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 2");
     std::string style;
     EXPECT_TRUE(t.view.GetLineEndStatusText(style));
@@ -144,8 +145,8 @@ TEST(TextViewLayout, KeysComeFromTheViewsResourceModule) {
     for (const Case& c : cases) {
         ViewOnText<ModuleView> t({"abc", "de"});
         t.view.module = c.module;
-        EXPECT_EQ(t.view.OnKey(c.key, c.mods), c.selectsAll) << c.name;
-        EXPECT_EQ(t.view.HasSelection(), c.selectsAll) << c.name;
+        EXPECT_EQ(t.view.Keys().OnKey(c.key, c.mods), c.selectsAll) << c.name;
+        EXPECT_EQ(t.view.Selection().HasSelection(), c.selectsAll) << c.name;
     }
     EXPECT_EQ(&CCrystalTextView().GetResourceModule(), &ApplicationTextResources());
 }
@@ -157,14 +158,14 @@ TEST(TextViewLayout, MeasureStringWidthSumsTheCharacterWidths) {
         std::string text;
         int width;
     } cases[] = {{"", 0}, {"abc", 24}, {"a\tb", 24}, {"\xC3\xA9t\xC3\xA9", 24}, {"\xE2\x82\xAC!", 16}};
-    for (const Case& c : cases) EXPECT_EQ(t.view.MeasureStringWidth(c.text), c.width) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(t.view.Layout().MeasureStringWidth(c.text), c.width) << c.text;
 }
 
 // The kept line lengths and the longest line follow lines added and removed anywhere, as a view
 // that measures the text afresh sees them.
 TEST(TextViewLayout, KeptLengthsFollowLinesAddedAndRemoved) {
     ViewOnText<> t({"ab", "a\tlongest line", "c", "dd", "e"});
-    ASSERT_EQ(t.view.GetLongestLine(), 16);
+    ASSERT_EQ(t.view.Layout().GetLongestLine(), 16);
     struct Edit {
         bool insert;
         int line, pos;
@@ -190,8 +191,8 @@ TEST(TextViewLayout, KeptLengthsFollowLinesAddedAndRemoved) {
         fresh.AttachBuffer(&t.buffer);
         ASSERT_EQ(t.view.GetLineTotal(), fresh.GetLineTotal());
         for (int i = 0; i < fresh.GetLineTotal(); ++i)
-            EXPECT_EQ(t.view.GetExpandedLength(i), fresh.GetExpandedLength(i)) << "line " << i;
-        EXPECT_EQ(t.view.GetLongestLine(), fresh.GetLongestLine());
+            EXPECT_EQ(t.view.Layout().GetExpandedLength(i), fresh.Layout().GetExpandedLength(i)) << "line " << i;
+        EXPECT_EQ(t.view.Layout().GetLongestLine(), fresh.Layout().GetLongestLine());
         fresh.DetachBuffer();
     }
 }

@@ -49,12 +49,12 @@ TEST(TextViewMoves, CaretMovesTable) {
     for (const MoveCase& c : cases) {
         ViewOnText<> t(c.lines);
         t.view.SetCaretTextPos(c.start);
-        t.view.SetAnchorPos(c.start);
-        t.view.SetSelectionRange(c.start, c.start);
+        t.view.Selection().SetAnchorPos(c.start);
+        t.view.Selection().SetSelectionRange(c.start, c.start);
         for (std::size_t i = 0; i < c.after.size(); ++i) {
             t.view.OnCommand(c.command);
             EXPECT_EQ(t.view.GetCaretTextPos(), c.after[i]) << c.name << " step " << i;
-            EXPECT_FALSE(t.view.HasSelection()) << c.name;
+            EXPECT_FALSE(t.view.Selection().HasSelection()) << c.name;
         }
     }
 }
@@ -62,82 +62,82 @@ TEST(TextViewMoves, CaretMovesTable) {
 TEST(TextViewMoves, VerticalMovesKeepThePreferredColumn) {
     ViewOnText<> t({"abcdefgh", "ab", "\tbcdefgh"});
     t.view.SetCaretTextPos({6, 0});
-    t.view.StepLineDown(false);
+    t.view.Moves().StepLineDown(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{2, 1}));
-    t.view.StepLineDown(false);
+    t.view.Moves().StepLineDown(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{3, 2}));  // column 6: tab, b, c
-    t.view.StepLineUp(false);
-    t.view.StepLineUp(false);
+    t.view.Moves().StepLineUp(false);
+    t.view.Moves().StepLineUp(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{6, 0}));
     // Any other move replaces the column.
-    t.view.StepCharLeft(false);
-    t.view.StepLineDown(false);
-    t.view.StepLineDown(false);
+    t.view.Moves().StepCharLeft(false);
+    t.view.Moves().StepLineDown(false);
+    t.view.Moves().StepLineDown(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{2, 2}));
 }
 
 TEST(TextViewMoves, ShiftMovesExtendFromTheAnchorAndPlainMovesCollapse) {
     ViewOnText<> t({"one two", "three"});
     t.view.SetCaretTextPos({1, 0});
-    t.view.SetAnchorPos({1, 0});
+    t.view.Selection().SetAnchorPos({1, 0});
     t.view.OnCommand(text_cmd::kCharRight + 1);
     t.view.OnCommand(text_cmd::kLineDown + 1);
     TextPos from, to;
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{1, 0}));
     EXPECT_EQ(to, (TextPos{2, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
     // Left collapses to the start, Right to the end, without moving further.
-    t.view.StepCharLeft(false);
+    t.view.Moves().StepCharLeft(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{1, 0}));
-    EXPECT_FALSE(t.view.HasSelection());
-    t.view.SetSelectionRange({1, 0}, {3, 0});
-    t.view.StepCharRight(false);
+    EXPECT_FALSE(t.view.Selection().HasSelection());
+    t.view.Selection().SetSelectionRange({1, 0}, {3, 0});
+    t.view.Moves().StepCharRight(false);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{3, 0}));
     // At the very start Left still collapses a selection.
-    t.view.SetSelectionRange({2, 0}, {0, 0});
+    t.view.Selection().SetSelectionRange({2, 0}, {0, 0});
     t.view.SetCaretTextPos({0, 0});
-    t.view.StepCharLeft(false);
-    EXPECT_FALSE(t.view.HasSelection());
+    t.view.Moves().StepCharLeft(false);
+    EXPECT_FALSE(t.view.Selection().HasSelection());
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
     // Select all leaves the anchor.
-    t.view.SetAnchorPos({1, 1});
+    t.view.Selection().SetAnchorPos({1, 1});
     t.view.OnCommand(text_cmd::kEditSelectAll);
-    t.view.GetSelectionRange(from, to);
+    t.view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (TextPos{0, 0}));
     EXPECT_EQ(to, (TextPos{5, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 1}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 1}));
 }
 
 TEST(TextViewMoves, MovesScrollTheCaretIntoView) {
     std::vector<std::string> lines;
     for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(i) + std::string(30, 'x'));
     ViewOnText<> t(lines);
-    EXPECT_EQ(t.view.GetVisibleLines(), 10);
-    EXPECT_EQ(t.view.GetVisibleColumns(), 10);
-    for (int i = 0; i < 12; ++i) t.view.StepLineDown(false);
+    EXPECT_EQ(t.view.Layout().GetVisibleLines(), 10);
+    EXPECT_EQ(t.view.Layout().GetVisibleColumns(), 10);
+    for (int i = 0; i < 12; ++i) t.view.Moves().StepLineDown(false);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 3);
     EXPECT_EQ(t.host.vertPos, 3);
-    t.view.StepPageDown(false);
+    t.view.Moves().StepPageDown(false);
     EXPECT_EQ(t.view.GetCaretTextPos().y, 21);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 12);
-    t.view.JumpLineEnd(false);
+    t.view.Moves().JumpLineEnd(false);
     EXPECT_EQ(t.view.GetFirstVisibleColumn(), 37 - 10);  // "line 21" and 30 x
-    t.view.JumpTextStart(false);
+    t.view.Moves().JumpTextStart(false);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 0);
     EXPECT_EQ(t.view.GetFirstVisibleColumn(), 0);
     // Page Down on a text that fits the window keeps it where it is.
     ViewOnText<> shortText({"a", "b", "c"});
-    shortText.view.StepPageDown(false);
+    shortText.view.Moves().StepPageDown(false);
     EXPECT_EQ(shortText.view.GetFirstVisibleLine(), 0);
     EXPECT_EQ(shortText.view.GetCaretTextPos(), (TextPos{0, 2}));
     // Ctrl+Down scrolls without moving the caret.
     t.view.OnCommand(text_cmd::kScrollDown);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
-    t.view.OnVScroll(SB_BOTTOM, 0);
+    t.view.Scroll().OnVScroll(SB_BOTTOM, 0);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 31);
-    t.view.OnVScroll(SB_THUMBTRACK, 90);
+    t.view.Scroll().OnVScroll(SB_THUMBTRACK, 90);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 39);
 }
 
@@ -160,7 +160,7 @@ TEST(TextViewMoves, Bookmarks) {
     EXPECT_FALSE(enabled);
     t.view.SetCaretTextPos({0, 2});
     t.view.OnCommand(text_cmd::kToggleMark);
-    EXPECT_TRUE(t.view.HaveMarks());
+    EXPECT_TRUE(t.view.Marks().HaveMarks());
     // F2 with the only marked line under the caret stays there.
     t.view.OnCommand(text_cmd::kNextMark);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 2}));
@@ -168,7 +168,7 @@ TEST(TextViewMoves, Bookmarks) {
     t.view.OnCommand(text_cmd::kPrevMark);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 2}));
     t.view.OnCommand(text_cmd::kClearAllMarks);
-    EXPECT_FALSE(t.view.HaveMarks());
+    EXPECT_FALSE(t.view.Marks().HaveMarks());
     EXPECT_EQ(t.buffer.GetLineFlagWord(2), 0u);
 }
 

@@ -62,9 +62,9 @@ public:
 
 TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     ViewOnText<HashColourView> t({"ab//cd", "", "xyz", "q"});
-    t.view.SetSelectionRange({3, 0}, {1, 2});
+    t.view.Selection().SetSelectionRange({3, 0}, {1, 2});
     RecordingPainter p;
-    t.view.OnDraw(p, {0, 0, 81, 160});
+    t.view.Paint().OnDraw(p, {0, 0, 81, 160});
 
     const auto row0 = p.Row(0);
     ASSERT_EQ(row0.size(), 6u);
@@ -106,20 +106,20 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     // Without the focus the selection is not drawn, unless asked for.
     t.view.OnKillFocus();
     RecordingPainter unfocused;
-    t.view.OnDraw(unfocused, {0, 0, 81, 16});
+    t.view.Paint().OnDraw(unfocused, {0, 0, 81, 16});
     EXPECT_EQ(unfocused.Row(0)[2].chars, "//cd");
     EXPECT_EQ(unfocused.Row(0)[2].back, kWhite);
     t.view.SetShowSelUnfocused(true);
     RecordingPainter shown;
-    t.view.OnDraw(shown, {0, 0, 81, 16});
+    t.view.Paint().OnDraw(shown, {0, 0, 81, 16});
     EXPECT_EQ(shown.Row(0)[3].back, kBlack);
 }
 
 TEST(TextViewPaint, ScrolledRunsStartAtTheFirstVisibleColumn) {
     ViewOnText<> t({"0123456789abcdefghij\tk"});
-    t.view.SetFirstColumn(12, true);
+    t.view.Scroll().SetFirstColumn(12, true);
     RecordingPainter p;
-    t.view.OnDraw(p, {0, 0, 81, 16});
+    t.view.Paint().OnDraw(p, {0, 0, 81, 16});
     const auto row = p.Row(0);
     ASSERT_GE(row.size(), 2u);
     EXPECT_EQ(row[1].rect.left, 1);
@@ -141,7 +141,7 @@ public:
 TEST(TextViewPaint, TabsInLaterRunsStopWhereTheLineStartPutsThem) {
     ViewOnText<BlockPerByteView> t({"ab\tc\td"});
     RecordingPainter p;
-    t.view.OnDraw(p, {0, 0, 161, 16});
+    t.view.Paint().OnDraw(p, {0, 0, 161, 16});
     std::vector<std::string> runs;
     for (const PaintOp& op : p.Row(0))
         if (op.text) runs.push_back(op.chars);
@@ -151,7 +151,7 @@ TEST(TextViewPaint, TabsInLaterRunsStopWhereTheLineStartPutsThem) {
 TEST(TextViewPaint, AOneMegabyteLinePaints) {
     ViewOnText<BlockPerByteView> t({std::string(1 << 20, 'w')});
     RecordingPainter p;
-    t.view.OnDraw(p, {0, 0, 81, 160});
+    t.view.Paint().OnDraw(p, {0, 0, 81, 160});
     std::size_t drawn = 0;
     for (const PaintOp& op : p.ops) drawn += op.chars.size();
     EXPECT_EQ(drawn, 10u);  // only what the window shows
@@ -160,24 +160,24 @@ TEST(TextViewPaint, AOneMegabyteLinePaints) {
 TEST(TextViewPaint, EditsMovePositionsWithTheText) {
     ViewOnText<> t({"abcdef", "ghi", "jkl"});
     t.view.SetCaretTextPos({4, 0});
-    t.view.SetAnchorPos({2, 1});
-    t.view.SetSelectionRange({2, 1}, {4, 0});
+    t.view.Selection().SetAnchorPos({2, 1});
+    t.view.Selection().SetSelectionRange({2, 1}, {4, 0});
     int endLine = 0, endChar = 0;
     t.buffer.InsertTextAt(nullptr, 0, 1, "X\r\nY", endLine, endChar, 0);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{4, 1}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{2, 2}));
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{2, 2}));
     t.buffer.RemoveTextRange(nullptr, 0, 0, 2, 1, 0);
     EXPECT_EQ(t.view.GetCaretTextPos(), (TextPos{0, 0}));
-    EXPECT_EQ(t.view.GetAnchorPos(), (TextPos{1, 0}));
-    EXPECT_EQ(t.view.GetLongestLine(), 3);
+    EXPECT_EQ(t.view.Selection().GetAnchorPos(), (TextPos{1, 0}));
+    EXPECT_EQ(t.view.Layout().GetLongestLine(), 3);
 }
 
 struct ScreenOfLast {
     ViewOnText<HashColourView> t;
     RecordingPainter first;
     ScreenOfLast() : t(MakeLines()) {
-        t.view.SetTopLine(30, true);
-        t.view.OnDraw(first, {0, 0, 81, 160});
+        t.view.Scroll().SetTopLine(30, true);
+        t.view.Paint().OnDraw(first, {0, 0, 81, 160});
         t.host.invalidated.clear();
         t.view.parses = 0;
     }
@@ -192,7 +192,7 @@ struct ScreenOfLast {
     }
     RecordingPainter RepaintInvalidated() {
         RecordingPainter p;
-        for (const TextRect& r : t.host.invalidated) t.view.OnDraw(p, r);
+        for (const TextRect& r : t.host.invalidated) t.view.Paint().OnDraw(p, r);
         t.host.invalidated.clear();
         return p;
     }
@@ -204,7 +204,7 @@ TEST(TextViewPaint, AnEditAboveTheScreenThatKeepsTheCookieRepaintsNothing) {
     EXPECT_TRUE(s.t.host.invalidated.empty());
     s.RepaintInvalidated();
     RecordingPainter p;
-    s.t.view.OnDraw(p, {0, 0, 81, 160});
+    s.t.view.Paint().OnDraw(p, {0, 0, 81, 160});
     EXPECT_LE(s.t.view.parses, 1 + 10);  // the changed line, then the screen
     EXPECT_EQ(p.Row(0)[1].fore, kBlack);
 }
@@ -231,7 +231,7 @@ TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours) {
     const RecordingPainter repainted = s.RepaintInvalidated();
     EXPECT_TRUE(repainted.Row(2).empty());
     RecordingPainter after;
-    s.t.view.OnDraw(after, {0, 0, 81, 160});
+    s.t.view.Paint().OnDraw(after, {0, 0, 81, 160});
     EXPECT_EQ(after.Row(3)[1].fore, kBlack);  // line 33, the '#'
 
     EXPECT_EQ(after.Row(4)[1].fore, TextRgb(128, 128, 128));  // line 34, after the '#'

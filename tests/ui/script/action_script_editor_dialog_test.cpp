@@ -86,7 +86,7 @@ TEST_F(ActionScriptEditorTest, TheEditorColoursKeywordsStringsAndComments) {
     box.show();
     const QImage shown = box.editor->viewport()->grab().toImage();
     auto has = [&](int index) {
-        const editor::TextColorRef c = box.Control().GetColorOf(index);
+        const editor::TextColorRef c = box.Control().Paint().GetColorOf(index);
         const QRgb want =
             qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
         for (int y = 0; y < shown.height(); ++y)
@@ -113,12 +113,12 @@ TEST_F(ActionScriptEditorTest, FindSelectsTheMatchAndAgainRepeatsIt) {
     box.Button("find")->click();
     EXPECT_EQ(answered, 1);
     editor::TextPos from, to;
-    box.Control().GetSelectionRange(from, to);
+    box.Control().Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 0}));
     EXPECT_EQ(to, (editor::TextPos{4, 0}));
     EXPECT_TRUE(box.Button("again")->isEnabled());
     box.Button("again")->click();
-    box.Control().GetSelectionRange(from, to);
+    box.Control().Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 2}));
     EXPECT_TRUE(host.Messages().empty());
 }
@@ -332,7 +332,7 @@ TEST_F(ActionScriptEditorTest, TheEditorUsesTheScriptFontSettings) {
         app.m_nScriptCharSet = 0;
         ActionScriptEditorDialog box(*frame, "stop();", &doc);
         editor::TextViewFont font;
-        box.Control().GetBaseFont(font);
+        box.Control().Layout().GetBaseFont(font);
         const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
         EXPECT_EQ(font.face, c.shown);
         EXPECT_EQ(std::abs(font.height), (c.size * dpi + 36) / 72);
@@ -352,7 +352,7 @@ TEST_F(ActionScriptEditorTest, TheEditorUsesTheScriptFontSettings) {
                                            {}));
     ActionScriptEditorDialog box(*frame, "stop();", &doc);
     editor::TextViewFont font;
-    box.Control().GetBaseFont(font);
+    box.Control().Layout().GetBaseFont(font);
     EXPECT_EQ(font.face, other);
     const int dpi = box.screen() ? static_cast<int>(box.screen()->logicalDotsPerInchY()) : 96;
     EXPECT_EQ(std::abs(font.height), (20 * dpi + 36) / 72);

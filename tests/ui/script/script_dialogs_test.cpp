@@ -120,10 +120,10 @@ TEST_F(ScriptDialogs, FindCommandSelectsTheMatchAndKeepsItsValues) {
     EXPECT_TRUE(ui::RunTextFindDialog(view, &profile, nullptr));
     EXPECT_EQ(answered, 1);
     editor::TextPos from, to;
-    view.GetSelectionRange(from, to);
+    view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{8, 1}));
     EXPECT_EQ(to, (editor::TextPos{12, 1}));
-    EXPECT_TRUE(view.HaveLastFind());
+    EXPECT_TRUE(view.Search().HaveLastFind());
     EXPECT_EQ(profile.GetProfileString("CrystalEdit\\Find", "FindWhat"), "stop");
     EXPECT_EQ(profile.GetProfileInt("CrystalEdit\\Find", "WholeWord", 0), 1);
     view.DetachBuffer();

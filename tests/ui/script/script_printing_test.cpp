@@ -92,7 +92,7 @@ TEST(ScriptPrinting, TheViewsFivePageJobHasItsPageNumbersInTheFooter) {
     view.AttachBuffer(&buffer);
     editor::TextViewFont viewFont;
     viewFont.height = 26;
-    view.SetBaseFont(viewFont);
+    view.Layout().SetBaseFont(viewFont);
     QPrinter viewPrinter;
     PdfPrinter(viewPrinter, temp / "viewmodel.pdf");
     const int viewPages = ui::PrintTextView(viewPrinter, view, 96, &profile);
@@ -240,9 +240,9 @@ TEST(ScriptPrinting, TheViewsWindowRunsPageSetupPrintAndPreview) {
     EXPECT_EQ(pages, 1);
 
     // Any other command goes to the view.
-    view.SetSelectionRange({}, {});
+    view.Selection().SetSelectionRange({}, {});
     EXPECT_TRUE(widget.RunCommand(editor::text_cmd::kEditSelectAll));
-    EXPECT_TRUE(view.HasSelection());
+    EXPECT_TRUE(view.Selection().HasSelection());
     widget.SetView(nullptr);
     view.DetachBuffer();
 }

@@ -80,7 +80,7 @@ TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView) {
     EXPECT_EQ(view.GetCaretTextPos(), (editor::TextPos{6, 0}));
     QTest::keyClick(widget.get(), Qt::Key_End, Qt::ShiftModifier);
     editor::TextPos from, to;
-    view.GetSelectionRange(from, to);
+    view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{6, 0}));
     EXPECT_EQ(to, (editor::TextPos{12, 0}));
     QTest::keyClick(widget.get(), Qt::Key_C, Qt::ControlModifier);
@@ -110,23 +110,23 @@ TEST_F(TextViewWidgetTest, TheKeyTableWinsOverTheWindowsShortcuts) {
     QApplication::processEvents();
     QTest::keyClick(widget.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(triggered, 0);
-    EXPECT_TRUE(view.HasSelection());
+    EXPECT_TRUE(view.Selection().HasSelection());
     widget->setParent(nullptr);
 }
 
 TEST_F(TextViewWidgetTest, MarginClickSelectsTheLine) {
-    const int lineHeight = view.GetLineHeightPx();
+    const int lineHeight = view.Layout().GetLineHeightPx();
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, QPoint(0, lineHeight + lineHeight / 2));
     editor::TextPos from, to;
-    view.GetSelectionRange(from, to);
+    view.Selection().GetSelectionRange(from, to);
     EXPECT_EQ(from, (editor::TextPos{0, 1}));
     EXPECT_EQ(to, (editor::TextPos{0, 2}));
 }
 
 TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelection) {
-    const int lineHeight = view.GetLineHeightPx();
-    const int textX = view.GetMarginWidthPx() + view.GetCharWidthPx() / 2;
-    view.SetSelectionRange({0, 2}, {4, 2});
+    const int lineHeight = view.Layout().GetLineHeightPx();
+    const int textX = view.Layout().GetMarginWidthPx() + view.Layout().GetCharWidthPx() / 2;
+    view.Selection().SetSelectionRange({0, 2}, {4, 2});
     const QImage marginPicture = CursorFor(kMarginCursorId).pixmap().toImage();
     ASSERT_FALSE(marginPicture.isNull());
     struct Case {
@@ -153,7 +153,7 @@ TEST_F(TextViewWidgetTest, ThePointersShapeFollowsTheMarginTheTextAndTheSelectio
 
 TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView) {
     QScrollBar* bar = widget->verticalScrollBar();
-    const int visible = view.GetVisibleLines();
+    const int visible = view.Layout().GetVisibleLines();
     ASSERT_GT(visible, 0);
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_EQ(bar->maximum(), 100 - visible);
@@ -167,8 +167,8 @@ TEST_F(TextViewWidgetTest, ScrollBarsFollowTheView) {
 
 TEST_F(TextViewWidgetTest, PaintsKeywordsInTheirColourAndTheCaret) {
     const QImage image = widget->viewport()->grab().toImage();
-    const int lineHeight = view.GetLineHeightPx();
-    const int charWidth = view.GetCharWidthPx();
+    const int lineHeight = view.Layout().GetLineHeightPx();
+    const int charWidth = view.Layout().GetCharWidthPx();
     int blue = 0, black = 0;
     for (int y = 0; y < lineHeight; ++y)
         for (int x = 1; x < 1 + 11 * charWidth; ++x) {
@@ -185,7 +185,7 @@ TEST_F(TextViewWidgetTest, TheBackgroundIsThePalettesBase) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, QColor(10, 20, 30));
     widget->setPalette(palette);
-    EXPECT_EQ(view.GetColorOf(editor::TEXTCOLOR_BACKGROUND), editor::TextRgb(10, 20, 30));
+    EXPECT_EQ(view.Paint().GetColorOf(editor::TEXTCOLOR_BACKGROUND), editor::TextRgb(10, 20, 30));
     const QImage image = widget->viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(10, 20, 30));
 }
@@ -203,7 +203,7 @@ TEST(TextViewWidgetDropTest, TextFromAnotherProgramDropsIntoTheEditView) {
     widget.show();
     QApplication::processEvents();
 
-    const QPoint at(1 + view.GetCharWidthPx() + 1, view.GetLineHeightPx() / 2);  // before the b
+    const QPoint at(1 + view.Layout().GetCharWidthPx() + 1, view.Layout().GetLineHeightPx() / 2);  // before the b
     QMimeData data;
     data.setText("X\nY");
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
