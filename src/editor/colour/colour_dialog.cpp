@@ -17,6 +17,7 @@
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/fill_transform_dialogs.h"
+#include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
@@ -84,12 +85,7 @@ bool RunOverColourScope(MainWindowController& frame, const char* undoName, const
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return false;
-    FrameRangeState range;
-    range.scope = frame.GetSelectionScope();
-    range.currentFrame = frame.GetCurrentFrameIndex();
-    range.askOtherFrames = frame.m_bAskOtherFrames;
-    range.edit = &frame.Edit();
-    range.resetScope = [&frame] { frame.Input().ResetSelectionScope(); };
+    FrameRangeState range = TrackerRangeState(frame);
     FrameRangeCommand command(undoName, apply);
     const int changed = command.Execute(*movie, *doc, range);
     frame.m_bAskOtherFrames = range.askOtherFrames;

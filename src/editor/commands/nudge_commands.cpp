@@ -8,6 +8,7 @@
 #include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/tools/trackers/transform_tracker.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
 #include "model/shape/shape_by_frame.h"
@@ -160,11 +161,7 @@ bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
         const int group = doc.NextObjectId();
         current.PushState(scope != 0 ? 1 : 0, kMoveAction, scope != 0 ? group : 0, doc);
         if (scope != 0 && count > 1) {
-            FrameRangeState range;
-            range.scope = scope;
-            range.currentFrame = currentIndex;
-            range.askOtherFrames = f.m_bAskOtherFrames;
-            range.resetScope = [&f] { f.Input().ResetSelectionScope(); };
+            FrameRangeState range = TrackerRangeState(f);
             const bool others = ConfirmOtherFrames(current, count, range);
             f.m_bAskOtherFrames = range.askOtherFrames;
             if (others) {

@@ -19,6 +19,7 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/tools/draw/drawing_options.h"
+#include "editor/tools/trackers/transform_tracker.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -278,12 +279,7 @@ bool EditingStage::Execute(int commandId, bool& handled) {
             if (CKeyFrame* kf = frame.CurrentKeyFrame())
                 frame.Commands().Trackers().transformFrameState = kf->RememberSelectedPositions() != 0;
         }
-        FrameRangeState range;
-        range.scope = frame.GetSelectionScope();
-        range.currentFrame = frame.GetCurrentFrameIndex();
-        range.askOtherFrames = frame.m_bAskOtherFrames;
-        range.edit = &frame.Edit();
-        range.resetScope = [&frame] { frame.Input().ResetSelectionScope(); };
+        FrameRangeState range = TrackerRangeState(frame);
         ArrangeView view;
         view.zoom = frame.Stage().Zoom();
         view.movieWidth = static_cast<int>(doc.m_Settings.m_nMovieWidth);
