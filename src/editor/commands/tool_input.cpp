@@ -38,7 +38,6 @@ namespace {
 // Cursor resources of the tools.
 constexpr int kCursorZoom = 4162;
 constexpr int kCursorPan = 201;
-constexpr int kCursorPoints = 4341;
 constexpr int kCursorPen = 163;
 constexpr int kCursorMovePoint = 195;
 constexpr int kCursorAddPoint = 193;
@@ -277,7 +276,7 @@ bool ToolInput::RunSelectTool(int id, int scope, int target) {
     }
     tools.currentTool = unsigned(id);
     tools.currentTracker = 0;
-    tools.cursor = target == 1 ? kCursorPoints : 0;
+    tools.cursor = target == 1 ? kCursorPointTool : 0;
     f.SetSelectionScope(scope);
     tools.editTarget = target;
     tools.pointMode = true;
