@@ -148,7 +148,6 @@ int MainWindowController::KeyFrameCount() const {
 void MainWindowController::GoToKeyFrame(int index) { GoToKeyFrame(index, false); }
 
 void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
-    m_bFrameChanged = true;
     // The first edit of other frames after arriving here asks first.
     m_bAskOtherFrames = true;
     PrepareForCommand(1, 0);
@@ -195,7 +194,6 @@ void MainWindowController::EndEditsDiscardingFrameUndo(bool endTracker, bool end
 void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
     m_pFrameEdits->CloseHistoryLists();
     m_bMoveStatePushed = false;
-    m_nFlyoutBar = 0;
     if (endTracker) EndPendingEditMode();
     if ((endTracker && m_Tools.currentTracker != 0) || (endPointMode && m_Tools.pointMode)) {
         if (endTracker && m_Tools.currentTracker != 0) {
@@ -230,7 +228,6 @@ void MainWindowController::ResetEditState() {
     m_Tools.currentTracker = 0;
     m_pInput->m_nReturnTracker = 0;
     m_Tools.pointMode = false;
-    m_nFlyoutBar = 0;
     m_pClipboard->ResetEditState();
     m_nLastFrameOp = 0;
     m_nFrameClipIndex = 0;
@@ -239,7 +236,6 @@ void MainWindowController::ResetEditState() {
     m_nFrameScope = 0;
     m_Tools.editTarget = 0;
     m_Selection.Reset();
-    m_bFrameChanged = true;
     // The new document is shown unzoomed, its stage centred.
     m_Stage.Reset();
     m_Tools.cursor = 0;

@@ -242,7 +242,6 @@ public:
     StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
-    bool m_bFrameChanged = true;
     bool m_bMoveStatePushed = false;
     bool m_bMouseButtonDown = false;
     bool m_bImportAsShapes = false;
@@ -253,7 +252,6 @@ public:
     // pending edits run it).
     void EndPendingEditMode();
 
-    unsigned m_nFlyoutBar = 0;
     int m_nButtonState = 0;
     // Frame bookkeeping, which the frame clipboard shares with the frame-edit undo.
     int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames

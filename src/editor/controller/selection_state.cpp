@@ -37,13 +37,6 @@ bool SelectionState::PointsSelectedNow() const {
 
 bool SelectionState::UpdateSelectionFlags() { return SelectionNow(m_bShapesSelected, m_bPointsSelected); }
 
-bool SelectionState::HasSelectedShape() const {
-    const CKeyFrame* kf = m_Frame.CurrentKeyFrame();
-    for (int i = 0, n = kf ? kf->GetShapeCount() : 0; i < n; ++i)
-        if (const ShapeByFrame* s = kf->GetShape(i); s && s->IsSelectedAndEditable()) return true;
-    return false;
-}
-
 bool SelectionState::CurrentFrameHasShapes() const {
     const CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     return kf && kf->GetShapeCount() != 0;

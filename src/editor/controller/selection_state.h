@@ -16,7 +16,6 @@ public:
     // Recomputes the two selection flags from the current key frame: the first shape that is
     // selected, or has a selected point, decides.
     bool UpdateSelectionFlags();
-    bool HasSelectedShape() const;
     // The flags as the current key frame answers now (the menus' enable tests).
     bool SelectionNow(bool& shapes, bool& points) const;
     bool ShapesSelectedNow() const;
