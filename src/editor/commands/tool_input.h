@@ -68,9 +68,9 @@ public:
     // Set, they stand in for the objects of the current tool and tracker ids.
     ViewInputTarget* m_pTracker = nullptr;
     ViewInputTarget* m_pTool = nullptr;
-    // The active tracker, else the current tool; the zoom-rectangle tool keeps the mouse while a
-    // tracker is active (a double click and the keys still go to the tracker: InputTargetFor).
-    ViewInputTarget* CurrentInputTarget() const { return InputTargetFor(false); }
+    // The active tracker, else the current tool. The zoom-rectangle tool keeps the mouse buttons
+    // and moves while a tracker is active; with `trackerAlways` (a double click, the keys) the
+    // tracker takes them all the same.
     ViewInputTarget* InputTargetFor(bool trackerAlways) const;
 
     // The tool, tracker and cursor a temporary zoom or pan tool replaced, which come back when

@@ -167,7 +167,7 @@ TEST_F(MouseToolTest, TheRegistryFindsObjectsByIdAndTheDispatchPrefersTheTracker
     EXPECT_EQ(tool->calls, (std::vector<std::string>{"down 5", "up swallowed", "up"}));
 
     controller.m_Tools.currentTracker = 4998;
-    EXPECT_EQ(controller.Input().CurrentInputTarget(), tracker);
+    EXPECT_EQ(controller.Input().InputTargetFor(false), tracker);
     // The zoom-rectangle tool keeps the buttons while a tracker is active, not the double click.
     auto zoomRect = std::make_unique<ProbeTool>(cmd::ID_ZOOM_DRAGGED_RECT, controller);
     ProbeTool* zoom = zoomRect.get();
