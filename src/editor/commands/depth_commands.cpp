@@ -113,15 +113,11 @@ bool DepthCommands::MoveSelection(CShapeParent* target, bool above) {
     });
 }
 
-void DepthCommands::LowerShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, false); }
-
-void DepthCommands::RaiseShapesBetween(CShapeParent* high, CShapeParent* low) { MoveShapesBetween(high, low, true); }
-
-void DepthCommands::MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above) {
+void DepthCommands::LowerShapesBetween(CShapeParent* high, CShapeParent* low) {
     CFunMovie* movie = m_Frame.Document() ? m_Frame.Document()->GetCurrentMovie() : nullptr;
     if (!movie || !high || !low) return;
     // The unselected shapes inside the run move, so that the selected run becomes contiguous.
-    MoveMarkedShapes(above ? high : low, above, [&](const CKeyFrame& current) {
+    MoveMarkedShapes(low, false, [&](const CKeyFrame& current) {
         for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
             CShapeParent* p = movie->GetShapeParent(i);
             if (!p || p->GetLevel() <= low->GetLevel() || p->GetLevel() >= high->GetLevel()) continue;

@@ -32,9 +32,8 @@ public:
     // refused (overlapping masks) or there is nothing to move.
     bool MoveSelection(CShapeParent* target, bool above);
     // Makes the selected run from `low` to `high` contiguous in every key frame: the unselected
-    // shapes inside it sink below `low` (rise above `high`).
+    // shapes inside it sink below `low`.
     void LowerShapesBetween(CShapeParent* high, CShapeParent* low);
-    void RaiseShapesBetween(CShapeParent* high, CShapeParent* low);
     // Moves the current key frame's selected editable shapes from `first` up to below `group`
     // (from above `group` up to `last`) directly below (above) the group in every key frame;
     // false when refused (overlapping masks).
@@ -42,7 +41,6 @@ public:
     bool GatherAboveGroup(CShapeParent* last, CShapeParent* group);
 
 private:
-    void MoveShapesBetween(CShapeParent* high, CShapeParent* low, bool above);
     // Moves the shapes whose parents `mark` marks above (below) the target's in every key frame.
     bool MoveMarkedShapes(CShapeParent* target, bool above, const std::function<void(const CKeyFrame& current)>& mark);
 };
