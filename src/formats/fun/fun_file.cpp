@@ -98,10 +98,7 @@ void CFunFile::KeepAsciiCopy(const std::string& text) {
     m_doc.m_strAsciiCopyPath = path.string();
 }
 
-bool CFunFile::ReadText(std::string text) {
-    FunReader in(std::move(text), m_doc);
-    return ReadFrom(in) || FailRead();
-}
+bool CFunFile::ReadText(std::string text) { return ReadLentText(text); }
 
 bool CFunFile::ReadLentText(std::string& text) {
     FunReader in(std::move(text), m_doc);

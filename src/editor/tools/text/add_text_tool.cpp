@@ -68,13 +68,18 @@ void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog
     if (auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
 }
 
+TextFontDialog WindowTextDialog(MainWindowController& frame) {
+    const auto* tool = dynamic_cast<const CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
+    return tool ? tool->dialog : TextFontDialog{};
+}
+
 bool EditTextInDialog(MainWindowController& frame, CShapeParent& parent) {
     // The dialog is the one the Add Text tool keeps, so that both ask the same window.
-    const auto* tool = dynamic_cast<const CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
+    TextFontDialog dialog = WindowTextDialog(frame);
     auto* text = dynamic_cast<CShapeText*>(&parent);
-    if (!tool || !tool->dialog || !text) return false;
+    if (!dialog || !text) return false;
     CEditTextJob job(*text, frame);
-    job.dialog = tool->dialog;
+    job.dialog = std::move(dialog);
     return job.EditText();
 }
 

@@ -29,6 +29,8 @@ public:
 void AddTextTools(ToolSet& tools, MainWindowController& owner);
 // The window's "Text and Font" dialog, for the Add Text tool and Edit Text.
 void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog);
+// That dialog, which the Add Text tool keeps; empty without one.
+TextFontDialog WindowTextDialog(MainWindowController& frame);
 // Edit Text on one shape: a text is edited in that dialog through a CEditTextJob. False for
 // another kind of shape, without the dialog, or when nothing was changed.
 bool EditTextInDialog(MainWindowController& frame, CShapeParent& parent);

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kAddTextImage = 18;
 
-// The window's text dialog, which the Add Text tool keeps.
-TextFontDialog WindowTextDialog(MainWindowController& frame) {
-    auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
-    return tool ? tool->dialog : TextFontDialog{};
-}
-
 CShapeComponent* ComponentOf(ShapeByFrame* s) {
     if (!s || !s->IsSelectedAndEditable()) return nullptr;
     return dynamic_cast<CShapeComponent*>(s->GetShapeParent());
