@@ -1,9 +1,7 @@
 #include "editor/dialogs/text_effects_templates.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <tuple>
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
@@ -15,7 +13,6 @@
 #include "editor/dialogs/library_dialogs.h"
 #include "export/web/web_page.h"
 #include "model/movie/fun_movie.h"
-#include "render/text/installed_fonts.h"
 
 namespace glim::editor {
 

@@ -18,7 +18,6 @@
 #include "editor/dialogs/template_lettering.h"
 
 namespace glim {
-class CFontListEntry;
 class CFunMovie;
 class InstalledFontList;
 }  // namespace glim

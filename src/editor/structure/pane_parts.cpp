@@ -18,8 +18,17 @@ namespace glim::editor::structure {
 
 namespace {
 
+// The document's scenes; none without a document.
+SceneList* ScenesOf(const CFunDoc* doc) { return doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr; }
+
+// The scene the stage shows; -1 without scenes.
+int CurrentSceneOf(const CFunDoc* doc) {
+    const SceneList* scenes = ScenesOf(doc);
+    return scenes ? scenes->GetCurrentScene() : -1;
+}
+
 bool WantsSceneList(const CFunDoc* doc) {
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    const SceneList* scenes = ScenesOf(doc);
     return scenes && scenes->ScenesActive() && scenes->GetSceneCount() >= 2;
 }
 
@@ -62,9 +71,8 @@ void KeyFrameListPane::Open() {
 }
 
 void KeyFrameListPane::Close() {
-    m_Sync.SetTree(nullptr);
     if (m_pTree) m_Panes.Frame().App().m_bShowFrames = 0;
-    m_pTree.reset();
+    Drop();
 }
 
 void KeyFrameListPane::Drop() {
@@ -85,7 +93,7 @@ int KeyFrameListPane::CurrentIndexInScene() const {
 bool KeyFrameListPane::NeedsRebuild() const {
     if (!m_pTree) return false;
     const CFunDoc* doc = m_Panes.Frame().Document();
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    const SceneList* scenes = ScenesOf(doc);
     const bool active = scenes && scenes->ScenesActive();
     return m_bScenes ? !active : WantsSceneList(doc);
 }
@@ -117,18 +125,13 @@ void KeyFrameListPane::RunButton(int id) {
 
 std::vector<std::string> KeyFrameListPane::SceneNames() const {
     std::vector<std::string> names;
-    CFunDoc* doc = m_Panes.Frame().Document();
-    if (const SceneList* scenes = doc ? doc->GetScenes() : nullptr)
+    if (const SceneList* scenes = ScenesOf(m_Panes.Frame().Document()))
         for (int i = 0; i < scenes->GetSceneCount(); ++i)
             if (const CScene* scene = scenes->GetScene(i)) names.push_back(scene->GetName());
     return names;
 }
 
-int KeyFrameListPane::CurrentScene() const {
-    CFunDoc* doc = m_Panes.Frame().Document();
-    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-    return scenes ? scenes->GetCurrentScene() : -1;
-}
+int KeyFrameListPane::CurrentScene() const { return CurrentSceneOf(m_Panes.Frame().Document()); }
 
 // ---- the List of Shapes
 
@@ -185,7 +188,7 @@ ScenesPane::ScenesPane(StructurePanes& panes) : m_Panes(panes), m_Sync(panes) {}
 
 bool ScenesPane::CanOpen() const {
     const CFunDoc* doc = m_Panes.Frame().Document();
-    const SceneList* scenes = doc ? const_cast<CFunDoc*>(doc)->GetScenes() : nullptr;
+    const SceneList* scenes = ScenesOf(doc);
     // Scenes belong to the top-level movie: a clip's movie has none.
     const CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     return scenes && scenes->ScenesActive() && movie && movie->m_bMainMovie && !m_Panes.IsSymbolState() &&
@@ -194,14 +197,9 @@ bool ScenesPane::CanOpen() const {
 
 void ScenesPane::Open() {
     if (m_pTree || !CanOpen()) return;
-    auto tree = std::make_unique<FrameTreeCtrl>();
+    m_pTree = std::make_unique<FrameTreeCtrl>();
     // The marker stands beside the scene the stage shows.
-    tree->SetMarkerSource([this] {
-        CFunDoc* doc = m_Panes.Frame().Document();
-        const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
-        return scenes ? scenes->GetCurrentScene() : -1;
-    });
-    m_pTree = std::move(tree);
+    m_pTree->SetMarkerSource([this] { return CurrentSceneOf(m_Panes.Frame().Document()); });
     m_pTree->SetOwnerCommand(cmd::ID_VIEW_SCENE_LIST);
     m_pTree->SetSyncList(&m_Panes.Syncs());
     m_Sync.SetTree(m_pTree.get());
@@ -214,14 +212,13 @@ void ScenesPane::Close() {
 }
 
 bool ScenesPane::IsButtonEnabled(int id) const {
-    CFunDoc* doc = m_Panes.Frame().Document();
-    const SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    const SceneList* scenes = ScenesOf(m_Panes.Frame().Document());
     return scenes && structure::IsSceneButtonEnabled(id, *scenes);
 }
 
 bool ScenesPane::RunButton(int id) {
     CFunDoc* doc = m_Panes.Frame().Document();
-    SceneList* scenes = doc ? doc->GetScenes() : nullptr;
+    SceneList* scenes = ScenesOf(doc);
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!scenes || !movie || !IsButtonEnabled(id)) return false;
     if (id == kSceneAdd) {

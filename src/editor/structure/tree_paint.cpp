@@ -29,14 +29,6 @@ bool IsLabelGrey(const CTreeCtrlEx& tree, TreeHandle h) {
     return object && (!object->IsShown() || object->IsMaskShown());
 }
 
-std::vector<TreeIconPlace> StateIcons(const CTreeCtrlEx& tree, TreeHandle h, int labelRight, int labelTop,
-                                      int labelHeight, int iconH) {
-    std::vector<TreeIconPlace> out;
-    if (const CTreeItem* object = RowObject(tree, h))
-        PlaceStateIcons(*object, labelRight + 2, labelTop + (labelHeight - iconH) / 2, out);
-    return out;
-}
-
 std::vector<TreeIconPlace> ShapeListMarks(const CTreeCtrlEx& tree, TreeHandle h, int labelRight, int labelTop,
                                           int labelHeight, int markH, int iconH) {
     std::vector<TreeIconPlace> out;

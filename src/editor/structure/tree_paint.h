@@ -17,9 +17,6 @@ struct TreeIconPlace {
 
 // The label is drawn grey: the object is hidden or shows its mask.
 bool IsLabelGrey(const CTreeCtrlEx& tree, TreeHandle h);
-// The state icons right of a label (each icon `iconH` high).
-std::vector<TreeIconPlace> StateIcons(const CTreeCtrlEx& tree, TreeHandle h, int labelRight, int labelTop,
-                                      int labelHeight, int iconH);
 // The marks the List of Shapes draws right of a label: the selection mark (`markH` high) of a
 // selected shape, then the state icons after it; none on the caret row, which the control draws
 // as its own.

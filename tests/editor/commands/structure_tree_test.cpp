@@ -71,12 +71,14 @@ TEST(StructureTreeItem, HiddenShapesAreGreyLockedOnesKeepTheirColourWithTheLock)
         int enabled, locked;
         bool editable, grey, lock;
     } cases[] = {{1, 0, true, false, false}, {0, 0, false, true, false}, {1, 1, false, false, true}};
+    // Unselected, so the List of Shapes shows the state icons alone.
+    square->Deselect();
     for (const auto& c : cases) {
         square->GetShapeParent()->m_bEnabled = c.enabled;
         square->GetShapeParent()->m_bLocked = c.locked;
         EXPECT_EQ(item.IsEditable(), c.editable) << c.enabled << c.locked;
         EXPECT_EQ(IsLabelGrey(tree, row), c.grey) << c.enabled << c.locked;
-        const auto icons = StateIcons(tree, row, 100, 20, 16, 11);
+        const auto icons = ShapeListMarks(tree, row, 100, 20, 16, 7, 11);
         EXPECT_EQ(!icons.empty(), c.lock);
         if (c.lock) {
             EXPECT_EQ(icons[0].x, 102);
