@@ -274,11 +274,11 @@ void CCrystalTextView::OnUndoableEdit(int, const char*) {}
 
 void CCrystalTextView::OnChar(std::uint32_t) {}
 
-int CCrystalTextView::OnDragOverText(TextPoint, unsigned, bool) { return kDropEffectNone; }
+int CCrystalTextView::OnDragOverText(PointI, unsigned, bool) { return kDropEffectNone; }
 
 void CCrystalTextView::OnDragLeaveText() {}
 
-int CCrystalTextView::OnDropText(const std::string&, TextPoint, unsigned) { return kDropEffectNone; }
+int CCrystalTextView::OnDropText(const std::string&, PointI, unsigned) { return kDropEffectNone; }
 
 // ---------------------------------------------------------------------------
 // Caret and selection.
@@ -293,7 +293,7 @@ void CCrystalTextView::PlaceCaret() {
     if (!m_pHost) return;
     if (m_bHasFocus && !m_bCaretConcealed &&
         m_layout.ColumnOfPos(m_ptCaretPos.y, m_ptCaretPos.x) >= m_nFirstVisibleColumn) {
-        const TextPoint p = m_layout.TextPosToPoint(m_ptCaretPos);
+        const PointI p = m_layout.TextPosToPoint(m_ptCaretPos);
         m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + m_layout.GetLineHeightPx()});
     } else {
         m_pHost->HideCaret();

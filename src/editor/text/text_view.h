@@ -211,9 +211,9 @@ public:
     // point would have (keyState: kTextMouseShift / kTextMouseCtrl held); this view takes
     // no drops. OnDragLeaveText when it leaves; OnDropText drops it and returns the
     // effect done.
-    virtual int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter);
+    virtual int OnDragOverText(PointI point, unsigned keyState, bool bEnter);
     virtual void OnDragLeaveText();
-    virtual int OnDropText(const std::string& text, TextPoint point, unsigned keyState);
+    virtual int OnDropText(const std::string& text, PointI point, unsigned keyState);
 
 protected:
     bool ShowsSelection() const { return m_bHasFocus || m_bShowSelUnfocused; }

@@ -54,7 +54,7 @@ TEST(TextViewLayout, PointToTextPosAndBack) {
     EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(9, 1)), (TextPos{2, 1}));
     EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(0, 7)), (TextPos{0, 1}));
     EXPECT_EQ(t.view.Layout().PointToTextPos({0, -30}), (TextPos{0, 0}));
-    const TextPoint p = t.view.Layout().TextPosToPoint({2, 0});
+    const PointI p = t.view.Layout().TextPosToPoint({2, 0});
     EXPECT_EQ(p.x, 1 + 4 * 8);
     EXPECT_EQ(p.y, 0);
 }
