@@ -83,7 +83,6 @@ void CCrystalTextView::ResetViewState() {
     m_marks.Reset();
     m_mouse.m_bMouseSelecting = false;
     m_bHoldHorzBar = false;
-    m_bFooterOn = true;
     if (m_pHost) PlaceCaret();
 }
 

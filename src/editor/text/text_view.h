@@ -233,7 +233,6 @@ protected:
     bool m_bHoldHorzBar = false;
     TextPos m_ptDragFrom, m_ptDragTo;
     bool m_bShowSelUnfocused = false;
-    bool m_bFooterOn = true;
     int m_nFirstVisibleLine = 0;
     int m_nFirstVisibleColumn = 0;
 
