@@ -90,7 +90,6 @@ struct TextKeyBinding {
 inline constexpr int kTextKeyTableId = 22901;
 const std::vector<TextKeyBinding>& TextViewKeyTable();
 // The command a key with these modifiers runs, 0 when the table has none.
-int TranslateTextKey(int virtualKey, unsigned modifiers);
 int TranslateTextKey(const std::vector<TextKeyBinding>& table, int virtualKey, unsigned modifiers);
 
 // Where a view loads its resources: its keyboard map by table id.

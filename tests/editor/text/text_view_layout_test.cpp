@@ -106,7 +106,8 @@ TEST(TextViewLayout, KeyTableMapsKeysToCommands) {
         {0x09, kTextKeyShift, 27004},
         {'Q', kTextKeyCtrl, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
+    CCrystalTextView view;
+    for (const Case& c : cases) EXPECT_EQ(view.Keys().TranslateKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
 }
 
 // A view takes its keyboard map from the module it names: the application's gives the editor's
