@@ -348,17 +348,6 @@ void CCrystalTextView::MakeVisible(TextPos pos) {
 
 void CCrystalTextView::SyncSplitterSiblings(bool) {}
 
-void CCrystalTextView::FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical) {
-    if (!pSource || pSource == this) return;
-    if (bVertical) {
-        if (pSource->m_nFirstVisibleLine != m_nFirstVisibleLine)
-            m_scroll.SetTopLine(pSource->m_nFirstVisibleLine, false);
-    } else if (pSource->m_nFirstVisibleColumn != m_nFirstVisibleColumn) {
-        m_scroll.SetFirstColumn(pSource->m_nFirstVisibleColumn, false);
-    }
-    PlaceCaret();
-}
-
 // ---------------------------------------------------------------------------
 // Window messages.
 

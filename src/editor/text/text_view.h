@@ -186,7 +186,6 @@ public:
     // Overridable behaviour.
     virtual void ResetViewState();
     virtual void SyncSplitterSiblings(bool bVertical);
-    virtual void FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical);
     virtual int GetLineTotal();
     virtual int GetLineLen(int nLine);
     virtual const char* GetLineData(int nLine);
