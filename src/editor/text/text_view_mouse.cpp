@@ -11,7 +11,6 @@ void TextViewMouse::EndMouseSelection() {
         m_view.m_pHost->SetCapture(false);
         m_view.m_pHost->StopTimer(kTextScrollTimerId);
     }
-    m_nScrollTimer = 0;
     m_bMouseSelecting = false;
 }
 
@@ -29,7 +28,6 @@ TextPos TextViewMouse::RoundToCharCenter(PointI point) {
 void TextViewMouse::OnLButtonDown(PointI point, unsigned modifiers) {
     const bool shift = (modifiers & kTextMouseShift) != 0;
     const bool ctrl = (modifiers & kTextMouseCtrl) != 0;
-    m_ptMouseDown = point;
     if (point.x < m_view.m_layout.GetMarginWidthPx()) {
         if (ctrl) {
             m_view.m_sel.SelectWholeText();
@@ -66,7 +64,6 @@ void TextViewMouse::OnLButtonDown(PointI point, unsigned modifiers) {
         m_view.m_pHost->SetCapture(true);
         m_view.m_pHost->StartTimer(kTextScrollTimerId, kTextScrollTimerMs);
     }
-    m_nScrollTimer = kTextScrollTimerId;
     m_bMouseSelecting = true;
 }
 
@@ -159,7 +156,6 @@ void TextViewMouse::OnLButtonDblClk(PointI point) {
         m_view.m_pHost->SetCapture(true);
         m_view.m_pHost->StartTimer(kTextScrollTimerId, kTextScrollTimerMs);
     }
-    m_nScrollTimer = kTextScrollTimerId;
     m_bWordSelecting = true;
     m_bLineSelecting = false;
     m_bMouseSelecting = true;

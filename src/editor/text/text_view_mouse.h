@@ -35,8 +35,6 @@ private:
     bool m_bMouseSelecting = false;
     bool m_bWordSelecting = false;
     bool m_bLineSelecting = false;
-    int m_nScrollTimer = 0;
-    PointI m_ptMouseDown;
 };
 
 }  // namespace glim::editor
