@@ -20,11 +20,11 @@ public:
         width = kCellWidth;
         height = kLineHeight;
     }
-    void InvalidateRect(const editor::TextRect&) override {}
-    void ScrollArea(int, int, const editor::TextRect&) override {}
+    void InvalidateRect(const RectI&) override {}
+    void ScrollArea(int, int, const RectI&) override {}
     void SetScrollBar(bool, int, int, int, int) override {}
     void SetScrollPos(bool, int) override {}
-    void ShowCaret(const editor::TextRect&) override {}
+    void ShowCaret(const RectI&) override {}
     void HideCaret() override {}
     bool PutClipboardText(const std::string&) override { return false; }
     bool GetClipboardText(std::string&) override { return false; }
@@ -32,7 +32,7 @@ public:
     void SetCapture(bool) override {}
     void StartTimer(int, int) override {}
     void StopTimer(int) override {}
-    editor::TextPoint CursorPos() const override { return {}; }
+    PointI CursorPos() const override { return {}; }
     int DoDragDrop(const std::string&, int) override { return editor::kDropEffectNone; }
 
 private:

@@ -51,8 +51,9 @@ std::string GenerateColourScript(int lines) {
 class ScreenHost : public glim::bench::QuietTextViewHost, public TextPainter {
 public:
     ScreenHost() : QuietTextViewHost(800, 600) {}
-    void FillRect(const TextRect&, TextColorRef) override {}
-    void DrawText(int, int, const TextRect&, std::string_view text, TextColorRef, TextColorRef, bool, bool) override {
+    void FillRect(const glim::RectI&, TextColorRef) override {}
+    void DrawText(int, int, const glim::RectI&, std::string_view text, TextColorRef, TextColorRef, bool,
+                  bool) override {
         drawn += text.size();
     }
     size_t drawn = 0;

@@ -35,9 +35,9 @@ constexpr int kLineHeight = glim::bench::QuietTextViewHost::kLineHeight;
 class BenchHost : public glim::bench::QuietTextViewHost {
 public:
     BenchHost() : QuietTextViewHost(kWidth, kHeight) {}
-    std::vector<TextRect> invalid;
-    void InvalidateRect(const TextRect& r) override { invalid.push_back(r); }
-    void ScrollArea(int, int, const TextRect& area) override { invalid.push_back(area); }
+    std::vector<RectI> invalid;
+    void InvalidateRect(const RectI& r) override { invalid.push_back(r); }
+    void ScrollArea(int, int, const RectI& area) override { invalid.push_back(area); }
 };
 
 class CanvasPainter : public TextPainter {
@@ -48,10 +48,10 @@ public:
         m_dc->SelectFont({"DejaVu Sans Mono", 13, false, false});
         m_dc->SetBkMode(BkMode::Transparent);
     }
-    void FillRect(const TextRect& r, TextColorRef c) override {
+    void FillRect(const RectI& r, TextColorRef c) override {
         m_dc->FillSolidRect(r.left, r.top, r.Width(), r.Height(), c);
     }
-    void DrawText(int x, int y, const TextRect&, std::string_view s, TextColorRef text, TextColorRef back, bool,
+    void DrawText(int x, int y, const RectI&, std::string_view s, TextColorRef text, TextColorRef back, bool,
                   bool) override {
         m_dc->FillSolidRect(x, y, static_cast<int>(s.size()) * kCellWidth, kLineHeight, back);
         m_dc->SetTextColor(text);
@@ -109,7 +109,7 @@ struct LastScreen {
 
     void FullRepaint() { view.Paint().OnDraw(painter, {0, 0, kWidth, kHeight}); }
     void RepaintInvalid() {
-        for (const TextRect& r : host.invalid) view.Paint().OnDraw(painter, r);
+        for (const RectI& r : host.invalid) view.Paint().OnDraw(painter, r);
         host.invalid.clear();
     }
     // Types `text` at line 1, repaints, takes it away, repaints.

@@ -465,7 +465,7 @@ void CCrystalEditView::OnDragFinished(int nEffect) {
                                EDIT_ACT_DRAG_AND_DROP);
 }
 
-int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl) {
+int CCrystalEditView::OnDragEnter(bool bHasText, PointI point, bool bCtrl) {
     if (!bHasText) {
         HideDropCaret();
         return kDropEffectNone;
@@ -474,7 +474,7 @@ int CCrystalEditView::OnDragEnter(bool bHasText, TextPoint point, bool bCtrl) {
     return bCtrl ? kDropEffectCopy : kDropEffectMove;
 }
 
-int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl) {
+int CCrystalEditView::OnDragOver(bool bHasText, PointI point, bool bCtrl) {
     if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) {
         HideDropCaret();
         return kDropEffectNone;
@@ -484,18 +484,18 @@ int CCrystalEditView::OnDragOver(bool bHasText, TextPoint point, bool bCtrl) {
 
 void CCrystalEditView::OnDragLeave() { HideDropCaret(); }
 
-int CCrystalEditView::OnDragScroll(TextPoint point, bool bCtrl) {
+int CCrystalEditView::OnDragScroll(PointI point, bool bCtrl) {
     ScrollForDrop(point);
     return bCtrl ? kDropEffectCopy : kDropEffectMove;
 }
 
-bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, TextPoint point) {
+bool CCrystalEditView::OnDrop(bool bHasText, const std::string& text, PointI point) {
     HideDropCaret();
     if (!bHasText || !CanModify() || Clipboard().IsDragDropDisabled()) return false;
     return DropTextAt(text, point);
 }
 
-int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bEnter) {
+int CCrystalEditView::OnDragOverText(PointI point, unsigned keyState, bool bEnter) {
     const bool ctrl = (keyState & kTextMouseCtrl) != 0;
     if (bEnter) return OnDragEnter(true, point, ctrl);
     // The window sends no scroll requests of its own: a drag held near an edge
@@ -506,12 +506,12 @@ int CCrystalEditView::OnDragOverText(TextPoint point, unsigned keyState, bool bE
 
 void CCrystalEditView::OnDragLeaveText() { OnDragLeave(); }
 
-int CCrystalEditView::OnDropText(const std::string& text, TextPoint point, unsigned keyState) {
+int CCrystalEditView::OnDropText(const std::string& text, PointI point, unsigned keyState) {
     const int effect = (keyState & kTextMouseCtrl) ? kDropEffectCopy : kDropEffectMove;
     return OnDrop(true, text, point) ? effect : kDropEffectNone;
 }
 
-void CCrystalEditView::ShowDropCaret(TextPoint point) {
+void CCrystalEditView::ShowDropCaret(PointI point) {
     if (!m_bDropCaretShown) {
         ConcealCaret();
         m_ptCaretBeforeDrop = GetCaretTextPos();
@@ -523,7 +523,7 @@ void CCrystalEditView::ShowDropCaret(TextPoint point) {
         m_pHost->HideCaret();
         return;
     }
-    const TextPoint p = Layout().TextPosToPoint(m_ptDragOverPos);
+    const PointI p = Layout().TextPosToPoint(m_ptDragOverPos);
     m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + Layout().GetLineHeightPx()});
 }
 
@@ -534,7 +534,7 @@ void CCrystalEditView::HideDropCaret() {
     m_bDropCaretShown = false;
 }
 
-void CCrystalEditView::ScrollForDrop(TextPoint point) {
+void CCrystalEditView::ScrollForDrop(PointI point) {
     if (!m_pHost) return;
     const int width = m_pHost->ClientWidth();
     const int height = m_pHost->ClientHeight();
@@ -554,7 +554,7 @@ void CCrystalEditView::ScrollForDrop(TextPoint point) {
     ShowDropCaret(point);
 }
 
-bool CCrystalEditView::DropTextAt(const std::string& text, TextPoint point) {
+bool CCrystalEditView::DropTextAt(const std::string& text, PointI point) {
     const TextPos p = Layout().PointToTextPos(point);
     if (m_bTextDragActive && Selection().IsPointSelected(p)) {
         // Onto the dragged selection itself: nothing moves.

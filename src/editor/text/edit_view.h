@@ -85,22 +85,22 @@ public:
     void SetBackspaceStaysInLine(bool bStays) { m_bBackspaceStaysInLine = bStays; }
 
     // Drop target: each returns the effect to show (kDropEffectNone, Copy or Move).
-    int OnDragEnter(bool bHasText, TextPoint point, bool bCtrl);
-    int OnDragOver(bool bHasText, TextPoint point, bool bCtrl);
+    int OnDragEnter(bool bHasText, PointI point, bool bCtrl);
+    int OnDragOver(bool bHasText, PointI point, bool bCtrl);
     void OnDragLeave();
-    int OnDragScroll(TextPoint point, bool bCtrl);
+    int OnDragScroll(PointI point, bool bCtrl);
     // False when the drop is refused (or lands on the dragged selection itself).
-    bool OnDrop(bool bHasText, const std::string& text, TextPoint point);
-    void ShowDropCaret(TextPoint point);
+    bool OnDrop(bool bHasText, const std::string& text, PointI point);
+    void ShowDropCaret(PointI point);
     void HideDropCaret();
-    void ScrollForDrop(TextPoint point);
-    bool DropTextAt(const std::string& text, TextPoint point);
+    void ScrollForDrop(PointI point);
+    bool DropTextAt(const std::string& text, PointI point);
     bool IsDropCaretShown() const { return m_bDropCaretShown; }
     TextPos GetDragOverPos() const { return m_ptDragOverPos; }
     // The window's drag events reach the drop target through these.
-    int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter) override;
+    int OnDragOverText(PointI point, unsigned keyState, bool bEnter) override;
     void OnDragLeaveText() override;
-    int OnDropText(const std::string& text, TextPoint point, unsigned keyState) override;
+    int OnDropText(const std::string& text, PointI point, unsigned keyState) override;
 
     bool OnCommand(int nId) override;
     bool IsCommandEnabled(int nId, bool& bEnabled) override;

@@ -96,7 +96,7 @@ int TextLayout::GetVisibleColumns() {
     return m_nVisibleColsCache;
 }
 
-TextPos TextLayout::PointToTextPos(TextPoint point) {
+TextPos TextLayout::PointToTextPos(PointI point) {
     const int total = m_view.GetLineTotal();
     int line = (point.y >= 0 ? point.y / GetLineHeightPx() : -1) + m_view.m_nFirstVisibleLine;
     line = std::clamp(line, 0, total - 1);
@@ -113,7 +113,7 @@ TextPos TextLayout::PointToTextPos(TextPoint point) {
     return {len, line};
 }
 
-TextPoint TextLayout::TextPosToPoint(TextPos pos) {
+PointI TextLayout::TextPosToPoint(TextPos pos) {
     return {(ColumnOfPos(pos.y, pos.x) - m_view.m_nFirstVisibleColumn) * GetCharWidthPx() + GetMarginWidthPx(),
             (pos.y - m_view.m_nFirstVisibleLine) * GetLineHeightPx()};
 }

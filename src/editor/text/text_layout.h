@@ -36,8 +36,8 @@ public:
     int GetMarginWidthPx() const { return 1; }
 
     // Conversions (client pixels).
-    TextPos PointToTextPos(TextPoint point);
-    TextPoint TextPosToPoint(TextPos pos);
+    TextPos PointToTextPos(PointI point);
+    PointI TextPosToPoint(TextPos pos);
     int ColumnOfPos(int nLine, int nCharIndex);
     int PosOfColumn(int nLine, int nColumn);
 

@@ -103,7 +103,7 @@ std::vector<std::string> WrapPrintLine(std::string_view expanded, int width, con
     return rows;
 }
 
-TextPrintLayout::TextPrintLayout(const PrintRect& page, const PageMargins& marginPixels, bool footer, int tabSize,
+TextPrintLayout::TextPrintLayout(const RectI& page, const PageMargins& marginPixels, bool footer, int tabSize,
                                  const PrintMeasure& measure)
     : m_rcPrintPage(page),
       m_nPrinterLineHeight(measure.LineHeight()),
@@ -152,7 +152,7 @@ int TextPrintLayout::PageEndLine(int page, int lineCount) const {
     return m_pageFirstLines[static_cast<size_t>(page)];
 }
 
-PrintRect TextPrintLayout::FooterRect() const {
+RectI TextPrintLayout::FooterRect() const {
     return {m_rcPrintText.left, m_rcPrintText.bottom, m_rcPrintText.right,
             m_rcPrintText.bottom + m_nPrinterLineHeight + m_nPrinterLineHeight / 2};
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geom/rect.h"
+
 namespace glim::platform {
 class AppProfile;
 }
@@ -29,12 +31,6 @@ public:
     virtual int TextWidth(std::string_view utf8) const = 0;
     // The height of one printed row.
     virtual int LineHeight() const = 0;
-};
-
-struct PrintRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
 };
 
 // The page margins in hundredths of a millimetre, as the page-setup dialog edits them.
@@ -66,7 +62,7 @@ std::vector<std::string> WrapPrintLine(std::string_view expanded, int width, con
 class TextPrintLayout {
 public:
     // `page`: the printable area; margins already in printer pixels.
-    TextPrintLayout(const PrintRect& page, const PageMargins& marginPixels, bool footer, int tabSize,
+    TextPrintLayout(const RectI& page, const PageMargins& marginPixels, bool footer, int tabSize,
                     const PrintMeasure& measure);
 
     // Cuts the lines into pages: page 1 starts at line 0; a line that would
@@ -83,17 +79,17 @@ public:
     // The lines of a page (1-based): [first, end).
     int PageFirstLine(int page) const;
     int PageEndLine(int page, int lineCount) const;
-    const PrintRect& TextRect() const { return m_rcPrintText; }
-    const PrintRect& PageRect() const { return m_rcPrintPage; }
+    const RectI& TextRect() const { return m_rcPrintText; }
+    const RectI& PageRect() const { return m_rcPrintPage; }
     int LineHeight() const { return m_nPrinterLineHeight; }
     bool FooterOn() const { return m_bFooterOn; }
     // The footer band under the text rectangle: one and a half line heights.
-    PrintRect FooterRect() const;
+    RectI FooterRect() const;
     std::string FooterText(int page) const;
 
 private:
-    PrintRect m_rcPrintPage;
-    PrintRect m_rcPrintText;
+    RectI m_rcPrintPage;
+    RectI m_rcPrintText;
     int m_nPrinterLineHeight;
     bool m_bFooterOn;
     int m_nTabSize;

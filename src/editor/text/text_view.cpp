@@ -83,7 +83,6 @@ void CCrystalTextView::ResetViewState() {
     m_marks.Reset();
     m_mouse.m_bMouseSelecting = false;
     m_bHoldHorzBar = false;
-    m_bFooterOn = true;
     if (m_pHost) PlaceCaret();
 }
 
@@ -274,11 +273,11 @@ void CCrystalTextView::OnUndoableEdit(int, const char*) {}
 
 void CCrystalTextView::OnChar(std::uint32_t) {}
 
-int CCrystalTextView::OnDragOverText(TextPoint, unsigned, bool) { return kDropEffectNone; }
+int CCrystalTextView::OnDragOverText(PointI, unsigned, bool) { return kDropEffectNone; }
 
 void CCrystalTextView::OnDragLeaveText() {}
 
-int CCrystalTextView::OnDropText(const std::string&, TextPoint, unsigned) { return kDropEffectNone; }
+int CCrystalTextView::OnDropText(const std::string&, PointI, unsigned) { return kDropEffectNone; }
 
 // ---------------------------------------------------------------------------
 // Caret and selection.
@@ -293,7 +292,7 @@ void CCrystalTextView::PlaceCaret() {
     if (!m_pHost) return;
     if (m_bHasFocus && !m_bCaretConcealed &&
         m_layout.ColumnOfPos(m_ptCaretPos.y, m_ptCaretPos.x) >= m_nFirstVisibleColumn) {
-        const TextPoint p = m_layout.TextPosToPoint(m_ptCaretPos);
+        const PointI p = m_layout.TextPosToPoint(m_ptCaretPos);
         m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + m_layout.GetLineHeightPx()});
     } else {
         m_pHost->HideCaret();
@@ -348,17 +347,6 @@ void CCrystalTextView::MakeVisible(TextPos pos) {
 // Scrolling.
 
 void CCrystalTextView::SyncSplitterSiblings(bool) {}
-
-void CCrystalTextView::FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical) {
-    if (!pSource || pSource == this) return;
-    if (bVertical) {
-        if (pSource->m_nFirstVisibleLine != m_nFirstVisibleLine)
-            m_scroll.SetTopLine(pSource->m_nFirstVisibleLine, false);
-    } else if (pSource->m_nFirstVisibleColumn != m_nFirstVisibleColumn) {
-        m_scroll.SetFirstColumn(pSource->m_nFirstVisibleColumn, false);
-    }
-    PlaceCaret();
-}
 
 // ---------------------------------------------------------------------------
 // Window messages.

@@ -90,7 +90,6 @@ struct TextKeyBinding {
 inline constexpr int kTextKeyTableId = 22901;
 const std::vector<TextKeyBinding>& TextViewKeyTable();
 // The command a key with these modifiers runs, 0 when the table has none.
-int TranslateTextKey(int virtualKey, unsigned modifiers);
 int TranslateTextKey(const std::vector<TextKeyBinding>& table, int virtualKey, unsigned modifiers);
 
 // Where a view loads its resources: its keyboard map by table id.
@@ -187,7 +186,6 @@ public:
     // Overridable behaviour.
     virtual void ResetViewState();
     virtual void SyncSplitterSiblings(bool bVertical);
-    virtual void FollowSiblingScroll(CCrystalTextView* pSource, bool bVertical);
     virtual int GetLineTotal();
     virtual int GetLineLen(int nLine);
     virtual const char* GetLineData(int nLine);
@@ -211,9 +209,9 @@ public:
     // point would have (keyState: kTextMouseShift / kTextMouseCtrl held); this view takes
     // no drops. OnDragLeaveText when it leaves; OnDropText drops it and returns the
     // effect done.
-    virtual int OnDragOverText(TextPoint point, unsigned keyState, bool bEnter);
+    virtual int OnDragOverText(PointI point, unsigned keyState, bool bEnter);
     virtual void OnDragLeaveText();
-    virtual int OnDropText(const std::string& text, TextPoint point, unsigned keyState);
+    virtual int OnDropText(const std::string& text, PointI point, unsigned keyState);
 
 protected:
     bool ShowsSelection() const { return m_bHasFocus || m_bShowSelUnfocused; }
@@ -233,7 +231,6 @@ protected:
     bool m_bHoldHorzBar = false;
     TextPos m_ptDragFrom, m_ptDragTo;
     bool m_bShowSelUnfocused = false;
-    bool m_bFooterOn = true;
     int m_nFirstVisibleLine = 0;
     int m_nFirstVisibleColumn = 0;
 

@@ -4,8 +4,6 @@
 
 namespace glim::editor {
 
-bool TextViewClipboard::CanCopyNow() const { return m_view.Selection().HasSelection(); }
-
 void TextViewClipboard::CopySelection() {
     if (!m_view.m_sel.HasSelection()) return;
     m_view.m_sel.OrderSelection();

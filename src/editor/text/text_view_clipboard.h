@@ -14,7 +14,6 @@ public:
     explicit TextViewClipboard(CCrystalTextView& view) : m_view(view) {}
 
     void CopySelection();
-    bool CanCopyNow() const;
     bool ClipboardHasText();
     // False for empty text or without a window.
     bool PutTextOnClipboard(const char* pszText);

@@ -32,24 +32,24 @@ bool TextViewSearch::FindTextFrom(const char* pszWhat, TextPos start, std::uint3
 }
 
 void TextViewSearch::OnEditRepeat() {
-    if (!m_bHaveLastFind || !m_view.m_pBuffer) return;
+    if (!m_last.bHaveLastFind || !m_view.m_pBuffer) return;
     // Up, the search starts before the found text the caret ends, so that it moves on.
     TextPos start = m_view.m_ptCaretPos;
-    if ((m_dwLastFindFlags & FIND_DIRECTION_UP) != 0 && m_view.m_sel.HasSelection())
+    if ((m_last.dwLastFindFlags & FIND_DIRECTION_UP) != 0 && m_view.m_sel.HasSelection())
         start = std::min(m_view.m_sel.m_ptSelFrom, m_view.m_sel.m_ptSelTo);
     TextPos found;
-    if (FindTextFrom(m_strLastFindText.c_str(), start, m_dwLastFindFlags, true, found)) {
-        SelectFoundText(found, static_cast<int>(m_strLastFindText.size()));
+    if (FindTextFrom(m_last.strLastFindText.c_str(), start, m_last.dwLastFindFlags, true, found)) {
+        SelectFoundText(found, static_cast<int>(m_last.strLastFindText.size()));
         return;
     }
-    platform::GetHost().Message(CannotFindMessage(m_strLastFindText), platform::MB_OK);
+    platform::GetHost().Message(CannotFindMessage(m_last.strLastFindText), platform::MB_OK);
 }
 
 void TextViewSearch::OnEditFindPrevious() {
-    const std::uint32_t flags = m_dwLastFindFlags;
-    m_dwLastFindFlags ^= FIND_DIRECTION_UP;
+    const std::uint32_t flags = m_last.dwLastFindFlags;
+    m_last.dwLastFindFlags ^= FIND_DIRECTION_UP;
     OnEditRepeat();
-    m_dwLastFindFlags = flags;
+    m_last.dwLastFindFlags = flags;
 }
 
 FindDialogValues TextViewSearch::BeginFindDialog(const platform::AppProfile* profile) {
@@ -63,16 +63,11 @@ FindDialogValues TextViewSearch::BeginFindDialog(const platform::AppProfile* pro
             oneLine = true;
         }
     }
-    TextFindState state{m_bHaveLastFind, m_dwLastFindFlags, m_strLastFindText};
-    return FindDialogStart(state, profile, oneLine ? &selected : nullptr);
+    return FindDialogStart(m_last, profile, oneLine ? &selected : nullptr);
 }
 
 void TextViewSearch::EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile) {
-    TextFindState state;
-    StoreFindDialogEnd(state, profile, values);
-    m_bHaveLastFind = state.bHaveLastFind;
-    m_dwLastFindFlags = state.dwLastFindFlags;
-    m_strLastFindText = state.strLastFindText;
+    StoreFindDialogEnd(m_last, profile, values);
 }
 bool TextViewSearch::SelectFoundText(TextPos pos, int nLength) {
     m_view.m_ptCaretPos = {pos.x + nLength, pos.y};

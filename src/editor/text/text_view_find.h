@@ -23,7 +23,7 @@ public:
     bool SelectFoundText(TextPos pos, int nLength);
     // F3: the last search again from the caret (up: from the selection's start), wrapping
     // once; a miss tells "Cannot find string" with the text. Shift+F3: the same the other way.
-    bool HaveLastFind() const { return m_bHaveLastFind; }
+    bool HaveLastFind() const { return m_last.bHaveLastFind; }
     void OnEditRepeat();
     void OnEditFindPrevious();
     // The Find command's dialog (the window runs it): what it starts with (the last search,
@@ -31,13 +31,12 @@ public:
     // result: the last search and the profile take its values.
     FindDialogValues BeginFindDialog(const platform::AppProfile* profile);
     void EndFindDialog(const FindDialogValues& values, platform::AppProfile* profile);
-    void Reset() { m_bHaveLastFind = false; }
+    void Reset() { m_last.bHaveLastFind = false; }
 
 private:
     CCrystalTextView& m_view;
-    bool m_bHaveLastFind = false;
-    std::uint32_t m_dwLastFindFlags = 0;
-    std::string m_strLastFindText;
+    // The last search, which F3 repeats and the Find dialog starts from.
+    TextFindState m_last;
 };
 
 }  // namespace glim::editor

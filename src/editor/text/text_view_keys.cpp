@@ -88,10 +88,6 @@ int TranslateTextKey(const std::vector<TextKeyBinding>& table, int virtualKey, u
     return 0;
 }
 
-int TranslateTextKey(int virtualKey, unsigned modifiers) {
-    return TranslateTextKey(TextViewKeyTable(), virtualKey, modifiers);
-}
-
 const std::vector<TextKeyBinding>* TextResourceModule::FindKeyTable(int id) const {
     return id == kTextKeyTableId ? &TextViewKeyTable() : nullptr;
 }

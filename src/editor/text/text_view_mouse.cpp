@@ -11,25 +11,23 @@ void TextViewMouse::EndMouseSelection() {
         m_view.m_pHost->SetCapture(false);
         m_view.m_pHost->StopTimer(kTextScrollTimerId);
     }
-    m_nScrollTimer = 0;
     m_bMouseSelecting = false;
 }
 
-TextCursor TextViewMouse::CursorAt(TextPoint point) {
+TextCursor TextViewMouse::CursorAt(PointI point) {
     if (point.x < m_view.m_layout.GetMarginWidthPx()) return TextCursor::Margin;
     if (!m_view.m_sel.IsPointSelected(m_view.m_layout.PointToTextPos(point))) return TextCursor::IBeam;
     return m_view.m_clip.IsDragDropDisabled() ? TextCursor::Unchanged : TextCursor::Arrow;
 }
 
-TextPos TextViewMouse::RoundToCharCenter(TextPoint point) {
+TextPos TextViewMouse::RoundToCharCenter(PointI point) {
     point.x += m_view.m_layout.GetCharWidthPx() / 2;
     return m_view.m_layout.PointToTextPos(point);
 }
 
-void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
+void TextViewMouse::OnLButtonDown(PointI point, unsigned modifiers) {
     const bool shift = (modifiers & kTextMouseShift) != 0;
     const bool ctrl = (modifiers & kTextMouseCtrl) != 0;
-    m_ptMouseDown = point;
     if (point.x < m_view.m_layout.GetMarginWidthPx()) {
         if (ctrl) {
             m_view.m_sel.SelectWholeText();
@@ -66,7 +64,6 @@ void TextViewMouse::OnLButtonDown(TextPoint point, unsigned modifiers) {
         m_view.m_pHost->SetCapture(true);
         m_view.m_pHost->StartTimer(kTextScrollTimerId, kTextScrollTimerMs);
     }
-    m_nScrollTimer = kTextScrollTimerId;
     m_bMouseSelecting = true;
 }
 
@@ -80,7 +77,7 @@ void TextViewMouse::MouseSelectRange(TextPos p, TextPos& from, TextPos& to) {
     }
 }
 
-void TextViewMouse::OnMouseMove(TextPoint point) {
+void TextViewMouse::OnMouseMove(PointI point) {
     if (m_bMouseSelecting) {
         const TextPos p = RoundToCharCenter(point);
         if (m_bLineSelecting) {
@@ -115,7 +112,7 @@ void TextViewMouse::OnMouseMove(TextPoint point) {
     }
 }
 
-void TextViewMouse::OnLButtonUp(TextPoint point) {
+void TextViewMouse::OnLButtonUp(PointI point) {
     if (m_bMouseSelecting) {
         const TextPos p = RoundToCharCenter(point);
         if (m_bLineSelecting) {
@@ -146,7 +143,7 @@ void TextViewMouse::OnLButtonUp(TextPoint point) {
     }
 }
 
-void TextViewMouse::OnLButtonDblClk(TextPoint point) {
+void TextViewMouse::OnLButtonDblClk(PointI point) {
     if (m_bMouseSelecting) return;
     m_view.m_ptCaretPos = RoundToCharCenter(point);
     m_view.m_sel.m_ptAnchorPos = m_view.m_ptCaretPos;
@@ -159,13 +156,12 @@ void TextViewMouse::OnLButtonDblClk(TextPoint point) {
         m_view.m_pHost->SetCapture(true);
         m_view.m_pHost->StartTimer(kTextScrollTimerId, kTextScrollTimerMs);
     }
-    m_nScrollTimer = kTextScrollTimerId;
     m_bWordSelecting = true;
     m_bLineSelecting = false;
     m_bMouseSelecting = true;
 }
 
-void TextViewMouse::OnRButtonDown(TextPoint point) {
+void TextViewMouse::OnRButtonDown(PointI point) {
     const TextPos p = RoundToCharCenter(point);
     if (m_view.m_sel.IsPointSelected(p)) return;
     m_view.m_ptCaretPos = m_view.m_sel.m_ptAnchorPos = p;
@@ -176,7 +172,7 @@ void TextViewMouse::OnRButtonDown(TextPoint point) {
 
 void TextViewMouse::OnTimer(int nId) {
     if (nId != kTextScrollTimerId || !m_view.m_pHost) return;
-    const TextPoint cursor = m_view.m_pHost->CursorPos();
+    const PointI cursor = m_view.m_pHost->CursorPos();
     const int height = m_view.m_pHost->ClientHeight();
     const int width = m_view.m_pHost->ClientWidth();
     const int lh = m_view.m_layout.GetLineHeightPx();

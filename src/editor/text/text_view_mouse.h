@@ -13,12 +13,12 @@ class TextViewMouse {
 public:
     explicit TextViewMouse(CCrystalTextView& view) : m_view(view) {}
 
-    TextCursor CursorAt(TextPoint point);
-    void OnLButtonDown(TextPoint point, unsigned modifiers);
-    void OnMouseMove(TextPoint point);
-    void OnLButtonUp(TextPoint point);
-    void OnLButtonDblClk(TextPoint point);
-    void OnRButtonDown(TextPoint point);
+    TextCursor CursorAt(PointI point);
+    void OnLButtonDown(PointI point, unsigned modifiers);
+    void OnMouseMove(PointI point);
+    void OnLButtonUp(PointI point);
+    void OnLButtonDblClk(PointI point);
+    void OnRButtonDown(PointI point);
     void OnTimer(int nId);
     bool IsMouseSelecting() const { return m_bMouseSelecting; }
     bool IsPreparingDrag() const { return m_bPreparingDrag; }
@@ -27,7 +27,7 @@ public:
 
 private:
     friend class CCrystalTextView;
-    TextPos RoundToCharCenter(TextPoint point);
+    TextPos RoundToCharCenter(PointI point);
     void MouseSelectRange(TextPos p, TextPos& from, TextPos& to);
 
     CCrystalTextView& m_view;
@@ -35,8 +35,6 @@ private:
     bool m_bMouseSelecting = false;
     bool m_bWordSelecting = false;
     bool m_bLineSelecting = false;
-    int m_nScrollTimer = 0;
-    TextPoint m_ptMouseDown;
 };
 
 }  // namespace glim::editor

@@ -85,7 +85,7 @@ bool TextLinePainter::IsItalicColor(int) { return false; }
 
 bool TextLinePainter::IsBoldColor(int) { return false; }
 
-void TextLinePainter::OnDraw(TextPainter& painter, const TextRect& clip) {
+void TextLinePainter::OnDraw(TextPainter& painter, const RectI& clip) {
     if (!m_view.m_pHost) return;
     const int width = m_view.m_pHost->ClientWidth();
     const int height = m_view.m_pHost->ClientHeight();
@@ -103,11 +103,11 @@ void TextLinePainter::OnDraw(TextPainter& painter, const TextRect& clip) {
     }
 }
 
-void TextLinePainter::DrawLineMargin(TextPainter& painter, const TextRect& rc, int) {
+void TextLinePainter::DrawLineMargin(TextPainter& painter, const RectI& rc, int) {
     painter.FillRect(rc, GetColorOf(TEXTCOLOR_BACKGROUND));
 }
 
-void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int nLine) {
+void TextLinePainter::DrawTextLine(TextPainter& painter, const RectI& rc, int nLine) {
     if (nLine < 0) {
         painter.FillRect(rc, GetColorOf(TEXTCOLOR_EMPTY));
         return;
@@ -120,7 +120,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     const int cw = m_view.m_layout.GetCharWidthPx();
     const int len = m_view.GetLineLen(nLine);
     if (len == 0) {
-        TextRect rest = rc;
+        RectI rest = rc;
         if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(0, nLine)) {
             painter.FillRect({rc.left, rc.top, rc.left + cw, rc.bottom}, GetColorOf(TEXTCOLOR_SEL_BACK));
             rest.left += cw;
@@ -140,7 +140,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
             m_view.m_cookies.SetCookie(nLine, cookie);
     }
 
-    TextPoint origin{rc.left - cw * m_view.m_nFirstVisibleColumn, rc.top};
+    PointI origin{rc.left - cw * m_view.m_nFirstVisibleColumn, rc.top};
     DrawPen pen;
     pen.back = back;
     auto penFor = [&](int colorIndex) {
@@ -162,7 +162,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     } else {
         DrawRunSelected(painter, origin, rc, penFor(TEXTCOLOR_NORMAL), data, 0, len, {0, nLine});
     }
-    TextRect rest = rc;
+    RectI rest = rc;
     rest.left = std::max(origin.x, rc.left);
     if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(len, nLine)) {
         painter.FillRect({rest.left, rc.top, std::min(rest.left + cw, rc.right), rc.bottom},
@@ -172,7 +172,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const TextRect& rc, int
     if (!rest.IsEmpty()) painter.FillRect(rest, restColour);
 }
 
-void TextLinePainter::DrawRunSelected(TextPainter& painter, TextPoint& origin, const TextRect& clip, DrawPen pen,
+void TextLinePainter::DrawRunSelected(TextPainter& painter, PointI& origin, const RectI& clip, DrawPen pen,
                                       const char* pszLine, int nOffset, int nCount, TextPos runPos) {
     if (nCount < 1) return;
     if (m_view.ShowsSelection()) {
@@ -202,7 +202,7 @@ void TextLinePainter::DrawRunSelected(TextPainter& painter, TextPoint& origin, c
     DrawRun(painter, origin, clip, pen, pszLine, nOffset, nCount);
 }
 
-void TextLinePainter::DrawRun(TextPainter& painter, TextPoint& origin, const TextRect& clip, const DrawPen& pen,
+void TextLinePainter::DrawRun(TextPainter& painter, PointI& origin, const RectI& clip, const DrawPen& pen,
                               const char* pszLine, int nOffset, int nCount) {
     if (nCount < 1) return;
     const int cw = m_view.m_layout.GetCharWidthPx();

@@ -17,7 +17,7 @@ public:
     explicit TextLinePainter(CCrystalTextView& view) : m_view(view) {}
 
     // Every line band that meets `clip`, and what lies below the text.
-    void OnDraw(TextPainter& painter, const TextRect& clip);
+    void OnDraw(TextPainter& painter, const RectI& clip);
     TextColorRef GetColorOf(int nColorIndex);
 
 private:
@@ -30,12 +30,12 @@ private:
     void GetLineHighlight(int nLine, TextColorRef& back, TextColorRef& text, bool& bDrawFill);
     bool IsItalicColor(int nColorIndex);
     bool IsBoldColor(int nColorIndex);
-    void DrawTextLine(TextPainter& painter, const TextRect& rc, int nLine);
-    void DrawLineMargin(TextPainter& painter, const TextRect& rc, int nLine);
-    void DrawRun(TextPainter& painter, TextPoint& origin, const TextRect& clip, const DrawPen& pen, const char* pszLine,
+    void DrawTextLine(TextPainter& painter, const RectI& rc, int nLine);
+    void DrawLineMargin(TextPainter& painter, const RectI& rc, int nLine);
+    void DrawRun(TextPainter& painter, PointI& origin, const RectI& clip, const DrawPen& pen, const char* pszLine,
                  int nOffset, int nCount);
-    void DrawRunSelected(TextPainter& painter, TextPoint& origin, const TextRect& clip, DrawPen pen,
-                         const char* pszLine, int nOffset, int nCount, TextPos runPos);
+    void DrawRunSelected(TextPainter& painter, PointI& origin, const RectI& clip, DrawPen pen, const char* pszLine,
+                         int nOffset, int nCount, TextPos runPos);
 
     CCrystalTextView& m_view;
     // The colour blocks of the line being painted (on the heap: a line may be long).

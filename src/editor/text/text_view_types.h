@@ -1,13 +1,15 @@
 #pragma once
-// The plain types the text view and its parts share: colours, the rectangles and
-// points of the client area, the font, the window the view lives in
-// (TextViewHost) and the painter one paint draws to.
+// The plain types the text view and its parts share: colours, the font, the
+// window the view lives in (TextViewHost) and the painter one paint draws to.
+// Client rectangles and points are geom's RectI and PointI.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "editor/text/text_pos.h"
+#include "geom/point.h"
+#include "geom/rect.h"
 
 namespace glim::editor {
 
@@ -39,19 +41,6 @@ enum : int {
 struct ColorSpan {
     int nCharPos = 0;
     int nColorIndex = 0;
-};
-
-// A rectangle in client pixels, right and bottom exclusive.
-struct TextRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const TextRect&, const TextRect&) = default;
-};
-
-struct TextPoint {
-    int x = 0, y = 0;
 };
 
 // The base font as the owner describes it; "FixedSys" until SetBaseFont.
@@ -102,16 +91,16 @@ public:
     // Measures the text "X" in the font: its width and its height.
     virtual void MeasureFont(const TextViewFont& font, int& width, int& height) = 0;
     // Marks the rectangle for repainting (no erase).
-    virtual void InvalidateRect(const TextRect& rect) = 0;
+    virtual void InvalidateRect(const RectI& rect) = 0;
     // Moves the pixels of `area` by (dx, dy) and marks what is uncovered for repainting.
-    virtual void ScrollArea(int dx, int dy, const TextRect& area) = 0;
+    virtual void ScrollArea(int dx, int dy, const RectI& area) = 0;
     // Paints what is marked now.
     virtual void UpdateNow() {}
     // A scroll bar's range, page and position; an unneeded bar is disabled, not hidden.
     virtual void SetScrollBar(bool vertical, int min, int max, int page, int pos) = 0;
     virtual void SetScrollPos(bool vertical, int pos) = 0;
     // The solid caret, 2 pixels wide.
-    virtual void ShowCaret(const TextRect& rect) = 0;
+    virtual void ShowCaret(const RectI& rect) = 0;
     virtual void HideCaret() = 0;
     virtual bool PutClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string& text) = 0;
@@ -120,7 +109,7 @@ public:
     virtual void StartTimer(int id, int milliseconds) = 0;
     virtual void StopTimer(int id) = 0;
     // The pointer in client coordinates.
-    virtual TextPoint CursorPos() const = 0;
+    virtual PointI CursorPos() const = 0;
     // Offers the text to other windows (and this one) and returns the effect done
     // (kDropEffectNone when cancelled); runs until the drag ends.
     virtual int DoDragDrop(const std::string& text, int allowedEffects) = 0;
@@ -137,11 +126,11 @@ public:
 class TextPainter {
 public:
     virtual ~TextPainter() = default;
-    virtual void FillRect(const TextRect& rect, TextColorRef colour) = 0;
+    virtual void FillRect(const RectI& rect, TextColorRef colour) = 0;
     // One run of characters (already tab-expanded, one column each) with its top-left
     // corner at (x, y), each cell filled with `back`; nothing outside `clip`.
-    virtual void DrawText(int x, int y, const TextRect& clip, std::string_view utf8, TextColorRef text,
-                          TextColorRef back, bool bold, bool italic) = 0;
+    virtual void DrawText(int x, int y, const RectI& clip, std::string_view utf8, TextColorRef text, TextColorRef back,
+                          bool bold, bool italic) = 0;
 };
 
 }  // namespace glim::editor

@@ -63,12 +63,12 @@ int PrintTextView(QPrinter& printer, const std::vector<std::string>& lines, cons
     editor::TextPrintLayout layout({paper.left(), paper.top(), paper.right() + 1, paper.bottom() + 1}, margins, footer,
                                    tabSize, measure);
     layout.Paginate(lines);
-    const editor::PrintRect& text = layout.TextRect();
+    const RectI& text = layout.TextRect();
     const int lineCount = static_cast<int>(lines.size());
     for (int page = 1; page <= layout.PageCount(); ++page) {
         if (page > 1) printer.newPage();
         if (layout.FooterOn()) {
-            const editor::PrintRect band = layout.FooterRect();
+            const RectI band = layout.FooterRect();
             painter.drawText(QRect(band.left, band.top, band.Width(), band.Height()),
                              Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, Q8(layout.FooterText(page)));
         }

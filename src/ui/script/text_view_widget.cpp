@@ -25,7 +25,7 @@ namespace {
 
 QColor TextViewQColor(editor::TextColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QRect TextViewQRect(const editor::TextRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect TextViewQRect(const RectI& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 unsigned TextViewKeyModifiers(Qt::KeyboardModifiers m) {
     unsigned out = 0;
@@ -48,7 +48,7 @@ unsigned TextViewMouseModifiers(Qt::KeyboardModifiers m) {
            ((keys & editor::kTextKeyCtrl) ? editor::kTextMouseCtrl : 0u);
 }
 
-editor::TextPoint TextViewPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+PointI TextViewPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
 
 // Draws the view's runs with QPainter: one fixed-pitch cell per character.
 class QtTextPainter : public editor::TextPainter {
@@ -56,11 +56,11 @@ public:
     QtTextPainter(QPainter& painter, const editor::TextViewFont& font, int cellWidth)
         : m_painter(painter), m_base(TextViewQtFont(font)), m_cell(cellWidth) {}
 
-    void FillRect(const editor::TextRect& rect, editor::TextColorRef colour) override {
+    void FillRect(const RectI& rect, editor::TextColorRef colour) override {
         m_painter.fillRect(TextViewQRect(rect), TextViewQColor(colour));
     }
 
-    void DrawText(int x, int y, const editor::TextRect& clip, std::string_view utf8, editor::TextColorRef text,
+    void DrawText(int x, int y, const RectI& clip, std::string_view utf8, editor::TextColorRef text,
                   editor::TextColorRef back, bool bold, bool italic) override {
         const QString chars = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         QFont font = m_base;
@@ -160,9 +160,9 @@ void TextViewWidget::MeasureFont(const editor::TextViewFont& font, int& width, i
     height = metrics.height();
 }
 
-void TextViewWidget::InvalidateRect(const editor::TextRect& rect) { viewport()->update(TextViewQRect(rect)); }
+void TextViewWidget::InvalidateRect(const RectI& rect) { viewport()->update(TextViewQRect(rect)); }
 
-void TextViewWidget::ScrollArea(int dx, int dy, const editor::TextRect& area) {
+void TextViewWidget::ScrollArea(int dx, int dy, const RectI& area) {
     viewport()->scroll(dx, dy, TextViewQRect(area));
     // The caret is drawn with the text; where it was must be painted again.
     if (m_caretShown) viewport()->update(m_caret.adjusted(-1, -1, 1, 1));
@@ -194,7 +194,7 @@ void TextViewWidget::SetScrollPos(bool vertical, int pos) {
     m_settingBars = false;
 }
 
-void TextViewWidget::ShowCaret(const editor::TextRect& rect) {
+void TextViewWidget::ShowCaret(const RectI& rect) {
     const QRect next = TextViewQRect(rect);
     if (m_caretShown && next == m_caret) return;
     if (m_caretShown) viewport()->update(m_caret);
@@ -249,7 +249,7 @@ void TextViewWidget::StopTimer(int id) {
     }
 }
 
-editor::TextPoint TextViewWidget::CursorPos() const {
+PointI TextViewWidget::CursorPos() const {
     const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
     return {p.x(), p.y()};
 }
@@ -385,7 +385,7 @@ void TextViewWidget::focusOutEvent(QFocusEvent* event) {
 
 void TextViewWidget::mousePressEvent(QMouseEvent* event) {
     if (!m_view) return;
-    const editor::TextPoint p = TextViewPoint(event->position());
+    const PointI p = TextViewPoint(event->position());
     if (event->button() == Qt::LeftButton) {
         m_view->Mouse().OnLButtonDown(p, TextViewMouseModifiers(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {

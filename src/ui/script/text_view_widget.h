@@ -77,12 +77,12 @@ private:
     int ClientWidth() const override;
     int ClientHeight() const override;
     void MeasureFont(const editor::TextViewFont& font, int& width, int& height) override;
-    void InvalidateRect(const editor::TextRect& rect) override;
-    void ScrollArea(int dx, int dy, const editor::TextRect& area) override;
+    void InvalidateRect(const RectI& rect) override;
+    void ScrollArea(int dx, int dy, const RectI& area) override;
     void UpdateNow() override;
     void SetScrollBar(bool vertical, int min, int max, int page, int pos) override;
     void SetScrollPos(bool vertical, int pos) override;
-    void ShowCaret(const editor::TextRect& rect) override;
+    void ShowCaret(const RectI& rect) override;
     void HideCaret() override;
     bool PutClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
@@ -90,7 +90,7 @@ private:
     void SetCapture(bool capture) override;
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
-    editor::TextPoint CursorPos() const override;
+    PointI CursorPos() const override;
     int DoDragDrop(const std::string& text, int allowedEffects) override;
     void SetWaitCursor(bool on) override;
     bool SystemColors(editor::TextColorRef& window, editor::TextColorRef& windowText,

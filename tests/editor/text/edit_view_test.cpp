@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class DropHost : public RecordingHost {
 public:
     CCrystalEditView* view = nullptr;
-    TextPoint dropAt;
+    PointI dropAt;
     int DoDragDrop(const std::string& text, int effects) override {
         draggedText = text;
         dragEffects = effects;

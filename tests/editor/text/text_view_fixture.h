@@ -14,14 +14,14 @@ namespace glim::editor::tvtest {
 class RecordingHost : public TextViewHost {
 public:
     int width = 81, height = 160;
-    std::vector<TextRect> invalidated;
+    std::vector<RectI> invalidated;
     std::string clipboard;
     bool clipboardAccepts = true;
     bool caretShown = false;
-    TextRect caret;
+    RectI caret;
     bool captured = false;
     bool timerRunning = false;
-    TextPoint cursor;
+    PointI cursor;
     int dragResult = kDropEffectNone;
     std::string draggedText;
     int dragEffects = 0;
@@ -32,14 +32,14 @@ public:
     int ClientWidth() const override { return width; }
     int ClientHeight() const override { return height; }
     void MeasureFont(const TextViewFont&, int& w, int& h) override { w = 8, h = 16; }
-    void InvalidateRect(const TextRect& r) override { invalidated.push_back(r); }
-    void ScrollArea(int, int, const TextRect& area) override { invalidated.push_back(area); }
+    void InvalidateRect(const RectI& r) override { invalidated.push_back(r); }
+    void ScrollArea(int, int, const RectI& area) override { invalidated.push_back(area); }
     void SetScrollBar(bool vertical, int, int max, int, int pos) override {
         (vertical ? vertMax : horzMax) = max;
         (vertical ? vertPos : horzPos) = pos;
     }
     void SetScrollPos(bool vertical, int pos) override { (vertical ? vertPos : horzPos) = pos; }
-    void ShowCaret(const TextRect& r) override { caretShown = true, caret = r; }
+    void ShowCaret(const RectI& r) override { caretShown = true, caret = r; }
     void HideCaret() override { caretShown = false; }
     bool PutClipboardText(const std::string& t) override {
         if (clipboardAccepts) clipboard = t;
@@ -53,7 +53,7 @@ public:
     void SetCapture(bool c) override { captured = c; }
     void StartTimer(int, int) override { timerRunning = true; }
     void StopTimer(int) override { timerRunning = false; }
-    TextPoint CursorPos() const override { return cursor; }
+    PointI CursorPos() const override { return cursor; }
     int DoDragDrop(const std::string& text, int effects) override {
         draggedText = text;
         dragEffects = effects;
@@ -88,7 +88,7 @@ struct ViewOnText {
     }
     ~ViewOnText() { view.DetachBuffer(); }
     // The middle of the cell of column `column` on screen row `row`.
-    TextPoint Cell(int column, int row) const { return {1 + column * 8 + 2, row * 16 + 8}; }
+    PointI Cell(int column, int row) const { return {1 + column * 8 + 2, row * 16 + 8}; }
 };
 
 }  // namespace glim::editor::tvtest

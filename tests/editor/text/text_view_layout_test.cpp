@@ -54,7 +54,7 @@ TEST(TextViewLayout, PointToTextPosAndBack) {
     EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(9, 1)), (TextPos{2, 1}));
     EXPECT_EQ(t.view.Layout().PointToTextPos(t.Cell(0, 7)), (TextPos{0, 1}));
     EXPECT_EQ(t.view.Layout().PointToTextPos({0, -30}), (TextPos{0, 0}));
-    const TextPoint p = t.view.Layout().TextPosToPoint({2, 0});
+    const PointI p = t.view.Layout().TextPosToPoint({2, 0});
     EXPECT_EQ(p.x, 1 + 4 * 8);
     EXPECT_EQ(p.y, 0);
 }
@@ -106,7 +106,8 @@ TEST(TextViewLayout, KeyTableMapsKeysToCommands) {
         {0x09, kTextKeyShift, 27004},
         {'Q', kTextKeyCtrl, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(TranslateTextKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
+    CCrystalTextView view;
+    for (const Case& c : cases) EXPECT_EQ(view.Keys().TranslateKey(c.key, c.mods), c.command) << c.key << "/" << c.mods;
 }
 
 // A view takes its keyboard map from the module it names: the application's gives the editor's

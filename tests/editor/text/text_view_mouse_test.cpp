@@ -10,7 +10,7 @@ namespace {
 
 using tvtest::ViewOnText;
 
-TextPoint MarginPoint(int row) { return {0, row * 16 + 8}; }
+PointI MarginPoint(int row) { return {0, row * 16 + 8}; }
 
 void ExpectSelection(CCrystalTextView& view, TextPos from, TextPos to) {
     TextPos f, t;

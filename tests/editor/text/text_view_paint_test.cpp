@@ -15,7 +15,7 @@ using tvtest::ViewOnText;
 
 struct PaintOp {
     bool text = false;
-    TextRect rect;  // fills; for text, left/top is where it starts
+    RectI rect;  // fills; for text, left/top is where it starts
     std::string chars;
     TextColorRef fore = 0, back = 0;
 };
@@ -23,9 +23,8 @@ struct PaintOp {
 class RecordingPainter : public TextPainter {
 public:
     std::vector<PaintOp> ops;
-    void FillRect(const TextRect& r, TextColorRef c) override { ops.push_back({false, r, {}, 0, c}); }
-    void DrawText(int x, int y, const TextRect&, std::string_view s, TextColorRef t, TextColorRef b, bool,
-                  bool) override {
+    void FillRect(const RectI& r, TextColorRef c) override { ops.push_back({false, r, {}, 0, c}); }
+    void DrawText(int x, int y, const RectI&, std::string_view s, TextColorRef t, TextColorRef b, bool, bool) override {
         ops.push_back({true, {x, y, x, y}, std::string(s), t, b});
     }
     // The ops of screen row `row` (16 pixels high).
@@ -68,7 +67,7 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
 
     const auto row0 = p.Row(0);
     ASSERT_EQ(row0.size(), 6u);
-    EXPECT_EQ(row0[0].rect, (TextRect{0, 0, 1, 16}));  // the margin
+    EXPECT_EQ(row0[0].rect, (RectI{0, 0, 1, 16}));  // the margin
     EXPECT_EQ(row0[1].chars, "ab");
     EXPECT_EQ(row0[1].fore, kBlack);
     EXPECT_EQ(row0[2].chars, "/");
@@ -78,14 +77,14 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     EXPECT_EQ(row0[3].back, kBlack);
     EXPECT_EQ(row0[3].rect.left, 1 + 3 * 8);
     // The selected line end: one black cell, then the rest.
-    EXPECT_EQ(row0[4].rect, (TextRect{1 + 6 * 8, 0, 1 + 7 * 8, 16}));
+    EXPECT_EQ(row0[4].rect, (RectI{1 + 6 * 8, 0, 1 + 7 * 8, 16}));
     EXPECT_EQ(row0[4].back, kBlack);
     EXPECT_EQ(row0[5].back, kWhite);
 
     // An empty line inside the selection: one black cell.
     const auto row1 = p.Row(1);
     ASSERT_EQ(row1.size(), 3u);
-    EXPECT_EQ(row1[1].rect, (TextRect{1, 16, 9, 32}));
+    EXPECT_EQ(row1[1].rect, (RectI{1, 16, 9, 32}));
     EXPECT_EQ(row1[1].back, kBlack);
 
     // The selection ends inside line 2: no line-end cell.
@@ -94,14 +93,14 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     EXPECT_EQ(row2[1].chars, "x");
     EXPECT_EQ(row2[1].back, kBlack);
     EXPECT_EQ(row2[2].chars, "yz");
-    EXPECT_EQ(row2[3].rect, (TextRect{1 + 3 * 8, 32, 81, 48}));
+    EXPECT_EQ(row2[3].rect, (RectI{1 + 3 * 8, 32, 81, 48}));
     EXPECT_EQ(row2[3].back, kWhite);
 
     // Below the text: margin and empty area.
     const auto row5 = p.Row(5);
     ASSERT_EQ(row5.size(), 2u);
-    EXPECT_EQ(row5[0].rect, (TextRect{0, 80, 1, 96}));
-    EXPECT_EQ(row5[1].rect, (TextRect{1, 80, 81, 96}));
+    EXPECT_EQ(row5[0].rect, (RectI{0, 80, 1, 96}));
+    EXPECT_EQ(row5[1].rect, (RectI{1, 80, 81, 96}));
 
     // Without the focus the selection is not drawn, unless asked for.
     t.view.OnKillFocus();
@@ -192,7 +191,7 @@ struct ScreenOfLast {
     }
     RecordingPainter RepaintInvalidated() {
         RecordingPainter p;
-        for (const TextRect& r : t.host.invalidated) t.view.Paint().OnDraw(p, r);
+        for (const RectI& r : t.host.invalidated) t.view.Paint().OnDraw(p, r);
         t.host.invalidated.clear();
         return p;
     }
@@ -213,7 +212,7 @@ TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours) {
     ScreenOfLast s;
     s.Type(1, "#");
     ASSERT_EQ(s.t.host.invalidated.size(), 1u);
-    EXPECT_EQ(s.t.host.invalidated[0], (TextRect{0, 0, 81, 160}));
+    EXPECT_EQ(s.t.host.invalidated[0], (RectI{0, 0, 81, 160}));
     const RecordingPainter p = s.RepaintInvalidated();
     EXPECT_EQ(p.Row(0)[1].fore, TextRgb(128, 128, 128));
     EXPECT_GE(s.t.view.parses, 30);
@@ -224,10 +223,10 @@ TEST(TextViewPaint, AnEditThatChangesTheCookieRecolours) {
     // An edit on a visible line that keeps its cookie repaints that line only.
     s.Type(35, "z");
     ASSERT_EQ(s.t.host.invalidated.size(), 1u);
-    EXPECT_EQ(s.t.host.invalidated[0], (TextRect{0, 80, 81, 96}));
+    EXPECT_EQ(s.t.host.invalidated[0], (RectI{0, 80, 81, 96}));
     // A new line shifts the cookies: everything from there on is recomputed.
     s.Type(33, "#\r\n");
-    EXPECT_EQ(s.t.host.invalidated.back(), (TextRect{0, 48, 81, 160}));
+    EXPECT_EQ(s.t.host.invalidated.back(), (RectI{0, 48, 81, 160}));
     const RecordingPainter repainted = s.RepaintInvalidated();
     EXPECT_TRUE(repainted.Row(2).empty());
     RecordingPainter after;
