@@ -145,15 +145,38 @@ struct EnableRule {
     EnableNeed need = EnableNeed::Nothing;
 };
 
-// One command: its id and the id's name; the text menus give its item ("&New", "&" marking the
-// mnemonic: the main menus' words, else a pop-up's; empty when no menu carries it); its
-// accelerator keys (the first is the one menus show; a second runs it too); its tool tip; its
-// status-bar prompt (what the status bar says while the pointer rests on a menu item, bar button
-// or palette button that runs it); and its enable rule (nothing: the command's group or stage
-// decides). Menus keep only where a command stands and how they word it where they differ.
+// Where the main menus carry a command: which of the two (none: no main menu), the path of its
+// pop-up ("&File/Export Movie", a backslash before "/" keeping it in a name), and how a menu words
+// it where that differs from the command's row. The rows stand in the menus' order, so the place
+// says nothing of the order.
+struct MenuPlace {
+    unsigned menus = 0;  // MenuMask
+    const char* popup = "";
+    const char* keys = nullptr;        // the key text the menus show after it, not the first key's
+    const char* basicLabel = nullptr;  // the basic menu's words, not the row's label
+    const char* basicKeys = nullptr;   // the basic menu's key text, not the other menu's
+    constexpr MenuPlace Keys(const char* text) const { return With(&MenuPlace::keys, text); }
+    constexpr MenuPlace BasicLabel(const char* text) const { return With(&MenuPlace::basicLabel, text); }
+    constexpr MenuPlace BasicKeys(const char* text) const { return With(&MenuPlace::basicKeys, text); }
+
+private:
+    constexpr MenuPlace With(const char* MenuPlace::*field, const char* text) const {
+        MenuPlace place = *this;
+        place.*field = text;
+        return place;
+    }
+};
+
+// One command: its id and the id's name; its place in the main menus; the text menus give its
+// item ("&New", "&" marking the mnemonic: the main menus' words, else a pop-up's; empty when no
+// menu carries it); its accelerator keys (the first is the one menus show; a second runs it too);
+// its tool tip; its status-bar prompt (what the status bar says while the pointer rests on a menu
+// item, bar button or palette button that runs it); and its enable rule (nothing: the command's
+// group or stage decides).
 struct CommandRow {
     int id = 0;
     const char* name = "";
+    MenuPlace menu{};
     const char* label = "";
     std::array<const char*, 2> keys{};
     const char* tip = "";

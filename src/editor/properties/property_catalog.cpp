@@ -75,11 +75,12 @@ std::map<int, PropRow> MakeCatalog() {
     auto put = [&](PropRow r) { c[r.id] = std::move(r); };
     put(Button(103, "  Position/size", "Position of the object", cmd::ID_POSITION_SIZE));
     put(Button(102, "  Ease in/out",
-               "Tweening of shape between this frame and next -- linear or with acceleration or deceleration", 6049));
+               "Tweening of shape between this frame and next -- linear or with acceleration or deceleration",
+               cmd::ID_EASE_IN_OUT));
     put(Button(113, "  Motion path",
                "A motion path is a user defined path connecting the first and last occurences of the object on the "
                "timeline",
-               6138));
+               cmd::ID_EDIT_MOTION_PATH));
     put(Button(27, "  Fade/size", "Add transitions (fades, zooms, etc).", cmd::ID_EFFECT_FADE_SIZE));
     put(Button(38, "  Spin/rotate", "Add spin and rotate effects.", cmd::ID_EFFECT_SPIN_ROTATE));
     put(Button(39, "  Motion script", "Add effect which is implemented using Flash 5, 6 or 8 action scripting.",
@@ -117,7 +118,7 @@ std::map<int, PropRow> MakeCatalog() {
     put(NoYesValue(7, "  Is closed", "Indicates if the last segment of the border of the shape is drawn.",
                    cmd::ID_SET_CLOSED));
     // The line style row is edited in its dialog: it takes the "..." button.
-    put(Button(71, "  Line style", "Indicates style of the line.", 943));
+    put(Button(71, "  Line style", "Indicates style of the line.", cmd::ID_LINE_STYLE));
     put(Choice(15, "  Is a symbol",
                "Indicates if the shape is a symbol. Use of symbols reduces the size of the exported Flash movie but "
                "symbols are limited in how they can be reshaped frame to frame.",

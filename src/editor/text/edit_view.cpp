@@ -336,9 +336,9 @@ void CCrystalEditView::OnReplaceText() {
         dlg.m_bEnableScopeSelection = false;
         dlg.m_ptSearchPos = GetCaretTextPos();
     }
-    m_bShowSelUnfocused = true;
+    Events().SetShowSelUnfocused(true);
     DoReplaceDialog(dlg);
-    m_bShowSelUnfocused = false;
+    Events().SetShowSelUnfocused(false);
     if (m_bReplaceRangeSaved) {
         Selection().SetSelectionRange(m_ptReplaceFrom, m_ptReplaceTo);
         m_bReplaceRangeSaved = false;

@@ -125,10 +125,7 @@ void TextCaretMoves::StepLineDown(bool bExtend) {
 void TextCaretMoves::StepPageUp(bool bExtend) {
     const int visible = m_view.m_layout.GetVisibleLines();
     const int top = std::max(0, m_view.m_nFirstVisibleLine - visible + 1);
-    if (top != m_view.m_nFirstVisibleLine) {
-        m_view.m_scroll.SetTopLine(top, true);
-        m_view.SyncSplitterSiblings(true);
-    }
+    if (top != m_view.m_nFirstVisibleLine) m_view.m_scroll.SetTopLine(top, true);
     m_view.m_ptCaretPos.y = std::max(0, m_view.m_ptCaretPos.y - (visible - 1));
     m_view.m_ptCaretPos.x = std::min(m_view.m_ptCaretPos.x, m_view.GetLineLen(m_view.m_ptCaretPos.y));
     FinishCaretMove(bExtend, true);
@@ -139,10 +136,7 @@ void TextCaretMoves::StepPageDown(bool bExtend) {
     const int last = m_view.GetLineTotal() - 1;
     // A text that fits the window does not scroll.
     const int top = visible >= last + 1 ? 0 : std::min(last, m_view.m_nFirstVisibleLine + visible - 1);
-    if (top != m_view.m_nFirstVisibleLine) {
-        m_view.m_scroll.SetTopLine(top, true);
-        m_view.SyncSplitterSiblings(true);
-    }
+    if (top != m_view.m_nFirstVisibleLine) m_view.m_scroll.SetTopLine(top, true);
     m_view.m_ptCaretPos.y = std::min(last, m_view.m_ptCaretPos.y + visible - 1);
     m_view.m_ptCaretPos.x = std::min(m_view.m_ptCaretPos.x, m_view.GetLineLen(m_view.m_ptCaretPos.y));
     FinishCaretMove(bExtend, true);

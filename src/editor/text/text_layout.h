@@ -33,6 +33,8 @@ public:
     int GetLongestLine();
     int GetVisibleLines();
     int GetVisibleColumns();
+    // The window changed its size or was connected: the visible lines and columns are counted again.
+    void ForgetVisibleCounts() { m_nVisibleLinesCache = m_nVisibleColsCache = -1; }
     int GetMarginWidthPx() const { return 1; }
 
     // Conversions (client pixels).

@@ -99,24 +99,17 @@ void TextScroller::UpdateHorzScrollBar(bool bPositionOnly) {
 }
 
 void TextScroller::NudgeUp() {
-    if (m_view.m_nFirstVisibleLine > 0) {
-        SetTopLine(m_view.m_nFirstVisibleLine - 1, true);
-        m_view.SyncSplitterSiblings(true);
-    }
+    if (m_view.m_nFirstVisibleLine > 0) SetTopLine(m_view.m_nFirstVisibleLine - 1, true);
 }
 
 void TextScroller::NudgeDown() {
-    if (m_view.m_nFirstVisibleLine < m_view.GetLineTotal() - 1) {
-        SetTopLine(m_view.m_nFirstVisibleLine + 1, true);
-        m_view.SyncSplitterSiblings(true);
-    }
+    if (m_view.m_nFirstVisibleLine < m_view.GetLineTotal() - 1) SetTopLine(m_view.m_nFirstVisibleLine + 1, true);
 }
 
 void TextScroller::NudgeLeft() {
     if (m_view.m_nFirstVisibleColumn > 0) {
         SetFirstColumn(m_view.m_nFirstVisibleColumn - 1, true);
         m_view.PlaceCaret();
-        m_view.SyncSplitterSiblings(false);
     }
 }
 
@@ -124,7 +117,6 @@ void TextScroller::NudgeRight() {
     if (m_view.m_nFirstVisibleColumn < m_view.m_layout.GetLongestLine() - 1) {
         SetFirstColumn(m_view.m_nFirstVisibleColumn + 1, true);
         m_view.PlaceCaret();
-        m_view.SyncSplitterSiblings(false);
     }
 }
 

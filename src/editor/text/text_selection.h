@@ -38,6 +38,7 @@ private:
     friend class TextBookmarks;
     friend class TextLinePainter;
     friend class TextViewClipboard;
+    friend class TextViewEvents;
 
     CCrystalTextView& m_view;
     TextPos m_ptAnchorPos;

@@ -46,6 +46,20 @@ std::string TextPositionStatus(TextPos caret) {
     return text;
 }
 
+std::string_view TextLineEndStatus(const CCrystalTextBuffer* buffer) {
+    if (!buffer) return {};
+    switch (buffer->GetLineEndStyle()) {
+        case 0:
+            return "DOS";
+        case 1:
+            return "UNIX";
+        case 2:
+            return "MAC";
+        default:
+            return {};
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Life and buffer connection.
 
@@ -58,7 +72,7 @@ CCrystalTextView::~CCrystalTextView() {
 void CCrystalTextView::SetHost(TextViewHost* host) {
     m_pHost = host;
     m_layout.m_nLineHeightPx = m_layout.m_nCharWidthPx = -1;
-    m_layout.m_nVisibleLinesCache = m_layout.m_nVisibleColsCache = -1;
+    m_layout.ForgetVisibleCounts();
 }
 
 void CCrystalTextView::ResetViewState() {
@@ -79,7 +93,7 @@ void CCrystalTextView::ResetViewState() {
     m_ptCaretPos = m_sel.m_ptSelFrom = m_sel.m_ptSelTo = m_sel.m_ptAnchorPos = TextPos{};
     m_sel.m_ptOrderedFrom = m_sel.m_ptOrderedTo = TextPos{};
     m_search.Reset();
-    m_bShowSelUnfocused = false;
+    m_events.SetShowSelUnfocused(false);
     m_marks.Reset();
     m_mouse.m_bMouseSelecting = false;
     m_bHoldHorzBar = false;
@@ -88,7 +102,6 @@ void CCrystalTextView::ResetViewState() {
 
 void CCrystalTextView::AttachBuffer(CCrystalTextBuffer* pBuffer) {
     if (m_pBuffer) m_pBuffer->DetachView(this);
-    if (!pBuffer) pBuffer = FindDefaultBuffer();
     m_pBuffer = pBuffer;
     if (m_pBuffer) m_pBuffer->AttachView(this);
     ResetViewState();
@@ -111,8 +124,6 @@ void CCrystalTextView::OnDestroy() {
 }
 
 const TextResourceModule& CCrystalTextView::GetResourceModule() { return ApplicationTextResources(); }
-
-CCrystalTextBuffer* CCrystalTextView::FindDefaultBuffer() { return nullptr; }
 
 // ---------------------------------------------------------------------------
 // Lines.
@@ -290,7 +301,7 @@ void CCrystalTextView::SetCaretTextPos(TextPos pos) {
 
 void CCrystalTextView::PlaceCaret() {
     if (!m_pHost) return;
-    if (m_bHasFocus && !m_bCaretConcealed &&
+    if (m_events.HasFocus() && !m_bCaretConcealed &&
         m_layout.ColumnOfPos(m_ptCaretPos.y, m_ptCaretPos.x) >= m_nFirstVisibleColumn) {
         const PointI p = m_layout.TextPosToPoint(m_ptCaretPos);
         m_pHost->ShowCaret({p.x, p.y, p.x + 2, p.y + m_layout.GetLineHeightPx()});
@@ -324,10 +335,7 @@ void CCrystalTextView::MakeVisible(TextPos pos) {
     else if (pos.y < top)
         top = pos.y;
     top = std::clamp(top, 0, std::max(0, GetLineTotal() - 1));
-    if (top != m_nFirstVisibleLine) {
-        m_scroll.SetTopLine(top, true);
-        SyncSplitterSiblings(true);
-    }
+    if (top != m_nFirstVisibleLine) m_scroll.SetTopLine(top, true);
     const int column = m_layout.ColumnOfPos(pos.y, pos.x);
     const int columns = m_layout.GetVisibleColumns();
     int first = m_nFirstVisibleColumn;
@@ -339,39 +347,7 @@ void CCrystalTextView::MakeVisible(TextPos pos) {
     if (first != m_nFirstVisibleColumn) {
         m_scroll.SetFirstColumn(first, true);
         PlaceCaret();
-        SyncSplitterSiblings(false);
     }
-}
-
-// ---------------------------------------------------------------------------
-// Scrolling.
-
-void CCrystalTextView::SyncSplitterSiblings(bool) {}
-
-// ---------------------------------------------------------------------------
-// Window messages.
-
-void CCrystalTextView::OnSize() {
-    m_layout.m_nVisibleLinesCache = m_layout.m_nVisibleColsCache = -1;
-    m_scroll.UpdateVertScrollBar(false);
-    m_scroll.UpdateHorzScrollBar(false);
-}
-
-void CCrystalTextView::OnSysColorChange() {
-    if (m_pHost) m_pHost->InvalidateRect({0, 0, m_pHost->ClientWidth(), m_pHost->ClientHeight()});
-}
-
-void CCrystalTextView::OnSetFocus() {
-    m_bHasFocus = true;
-    if (m_sel.HasSelection()) RepaintLineRange(m_sel.m_ptSelFrom.y, m_sel.m_ptSelTo.y);
-    PlaceCaret();
-}
-
-void CCrystalTextView::OnKillFocus() {
-    m_bHasFocus = false;
-    PlaceCaret();
-    if (m_sel.HasSelection()) RepaintLineRange(m_sel.m_ptSelFrom.y, m_sel.m_ptSelTo.y);
-    if (m_mouse.IsMouseSelecting()) m_mouse.EndMouseSelection();
 }
 
 // ---------------------------------------------------------------------------
@@ -387,27 +363,7 @@ int CCrystalTextView::GetDragEffects() { return kDropEffectCopy; }
 void CCrystalTextView::OnDragFinished(int) {}
 
 // ---------------------------------------------------------------------------
-// Status and commands.
-
-std::string CCrystalTextView::GetPositionStatusText() const { return TextPositionStatus(m_ptCaretPos); }
-
-bool CCrystalTextView::GetLineEndStatusText(std::string& text) const {
-    text.clear();
-    if (!m_pBuffer) return false;
-    switch (m_pBuffer->GetLineEndStyle()) {
-        case 0:
-            text = "DOS";
-            return true;
-        case 1:
-            text = "UNIX";
-            return true;
-        case 2:
-            text = "MAC";
-            return true;
-        default:
-            return false;
-    }
-}
+// Commands.
 
 bool CCrystalTextView::OnCommand(int nId) {
     using namespace text_cmd;

@@ -2,7 +2,7 @@
 // The script editor's text view without a window: the buffer it shows, the first
 // visible line and column, the caret, its commands and following the buffer's
 // changes. Its caret moves, scrolling, mouse, bookmarks, search, painting, layout,
-// selection, clipboard, colouring cookies and keys are parts it holds (Moves(),
+// selection, clipboard, colouring cookies, keys and window events are parts it holds (Moves(),
 // Scroll(), ...), each with its own state. The window it lives in (the
 // Qt widget of ui/script) is reached through TextViewHost; drawing goes to a
 // TextPainter. Text is UTF-8: positions are byte indices, and moves and screen
@@ -24,6 +24,7 @@
 #include "editor/text/text_scroller.h"
 #include "editor/text/text_selection.h"
 #include "editor/text/text_view_clipboard.h"
+#include "editor/text/text_view_events.h"
 #include "editor/text/text_view_find.h"
 #include "editor/text/text_view_keys.h"
 #include "editor/text/text_view_mouse.h"
@@ -112,8 +113,11 @@ int TextPrevCharIndex(std::string_view line, int x);
 bool IsTextWordChar(unsigned char c);
 // Space, tab and the other ASCII white space.
 bool IsTextBlank(unsigned char c);
-// The status text "Ln %d, Col %d": line and byte index one-based (a tab counts one).
+// The status indicators: the caret's "Ln %d, Col %d" (line and byte index one-based, a tab
+// counts one), and the name of the buffer's line-end style ("DOS", "UNIX", "MAC"; empty without a
+// buffer or for another style).
 std::string TextPositionStatus(TextPos caret);
+std::string_view TextLineEndStatus(const CCrystalTextBuffer* buffer);
 
 class CCrystalTextView {
 public:
@@ -144,12 +148,12 @@ public:
     void ConcealCaret();
     void RepaintLineRange(int nFirst, int nLast);
     void MakeVisible(TextPos pos);
-    bool HasFocus() const { return m_bHasFocus; }
 
     // The parts of the view, each with its own state: the caret moves, the
     // scrolling, the mouse, the bookmarks, the search, the painting, the layout
     // (fonts, measures and pixel conversions), the selection and the
-    // clipboard with the drag source, the colouring cookies and the keys.
+    // clipboard with the drag source, the colouring cookies, the keys and the
+    // window's events (size, colours, focus).
     TextCaretMoves& Moves() { return m_moves; }
     TextScroller& Scroll() { return m_scroll; }
     TextViewMouse& Mouse() { return m_mouse; }
@@ -162,12 +166,7 @@ public:
     TextViewClipboard& Clipboard() { return m_clip; }
     TextLineCookies& Cookies() { return m_cookies; }
     TextViewKeys& Keys() { return m_keys; }
-
-    // Window messages.
-    void OnSize();
-    void OnSysColorChange();
-    void OnSetFocus();
-    void OnKillFocus();
+    TextViewEvents& Events() { return m_events; }
 
     // Commands (the keys run them through Keys()): OnCommand is true when the command
     // was handled; IsCommandEnabled tells whether it is enabled (nothing when the view
@@ -175,17 +174,10 @@ public:
     virtual bool OnCommand(int nId);
     virtual bool IsCommandEnabled(int nId, bool& bEnabled);
 
-    // Status indicators: "Ln %d, Col %d"; the line-end style's name ("DOS", "UNIX",
-    // "MAC"), false (and empty) without a buffer or for another style.
-    std::string GetPositionStatusText() const;
-    bool GetLineEndStatusText(std::string& text) const;
-
     bool IsTextDragActive() const { return m_bTextDragActive; }
-    void SetShowSelUnfocused(bool bShow) { m_bShowSelUnfocused = bShow; }
 
     // Overridable behaviour.
     virtual void ResetViewState();
-    virtual void SyncSplitterSiblings(bool bVertical);
     virtual int GetLineTotal();
     virtual int GetLineLen(int nLine);
     virtual const char* GetLineData(int nLine);
@@ -199,7 +191,6 @@ public:
     virtual std::uint32_t ParseLineColors(std::uint32_t dwCookie, int nLine, ColorSpan* pBlocks, int& nBlocks);
     // The module the view's keyboard map comes from, read at the first key.
     virtual const TextResourceModule& GetResourceModule();
-    virtual CCrystalTextBuffer* FindDefaultBuffer();
     virtual void OnBufferChanged(CCrystalTextView* pSource, CTextChangeHint* pHint, std::uint32_t dwFlags, int nLine);
     virtual void OnUndoableEdit(int nAction, const char* pszText);
     // A typed character (a Unicode code point; 13 for Enter) that no key of the table
@@ -214,7 +205,6 @@ public:
     virtual int OnDropText(const std::string& text, PointI point, unsigned keyState);
 
 protected:
-    bool ShowsSelection() const { return m_bHasFocus || m_bShowSelUnfocused; }
     void InvalidateLines(int nFirst, int nLast);
     // Moves the kept line lengths with lines added or removed at nLine; false when they must be
     // measured again.
@@ -224,13 +214,11 @@ protected:
 
     bool m_bCaretConcealed = false;
     int m_nPreferredColumn = -1;
-    bool m_bHasFocus = false;
     bool m_bTextDragActive = false;
     TextPos m_ptCaretPos;
     CCrystalTextBuffer* m_pBuffer = nullptr;
     bool m_bHoldHorzBar = false;
     TextPos m_ptDragFrom, m_ptDragTo;
-    bool m_bShowSelUnfocused = false;
     int m_nFirstVisibleLine = 0;
     int m_nFirstVisibleColumn = 0;
 
@@ -246,6 +234,7 @@ private:
     friend class TextViewClipboard;
     friend class TextLineCookies;
     friend class TextViewKeys;
+    friend class TextViewEvents;
     TextCaretMoves m_moves{*this};
     TextScroller m_scroll{*this};
     TextViewMouse m_mouse{*this};
@@ -257,6 +246,7 @@ private:
     TextViewClipboard m_clip{*this};
     TextLineCookies m_cookies{*this};
     TextViewKeys m_keys{*this};
+    TextViewEvents m_events{*this};
 };
 
 }  // namespace glim::editor

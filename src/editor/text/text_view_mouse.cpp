@@ -185,7 +185,6 @@ void TextViewMouse::OnTimer(int nId) {
     top = std::clamp(top, 0, std::max(0, m_view.GetLineTotal() - 1));
     if (top != m_view.m_nFirstVisibleLine) {
         m_view.m_scroll.SetTopLine(top, true);
-        m_view.SyncSplitterSiblings(true);
         scrolled = true;
     }
     int first = m_view.m_nFirstVisibleColumn;
@@ -197,7 +196,6 @@ void TextViewMouse::OnTimer(int nId) {
     if (first != m_view.m_nFirstVisibleColumn) {
         m_view.m_scroll.SetFirstColumn(first, true);
         m_view.PlaceCaret();
-        m_view.SyncSplitterSiblings(false);
         scrolled = true;
     }
     if (!scrolled) return;

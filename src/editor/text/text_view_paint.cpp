@@ -121,7 +121,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const RectI& rc, int nL
     const int len = m_view.GetLineLen(nLine);
     if (len == 0) {
         RectI rest = rc;
-        if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(0, nLine)) {
+        if (m_view.m_events.ShowsSelection() && m_view.m_sel.IsPosInSelection(0, nLine)) {
             painter.FillRect({rc.left, rc.top, rc.left + cw, rc.bottom}, GetColorOf(TEXTCOLOR_SEL_BACK));
             rest.left += cw;
         }
@@ -164,7 +164,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const RectI& rc, int nL
     }
     RectI rest = rc;
     rest.left = std::max(origin.x, rc.left);
-    if (m_view.ShowsSelection() && m_view.m_sel.IsPosInSelection(len, nLine)) {
+    if (m_view.m_events.ShowsSelection() && m_view.m_sel.IsPosInSelection(len, nLine)) {
         painter.FillRect({rest.left, rc.top, std::min(rest.left + cw, rc.right), rc.bottom},
                          GetColorOf(TEXTCOLOR_SEL_BACK));
         rest.left += cw;
@@ -175,7 +175,7 @@ void TextLinePainter::DrawTextLine(TextPainter& painter, const RectI& rc, int nL
 void TextLinePainter::DrawRunSelected(TextPainter& painter, PointI& origin, const RectI& clip, DrawPen pen,
                                       const char* pszLine, int nOffset, int nCount, TextPos runPos) {
     if (nCount < 1) return;
-    if (m_view.ShowsSelection()) {
+    if (m_view.m_events.ShowsSelection()) {
         const int y = runPos.y;
         const int x0 = runPos.x;
         int begin = 0, end = 0;

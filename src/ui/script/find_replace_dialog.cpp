@@ -172,9 +172,9 @@ bool RunTextFindDialog(editor::CCrystalEditView& view, platform::AppProfile* pro
     model.m_nDirection = values.up ? 0 : 1;
     model.m_ptSearchPos = view.GetCaretTextPos();
     TextFindDialog dialog(model, parent);
-    view.SetShowSelUnfocused(true);
+    view.Events().SetShowSelUnfocused(true);
     const bool found = dialog.exec() == QDialog::Accepted;
-    view.SetShowSelUnfocused(false);
+    view.Events().SetShowSelUnfocused(false);
     values.text = model.m_strText;
     values.matchCase = model.m_bMatchCase;
     values.wholeWord = model.m_bWholeWord;

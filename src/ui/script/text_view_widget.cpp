@@ -142,8 +142,8 @@ void TextViewWidget::SetView(editor::CCrystalTextView* view) {
     m_caretShown = false;
     if (!m_view) return;
     m_view->SetHost(this);
-    m_view->OnSize();
-    if (hasFocus()) m_view->OnSetFocus();
+    m_view->Events().OnSize();
+    if (hasFocus()) m_view->Events().OnSetFocus();
     viewport()->update();
 }
 
@@ -310,7 +310,7 @@ void TextViewWidget::paintEvent(QPaintEvent* event) {
 
 void TextViewWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_view) m_view->OnSize();
+    if (m_view) m_view->Events().OnSize();
 }
 
 void TextViewWidget::keyPressEvent(QKeyEvent* event) {
@@ -375,12 +375,12 @@ bool TextViewWidget::RunCommand(int id) {
 
 void TextViewWidget::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    if (m_view) m_view->OnSetFocus();
+    if (m_view) m_view->Events().OnSetFocus();
 }
 
 void TextViewWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    if (m_view) m_view->OnKillFocus();
+    if (m_view) m_view->Events().OnKillFocus();
 }
 
 void TextViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -501,7 +501,7 @@ bool TextViewWidget::focusNextPrevChild(bool) {
 void TextViewWidget::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (m_view && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
-        m_view->OnSysColorChange();
+        m_view->Events().OnSysColorChange();
 }
 
 }  // namespace glim::ui

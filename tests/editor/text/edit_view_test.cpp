@@ -45,7 +45,7 @@ struct EditOn : tvtest::ViewOnText<View> {
         this->buffer.DiscardUndo();
         win.view = &this->view;
         this->view.SetHost(&win);
-        this->view.OnSetFocus();
+        this->view.Events().OnSetFocus();
     }
     // The view leaves the buffer while its window still exists.
     ~EditOn() { this->view.DetachBuffer(); }

@@ -84,7 +84,7 @@ struct ViewOnText {
         buffer.InsertTextAt(nullptr, 0, 0, JoinLines(lines).c_str(), endLine, endChar, 0);
         view.SetHost(&host);
         view.AttachBuffer(&buffer);
-        view.OnSetFocus();
+        view.Events().OnSetFocus();
     }
     ~ViewOnText() { view.DetachBuffer(); }
     // The middle of the cell of column `column` on screen row `row`.

@@ -76,12 +76,11 @@ TEST(TextViewLayout, WithoutABufferTheViewShowsOneEmptyLine) {
 TEST(TextViewLayout, StatusTextCountsATabAsOneColumn) {
     EXPECT_EQ(TextPositionStatus({0, 0}), "Ln 1, Col 1");
     ViewOnText<> t({"\tx"});
-    EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 1");
+    EXPECT_EQ(TextPositionStatus(t.view.GetCaretTextPos()), "Ln 1, Col 1");
     t.view.Moves().StepCharRight(false);
-    EXPECT_EQ(t.view.GetPositionStatusText(), "Ln 1, Col 2");
-    std::string style;
-    EXPECT_TRUE(t.view.GetLineEndStatusText(style));
-    EXPECT_EQ(style, "DOS");
+    EXPECT_EQ(TextPositionStatus(t.view.GetCaretTextPos()), "Ln 1, Col 2");
+    EXPECT_EQ(TextLineEndStatus(t.view.GetBuffer()), "DOS");
+    EXPECT_EQ(TextLineEndStatus(nullptr), "");
 }
 
 TEST(TextViewLayout, KeyTableMapsKeysToCommands) {

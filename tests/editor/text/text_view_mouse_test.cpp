@@ -186,7 +186,7 @@ TEST(TextViewMouse, TimerScrollsWhileSelectingBeyondTheWindow) {
     t.view.Mouse().OnTimer(kTextScrollTimerId);
     EXPECT_EQ(t.view.GetFirstVisibleLine(), 1);
     // Losing the focus ends the selection.
-    t.view.OnKillFocus();
+    t.view.Events().OnKillFocus();
     EXPECT_FALSE(t.view.Mouse().IsMouseSelecting());
     EXPECT_FALSE(t.host.timerRunning);
     EXPECT_FALSE(t.host.caretShown);

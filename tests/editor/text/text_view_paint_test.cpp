@@ -103,12 +103,12 @@ TEST(TextViewPaint, RunsTakeTheirBlockColoursAndTheSelection) {
     EXPECT_EQ(row5[1].rect, (RectI{1, 80, 81, 96}));
 
     // Without the focus the selection is not drawn, unless asked for.
-    t.view.OnKillFocus();
+    t.view.Events().OnKillFocus();
     RecordingPainter unfocused;
     t.view.Paint().OnDraw(unfocused, {0, 0, 81, 16});
     EXPECT_EQ(unfocused.Row(0)[2].chars, "//cd");
     EXPECT_EQ(unfocused.Row(0)[2].back, kWhite);
-    t.view.SetShowSelUnfocused(true);
+    t.view.Events().SetShowSelUnfocused(true);
     RecordingPainter shown;
     t.view.Paint().OnDraw(shown, {0, 0, 81, 16});
     EXPECT_EQ(shown.Row(0)[3].back, kBlack);

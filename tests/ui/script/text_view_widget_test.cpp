@@ -74,7 +74,7 @@ TEST_F(TextViewWidgetTest, FixedSysIsTheSystemsMonospacedFace) {
 }
 
 TEST_F(TextViewWidgetTest, KeysRunTheTableAndTextGoesToTheView) {
-    ASSERT_TRUE(view.HasFocus());
+    ASSERT_TRUE(view.Events().HasFocus());
     QTest::keyClick(widget.get(), Qt::Key_Right);
     QTest::keyClick(widget.get(), Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(view.GetCaretTextPos(), (editor::TextPos{6, 0}));
