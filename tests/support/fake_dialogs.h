@@ -251,6 +251,8 @@ struct FakeMainWindowShell final : editor::MainWindowShell {
     std::function<void(const std::string&)> statusText;
     std::function<void(bool show, bool stepButtons)> singleStepBar;
     std::function<void(bool show)> levelBar;
+    std::function<void(const std::string& title)> playbackNavBar;
+    std::function<void()> editingNavBar;
     std::function<void(const std::string& frame, const std::string& tween)> stepPosition;
     std::function<void(int position, int range)> stepProgress;
     std::function<void(editor::EditLevel, const std::string& name, const std::string& parentLabel)> levelBars;
@@ -286,6 +288,10 @@ struct FakeMainWindowShell final : editor::MainWindowShell {
         Call(singleStepBar, &MainWindowShell::ShowSingleStepBar, show, stepButtons);
     }
     void ShowLevelBar(bool show) override { Call(levelBar, &MainWindowShell::ShowLevelBar, show); }
+    void ShowPlaybackNavBar(const std::string& title) override {
+        Call(playbackNavBar, &MainWindowShell::ShowPlaybackNavBar, title);
+    }
+    void ShowEditingNavBar() override { Call(editingNavBar, &MainWindowShell::ShowEditingNavBar); }
     void ShowStepPosition(const std::string& frame, const std::string& tween) override {
         Call(stepPosition, &MainWindowShell::ShowStepPosition, frame, tween);
     }

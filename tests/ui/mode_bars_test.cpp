@@ -103,6 +103,9 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     auto* bar = static_cast<ui::CSingleStepBar*>(frame->ModeBar(bars::kSingleStepBar));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(frame->ListsBar(), nullptr);
+    // The short navigation bar names the mode while stepping, and stays so as the frame moves.
+    EXPECT_EQ(frame->NavBar(), nullptr);
+    EXPECT_EQ(NavXText().trimmed(), "Single Step");
     EXPECT_TRUE(bar->StepButtonsShown());
     EXPECT_EQ(bar->TweenField()->text(), " Tween  0");
     EXPECT_FALSE(bar->FrameField()->text().trimmed().isEmpty());
@@ -114,9 +117,12 @@ TEST_F(ModeBarsWindowTest, SingleSteppingShowsThePositionAndTheStepButtonsUntilS
     }
     Click(bar, cmd::ID_STEP_BACKWARD);
     EXPECT_EQ(bar->Progress()->Pos(), 2);
+    EXPECT_EQ(NavXText().trimmed(), "Single Step");
     Click(bar, cmd::ID_STOP_PLAY);
     EXPECT_EQ(frame->ModeBar(bars::kSingleStepBar), nullptr);
     EXPECT_NE(frame->ListsBar(), nullptr);
+    EXPECT_EQ(frame->NavBarX(), nullptr);
+    EXPECT_NE(frame->NavBar(), nullptr);
 
     // A continuous preview shows only Stop Play.
     controller.Preview().ShowSingleStepBar(true, false);

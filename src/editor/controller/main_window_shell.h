@@ -30,6 +30,9 @@ public:
     // ---- the mode bars during a preview and while stepping
     virtual void ShowSingleStepBar(bool show, bool stepButtons) = 0;
     virtual void ShowLevelBar(bool show) = 0;
+    // The preview's navigation bar titled with its mode, and the level's navigation bar again.
+    virtual void ShowPlaybackNavBar(const std::string& title) = 0;
+    virtual void ShowEditingNavBar() = 0;
     // The single-step bar's key frame name and tween counter.
     virtual void ShowStepPosition(const std::string& frame, const std::string& tween) = 0;
     // A continuous preview's progress: the key frame's position (1 for the first) of `range`.

@@ -118,6 +118,36 @@ void ModeBars::ShowSingleStepBar(bool show, bool stepButtons) {
     if (!m_Bars.ShowBar(bars::kSingleStepBar, show) && show && window) window->UpdateModeBar(bars::kSingleStepBar);
 }
 
+void ModeBars::ShowPlaybackNavBar(const std::string& title) {
+    if (!m_bPlaybackNav) {
+        m_bPlaybackNav = true;
+        m_LevelNav = m_Bars.Exists(bars::kNavBarX)  ? LevelNav::Short
+                     : m_Bars.Exists(bars::kNavBar) ? LevelNav::Full
+                                                    : LevelNav::None;
+        m_LevelNavTitle = m_Bars.NavBarXTitle();
+    }
+    m_Bars.ShowNavBarX(title);
+    // A short bar already shown takes the new title too.
+    if (window) window->UpdateModeBar(bars::kNavBarX);
+}
+
+void ModeBars::ShowEditingNavBar() {
+    if (!m_bPlaybackNav) return;
+    m_bPlaybackNav = false;
+    switch (m_LevelNav) {
+        case LevelNav::Short:
+            m_Bars.ShowNavBarX(m_LevelNavTitle);
+            if (window) window->UpdateModeBar(bars::kNavBarX);
+            break;
+        case LevelNav::Full:
+            m_Bars.ShowNavBar();
+            break;
+        case LevelNav::None:
+            m_Bars.ShowBar(bars::kNavBarX, false);
+            break;
+    }
+}
+
 void ModeBars::ShowLevelBar(bool show) {
     const int id = LevelBarId();
     if (id == bars::kListsBarA || id == bars::kListsBarW) {

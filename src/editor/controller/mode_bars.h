@@ -43,13 +43,18 @@ public:
     void LeaveBones();
     bool InBones() const { return m_bBones; }
     // The short navigation bar shows a mode's title rather than the key frame.
-    bool ModeTitleShown() const { return m_bBones || m_Level == EditLevel::ButtonStates; }
+    bool ModeTitleShown() const { return m_bBones || m_Level == EditLevel::ButtonStates || m_bPlaybackNav; }
 
     // The preview's bars: the single-step bar (the step buttons only while single stepping) and
     // the bar of the current level, taken away while the movie plays.
     void ShowSingleStepBar(bool show, bool stepButtons);
     void ShowLevelBar(bool show);
     bool StepButtonsShown() const { return m_bStepButtons; }
+    // While a preview plays or steps, the short navigation bar titled with its mode ("Play - Once",
+    // "Play - Loop", "Single Step") stands in for the level's navigation bar, which comes back
+    // as it was when the preview ends.
+    void ShowPlaybackNavBar(const std::string& title);
+    void ShowEditingNavBar();
 
     EditLevel Level() const { return m_Level; }
     // The bar standing for the current level (the lists bar of the skill level at the main movie).
@@ -69,6 +74,11 @@ private:
     bool m_bBones = false;
     std::string m_StateTitle;
     bool m_bStepButtons = false;
+    // The navigation bar the level showed before the preview's took its place.
+    enum class LevelNav { None, Full, Short };
+    bool m_bPlaybackNav = false;
+    LevelNav m_LevelNav = LevelNav::None;
+    std::string m_LevelNavTitle;
 };
 
 }  // namespace glim::editor

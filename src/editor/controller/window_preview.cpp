@@ -1,6 +1,7 @@
 #include "editor/controller/window_preview.h"
 
 #include "base/app/fun_app.h"
+#include "base/text/messages.h"
 #include "document/fun_doc.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
@@ -144,6 +145,14 @@ void WindowPreview::SetSuppressDrawing(bool on) { m_Frame.App().m_bSuppressDraw 
 
 void WindowPreview::ShowSingleStepBar(bool show, bool stepButtons) {
     if (m_Frame.windowShell) m_Frame.windowShell->ShowSingleStepBar(show, stepButtons);
+}
+
+void WindowPreview::ShowPlaybackNavBar(int titleId) {
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowPlaybackNavBar(MessageText(static_cast<MessageId>(titleId)));
+}
+
+void WindowPreview::ShowEditingNavBar() {
+    if (m_Frame.windowShell) m_Frame.windowShell->ShowEditingNavBar();
 }
 
 void WindowPreview::ShowListsOrSpriteBar(bool show) {

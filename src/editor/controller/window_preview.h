@@ -31,8 +31,6 @@ public:
     // is loaded (it belongs to the movie replaced).
     MovieStepper* Stepper() const { return m_pStepper.get(); }
     void ForgetStepper();
-    // The title string id of the playback navigation bar while a preview shows it; 0 otherwise.
-    int NavBarTitle() const { return m_nNavBarTitle; }
     // The preview's commands (Play Once, loop play, Stop Play, Esc Stop, Fastest Speed, Single
     // Step, Antialiased) and their check marks.
     void Register(CommandRegistry& registry);
@@ -59,8 +57,8 @@ public:
     void RestoreStagePlacement() override;
     void SetWorkspaceColours(int scheme) override;
     void SetSuppressDrawing(bool on) override;
-    void ShowPlaybackNavBar(int titleId) override { m_nNavBarTitle = titleId; }
-    void ShowEditingNavBar() override { m_nNavBarTitle = 0; }
+    void ShowPlaybackNavBar(int titleId) override;
+    void ShowEditingNavBar() override;
     void ShowSingleStepBar(bool show, bool stepButtons) override;
     void ShowListsOrSpriteBar(bool show) override;
     void ShowToolPalette(bool) override {}
@@ -92,7 +90,6 @@ private:
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;
-    int m_nNavBarTitle = 0;
     Commands m_Commands{*this};
 };
 

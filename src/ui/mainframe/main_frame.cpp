@@ -425,6 +425,13 @@ void CMainFrame::ShowSingleStepBar(bool show, bool stepButtons) { m_modeBars.Sho
 
 void CMainFrame::ShowLevelBar(bool show) { m_modeBars.ShowLevelBar(show); }
 
+void CMainFrame::ShowPlaybackNavBar(const std::string& title) { m_modeBars.ShowPlaybackNavBar(title); }
+
+void CMainFrame::ShowEditingNavBar() {
+    m_modeBars.ShowEditingNavBar();
+    RefreshNavBar();
+}
+
 void CMainFrame::ShowStepPosition(const std::string& frame, const std::string& tween) {
     if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
         bar->SetFrameText(frame);

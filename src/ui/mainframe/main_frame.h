@@ -197,6 +197,8 @@ private:
     void CloseMainWindow() override { close(); }
     void ShowStatusText(const std::string& text) override;
     void ShowSingleStepBar(bool show, bool stepButtons) override;
+    void ShowPlaybackNavBar(const std::string& title) override;
+    void ShowEditingNavBar() override;
     void ShowLevelBar(bool show) override;
     void ShowStepPosition(const std::string& frame, const std::string& tween) override;
     void ShowStepProgress(int position, int range) override;

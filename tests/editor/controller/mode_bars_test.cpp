@@ -158,6 +158,47 @@ TEST(ModeBarsTest, ThePreviewShowsTheSingleStepBarWithItsStepButtonsOnlyWhenStep
     EXPECT_FALSE(w.modes.StepButtonsShown());
 }
 
+// The preview's short navigation bar, titled with its mode, stands in for whichever navigation
+// bar the level showed; when the preview ends that bar is back, with its own title.
+TEST(ModeBarsTest, ThePreviewsNavigationBarGivesBackTheLevelsBar) {
+    struct Case {
+        int skill;
+        EditLevel level;
+        std::set<int> navBars;
+        const char* shortTitle;
+    };
+    const Case cases[] = {
+        {cmd::ID_LEVEL_BASIC, EditLevel::MainMovie, {kNavBar}, ""},
+        {cmd::ID_LEVEL_WIZARDS, EditLevel::MainMovie, {kNavBarX}, "Wizard"},
+        {cmd::ID_LEVEL_BASIC, EditLevel::ButtonStates, {kNavBarX}, "Over State"},
+    };
+    const auto navBars = [](const BarSet& set) {
+        std::set<int> shown;
+        for (int id : {kNavBar, kNavBarX})
+            if (set.Exists(id)) shown.insert(id);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        ModeBarsWindow w(c.skill);
+        if (c.level != EditLevel::MainMovie) w.modes.ShowLevel(c.level, "Btn", "Main movie", "Over State");
+        ASSERT_EQ(navBars(w.set), c.navBars) << c.skill;
+        w.modes.ShowPlaybackNavBar("Play - Once");
+        EXPECT_EQ(navBars(w.set), std::set<int>{kNavBarX});
+        EXPECT_EQ(w.set.NavBarXTitle(), "Play - Once");
+        EXPECT_TRUE(w.modes.ModeTitleShown()) << "the frame's number does not overwrite the title";
+        w.modes.ShowPlaybackNavBar("Single Step");
+        EXPECT_EQ(w.set.NavBarXTitle(), "Single Step");
+        w.modes.ShowEditingNavBar();
+        EXPECT_EQ(navBars(w.set), c.navBars) << c.skill;
+        if (*c.shortTitle) {
+            EXPECT_EQ(w.set.NavBarXTitle(), c.shortTitle);
+        }
+        EXPECT_EQ(w.modes.ModeTitleShown(), c.level == EditLevel::ButtonStates);
+        w.modes.ShowEditingNavBar();
+        EXPECT_EQ(navBars(w.set), c.navBars) << "a second end changes nothing";
+    }
+}
+
 // A view that draws nothing: the play loop's pictures are all it sees.
 class ModeBarsSilentView : public ViewSink {
 public:
