@@ -5,7 +5,6 @@
 // window maps its actions to these ids and forwards them here; the drawing view asks here what to
 // draw and whom to give the mouse.
 
-#include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
@@ -19,6 +18,7 @@
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
+#include "editor/controller/window_document_frame.h"
 #include "editor/controller/window_events.h"
 #include "editor/controller/window_panes.h"
 #include "editor/controller/window_preview.h"
@@ -90,15 +90,15 @@ public:
     virtual int CursorId() const { return 0; }
 };
 
-class MainWindowController : public DocumentFrame {
+class MainWindowController {
 public:
     // The application object whose settings the window's state reads and writes.
     explicit MainWindowController(app::CFunApp& app);
-    ~MainWindowController() override;
+    ~MainWindowController();
 
     app::CFunApp& App() const { return m_App; }
 
-    // The current document; the controller becomes its frame.
+    // The current document; the controller's WindowDocumentFrame becomes its frame.
     void SetDocument(CFunDoc* doc);
     CFunDoc* Document() const { return m_pDoc; }
     // The first document of the run (the file named on the command line, else a new document)
@@ -115,25 +115,11 @@ public:
     void SetView(ViewSink* view) { m_pView = view; }
     ViewSink* View() const { return m_pView; }
 
-    // ---- DocumentFrame ----
-    bool IsBusy() const override { return m_bBusy; }
-    bool IsPlaying() const override { return m_Preview.m_bPlaying != 0; }
-    int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
-    int GetSelectionScope() const override { return m_nFrameScope; }
-    void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
-    void OnClipboardCarriedOver() override;
-    void HidePaneWindows() override { m_Preview.HidePaneWindows(); }
-    void ReopenPaneWindows() override { m_Preview.RestorePaneWindows(); }
-    void OnKeyFramesTidied(CFunMovie& movie) override;
-    // The List of Shapes keeps its rows between rebuilds: one may stand for the member replaced.
-    void OnMemberReplaced(const ShapeByFrame& old) override;
-    // The workspace in the window's scheme colour, the stage in the document's background
-    // colour and the document's background image on it.
-    void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
-    void ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) override;
-    // PrepareForCommand after dropping the frame-edit undo: the command saves, exports or
-    // replaces the movie, which the undo's kept key frames must not outlive.
-    void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override;
+    // The current key frame's index and the frames a shape command reaches (the scope values of
+    // SelectionScope).
+    int GetCurrentFrameIndex() const { return m_nCurrentFrame; }
+    int GetSelectionScope() const { return m_nFrameScope; }
+    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
 
     // ---- commands ----
     // Runs a command; false when the id is not one of the window's or it did nothing.
@@ -154,8 +140,6 @@ public:
     bool IsCommandChecked(int commandId) const;
 
     // ---- what the editing commands read of the window ----
-    // The frames a shape command reaches (the scope values of SelectionScope).
-    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
     // The window's current fill and border values, which the paint commands apply.
     paint::PaintSettings& Paint() { return m_Paint; }
     // New shapes are filled; Filled Shape toggles it.
@@ -239,7 +223,6 @@ public:
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
     const StatusReadouts& Readouts() const { return m_Readouts; }
-    StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
     bool m_bMoveStatePushed = false;
@@ -323,6 +306,8 @@ private:
     FrameStepCommands m_FrameSteps{*this};
     DocumentStage m_DocumentStage{*this};
     WindowEvents m_Window{*this};
+    // What the document asks of the window.
+    WindowDocumentFrame m_DocumentFrame{*this};
     // The registry of every command's handler.
     std::unique_ptr<CommandRegistry> m_pRegistry;
     void RegisterCommands();
