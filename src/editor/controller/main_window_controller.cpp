@@ -66,7 +66,7 @@ void MainWindowController::SetDocument(CFunDoc* doc) {
     if (m_pDoc) m_pDoc->SetFrame(&m_DocumentFrame);
     m_nCurrentFrame = 0;
     m_Score.Marks().Clear();
-    Changed();
+    InvalidateView();
 }
 
 bool MainWindowController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
@@ -80,8 +80,6 @@ int MainWindowController::KeyFrameCount() const {
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 0;
     return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
 }
-
-void MainWindowController::GoToKeyFrame(int index) { GoToKeyFrame(index, false); }
 
 void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     // The first edit of other frames after arriving here asks first.
@@ -112,7 +110,7 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     m_Selection.UpdateSelectionFlags();
     if (retain && m_pInput->Gesture().lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
-    Changed();
+    InvalidateView();
 }
 
 CKeyFrame* MainWindowController::CurrentKeyFrame() const {
@@ -133,7 +131,7 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
             m_Tools.currentTool = 0;
         }
         if (endPointMode) m_Tools.pointMode = false;
-        Changed();
+        InvalidateView();
     }
     if (endTracker) m_pInput->m_pTracker = nullptr;
     if (endPointMode) m_pInput->Gesture().pendingDrag = false;
@@ -173,25 +171,17 @@ void MainWindowController::ResetEditState() {
     if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
 }
 
-void MainWindowController::PostCommand(int commandId) {
-    m_Posted.emplace_back(commandId, std::nullopt);
+void MainWindowController::PostCommand(int commandId, std::optional<std::string> value) {
+    m_Posted.emplace_back(commandId, std::move(value));
     // Outside a command nothing else would run it.
-    if (m_nCommandDepth == 0) RunPostedCommands();
-}
-
-void MainWindowController::PostCommand(int commandId, const std::string& value) {
-    m_Posted.emplace_back(commandId, value);
     if (m_nCommandDepth == 0) RunPostedCommands();
 }
 
 void MainWindowController::RunPostedCommands() {
     while (!m_Posted.empty()) {
-        const auto [id, value] = m_Posted.front();
+        auto [id, value] = m_Posted.front();
         m_Posted.erase(m_Posted.begin());
-        if (value)
-            ExecuteCommand(id, *value);
-        else
-            ExecuteCommand(id);
+        ExecuteCommand(id, std::move(value));
     }
 }
 
@@ -264,13 +254,7 @@ bool MainWindowController::IsCommandChecked(int commandId) const {
     return checker && checker->IsCommandChecked(commandId);
 }
 
-bool MainWindowController::ExecuteCommand(int commandId, const std::string& value) {
-    return ExecuteWithValue(commandId, value);
-}
-
-bool MainWindowController::ExecuteCommand(int commandId) { return ExecuteWithValue(commandId, std::nullopt); }
-
-bool MainWindowController::ExecuteWithValue(int commandId, std::optional<std::string> value) {
+bool MainWindowController::ExecuteCommand(int commandId, std::optional<std::string> value) {
     // Each command sees only its own value, also one that another runs from inside it.
     std::swap(m_CommandValue, value);
     const bool done = RunOneCommand(FrameCommandAlias(commandId));
@@ -288,7 +272,7 @@ bool MainWindowController::RunOneCommand(int commandId) {
         done = handler->RunCommand(commandId);
     } else if (m_pDoc) {
         // An id no family knows does nothing; the title and view are brought up to date all the same.
-        Changed();
+        InvalidateView();
     }
     if (--m_nCommandDepth == 0) {
         RunPostedCommands();
@@ -303,7 +287,7 @@ void MainWindowController::RelinkCurrentFrame() {
     if (CKeyFrame* kf = CurrentKeyFrame()) kf->RelinkShapes(*m_pDoc, 1, 0);
 }
 
-void MainWindowController::Changed() {
+void MainWindowController::InvalidateView() {
     // The document may have changed: its shapes, their levels, masks or the key frame shown.
     RelinkCurrentFrame();
     if (windowShell) windowShell->DocumentChanged();

@@ -109,7 +109,6 @@ public:
     // handle size is Points/Selection Area's, the size of the point marks and the hit square of
     // the point tools.
     EditSettings& Edit() { return m_EditSettings; }
-    const EditSettings& Edit() const { return m_EditSettings; }
 
     // The drawing view showing the current document; null while there is none.
     void SetView(ViewSink* view) { m_pView = view; }
@@ -122,11 +121,10 @@ public:
     void SetSelectionScope(int scope) { m_nFrameScope = scope; }
 
     // ---- commands ----
-    // Runs a command; false when the id is not one of the window's or it did nothing.
-    bool ExecuteCommand(int commandId);
-    // Runs a command with the value a property row committed (a typed text, a chosen "0" or
-    // "1"); the handler reads it through CommandValue, never from a list that may have changed.
-    bool ExecuteCommand(int commandId, const std::string& value);
+    // Runs a command; false when the id is not one of the window's or it did nothing. A value is
+    // what a property row committed (a typed text, a chosen "0" or "1"): the handler reads it
+    // through CommandValue, never from a list that may have changed.
+    bool ExecuteCommand(int commandId, std::optional<std::string> value = std::nullopt);
     // The value the running command came with; nothing for a command without one.
     const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
     bool IsCommandEnabled(int commandId) const;
@@ -159,11 +157,10 @@ public:
 
     // ---- key frames ----
     int KeyFrameCount() const;
-    // Makes key frame index current, clamped to the movie's key frames.
-    void GoToKeyFrame(int index);
-    // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
-    // selections" setting on and the scope this frame, the selection moves to the new key frame.
-    void GoToKeyFrame(int index, bool carrySelection);
+    // Makes key frame index current, clamped to the movie's key frames. `carrySelection` saves
+    // the selection on the way (Shapes/Last Selection); with the "retain selections" setting on
+    // and the scope this frame, the selection moves to the new key frame.
+    void GoToKeyFrame(int index, bool carrySelection = false);
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
@@ -190,9 +187,11 @@ public:
     // Of the pane windows the controller keeps the properties panel; the others are the pane
     // host's and the window's own, known here through the seam the window gives for them.
     WindowPanes& Panes() { return m_Panes; }
-    const WindowPanes& Panes() const { return m_Panes; }
-    // The view and the window's bars show the document and the frame as they are now.
-    void InvalidateView() { Changed(); }
+    // The view and the window's bars show the document and the frame as they are now. Every
+    // change of the document or of the frame shown comes here: it makes the current key frame's
+    // links again (its masks' among them) before the window is told, so that the view only reads
+    // them.
+    void InvalidateView();
 
     bool m_bBusy = false;
     // Set by a drawing tool between button down and up.
@@ -205,10 +204,9 @@ public:
     WindowEvents& Window() { return m_Window; }
 
     // ---- the editing state every command reads ----
-    // Commands posted while one runs; they run in order once the outermost command returns.
-    void PostCommand(int commandId);
-    // Posts a command with its value (see ExecuteCommand).
-    void PostCommand(int commandId, const std::string& value);
+    // Commands posted while one runs, each with its value (see ExecuteCommand); they run in order
+    // once the outermost command returns.
+    void PostCommand(int commandId, std::optional<std::string> value = std::nullopt);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
     // Whether shapes or points are selected on the current key frame, and Hide Selection.
@@ -222,7 +220,6 @@ public:
     const FrameEditCommands& FrameEdits() const { return *m_pFrameEdits; }
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
-    const StatusReadouts& Readouts() const { return m_Readouts; }
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
     bool m_bMoveStatePushed = false;
@@ -268,15 +265,9 @@ public:
     DrawingChoosers* drawingChoosers = nullptr;
 
 private:
-    friend class StageView;
     friend class WindowPanes;
-    // Every change of the document or of the frame shown comes here: it makes the current key
-    // frame's links again (its masks' among them) before the window is told, so that the view
-    // only reads them.
-    void Changed();
     void RelinkCurrentFrame();
     void RunPostedCommands();
-    bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
 
     app::CFunApp& m_App;

@@ -72,7 +72,9 @@ void WindowDocumentFrame::HidePaneWindows() { m_Frame.Preview().HidePaneWindows(
 
 void WindowDocumentFrame::ReopenPaneWindows() { m_Frame.Preview().RestorePaneWindows(); }
 
-void WindowDocumentFrame::OnKeyFramesTidied(CFunMovie& /*movie*/) { m_Frame.GoToKeyFrame(m_Frame.GetCurrentFrameIndex()); }
+void WindowDocumentFrame::OnKeyFramesTidied(CFunMovie& /*movie*/) {
+    m_Frame.GoToKeyFrame(m_Frame.GetCurrentFrameIndex());
+}
 
 void WindowDocumentFrame::OnMemberReplaced(const ShapeByFrame& /*old*/) {
     if (PaneHost* host = m_Frame.Panes().GetPaneHost(); host && host->IsPaneOpen(PaneWindow::ShapeList))
