@@ -33,6 +33,8 @@ TEST_F(FrameDocument, FirstDocumentFromTheCommandLineBecomesCurrent) {
     // The document asks the controller's window: the scope set here is the one it reads.
     controller.SetSelectionScope(2);
     EXPECT_EQ(opened.Frame().GetSelectionScope(), 2);
+    controller.GoToKeyFrame(1);
+    EXPECT_EQ(opened.Frame().GetCurrentFrameIndex(), 1);
     EXPECT_EQ(controller.KeyFrameCount(), 2);
 
     // A file that cannot be read still starts the program with a new document.
