@@ -748,7 +748,7 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     bool rightSquareShown = true;
     view->onPicture = [&](int k, int i) {
         pictures.emplace_back(k, i);
-        EXPECT_TRUE(Controller().IsPlaying());
+        EXPECT_TRUE(Controller().Preview().IsPlaying());
         EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
         // A key frame's own picture shows its square; its in-between pictures have moved it on.
         const QImage image = view->CanvasImage();
@@ -763,7 +763,7 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}};
     EXPECT_EQ(pictures, expected);
     EXPECT_TRUE(rightSquareShown);
-    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_FALSE(Controller().Preview().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 0);
     EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 2.0f);
     EXPECT_EQ(Controller().Stage().ScrollX(), 30);
@@ -779,7 +779,7 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
     };
     frame->OnCommand(editor::cmd::ID_PLAY_LOOP);
     EXPECT_EQ(shown, 4);
-    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_FALSE(Controller().Preview().IsPlaying());
     EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
                               FromColorRef(test::kSquareColours[1])));
@@ -820,7 +820,7 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
     ASSERT_NE(Controller().Preview().ActiveStepper(), nullptr);
-    EXPECT_TRUE(Controller().IsPlaying());
+    EXPECT_TRUE(Controller().Preview().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 
@@ -850,7 +850,7 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // Single Step again ends it: the current key frame shows again, the step commands are off.
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
     EXPECT_EQ(Controller().Preview().ActiveStepper(), nullptr);
-    EXPECT_FALSE(Controller().IsPlaying());
+    EXPECT_FALSE(Controller().Preview().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }

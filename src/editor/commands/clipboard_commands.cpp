@@ -85,7 +85,7 @@ bool ClipboardCommands::RunCommand(int id) {
     if (!movie) return false;
     // The lock buttons neither wait for the preview nor end anything.
     if (id == cmd::ID_LOCK_SHAPES || id == cmd::ID_LOCK_ALL_SHAPES) return ToggleLocks(id);
-    if (m_Frame.IsPlaying()) return false;
+    if (m_Frame.Preview().IsPlaying()) return false;
     switch (id) {
         case cmd::ID_DELETE_KEY:
             if (!enabled) return false;

@@ -59,7 +59,7 @@ namespace glim::editor {
 
 void ShowCommandMessage(const std::string& text) { platform::GetHost().MessageBox(text, "", platform::MB_OK); }
 
-bool CommandContext::Playing() const { return m_Frame.IsPlaying(); }
+bool CommandContext::Playing() const { return m_Frame.Preview().IsPlaying(); }
 bool CommandContext::Busy() const { return m_Frame.m_bBusy; }
 
 bool CommandContext::SymbolState() const { return m_Frame.IsSymbolState(); }

@@ -8,7 +8,7 @@ namespace glim::editor {
 
 bool DependenciesCommand::Execute(int commandId) {
     CFunDoc* doc = m_Frame.Document();
-    if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.IsPlaying()) return false;
+    if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.Preview().IsPlaying()) return false;
     m_Frame.PrepareForCommand(1, 1);
     const std::vector<DependencyRow> rows = CollectDependencies(*doc);
     if (dialog) dialog->Dependencies(rows);

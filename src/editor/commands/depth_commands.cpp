@@ -210,7 +210,7 @@ bool DepthCommands::SelectionCanMove(bool forward, bool oneStep) const {
 }
 
 bool DepthCommands::RunCommand(int id) {
-    if (m_Frame.IsPlaying()) return false;
+    if (m_Frame.Preview().IsPlaying()) return false;
     const bool endPoints = id == cmd::ID_SEND_BACKWARD_SELECTION || id == cmd::ID_SEND_BACKWARD;
     m_Frame.PrepareForCommand(1, endPoints ? 1 : 0);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();

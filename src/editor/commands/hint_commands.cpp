@@ -54,7 +54,7 @@ bool HintCommands::ShowHint(int commandId) {
 }
 
 void HintCommands::OpenHintWindow(int topic) {
-    if (m_Frame.IsPlaying() || m_bShowExtraPane || !m_Frame.helpWindows) return;
+    if (m_Frame.Preview().IsPlaying() || m_bShowExtraPane || !m_Frame.helpWindows) return;
     // The flag first: the window may read it while it is made.
     m_bShowExtraPane = true;
     m_nHintTopic = topic;

@@ -18,9 +18,9 @@ class FrameWebInterfacesShell : public WebInterfacesShell {
 public:
     FrameWebInterfacesShell(MainWindowController& frame, const PlayPageCommands& group)
         : m_Frame(frame), m_Group(group) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
-    bool IsBusy() const override { return m_Frame.IsBusy(); }
+    bool IsBusy() const override { return m_Frame.m_bBusy; }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
     int RunWebInterfaces(WebInterfacesModel& dialog) override {
         return m_Group.dialogs ? m_Group.dialogs->WebInterfaces(dialog) : 2;
@@ -43,7 +43,7 @@ std::function<Result(Args...)> PlayPageCommands::Bound(Result (PlayPageDialogs::
     return [d = dialogs, open](Args... args) { return (d->*open)(std::forward<Args>(args)...); };
 }
 
-bool FramePlayShell::IsPlaying() const { return m_Frame.IsPlaying(); }
+bool FramePlayShell::IsPlaying() const { return m_Frame.Preview().IsPlaying(); }
 
 bool FramePlayShell::IsPlayingOnceOrLooping() const {
     return m_Frame.Preview().m_bPlayOnce != 0 || m_Frame.Preview().m_bPlayLoop != 0;
@@ -52,7 +52,7 @@ bool FramePlayShell::IsPlayingOnceOrLooping() const {
 bool FramePlayShell::InBonesMode() const { return CommandContext(m_Frame).SkeletonDrawn(); }
 
 void FramePlayShell::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
-    m_Frame.EndEditsDiscardingFrameUndo(endTracker, endPointMode);
+    m_Frame.FrameEdits().EndEditsDiscardingFrameUndo(endTracker, endPointMode);
 }
 
 void FramePlayShell::ShowPlayWindow(const std::string& page, int width, int height, const std::string& caption) {
@@ -131,7 +131,7 @@ bool PlayPageCommands::Execute(int commandId) {
         case cmd::ID_SET_PLAY_DIRECTORY:
             return SetPlayDirectoryCommand(*doc, shell, Bound(&PlayPageDialogs::PlayDirectory));
         case cmd::ID_ADD_TO_PAGE_REWRITE: {
-            if (!dialogs || m_Frame.IsBusy() || shell.IsPlaying()) return false;
+            if (!dialogs || m_Frame.m_bBusy || shell.IsPlaying()) return false;
             shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
             dialogs->RewritePage(dialog, shell);

@@ -196,7 +196,7 @@ bool ToolInput::IsCommandChecked(int id) const {
 
 bool ToolInput::RunCommand(int id) {
     const bool enabled = IsCommandEnabled(id);
-    if (m_Frame.IsPlaying()) return false;
+    if (m_Frame.Preview().IsPlaying()) return false;
     int scope = 0, target = 0;
     // With a select tool current the scope changes through that tool.
     if (FindScope(id, scope, target) && target < 0) return enabled && RunScopeCommand(scope);
@@ -465,13 +465,13 @@ ViewInputTarget* ToolInput::InputTargetFor(bool trackerAlways) const {
 }
 
 void ToolInput::ViewButtonDown(unsigned flags, int x, int y) {
-    if (m_Frame.IsPlaying()) return;
+    if (m_Frame.Preview().IsPlaying()) return;
     m_Frame.FrameEdits().SaveFrameEditUndo();
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonDown(flags, x, y);
 }
 
 void ToolInput::ViewMouseMove(unsigned flags, int x, int y) {
-    if (m_Frame.IsPlaying()) return;
+    if (m_Frame.Preview().IsPlaying()) return;
     m_Frame.Readouts().m_ptViewMouse = PointI{x, y};
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnMouseMove(flags, x, y);
     m_Frame.Readouts().FormatPositionReadout(x, y);
@@ -484,12 +484,12 @@ int ToolInput::ViewCursor() const {
 }
 
 void ToolInput::ViewButtonUp(unsigned flags, int x, int y) {
-    if (m_Frame.IsPlaying()) return;
+    if (m_Frame.Preview().IsPlaying()) return;
     if (ViewInputTarget* target = InputTargetFor(false)) target->OnButtonUp(flags, x, y);
 }
 
 void ToolInput::ViewDoubleClick(unsigned flags, int x, int y) {
-    if (m_Frame.IsPlaying()) return;
+    if (m_Frame.Preview().IsPlaying()) return;
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnDoubleClick(flags, x, y);
 }
 
@@ -501,12 +501,12 @@ bool ToolInput::EndPendingModeByEscape(unsigned key) {
 }
 
 void ToolInput::ViewKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-    if (m_Frame.IsPlaying() || EndPendingModeByEscape(key)) return;
+    if (m_Frame.Preview().IsPlaying() || EndPendingModeByEscape(key)) return;
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnKeyDown(key, repeat, flags);
 }
 
 void ToolInput::ViewChar(unsigned character, unsigned repeat, unsigned flags) {
-    if (m_Frame.IsPlaying() || EndPendingModeByEscape(character)) return;
+    if (m_Frame.Preview().IsPlaying() || EndPendingModeByEscape(character)) return;
     if (ViewInputTarget* target = InputTargetFor(true)) target->OnChar(character, repeat, flags);
 }
 

@@ -124,7 +124,7 @@ namespace {
 class ControllerShell : public SceneShell, public HelpShell {
 public:
     explicit ControllerShell(MainWindowController& frame) : m_Frame(frame) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void ShowAbout() override {
@@ -157,7 +157,7 @@ private:
 class ControllerInsertShell : public InsertShell {
 public:
     explicit ControllerInsertShell(MainWindowController& frame) : m_Frame(frame) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     int CurrentFrame() const override { return m_Frame.GetCurrentFrameIndex(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(0, 0); }
@@ -183,7 +183,7 @@ public:
     int RunTextEffectsTemplates(TextTemplatesRun& run) override {
         return m_Frame.libraryDialogs ? m_Frame.libraryDialogs->TextEffectsTemplates(run) : 2;
     }
-    bool IsBusy() const override { return m_Frame.IsBusy(); }
+    bool IsBusy() const override { return m_Frame.m_bBusy; }
     void AddNewSprite() override { m_Frame.ExecuteCommand(cmd::ID_ADD_MOVIE_CLIP); }
 
 private:
@@ -242,7 +242,7 @@ std::optional<bool> EditingStage::Enabled(int commandId) const {
                        commandId == cmd::ID_PASTE_SHAPES_TO_FILE || commandId == cmd::ID_PASTE_FRAMES_TO_FILE;
     if (!known) return std::nullopt;
     // The support forum is offered only while the window knows its address.
-    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !m_Frame.IsPlaying() && !m_Frame.m_Web.forum.empty();
+    if (commandId == cmd::ID_HELP_SUPPORT_FORUM) return !m_Frame.Preview().IsPlaying() && !m_Frame.m_Web.forum.empty();
     if (IsHelpMenuCommand(commandId)) return context.AllowsRuleOf(commandId);
     // The border widths are numbered in ranges: the family's rule stands for them.
     if (IsFillOrBorderCommand(commandId))

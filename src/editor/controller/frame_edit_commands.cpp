@@ -66,7 +66,7 @@ bool FrameEditCommands::CanUseSceneEdgeFrame(bool last) const {
     SwapSceneBounds(*doc, *movie, start, end);
     const CKeyFrame* edge = movie->GetKeyFrame(last ? end - 1 : start);
     if (!edge) return true;
-    return !edge->IsTreeSelected() && !m_Frame.IsPlaying() && !m_Frame.IsSymbolState() && !m_Frame.m_bBusy;
+    return !edge->IsTreeSelected() && !m_Frame.Preview().IsPlaying() && !m_Frame.IsSymbolState() && !m_Frame.m_bBusy;
 }
 
 bool FrameEditCommands::SwapMarkedFrames(bool right) {
@@ -111,7 +111,7 @@ bool FrameEditCommands::RunCommand(int id) {
         m_Frame.Input().ResetSelectionScope();
         return true;
     }
-    if (m_Frame.IsPlaying() || !enabled) return false;
+    if (m_Frame.Preview().IsPlaying() || !enabled) return false;
     if (IsAddFrameCommand(id)) return AddFrame(id);
     switch (id) {
         case cmd::ID_MOVE_FRAMES_EARLIER:
@@ -292,7 +292,7 @@ void FrameEditCommands::ChooseHistoryRow(bool undo, int row) {
     if (historyLists) historyLists->CloseHistoryList(*list);
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
-    if (!movie || m_Frame.IsPlaying()) return;
+    if (!movie || m_Frame.Preview().IsPlaying()) return;
     // An edit made while the list stayed open may have dropped the states its rows name: those
     // rows are not followed.
     const HistoryRows now = BuildHistoryRows(m_Frame.CurrentKeyFrame(), undo, PendingFrameListEdit());
@@ -319,6 +319,11 @@ void FrameEditCommands::DiscardFrameEditUndo() {
     m_FrameUndo.clear();
     m_pFrameUndoMovie = nullptr;
     m_FrameUndoMarks.clear();
+}
+
+void FrameEditCommands::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
+    DiscardFrameEditUndo();
+    m_Frame.PrepareForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
 }
 
 void FrameEditCommands::SaveFrameEditUndo() {

@@ -51,6 +51,9 @@ public:
     // Gives the frame-level undo up; a key frame's new state does so (seen when Undo is next
     // asked for), and so does anything the document does to the whole movie.
     void DiscardFrameEditUndo();
+    // The same, then PrepareForCommand: the command saves, exports or replaces the movie, which
+    // the undo's kept key frames must not outlive.
+    void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode);
     // Before every button down in the view: records "Undo frame edit" in the user-action history
     // and ends a frame edit still pending after a later key-frame edit gave it up. It never undoes
     // the last frame-list edit (that is Undo's), so a click after Delete Frame leaves the deleted

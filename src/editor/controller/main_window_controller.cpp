@@ -1,6 +1,5 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
-#include "editor/structure/movie_tree.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -14,11 +13,9 @@
 #include "editor/commands/command_registry.h"
 #include "editor/commands/depth_commands.h"
 #include "editor/commands/nudge_commands.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/controller/symbol_editing.h"
-#include "editor/controller/wizard_launcher.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_mark_cache.h"
@@ -66,10 +63,10 @@ void MainWindowController::SetDocument(CFunDoc* doc) {
     // A library symbol held for editing belongs to the document left.
     if (m_pDoc != doc && m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
     m_pDoc = doc;
-    if (m_pDoc) m_pDoc->SetFrame(this);
+    if (m_pDoc) m_pDoc->SetFrame(&m_DocumentFrame);
     m_nCurrentFrame = 0;
     m_Score.Marks().Clear();
-    Changed();
+    InvalidateView();
 }
 
 bool MainWindowController::StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
@@ -79,73 +76,10 @@ bool MainWindowController::StartFirstDocument(CFunDoc& doc, const std::string& c
     return ok;
 }
 
-void MainWindowController::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
-    // What the editor held of the document just replaced goes first, so that memory running out
-    // below leaves nothing of it behind.
-    m_bBusy = false;
-    m_bMouseDrag = false;
-    ResetEditState();
-    // A document opened at the Wizards level before any wizard step goes on at the wizard's
-    // editing step.
-    if (doc.m_bJustOpened && m_App.m_nSkillLevel == cmd::ID_LEVEL_WIZARDS && m_pCommands &&
-        m_pCommands->Wizard().step == 0) {
-        m_pCommands->Wizard().step = 1;
-        m_pCommands->Wizard().Execute(cmd::ID_WIZARD_STEP_EDIT);
-    }
-    if (m_pCommands) m_pCommands->Levels().ForgetLibrarySymbol();
-    // A document just opened or made never asks about complete copies of a paste.
-    m_pClipboard->m_bClipboardFlag = true;
-    // The stepper belongs to the movie just replaced.
-    m_Preview.ForgetStepper();
-    // The properties panel showed the old document's selection.
-    m_Panes.ClosePane(PaneWindow::PropertiesPanel);
-    // Scripts reach clips by their instance names: names a file brings that break the rule are
-    // shown before anything runs.
-    if (!doc.GetPathName().empty()) structure::CheckInstanceNamesRead(doc, doc.GetMainMovieHolder());
-    // The score's summary of the key frames is read now, while the document opens, and kept up
-    // to date from here on; one cut short is read again from the start.
-    if (CFunMovie* movie = doc.GetCurrentMovie()) {
-        try {
-            m_Score.Marks().Update(*movie, doc.GetCurrentSceneStart(), doc.GetCurrentSceneEnd());
-        } catch (...) {
-            m_Score.Marks().Clear();
-            Changed();
-            throw;
-        }
-    }
-    Changed();
-}
-
-void MainWindowController::OnClipboardCarriedOver() {
-    // Reset for the points' scope and again for the shapes': they are one scope now, so inside a
-    // command This Frame is posted twice.
-    m_pInput->ResetSelectionScope();
-    m_pInput->ResetSelectionScope();
-    m_pClipboard->m_bClipboardFlag = true;
-}
-
-void MainWindowController::OnKeyFramesTidied(CFunMovie& /*movie*/) { GoToKeyFrame(m_nCurrentFrame); }
-
-void MainWindowController::OnMemberReplaced(const ShapeByFrame& /*old*/) {
-    if (PaneHost* host = m_Panes.GetPaneHost(); host && host->IsPaneOpen(PaneWindow::ShapeList))
-        host->RefreshPane(PaneWindow::ShapeList);
-}
-
-void MainWindowController::PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour,
-                                                ColorRef /*canvasColour*/) {
-    m_Stage.PaintBackground(doc, canvas, stageColour);
-}
-
-void MainWindowController::ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) {
-    if (m_pCommands) m_pCommands->PlayPages().ShowPage(doc, page, width, height);
-}
-
 int MainWindowController::KeyFrameCount() const {
     if (!m_pDoc || !m_pDoc->GetCurrentMovie()) return 0;
     return m_pDoc->GetCurrentMovie()->GetKeyFrameCount();
 }
-
-void MainWindowController::GoToKeyFrame(int index) { GoToKeyFrame(index, false); }
 
 void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     // The first edit of other frames after arriving here asks first.
@@ -176,19 +110,12 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     m_Selection.UpdateSelectionFlags();
     if (retain && m_pInput->Gesture().lastSelectionSaved && !IsSymbolState()) RestoreLastSelection(*this, false);
-    Changed();
+    InvalidateView();
 }
 
 CKeyFrame* MainWindowController::CurrentKeyFrame() const {
     if (!m_pDoc || !m_pDoc->GetCurrentMovie() || KeyFrameCount() == 0) return nullptr;
     return m_pDoc->GetCurrentMovie()->GetKeyFrame(m_nCurrentFrame);
-}
-
-void MainWindowController::EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) {
-    // The document is about to save, export or replace the whole movie: the deleted key frames'
-    // shapes must not outlive it.
-    m_pFrameEdits->DiscardFrameEditUndo();
-    PrepareForCommand(endTracker ? 1 : 0, endPointMode ? 1 : 0);
 }
 
 void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
@@ -204,7 +131,7 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
             m_Tools.currentTool = 0;
         }
         if (endPointMode) m_Tools.pointMode = false;
-        Changed();
+        InvalidateView();
     }
     if (endTracker) m_pInput->m_pTracker = nullptr;
     if (endPointMode) m_pInput->Gesture().pendingDrag = false;
@@ -244,25 +171,17 @@ void MainWindowController::ResetEditState() {
     if (m_pCommands) m_pCommands->ScaleTranslate().ForgetPosition();
 }
 
-void MainWindowController::PostCommand(int commandId) {
-    m_Posted.emplace_back(commandId, std::nullopt);
+void MainWindowController::PostCommand(int commandId, std::optional<std::string> value) {
+    m_Posted.emplace_back(commandId, std::move(value));
     // Outside a command nothing else would run it.
-    if (m_nCommandDepth == 0) RunPostedCommands();
-}
-
-void MainWindowController::PostCommand(int commandId, const std::string& value) {
-    m_Posted.emplace_back(commandId, value);
     if (m_nCommandDepth == 0) RunPostedCommands();
 }
 
 void MainWindowController::RunPostedCommands() {
     while (!m_Posted.empty()) {
-        const auto [id, value] = m_Posted.front();
+        auto [id, value] = m_Posted.front();
         m_Posted.erase(m_Posted.begin());
-        if (value)
-            ExecuteCommand(id, *value);
-        else
-            ExecuteCommand(id);
+        ExecuteCommand(id, std::move(value));
     }
 }
 
@@ -335,13 +254,7 @@ bool MainWindowController::IsCommandChecked(int commandId) const {
     return checker && checker->IsCommandChecked(commandId);
 }
 
-bool MainWindowController::ExecuteCommand(int commandId, const std::string& value) {
-    return ExecuteWithValue(commandId, value);
-}
-
-bool MainWindowController::ExecuteCommand(int commandId) { return ExecuteWithValue(commandId, std::nullopt); }
-
-bool MainWindowController::ExecuteWithValue(int commandId, std::optional<std::string> value) {
+bool MainWindowController::ExecuteCommand(int commandId, std::optional<std::string> value) {
     // Each command sees only its own value, also one that another runs from inside it.
     std::swap(m_CommandValue, value);
     const bool done = RunOneCommand(FrameCommandAlias(commandId));
@@ -359,7 +272,7 @@ bool MainWindowController::RunOneCommand(int commandId) {
         done = handler->RunCommand(commandId);
     } else if (m_pDoc) {
         // An id no family knows does nothing; the title and view are brought up to date all the same.
-        Changed();
+        InvalidateView();
     }
     if (--m_nCommandDepth == 0) {
         RunPostedCommands();
@@ -370,11 +283,11 @@ bool MainWindowController::RunOneCommand(int commandId) {
 
 void MainWindowController::RelinkCurrentFrame() {
     // A preview builds the links of each key frame with its tweens.
-    if (!m_pDoc || IsPlaying()) return;
+    if (!m_pDoc || m_Preview.IsPlaying()) return;
     if (CKeyFrame* kf = CurrentKeyFrame()) kf->RelinkShapes(*m_pDoc, 1, 0);
 }
 
-void MainWindowController::Changed() {
+void MainWindowController::InvalidateView() {
     // The document may have changed: its shapes, their levels, masks or the key frame shown.
     RelinkCurrentFrame();
     if (windowShell) windowShell->DocumentChanged();

@@ -5,7 +5,6 @@
 // window maps its actions to these ids and forwards them here; the drawing view asks here what to
 // draw and whom to give the mouse.
 
-#include "document/doc_frame.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
@@ -19,6 +18,7 @@
 #include "editor/controller/status_readouts.h"
 #include "editor/controller/tool_state.h"
 #include "editor/controller/view_sink.h"
+#include "editor/controller/window_document_frame.h"
 #include "editor/controller/window_events.h"
 #include "editor/controller/window_panes.h"
 #include "editor/controller/window_preview.h"
@@ -90,15 +90,15 @@ public:
     virtual int CursorId() const { return 0; }
 };
 
-class MainWindowController : public DocumentFrame {
+class MainWindowController {
 public:
     // The application object whose settings the window's state reads and writes.
     explicit MainWindowController(app::CFunApp& app);
-    ~MainWindowController() override;
+    ~MainWindowController();
 
     app::CFunApp& App() const { return m_App; }
 
-    // The current document; the controller becomes its frame.
+    // The current document; the controller's WindowDocumentFrame becomes its frame.
     void SetDocument(CFunDoc* doc);
     CFunDoc* Document() const { return m_pDoc; }
     // The first document of the run (the file named on the command line, else a new document)
@@ -109,38 +109,22 @@ public:
     // handle size is Points/Selection Area's, the size of the point marks and the hit square of
     // the point tools.
     EditSettings& Edit() { return m_EditSettings; }
-    const EditSettings& Edit() const { return m_EditSettings; }
 
     // The drawing view showing the current document; null while there is none.
     void SetView(ViewSink* view) { m_pView = view; }
     ViewSink* View() const { return m_pView; }
 
-    // ---- DocumentFrame ----
-    bool IsBusy() const override { return m_bBusy; }
-    bool IsPlaying() const override { return m_Preview.m_bPlaying != 0; }
-    int GetCurrentFrameIndex() const override { return m_nCurrentFrame; }
-    int GetSelectionScope() const override { return m_nFrameScope; }
-    void OnDocumentLoaded(CFunDoc& doc, int frameCount) override;
-    void OnClipboardCarriedOver() override;
-    void HidePaneWindows() override { m_Preview.HidePaneWindows(); }
-    void ReopenPaneWindows() override { m_Preview.RestorePaneWindows(); }
-    void OnKeyFramesTidied(CFunMovie& movie) override;
-    // The List of Shapes keeps its rows between rebuilds: one may stand for the member replaced.
-    void OnMemberReplaced(const ShapeByFrame& old) override;
-    // The workspace in the window's scheme colour, the stage in the document's background
-    // colour and the document's background image on it.
-    void PaintStageBackground(CFunDoc& doc, RasterCanvas& canvas, ColorRef stageColour, ColorRef canvasColour) override;
-    void ShowTestPage(CFunDoc& doc, const std::string& page, int width, int height) override;
-    // PrepareForCommand after dropping the frame-edit undo: the command saves, exports or
-    // replaces the movie, which the undo's kept key frames must not outlive.
-    void EndEditsDiscardingFrameUndo(bool endTracker, bool endPointMode) override;
+    // The current key frame's index and the frames a shape command reaches (the scope values of
+    // SelectionScope).
+    int GetCurrentFrameIndex() const { return m_nCurrentFrame; }
+    int GetSelectionScope() const { return m_nFrameScope; }
+    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
 
     // ---- commands ----
-    // Runs a command; false when the id is not one of the window's or it did nothing.
-    bool ExecuteCommand(int commandId);
-    // Runs a command with the value a property row committed (a typed text, a chosen "0" or
-    // "1"); the handler reads it through CommandValue, never from a list that may have changed.
-    bool ExecuteCommand(int commandId, const std::string& value);
+    // Runs a command; false when the id is not one of the window's or it did nothing. A value is
+    // what a property row committed (a typed text, a chosen "0" or "1"): the handler reads it
+    // through CommandValue, never from a list that may have changed.
+    bool ExecuteCommand(int commandId, std::optional<std::string> value = std::nullopt);
     // The value the running command came with; nothing for a command without one.
     const std::optional<std::string>& CommandValue() const { return m_CommandValue; }
     bool IsCommandEnabled(int commandId) const;
@@ -154,8 +138,6 @@ public:
     bool IsCommandChecked(int commandId) const;
 
     // ---- what the editing commands read of the window ----
-    // The frames a shape command reaches (the scope values of SelectionScope).
-    void SetSelectionScope(int scope) { m_nFrameScope = scope; }
     // The window's current fill and border values, which the paint commands apply.
     paint::PaintSettings& Paint() { return m_Paint; }
     // New shapes are filled; Filled Shape toggles it.
@@ -175,11 +157,10 @@ public:
 
     // ---- key frames ----
     int KeyFrameCount() const;
-    // Makes key frame index current, clamped to the movie's key frames.
-    void GoToKeyFrame(int index);
-    // The same, saving the selection on the way (Shapes/Last Selection); with the "retain
-    // selections" setting on and the scope this frame, the selection moves to the new key frame.
-    void GoToKeyFrame(int index, bool carrySelection);
+    // Makes key frame index current, clamped to the movie's key frames. `carrySelection` saves
+    // the selection on the way (Shapes/Last Selection); with the "retain selections" setting on
+    // and the scope this frame, the selection moves to the new key frame.
+    void GoToKeyFrame(int index, bool carrySelection = false);
     CKeyFrame* CurrentKeyFrame() const;
 
     // ---- stage placement ----
@@ -206,9 +187,11 @@ public:
     // Of the pane windows the controller keeps the properties panel; the others are the pane
     // host's and the window's own, known here through the seam the window gives for them.
     WindowPanes& Panes() { return m_Panes; }
-    const WindowPanes& Panes() const { return m_Panes; }
-    // The view and the window's bars show the document and the frame as they are now.
-    void InvalidateView() { Changed(); }
+    // The view and the window's bars show the document and the frame as they are now. Every
+    // change of the document or of the frame shown comes here: it makes the current key frame's
+    // links again (its masks' among them) before the window is told, so that the view only reads
+    // them.
+    void InvalidateView();
 
     bool m_bBusy = false;
     // Set by a drawing tool between button down and up.
@@ -221,10 +204,9 @@ public:
     WindowEvents& Window() { return m_Window; }
 
     // ---- the editing state every command reads ----
-    // Commands posted while one runs; they run in order once the outermost command returns.
-    void PostCommand(int commandId);
-    // Posts a command with its value (see ExecuteCommand).
-    void PostCommand(int commandId, const std::string& value);
+    // Commands posted while one runs, each with its value (see ExecuteCommand); they run in order
+    // once the outermost command returns.
+    void PostCommand(int commandId, std::optional<std::string> value = std::nullopt);
     // Returns the editing state to its start (new document, replaced movie); windows stay.
     void ResetEditState();
     // Whether shapes or points are selected on the current key frame, and Hide Selection.
@@ -238,8 +220,6 @@ public:
     const FrameEditCommands& FrameEdits() const { return *m_pFrameEdits; }
     // The status bar's read-outs of the mouse, the selection and a transform.
     StatusReadouts& Readouts() { return m_Readouts; }
-    const StatusReadouts& Readouts() const { return m_Readouts; }
-    StageOriginView GetStageOriginView() const override { return m_Stage.OriginView(); }
     // The armed tool, tracker, cursor and edit target, which the command groups share.
     ToolState m_Tools;
     bool m_bMoveStatePushed = false;
@@ -285,15 +265,9 @@ public:
     DrawingChoosers* drawingChoosers = nullptr;
 
 private:
-    friend class StageView;
     friend class WindowPanes;
-    // Every change of the document or of the frame shown comes here: it makes the current key
-    // frame's links again (its masks' among them) before the window is told, so that the view
-    // only reads them.
-    void Changed();
     void RelinkCurrentFrame();
     void RunPostedCommands();
-    bool ExecuteWithValue(int commandId, std::optional<std::string> value);
     bool RunOneCommand(int commandId);
 
     app::CFunApp& m_App;
@@ -323,6 +297,8 @@ private:
     FrameStepCommands m_FrameSteps{*this};
     DocumentStage m_DocumentStage{*this};
     WindowEvents m_Window{*this};
+    // What the document asks of the window.
+    WindowDocumentFrame m_DocumentFrame{*this};
     // The registry of every command's handler.
     std::unique_ptr<CommandRegistry> m_pRegistry;
     void RegisterCommands();

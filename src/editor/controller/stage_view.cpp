@@ -38,7 +38,7 @@ ColorRef WorkspaceColourOf(int scheme) {
 void StageView::SetZoom(float zoom) {
     if (!std::isfinite(zoom)) return;
     m_fZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    m_Frame.Changed();
+    m_Frame.InvalidateView();
 }
 
 void StageView::ScrollBy(int dx, int dy) { SetScroll(m_nScrollX + dx, m_nScrollY + dy); }
@@ -48,7 +48,7 @@ void StageView::SetScroll(int x, int y) {
     const int limit = static_cast<int>(std::max(kWorkspaceWidth, kWorkspaceHeight) * m_fZoom) + 4000;
     m_nScrollX = std::clamp(x, -limit, limit);
     m_nScrollY = std::clamp(y, -limit, limit);
-    m_Frame.Changed();
+    m_Frame.InvalidateView();
 }
 
 void StageView::Reset() {
@@ -181,7 +181,7 @@ StageView::GridPicture StageView::Grid(int width, int height) const {
 
 void StageView::SetWorkspaceColours(int scheme) {
     m_nWorkspaceScheme = scheme;
-    m_Frame.Changed();
+    m_Frame.InvalidateView();
 }
 
 }  // namespace glim::editor

@@ -49,7 +49,7 @@ void StatusReadouts::ResetBoundingBox() {
 
 void StatusReadouts::FormatPositionReadout(int x, int y) {
     const CFunDoc* doc = m_Frame.Document();
-    if (m_Frame.IsPlaying() || !doc) return;
+    if (m_Frame.Preview().IsPlaying() || !doc) return;
     const StagePlacement s = m_Frame.Stage().CurrentPlacement();
     // Near a stage edge the read-out names the movie's size.
     if (InRect(x, y, s.left, s.top - 2, s.right, s.top + 2) ||

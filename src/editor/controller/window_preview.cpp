@@ -93,7 +93,7 @@ bool WindowPreview::Commands::RunCommand(int commandId) {
             break;
         case cmd::ID_ANTIALIASED:
             // Always enabled, but a playing preview keeps the setting it started with.
-            if (frame.IsPlaying()) return false;
+            if (frame.Preview().IsPlaying()) return false;
             preview.OnAntialiased();
             break;
         default:

@@ -51,7 +51,7 @@ bool FrameStepCommands::RunCommand(int commandId) {
             return true;
         }
         case cmd::ID_ZOOM_NONE: {
-            if (frame.IsPlaying()) return false;
+            if (frame.Preview().IsPlaying()) return false;
             frame.PrepareForCommand(0, 0);
             ToolInput& input = frame.Input();
             input.m_nReturnTool = tools.currentTool;

@@ -137,6 +137,9 @@ public:
     }
     void RememberPanes(const PaneMemory& had) { std::copy(had.begin(), had.end(), std::begin(m_Had)); }
 
+    // A preview is playing the movie (once, in a loop or a step at a time).
+    bool IsPlaying() const { return m_bPlaying != 0; }
+
     // State, read by the play loop between message pumps.
     std::atomic<int> m_bPlaying{0};
     std::atomic<int> m_bPlayOnce{0};

@@ -36,7 +36,7 @@ bool WantsSceneList(const CFunDoc* doc) {
 class PanesSceneShell : public SceneShell {
 public:
     PanesSceneShell(MainWindowController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
-    bool IsPlaying() const override { return m_Frame.IsPlaying(); }
+    bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void RebuildSceneList() override { m_Scenes.Rebuild(true); }

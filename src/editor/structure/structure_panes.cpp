@@ -233,7 +233,7 @@ std::optional<bool> StructurePanes::RunPaneCommand(int commandId) {
     if (!*enabled) return false;
     const auto toggle = [this](bool open, auto& pane, auto openPane, auto closePane) {
         // A pane command closes its open window, else opens it.
-        m_Frame.EndEditsDiscardingFrameUndo(false, false);
+        m_Frame.FrameEdits().EndEditsDiscardingFrameUndo(false, false);
         if (open)
             (pane.*closePane)();
         else
@@ -372,7 +372,7 @@ std::string StructurePanes::DocumentTitle() const {
 void StructurePanes::RebuildOverview() {
     if (m_pOverview) m_OverviewSync.Rebuild(true);
 }
-bool StructurePanes::IsPlaying() const { return m_Frame.IsPlaying(); }
+bool StructurePanes::IsPlaying() const { return m_Frame.Preview().IsPlaying(); }
 bool StructurePanes::IsBusy() const { return m_Frame.m_bBusy; }
 
 std::optional<std::string> StructurePanes::PromptRename(const std::string& title, const std::string& current) {

@@ -11,6 +11,7 @@
 #include "document/symbol_uses.h"
 #include "document/test_movies.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/play_page_commands.h"
 #include "editor/commands/symbol_commands.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
@@ -165,7 +166,7 @@ bool SymbolLibrary::EditingSymbol() const {
 }
 
 bool SymbolLibrary::IsButtonEnabled(int id) const {
-    if (!m_Frame.Document() || m_Frame.IsPlaying()) return id == symlib::kClose || id == symlib::kHelp;
+    if (!m_Frame.Document() || m_Frame.Preview().IsPlaying()) return id == symlib::kClose || id == symlib::kHelp;
     const bool row = SelectedRow() != nullptr;
     const bool components = m_Front == LibraryPage::Components;
     switch (id) {
@@ -312,8 +313,8 @@ void SymbolLibrary::Play(CFunMovie& movie) {
     CFunDoc& doc = *m_Frame.Document();
     const std::optional<std::string> page = MakeClipTestMovie(doc, movie);
     if (page)
-        m_Frame.ShowTestPage(doc, *page, static_cast<int>(doc.m_Settings.m_nMovieWidth),
-                             static_cast<int>(doc.m_Settings.m_nMovieHeight));
+        m_Frame.Commands().PlayPages().ShowPage(doc, *page, static_cast<int>(doc.m_Settings.m_nMovieWidth),
+                                                static_cast<int>(doc.m_Settings.m_nMovieHeight));
 }
 
 bool SymbolLibrary::Replace(CFunMovie& movie) {

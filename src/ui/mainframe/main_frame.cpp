@@ -759,7 +759,7 @@ void CMainFrame::RunCommand(int commandId) {
 void CMainFrame::RunExit(int) { close(); }
 
 void CMainFrame::RunViewsTools(int) {
-    if (!m_controller.IsPlaying()) m_slots.ToggleTools(m_controller.m_bBusy);
+    if (!m_controller.Preview().IsPlaying()) m_slots.ToggleTools(m_controller.m_bBusy);
 }
 
 void CMainFrame::RunBarPopup(int commandId) {
@@ -774,7 +774,7 @@ void CMainFrame::RunBarPopup(int commandId) {
 
 void CMainFrame::RunViewScore(int) {
     // The command opens the score, or closes it when it is open.
-    if (m_controller.IsPlaying()) return;
+    if (m_controller.Preview().IsPlaying()) return;
     if (m_pScore)
         CloseScore();
     else
@@ -783,13 +783,13 @@ void CMainFrame::RunViewScore(int) {
 
 void CMainFrame::RunCloseScore(int) { CloseScore(); }
 
-bool CMainFrame::NotPlaying(int) const { return !m_controller.IsPlaying(); }
+bool CMainFrame::NotPlaying(int) const { return !m_controller.Preview().IsPlaying(); }
 
 bool CMainFrame::EditGuard(int) const { return editor::CommandContext(m_controller).EditGuard(); }
 
 bool CMainFrame::IsEnabled(int commandId) const {
     if (editor::bars::SkillLevels::IsLevelCommand(commandId))
-        return m_levels.IsEnabled(commandId, m_controller.IsPlaying(), false, m_controller.m_bBusy,
+        return m_levels.IsEnabled(commandId, m_controller.Preview().IsPlaying(), false, m_controller.m_bBusy,
                                   m_controller.IsMainMovieCurrent());
     if (const OwnCommand* own = FindOwnCommand(commandId); own && own->enabled) return (this->*own->enabled)(commandId);
     if (StructureWindows::Handles(commandId)) {
@@ -1003,7 +1003,7 @@ void CMainFrame::BarChanged(int id, bool shown) {
         case kNavBar:
             if (shown) {
                 m_pNavBar = new CNavBar(actionOf, this);
-                m_pNavBar->isPlaying = [this] { return m_controller.IsPlaying(); };
+                m_pNavBar->isPlaying = [this] { return m_controller.Preview().IsPlaying(); };
                 m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
                 // Built again while the window is up, the bar takes the window's width as a resize does.
                 m_pNavBar->SetSliderWidth(FullScreenWidth(), isVisible() ? width() : 0);
@@ -1087,7 +1087,7 @@ void CMainFrame::ShowWizardStep() {
 
 void CMainFrame::ZoomFromList(float zoom) {
     // The zoom box's command carries the chosen factor.
-    if (zoom > 0 && !m_controller.IsPlaying())
+    if (zoom > 0 && !m_controller.Preview().IsPlaying())
         m_controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, platform::FormatDouble(zoom));
     Refresh();
 }
@@ -1165,9 +1165,9 @@ QPoint CMainFrame::PalettePlace(QSize size) const {
 
 void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
     const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
-    if (!bar || m_controller.IsPlaying()) return;
+    if (!bar || m_controller.Preview().IsPlaying()) return;
     CloseFlyout();
-    m_controller.EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
+    m_controller.FrameEdits().EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
     auto* flyout = new CFlyoutBar(*bar, this);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {
@@ -1241,7 +1241,7 @@ void CMainFrame::ShowMessage(const char* text) { platform::GetHost().Message(tex
 bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest test, int command) const {
     // The palette's buttons have enable tests of their own, looser than some of their commands'.
     if (const std::optional<bool> holds =
-            editor::palettes::ToolTestHolds(test, m_controller.IsPlaying(), m_controller.m_bBusy))
+            editor::palettes::ToolTestHolds(test, m_controller.Preview().IsPlaying(), m_controller.m_bBusy))
         return *holds;
     return IsEnabled(command);
 }

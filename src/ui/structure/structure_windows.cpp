@@ -766,7 +766,7 @@ bool StructureWindows::Handles(int commandId) {
 bool StructureWindows::IsEnabled(int commandId) const {
     if (commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY) return true;
     if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY)
-        return m_Frame.Document() && !m_Frame.IsPlaying() && !m_Frame.m_bBusy;
+        return m_Frame.Document() && !m_Frame.Preview().IsPlaying() && !m_Frame.m_bBusy;
     return m_pPanes->PaneCommandEnabled(commandId).value_or(false);
 }
 

@@ -242,7 +242,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // Points/Selection Area sizes the marks as it sizes the point tools' hit squares.
         args.marks.handleSize = m_Frame.Edit().handleSize;
         // A preview shows the movie as it plays: no vertex marks.
-        args.drawMarks = !m_Frame.IsPlaying();
+        args.drawMarks = !m_Frame.Preview().IsPlaying();
         args.nameLabels = &doc->GetNameLabels();
         DrawExtent selection;
         args.selection = &selection;
@@ -266,7 +266,7 @@ void CFunView::DrawFrameAt(int ordinal, int step) {
         args.antiAlias = m_Frame.Preview().m_bAntialiased != 0;
         // While a preview plays nothing edits the movie, so the tweens built for this key frame's
         // first picture serve its later ones.
-        args.prepared = m_Frame.IsPlaying() && step > 0 && ordinal == m_nPreparedOrdinal;
+        args.prepared = m_Frame.Preview().IsPlaying() && step > 0 && ordinal == m_nPreparedOrdinal;
         draw::DrawMovieFrameAt(*doc->GetCurrentMovie(), *doc, ordinal, step, args);
         m_nPreparedOrdinal = ordinal;
     }
@@ -349,7 +349,7 @@ void CFunView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CFunView::mouseMoveEvent(QMouseEvent* event) {
-    if (m_Frame.IsPlaying()) {
+    if (m_Frame.Preview().IsPlaying()) {
         if (onStatusText) onStatusText(std::string("  ") + editor::kStopHint);
         return;
     }
@@ -408,7 +408,7 @@ void CFunView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CFunView::wheelEvent(QWheelEvent* event) {
-    if (m_Frame.IsPlaying()) {
+    if (m_Frame.Preview().IsPlaying()) {
         event->ignore();
         return;
     }

@@ -609,7 +609,7 @@ TEST_F(LibraryCommands, AShippedGalleryButtonSavedAndReopenedBringsNoWarning) {
     ASSERT_TRUE(reopened->OnOpenDocument(Path("with button.fun")));
     const size_t shown = m_host.Messages().size();
     controller.SetDocument(reopened.get());
-    controller.OnDocumentLoaded(*reopened, 0);
+    reopened->Frame().OnDocumentLoaded(*reopened, 0);
     EXPECT_EQ(m_host.Messages().size(), shown) << m_host.Messages().back().text;
     controller.SetDocument(nullptr);
 }

@@ -30,14 +30,20 @@ TEST_F(FrameDocument, FirstDocumentFromTheCommandLineBecomesCurrent) {
     EXPECT_TRUE(controller.StartFirstDocument(opened, Path("start.fun")));
     EXPECT_EQ(opened.GetKeyFrameCount(), 2);
     EXPECT_EQ(controller.Document(), &opened);
-    EXPECT_EQ(&opened.Frame(), &controller);
+    // The document asks the controller's window: the scope set here is the one it reads.
+    controller.SetSelectionScope(2);
+    EXPECT_EQ(opened.Frame().GetSelectionScope(), 2);
+    controller.GoToKeyFrame(1);
+    EXPECT_EQ(opened.Frame().GetCurrentFrameIndex(), 1);
     EXPECT_EQ(controller.KeyFrameCount(), 2);
 
     // A file that cannot be read still starts the program with a new document.
     EXPECT_TRUE(controller.StartFirstDocument(fallback, Path("absent.fun")));
     EXPECT_EQ(fallback.GetKeyFrameCount(), 1);
     EXPECT_EQ(controller.Document(), &fallback);
-    EXPECT_NE(&opened.Frame(), &controller);
+    controller.SetSelectionScope(2);
+    EXPECT_EQ(fallback.Frame().GetSelectionScope(), 2);
+    EXPECT_EQ(opened.Frame().GetSelectionScope(), 0) << "the document left asks the window no more";
 }
 
 // Maximising the window loads again the pictures of every movie, the current one's and a clip's,

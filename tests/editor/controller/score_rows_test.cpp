@@ -218,7 +218,7 @@ TEST_F(ScoreRowsTest, WindowsOpenedLaterReadOnlyWhatChangedSinceTheOpening) {
     Place(a, {0, 1, 2, 3});
     Place(b, {2}, true);
     window.reset();
-    controller.OnDocumentLoaded(*doc, doc->GetKeyFrameCount());
+    doc->Frame().OnDocumentLoaded(*doc, doc->GetKeyFrameCount());
     EXPECT_EQ(controller.Score().Marks().WalkedColumns(), 4);
     window = std::make_unique<ScoreWindow>(controller);
     window->BuildShapeRows();

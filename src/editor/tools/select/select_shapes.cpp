@@ -93,7 +93,7 @@ void SelectShapeInScope(MainWindowController& o, ShapeByFrame& target) {
 }
 
 void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
-    if (o.IsPlaying()) return;
+    if (o.Preview().IsPlaying()) return;
     if (!shape)
         if (const CKeyFrame* kf = o.CurrentKeyFrame())
             for (int i = kf->GetShapeCount() - 1; i >= 0 && !shape; --i)
@@ -127,7 +127,8 @@ int CSelectShapesTool::StageEdgeAt(PointI p) const {
 
 int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
     const MainWindowController& o = Owner();
-    if (!o.Document() || !o.IsMainMovieCurrent() || o.IsPlaying() || o.IsSymbolState() || o.IsBonesState()) return 0;
+    if (!o.Document() || !o.IsMainMovieCurrent() || o.Preview().IsPlaying() || o.IsSymbolState() || o.IsBonesState())
+        return 0;
     // Over the selection the shapes win: a drag there moves them.
     const CKeyFrame* kf = o.CurrentKeyFrame();
     if (kf && kf->GetShapeCount() > 0 && SelectionBoxOf(o, *kf).Contains(p)) return 0;

@@ -150,7 +150,8 @@ void RotateTracker::OnMouseMove(unsigned flags, int x, int y) {
         char number[16];
         std::snprintf(number, sizeof number, "%d", degrees);
         m_strRotation = std::string("Rotation:") + " " + number + " " + "degrees";
-        if (!m_Owner.IsPlaying() && m_Owner.windowShell) m_Owner.windowShell->ShowStatusText("  " + m_strRotation);
+        if (!m_Owner.Preview().IsPlaying() && m_Owner.windowShell)
+            m_Owner.windowShell->ShowStatusText("  " + m_strRotation);
         m_dPrevious = m_dCurrent;
         m_fRelCentreX = (m_fCentreX - static_cast<float>(m_nBoxLeft)) / w;
         m_fRelCentreY = (m_fCentreY - static_cast<float>(m_nBoxTop)) / h;
