@@ -4,6 +4,7 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/complete_copy.h"
 #include "editor/controller/editing_stage.h"
@@ -128,7 +129,7 @@ bool ClipboardCommands::ToggleLocks(int id) {
 }
 
 bool ClipboardCommands::DeleteShapes() {
-    if (m_Frame.m_nButtonState == 3) return false;
+    if (m_Frame.Commands().Bones().buttonState == 3) return false;
     if (!m_Frame.Selection().m_bShapesSelected) {
         platform::GetHost().Message(kFirstSelectShape, platform::MB_OK);
         return false;

@@ -339,11 +339,11 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
             return ShapesSelected() && CanAddCannedEffect(*KeyFrame(), kind);
         }
         case EnableNeed::ShapeDeletion:
-            return m_Frame.m_nButtonState != 3;
+            return m_Frame.Commands().Bones().buttonState != 3;
         case EnableNeed::DeleteKeyTarget: {
             bool shapes = false, points = false;
             m_Frame.Selection().SelectionNow(shapes, points);
-            return (shapes && m_Frame.m_nButtonState != 3) || points;
+            return (shapes && m_Frame.Commands().Bones().buttonState != 3) || points;
         }
         case EnableNeed::RaiseSelection:
         case EnableNeed::LowerSelection:
@@ -374,9 +374,9 @@ std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const 
         case EnableNeed::Redo:
             return m_Frame.FrameEdits().CanRedoNow();
         case EnableNeed::UndoNoImport:
-            return !m_Frame.m_bImportAsShapes && m_Frame.FrameEdits().CanUndoNow();
+            return !m_Frame.Commands().Imports().importAsShapes && m_Frame.FrameEdits().CanUndoNow();
         case EnableNeed::RedoNoImport:
-            return !m_Frame.m_bImportAsShapes && m_Frame.FrameEdits().CanRedoNow();
+            return !m_Frame.Commands().Imports().importAsShapes && m_Frame.FrameEdits().CanRedoNow();
         case EnableNeed::ZoomOutRoom:
             return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:

@@ -119,6 +119,7 @@ public:
     ToolCommands& Tools() { return *m_pTools; }
     WizardLauncher& Wizard() { return *m_pWizard; }
     ImportCommands& Imports() { return *m_pImports; }
+    const ImportCommands& Imports() const { return *m_pImports; }
     ShapeViewCommands& ShapeView() { return *m_pShapeView; }
     FillTransformCommands& FillTransforms() { return *m_pFillTransforms; }
     BonesCommands& Bones() { return *m_pBones; }

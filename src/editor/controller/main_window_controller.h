@@ -224,7 +224,6 @@ public:
     ToolState m_Tools;
     bool m_bMoveStatePushed = false;
     bool m_bMouseButtonDown = false;
-    bool m_bImportAsShapes = false;
     bool m_bRefreshHandles = false;
     bool m_bHandlesShown = false;
     bool m_bColorWndOpen = false;
@@ -232,7 +231,6 @@ public:
     // pending edits run it).
     void EndPendingEditMode();
 
-    int m_nButtonState = 0;
     // Frame bookkeeping, which the frame clipboard shares with the frame-edit undo.
     int m_nLastFrameOp = 0;  // 1 cut, 2 copy, 4 delete, 5 add frames
     int m_nFrameClipIndex = 0;

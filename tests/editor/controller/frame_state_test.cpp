@@ -20,6 +20,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
+#include "editor/commands/import_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
@@ -31,6 +32,7 @@
 #include "support/comma_locale.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
+#include "support/one_frame_swf.h"
 
 namespace glim::test {
 namespace {
@@ -535,6 +537,32 @@ TEST_F(FrameState, OtherFramesAreAskedForOncePerVisitAndNoKeepsThisFrame) {
     m_host.QueueAnswer(IDYES);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_FLIP_HORIZONTALLY));
     EXPECT_EQ(Questions(question), 2);
+}
+
+// Undo would take back key frames an import of a movie as shapes is still filling: Undo and Redo
+// are off until the import ends.
+TEST_F(FrameState, UndoIsOffWhileAMovieComesInAsShapes) {
+    Build(1, 2);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_SHAPES));
+    Select({0});
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_NUDGE_RIGHT));
+    ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_EDIT_UNDO));
+    const std::string movie = OneFrameSwf();
+    ASSERT_FALSE(movie.empty());
+    WriteBytes(m_dir / "clip.swf", movie);
+    fs::create_directories(m_dir / "media");
+
+    ImportCommands& imports = controller.Commands().Imports();
+    const auto import = imports.operations.swfShapes;
+    std::optional<bool> undoDuring;
+    imports.operations.swfShapes = [&](const std::string& path) {
+        undoDuring = controller.IsCommandEnabled(cmd::ID_EDIT_UNDO);
+        return import(path);
+    };
+    m_host.QueueFileAnswer(Path("clip.swf"));
+    m_host.QueueFolderAnswer((m_dir / "media").string());
+    EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_IMPORT_SWF_SHAPES));
+    EXPECT_EQ(undoDuring, std::optional<bool>(false));
 }
 
 TEST_F(FrameState, ShiftArrowNudgesAddUpToOneUndoStep) {

@@ -11,7 +11,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/import_commands.h"
 #include "editor/properties/properties_commands.h"
-#include "formats/swf/swf_writer.h"
+#include "support/one_frame_swf.h"
 
 namespace glim::test {
 namespace {
@@ -21,14 +21,9 @@ using namespace glim::editor;
 using SwfShapesPanes = ControllerDocTest;
 
 TEST_F(SwfShapesPanes, TheCommandHidesThePanesAroundTheImport) {
-    swf::SwfWriter w;
-    w.Open(8);
-    w.WriteHeader(300, 200, swf::Fixed8::FromWhole(12));
-    w.WriteShowFrame();
-    w.WriteEnd();
-    const auto bytes = w.FinishToBytes();
-    ASSERT_TRUE(bytes);
-    WriteBytes(m_dir / "clip.swf", std::string(bytes->begin(), bytes->end()));
+    const std::string movie = OneFrameSwf();
+    ASSERT_FALSE(movie.empty());
+    WriteBytes(m_dir / "clip.swf", movie);
     fs::create_directories(m_dir / "media");
 
     struct Case {
