@@ -9,17 +9,62 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <variant>
 
+#include "base/system/shared_library.h"
 #include "base/text/codepage.h"
 #include "formats/emf/emf_playback.h"
 #include "formats/emf/emf_records.h"
 #include "formats/emf/metafile_shapes.h"
 
+#ifndef GLIM_DXF_LIBRARY
+#define GLIM_DXF_LIBRARY "libdxflib.so.3"
+#endif
+
 namespace glim::formats::dxf {
 
 namespace {
+
+// dxflib is loaded when the first drawing is read: a run that reads none never maps it. Its
+// reader's constructor, reading and destructor are looked up by their linker names and called
+// with the reader as their first argument, which is how the C++ ABI passes `this`.
+struct DxfCalls {
+    void (*construct)(DL_Dxf*) = nullptr;
+    bool (*in)(DL_Dxf*, std::istream&, DL_CreationInterface*) = nullptr;
+    void (*destroy)(DL_Dxf*) = nullptr;
+    std::string missing;  // why the library cannot be used; empty when all three were found
+};
+
+const DxfCalls& Dxflib() {
+    static const DxfCalls calls = [] {
+        static platform::SharedLibrary library(GLIM_DXF_LIBRARY);
+        DxfCalls c;
+        c.construct = library.Function<void(DL_Dxf*)>("_ZN6DL_DxfC1Ev");
+        c.in = library.Function<bool(DL_Dxf*, std::istream&, DL_CreationInterface*)>(
+            "_ZN6DL_Dxf2inERSiP20DL_CreationInterface");
+        c.destroy = library.Function<void(DL_Dxf*)>("_ZN6DL_DxfD1Ev");
+        if (!c.construct || !c.in || !c.destroy) c.missing = library.Error();
+        return c;
+    }();
+    return calls;
+}
+
+// The library's reader in room of its size, made and destroyed by the library.
+class LoadedDxfReader {
+public:
+    explicit LoadedDxfReader(const DxfCalls& calls) : m_calls(calls) { m_calls.construct(Reader()); }
+    ~LoadedDxfReader() { m_calls.destroy(Reader()); }
+    LoadedDxfReader(const LoadedDxfReader&) = delete;
+    LoadedDxfReader& operator=(const LoadedDxfReader&) = delete;
+    void Read(std::istream& in, DL_CreationInterface* creation) { m_calls.in(Reader(), in, creation); }
+
+private:
+    DL_Dxf* Reader() { return std::launder(reinterpret_cast<DL_Dxf*>(m_room)); }
+    const DxfCalls& m_calls;
+    alignas(DL_Dxf) unsigned char m_room[sizeof(DL_Dxf)];
+};
 
 constexpr double kPi = 3.14159265358979323846;
 // Blocks inserted in blocks deeper than this are left out (a block that inserts itself would
@@ -696,10 +741,15 @@ DxfReadResult ReadDxf(std::string_view bytes) {
         result.messages.push_back(emf::kDamagedFileMessage);
         return result;
     }
+    const DxfCalls& dxflib = Dxflib();
+    if (!dxflib.missing.empty()) {
+        result.messages.push_back(dxflib.missing);
+        return result;
+    }
     DxfCollector collector(result);
     std::istringstream in{std::string(bytes)};
-    DL_Dxf reader;
-    reader.in(in, &collector);
+    LoadedDxfReader reader(dxflib);
+    reader.Read(in, &collector);
     bool tooMany = false;
     result.items = collector.Finish(tooMany);
     if (result.uncoded > 0) result.messages.push_back(std::to_string(result.uncoded) + " " + emf::kUncodedMessage);

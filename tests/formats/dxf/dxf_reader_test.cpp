@@ -1,7 +1,10 @@
 // DXF drawings written by ezdxf (tests/data/formats/dxf/make-samples) read into items where their
 // entities are, upright and in their colours; what cannot be drawn is counted once.
 
+#include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -157,6 +160,33 @@ TEST(DxfReader, AFileThatIsNoDrawingOrEndsEarlyGivesOnlyItsMessage) {
         EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
     }
     EXPECT_EQ(ReadDxfFile("/nonexistent/plan.dxf").messages, std::vector<std::string>{emf::kEmfOpenFailedMessage});
+}
+
+// The libraries the program itself names as needed, each mapped at every start of it.
+std::vector<std::string> NeededLibraries() {
+    ElfW(Addr) strings = 0;
+    for (const ElfW(Dyn)* d = _DYNAMIC; d->d_tag != DT_NULL; ++d)
+        if (d->d_tag == DT_STRTAB) strings = d->d_un.d_ptr;
+    // The loader moves the table's address by the program's own, where the dynamic section is
+    // writable; elsewhere it is still the file's.
+    const ElfW(Addr) base = _r_debug.r_map->l_addr;
+    if (strings < base) strings += base;
+    std::vector<std::string> names;
+    for (const ElfW(Dyn)* d = _DYNAMIC; d->d_tag != DT_NULL; ++d)
+        if (d->d_tag == DT_NEEDED) names.emplace_back(reinterpret_cast<const char*>(strings + d->d_un.d_val));
+    return names;
+}
+
+// dxflib costs every start of the program its mapping and relocations: it is loaded by the first
+// drawing read, not named by the program.
+TEST(DxfReader, TheLibraryIsLoadedByTheFirstDrawingRead) {
+    const std::vector<std::string> needed = NeededLibraries();
+    ASSERT_FALSE(needed.empty());
+    for (const std::string& name : needed) EXPECT_EQ(name.find("dxflib"), std::string::npos) << name;
+    ASSERT_TRUE(ReadDxf(Sample("large.dxf")).ok);
+    void* loaded = dlopen(GLIM_DXF_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr);
+    if (loaded) dlclose(loaded);
 }
 
 }  // namespace
