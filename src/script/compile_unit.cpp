@@ -9,6 +9,10 @@
 #include <chrono>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace glim::script {
 
 const char* AsMessageText(int id) {
@@ -293,6 +297,37 @@ constexpr std::array<uint8_t, 256> kByteKinds = [] {
 
 ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
 
+// The bytes the look below stops at: the line ends, comments, strings, directives and brackets,
+// and the first letter of `function`. Any other byte, a word beginning with another letter
+// included, changes nothing, and those are most of a script.
+inline bool StopsTheLook(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '\n' || c == '/' || c == '"' || c == '\'' || c == '#' || (u | 1) == ')' || (u | 0x20) == '{' ||
+           (u | 0x20) == '}' || (u | 0x20) == 'f';
+}
+
+// The place of the first byte at or after i where the look stops, or n.
+size_t NextStop(const char* text, size_t i, size_t n) {
+#if defined(__SSE2__)
+    const __m128i lineEnd = _mm_set1_epi8('\n'), slash = _mm_set1_epi8('/'), quote = _mm_set1_epi8('"'),
+                  apostrophe = _mm_set1_epi8('\''), hash = _mm_set1_epi8('#'), one = _mm_set1_epi8(1),
+                  paren = _mm_set1_epi8(')'), lower = _mm_set1_epi8(0x20), brace = _mm_set1_epi8('{'),
+                  closeBrace = _mm_set1_epi8('}'), f = _mm_set1_epi8('f');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i folded = _mm_or_si128(v, lower);  // [ and { alike, ] and }, F and f
+        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(v, lineEnd), _mm_cmpeq_epi8(v, slash));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(v, hash), _mm_cmpeq_epi8(_mm_or_si128(v, one), paren)));
+        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(folded, brace), _mm_cmpeq_epi8(folded, closeBrace)));
+        m = _mm_or_si128(m, _mm_cmpeq_epi8(folded, f));
+        if (const int bits = _mm_movemask_epi8(m)) return i + static_cast<size_t>(__builtin_ctz(bits));
+    }
+#endif
+    while (i < n && !StopsTheLook(text[i])) ++i;
+    return i;
+}
+
 // The top-level function declarations of a script as a quick look at its bytes finds them: the
 // word `function` (in any case) followed by a name, outside comments, strings and brackets, up to
 // the brace that closes its body. Only a guess, which the parse checks; false for a text the look
@@ -306,6 +341,8 @@ bool FindTopLevelFunctions(std::string_view text, Spans& out) {
     bool inFunction = false, inBody = false;
     Span current{0, 0, 0, 0};
     while (i < n) {
+        i = NextStop(text.data(), i, n);
+        if (i == n) break;
         const char c = text[i];
         switch (KindOf(c)) {
             case kOther:
@@ -316,9 +353,11 @@ bool FindTopLevelFunctions(std::string_view text, Spans& out) {
                 ++i;
                 break;
             case kWordByte: {
+                // An f inside a word (the look passes over words that begin with another byte).
+                const bool inWord = i > 0 && KindOf(text[i - 1]) == kWordByte;
                 size_t j = i + 1;
                 while (j < n && KindOf(text[j]) == kWordByte) ++j;
-                if (!inFunction && depth == 0 && j - i == 8) {
+                if (!inWord && !inFunction && depth == 0 && j - i == 8) {
                     static constexpr char kWord[] = "function";
                     bool same = true;
                     for (size_t k = 0; k < 8 && same; ++k) same = (text[i + k] | 0x20) == kWord[k];

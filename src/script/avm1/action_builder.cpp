@@ -27,7 +27,10 @@ size_t ActionConstantPool::SlotOf(std::string_view text, uint64_t hash) const {
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_Slots[i];
-        if (slot.index == 0 || (slot.check == check && m_Strings[slot.index - 1] == text)) return i;
+        if (slot.index == 0) return i;
+        if (slot.check == check && slot.length == text.size() &&
+            platform::SameShortText(m_Strings[slot.index - 1].data(), text.data(), text.size()))
+            return i;
     }
 }
 
@@ -35,7 +38,8 @@ void ActionConstantPool::Grow() {
     m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     for (size_t n = 0; n < m_Strings.size(); ++n) {
         const uint64_t hash = platform::HashShortText(m_Strings[n]);
-        m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
+        m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1),
+                                                   static_cast<uint32_t>(m_Strings[n].size())};
     }
 }
 
@@ -54,7 +58,8 @@ int ActionConstantPool::Note(const std::string& text) {
         return static_cast<int>(slot.index - 1);
     }
     m_Strings.push_back(text);
-    slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size())};
+    slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size()),
+                static_cast<uint32_t>(text.size())};
     return static_cast<int>(m_Strings.size() - 1);
 }
 

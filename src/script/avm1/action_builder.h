@@ -47,11 +47,12 @@ private:
     void Grow();
 
     std::vector<std::string> m_Strings;
-    // Open addressing, at most half full; each slot holds the upper half of its string's hash and
-    // the string's place counted from 1 (0: an empty slot).
+    // Open addressing, at most half full; each slot holds the upper half of its string's hash, the
+    // string's place counted from 1 (0: an empty slot) and its length.
     struct Slot {
         uint32_t check = 0;
         uint32_t index = 0;
+        uint32_t length = 0;
     };
     std::vector<Slot> m_Slots;
     bool m_bUsed = false;
