@@ -306,27 +306,51 @@ inline bool StopsTheLook(char c) {
            (u | 0x20) == '}' || (u | 0x20) == 'f';
 }
 
-// The place of the first byte at or after i where the look stops, or n.
-size_t NextStop(const char* text, size_t i, size_t n) {
+// The places where the look stops, in order: the bytes are classed sixteen at a time, and the
+// stops of a block are handed out one by one before the next block is read.
+class LookStops {
+public:
+    LookStops(const char* text, size_t n) : m_pText(text), m_nSize(n) {}
+    // The place of the first stop at or after i, or the end of the text.
+    size_t From(size_t i) {
 #if defined(__SSE2__)
-    const __m128i lineEnd = _mm_set1_epi8('\n'), slash = _mm_set1_epi8('/'), quote = _mm_set1_epi8('"'),
-                  apostrophe = _mm_set1_epi8('\''), hash = _mm_set1_epi8('#'), one = _mm_set1_epi8(1),
-                  paren = _mm_set1_epi8(')'), lower = _mm_set1_epi8(0x20), brace = _mm_set1_epi8('{'),
-                  closeBrace = _mm_set1_epi8('}'), f = _mm_set1_epi8('f');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i folded = _mm_or_si128(v, lower);  // [ and { alike, ] and }, F and f
-        __m128i m = _mm_or_si128(_mm_cmpeq_epi8(v, lineEnd), _mm_cmpeq_epi8(v, slash));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(v, hash), _mm_cmpeq_epi8(_mm_or_si128(v, one), paren)));
-        m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(folded, brace), _mm_cmpeq_epi8(folded, closeBrace)));
-        m = _mm_or_si128(m, _mm_cmpeq_epi8(folded, f));
-        if (const int bits = _mm_movemask_epi8(m)) return i + static_cast<size_t>(__builtin_ctz(bits));
+        if (i >= m_nBlock && i - m_nBlock < 16) {
+            if (const uint32_t bits = m_nBits & (~uint32_t{0} << (i - m_nBlock)))
+                return m_nBlock + static_cast<size_t>(__builtin_ctz(bits));
+            i = m_nBlock + 16;
+        }
+        for (; i + 16 <= m_nSize; i += 16)
+            if (const uint32_t bits = BlockStops(m_pText + i)) {
+                m_nBlock = i;
+                m_nBits = bits;
+                return i + static_cast<size_t>(__builtin_ctz(bits));
+            }
+#endif
+        while (i < m_nSize && !StopsTheLook(m_pText[i])) ++i;
+        return i;
+    }
+
+private:
+#if defined(__SSE2__)
+    // One bit for each of the sixteen bytes at p that stops the look.
+    static uint32_t BlockStops(const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));  // [ and { alike, ] and }, F and f
+        auto is = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+        __m128i m = _mm_or_si128(is(v, '\n'), is(v, '/'));
+        m = _mm_or_si128(m, _mm_or_si128(is(v, '"'), is(v, '\'')));
+        m = _mm_or_si128(m, _mm_or_si128(is(v, '#'), is(_mm_or_si128(v, _mm_set1_epi8(1)), ')')));
+        m = _mm_or_si128(m, _mm_or_si128(is(folded, '{'), is(folded, '}')));
+        m = _mm_or_si128(m, is(folded, 'f'));
+        return static_cast<uint32_t>(_mm_movemask_epi8(m));
     }
 #endif
-    while (i < n && !StopsTheLook(text[i])) ++i;
-    return i;
-}
+
+    const char* m_pText;
+    size_t m_nSize;
+    size_t m_nBlock = SIZE_MAX;  // the block whose stops m_nBits holds
+    uint32_t m_nBits = 0;
+};
 
 // The top-level function declarations of a script as a quick look at its bytes finds them: the
 // word `function` (in any case) followed by a name, outside comments, strings and brackets, up to
@@ -340,8 +364,9 @@ bool FindTopLevelFunctions(std::string_view text, Spans& out) {
     int depth = 0, line = 1;
     bool inFunction = false, inBody = false;
     Span current{0, 0, 0, 0};
+    LookStops stops(text.data(), n);
     while (i < n) {
-        i = NextStop(text.data(), i, n);
+        i = stops.From(i);
         if (i == n) break;
         const char c = text[i];
         switch (KindOf(c)) {

@@ -305,8 +305,12 @@ AsStatement* AsParser::ParseStatement() {
 }
 
 AsStatement* AsParser::ParseStatementInner() {
-    if (AsStatement* s = ParseInclude(); s || Failed()) return s;
-    if (AsStatement* s = ParseInitClip(); s || Failed()) return s;
+    // Each statement parse below gives up at once on a statement that does not begin with its
+    // word; a look at the next token spares the calls.
+    if (Peek() == Token::Include || Failed())
+        if (AsStatement* s = ParseInclude(); s || Failed()) return s;
+    if (Peek() == Token::InitClip)
+        if (AsStatement* s = ParseInitClip(); s || Failed()) return s;
     if (m_Unit.ButtonMode() || m_Unit.ClipMode()) {
         if (AsFunctionStatement* fn = ParseFunctionStatement()) return fn;
         if (Failed()) return nullptr;
@@ -317,13 +321,18 @@ AsStatement* AsParser::ParseStatementInner() {
         if (!body) return nullptr;
         return New<AsBlockStatement>(line, body);
     }
-    if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
-    if (AsStatement* s = ParseIf(); s || Failed()) return s;
+    if (Peek() == Token::Var)
+        if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
+    if (Peek() == Token::If)
+        if (AsStatement* s = ParseIf(); s || Failed()) return s;
     if (m_Unit.ButtonMode() && Peek() == Token::On) return ParseOnHandler(false);
     if (m_Unit.ClipMode() && (Peek() == Token::On || Peek() == Token::OnClipEvent)) return ParseOnHandler(true);
-    if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
-    if (AsStatement* s = ParseWith(); s || Failed()) return s;
-    if (AsStatement* s = ParseLoop(); s || Failed()) return s;
+    if (Peek() == Token::TellTarget)
+        if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
+    if (Peek() == Token::With)
+        if (AsStatement* s = ParseWith(); s || Failed()) return s;
+    if (const Token tok = Peek(); tok == Token::Do || tok == Token::While || tok == Token::For)
+        if (AsStatement* s = ParseLoop(); s || Failed()) return s;
     // A statement that starts with the word function declares one; a function value stands
     // inside an expression only.
     if (Peek() == Token::Function) return nullptr;

@@ -48,11 +48,7 @@ public:
         if (!(m_LengthsByFirst[static_cast<unsigned char>(word.front())] & length) ||
             !(m_LengthsByLast[static_cast<unsigned char>(word.back())] & length))
             return -1;
-        for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
-            const Slot& slot = m_Slots[i];
-            if (!slot.length) return -1;
-            if (slot.length == word.size() && Same(slot.word, word.data(), word.size())) return slot.value;
-        }
+        return Probe(word);
     }
     bool Contains(std::string_view word) const { return Find(word) >= 0; }
 
@@ -73,6 +69,14 @@ private:
         int value = 0;
     };
 
+    // The word's slot in the table, past the quick refusal.
+    int Probe(std::string_view word) const {
+        for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
+            const Slot& slot = m_Slots[i];
+            if (!slot.length) return -1;
+            if (slot.length == word.size() && Same(slot.word, word.data(), word.size())) return slot.value;
+        }
+    }
     // Lengths from 31 on share a bit.
     static uint32_t LengthBit(size_t length) { return uint32_t{1} << (length < 31 ? length : 31); }
     static size_t Hash(std::string_view w) {
