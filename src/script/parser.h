@@ -57,10 +57,19 @@ private:
     // Tokens (one token of look-ahead).
     Token Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
     Token Fill();
-    // Consumes the look-ahead token.
-    Token Next(int* line = nullptr);
+    // Consumes the look-ahead token (in line: the parser takes some million tokens a second).
+    Token Next(int* line = nullptr) {
+        Peek();
+        m_bHaveLookahead = false;
+        if (m_nLookaheadType == Token::Identifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
+        if (line) *line = m_nLookaheadLine;
+        return m_nLookaheadType;
+    }
     // Consumes the look-ahead token and gives its text, kept in the unit.
-    const std::string& NextText(int* line = nullptr);
+    const std::string& NextText(int* line = nullptr) {
+        Next(line);
+        return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
+    }
     int PeekLine();
     bool Failed() const { return m_Unit.HasError(); }
     void Error(AsMessageId messageId);  // at the lexer's current line

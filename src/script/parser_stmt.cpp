@@ -21,19 +21,6 @@ int AsParser::PeekLine() {
     return m_nLookaheadLine;
 }
 
-Token AsParser::Next(int* line) {
-    Peek();
-    m_bHaveLookahead = false;
-    if (m_nLookaheadType == Token::Identifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
-    if (line) *line = m_nLookaheadLine;
-    return m_nLookaheadType;
-}
-
-const std::string& AsParser::NextText(int* line) {
-    Next(line);
-    return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
-}
-
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
     const int count = mark.Count();
     AsStatement* const* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(count));

@@ -36,8 +36,19 @@ TEST(TextHash, EveryByteOfEveryLengthCounts) {
 // A table takes its slot from the low bits of the hash and a check from the high half: texts
 // that differ only in their length or their order of bytes must differ in both.
 TEST(TextHash, LengthAndOrderReachBothHalves) {
-    const std::string_view texts[] = {"", "a", "aa", "aaa", "ab", "ba", "v1", "v10", "v01", "1v0",
-                                      "0123456789abcdef", "0123456789abcdeF", "0123456789abcdef0"};
+    const std::string_view texts[] = {"",
+                                      "a",
+                                      "aa",
+                                      "aaa",
+                                      "ab",
+                                      "ba",
+                                      "v1",
+                                      "v10",
+                                      "v01",
+                                      "1v0",
+                                      "0123456789abcdef",
+                                      "0123456789abcdeF",
+                                      "0123456789abcdef0"};
     std::set<uint32_t> low, high;
     for (std::string_view t : texts) {
         low.insert(static_cast<uint32_t>(HashShortText(t)));

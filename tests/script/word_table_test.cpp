@@ -14,8 +14,8 @@ TEST(WordTable, FindsEachWordAndNothingElse) {
     // Words that share first bytes, last bytes and lengths, one of 31 bytes and one longer, which
     // share a length bit.
     const std::string w31(31, 'x'), w40 = std::string(39, 'x') + "y";
-    const AsWordTable table = AsWordTable::Of({"do", "done", "on", "onclipevent", "_x", "_xscale", "a", w31.c_str(),
-                                               w40.c_str()});
+    const AsWordTable table =
+        AsWordTable::Of({"do", "done", "on", "onclipevent", "_x", "_xscale", "a", w31.c_str(), w40.c_str()});
     const char* const words[] = {"do", "done", "on", "onclipevent", "_x", "_xscale", "a"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(table.Find(words[i]), i) << words[i];
     EXPECT_EQ(table.Find(w31), 7);

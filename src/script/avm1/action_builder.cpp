@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace glim::swf {
 
@@ -17,6 +18,7 @@ const char* const kErrorPoolTooLarge = "too many strings: the constant pool hold
 // ---------------------------------------------------------------- pool
 
 void ActionConstantPool::Clear() {
+    std::fill(std::begin(m_Guesses), std::end(m_Guesses), Guess{});
     m_Strings.clear();
     m_Slots.clear();
     m_bUsed = false;
@@ -43,23 +45,41 @@ void ActionConstantPool::Grow() {
     }
 }
 
+int ActionConstantPool::Guessed(const std::string& text) const {
+    const Guess& g = GuessFor(text);
+    if (g.text != &text || g.index >= m_Strings.size()) return -1;
+    const std::string& s = m_Strings[g.index];
+    return s.size() == text.size() && platform::SameShortText(s.data(), text.data(), text.size())
+               ? static_cast<int>(g.index)
+               : -1;
+}
+
 int ActionConstantPool::Find(const std::string& text) const {
     if (m_Slots.empty()) return -1;
+    if (const int index = Guessed(text); index >= 0) return index;
     const Slot& slot = m_Slots[SlotOf(text, platform::HashShortText(text))];
-    return slot.index == 0 ? -1 : static_cast<int>(slot.index - 1);
+    if (slot.index == 0) return -1;
+    Remember(text, static_cast<int>(slot.index - 1));
+    return static_cast<int>(slot.index - 1);
 }
 
 int ActionConstantPool::Note(const std::string& text) {
+    if (const int index = Guessed(text); index >= 0) {
+        m_bUsed = true;  // a repeat
+        return index;
+    }
     if (m_Strings.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = platform::HashShortText(text);
     Slot& slot = m_Slots[SlotOf(text, hash)];
     if (slot.index != 0) {
         m_bUsed = true;
+        Remember(text, static_cast<int>(slot.index - 1));
         return static_cast<int>(slot.index - 1);
     }
     m_Strings.push_back(text);
     slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size()),
                 static_cast<uint32_t>(text.size())};
+    Remember(text, static_cast<int>(m_Strings.size() - 1));
     return static_cast<int>(m_Strings.size() - 1);
 }
 
