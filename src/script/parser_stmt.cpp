@@ -16,11 +16,6 @@ Token AsParser::Fill() {
     return m_nLookaheadType;
 }
 
-int AsParser::PeekLine() {
-    Peek();
-    return m_nLookaheadLine;
-}
-
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
     const int count = mark.Count();
     AsStatement* const* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(count));
@@ -31,21 +26,15 @@ void AsParser::Error(AsMessageId messageId) { m_Unit.ReportError(m_Lexer.Current
 
 void AsParser::ErrorAt(int line, AsMessageId messageId) { m_Unit.ReportError(line, messageId); }
 
-bool AsParser::Enter() {
-    if (++m_nNesting > kMaxNesting) {
-        m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "script nested too deeply");
-        --m_nNesting;
-        return false;
-    }
-    return true;
+bool AsParser::NestedTooDeeply() {
+    m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "script nested too deeply");
+    --m_nNesting;
+    return false;
 }
 
-AsExpression* AsParser::Checked(AsExpression* e) {
-    if (e && e->Depth() > kMaxTreeDepth) {
-        m_Unit.ReportErrorText(e->Line(), "expression too long or nested too deeply");
-        return nullptr;
-    }
-    return e;
+AsExpression* AsParser::TreeTooDeep(const AsExpression* e) {
+    m_Unit.ReportErrorText(e->Line(), "expression too long or nested too deeply");
+    return nullptr;
 }
 
 bool AsParser::ExpectToken(Token token, AsMessageId messageId) {
