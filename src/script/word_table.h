@@ -69,8 +69,9 @@ private:
         int value = 0;
     };
 
-    // The word's slot in the table, past the quick refusal.
-    int Probe(std::string_view word) const {
+    // The word's slot in the table, past the quick refusal (out of line, so that the refusal is
+    // in line wherever a word is looked up).
+    [[gnu::noinline]] int Probe(std::string_view word) const {
         for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
             const Slot& slot = m_Slots[i];
             if (!slot.length) return -1;
