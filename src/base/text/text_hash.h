@@ -32,8 +32,9 @@ inline uint64_t Fold(uint64_t a, uint64_t b) {
 }  // namespace detail
 
 // Names and strings are mostly a few bytes long: they are read in words (two loads that may
-// overlap for up to 16 bytes) rather than a byte at a time.
-inline uint64_t HashShortText(std::string_view text) {
+// overlap for up to 16 bytes) rather than a byte at a time. In line: the tables look up names
+// hundreds of thousands of times a second.
+[[gnu::always_inline]] inline uint64_t HashShortText(std::string_view text) {
     constexpr uint64_t kA = 0xa0761d6478bd642full, kB = 0xe7037ed1a0b428dbull, kC = 0x8ebc6af09c88c6e3ull;
     const char* p = text.data();
     size_t n = text.size();

@@ -223,8 +223,12 @@ void ActionBuilder::PushString(const std::string& text) {
         // A text first met here takes the next index, as the collecting pass would have given it.
         const int index = m_PoolMode == PoolMode::Gather ? m_Pool.Note(text) : m_Pool.Find(text);
         if (index >= 0 && index <= 255) {
-            PushHeader(2, kPushConstant8);
-            WriteU8(static_cast<uint32_t>(index));
+            uint8_t* p = Room(5);
+            p[0] = kActionPush;
+            p[1] = 2;  // the body: the type and the index
+            p[2] = 0;
+            p[3] = kPushConstant8;
+            p[4] = static_cast<uint8_t>(index);
             return;
         }
     }
@@ -232,8 +236,14 @@ void ActionBuilder::PushString(const std::string& text) {
 }
 
 void ActionBuilder::PushInteger(int32_t value) {
-    PushHeader(5, kPushInteger);
-    WriteU32(static_cast<uint32_t>(value));
+    // The most common push: the record in one piece.
+    uint8_t* p = Room(8);
+    p[0] = kActionPush;
+    p[1] = 5;  // the body: the type and the value
+    p[2] = 0;
+    p[3] = kPushInteger;
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) p[4 + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void ActionBuilder::PushBoolean(int value) {
