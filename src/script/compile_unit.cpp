@@ -9,6 +9,10 @@
 #include <chrono>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace glim::script {
 
 const char* AsMessageText(int id) {
@@ -293,6 +297,61 @@ constexpr std::array<uint8_t, 256> kByteKinds = [] {
 
 ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
 
+// The bytes the look below stops at: the line ends, comments, strings, directives and brackets,
+// and the first letter of `function`. Any other byte, a word beginning with another letter
+// included, changes nothing, and those are most of a script.
+inline bool StopsTheLook(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '\n' || c == '/' || c == '"' || c == '\'' || c == '#' || (u | 1) == ')' || (u | 0x20) == '{' ||
+           (u | 0x20) == '}' || (u | 0x20) == 'f';
+}
+
+// The places where the look stops, in order: the bytes are classed sixteen at a time, and the
+// stops of a block are handed out one by one before the next block is read.
+class LookStops {
+public:
+    LookStops(const char* text, size_t n) : m_pText(text), m_nSize(n) {}
+    // The place of the first stop at or after i, or the end of the text.
+    size_t From(size_t i) {
+#if defined(__SSE2__)
+        if (i >= m_nBlock && i - m_nBlock < 16) {
+            if (const uint32_t bits = m_nBits & (~uint32_t{0} << (i - m_nBlock)))
+                return m_nBlock + static_cast<size_t>(__builtin_ctz(bits));
+            i = m_nBlock + 16;
+        }
+        for (; i + 16 <= m_nSize; i += 16)
+            if (const uint32_t bits = BlockStops(m_pText + i)) {
+                m_nBlock = i;
+                m_nBits = bits;
+                return i + static_cast<size_t>(__builtin_ctz(bits));
+            }
+#endif
+        while (i < m_nSize && !StopsTheLook(m_pText[i])) ++i;
+        return i;
+    }
+
+private:
+#if defined(__SSE2__)
+    // One bit for each of the sixteen bytes at p that stops the look.
+    static uint32_t BlockStops(const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));  // [ and { alike, ] and }, F and f
+        auto is = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+        __m128i m = _mm_or_si128(is(v, '\n'), is(v, '/'));
+        m = _mm_or_si128(m, _mm_or_si128(is(v, '"'), is(v, '\'')));
+        m = _mm_or_si128(m, _mm_or_si128(is(v, '#'), is(_mm_or_si128(v, _mm_set1_epi8(1)), ')')));
+        m = _mm_or_si128(m, _mm_or_si128(is(folded, '{'), is(folded, '}')));
+        m = _mm_or_si128(m, is(folded, 'f'));
+        return static_cast<uint32_t>(_mm_movemask_epi8(m));
+    }
+#endif
+
+    const char* m_pText;
+    size_t m_nSize;
+    size_t m_nBlock = SIZE_MAX;  // the block whose stops m_nBits holds
+    uint32_t m_nBits = 0;
+};
+
 // The top-level function declarations of a script as a quick look at its bytes finds them: the
 // word `function` (in any case) followed by a name, outside comments, strings and brackets, up to
 // the brace that closes its body. Only a guess, which the parse checks; false for a text the look
@@ -305,7 +364,10 @@ bool FindTopLevelFunctions(std::string_view text, Spans& out) {
     int depth = 0, line = 1;
     bool inFunction = false, inBody = false;
     Span current{0, 0, 0, 0};
+    LookStops stops(text.data(), n);
     while (i < n) {
+        i = stops.From(i);
+        if (i == n) break;
         const char c = text[i];
         switch (KindOf(c)) {
             case kOther:
@@ -316,9 +378,11 @@ bool FindTopLevelFunctions(std::string_view text, Spans& out) {
                 ++i;
                 break;
             case kWordByte: {
+                // An f inside a word (the look passes over words that begin with another byte).
+                const bool inWord = i > 0 && KindOf(text[i - 1]) == kWordByte;
                 size_t j = i + 1;
                 while (j < n && KindOf(text[j]) == kWordByte) ++j;
-                if (!inFunction && depth == 0 && j - i == 8) {
+                if (!inWord && !inFunction && depth == 0 && j - i == 8) {
                     static constexpr char kWord[] = "function";
                     bool same = true;
                     for (size_t k = 0; k < 8 && same; ++k) same = (text[i + k] | 0x20) == kWord[k];

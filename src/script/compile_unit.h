@@ -82,6 +82,16 @@ enum AsMessageId : int {
 // Text of a message id ("" for an unknown id).
 const char* AsMessageText(int id);
 
+// The parser's stacks of the lists it has not finished, kept with the unit: a long script's
+// functions are parsed one by one, and each parse would make them anew.
+struct AsParserStacks {
+    std::vector<AsStatement*> statements;
+    std::vector<AsExpression*> expressions;
+    std::vector<AsVariableDeclarator> declarators;
+    std::vector<const std::string*> names;
+    std::vector<AsStatementList*> clauses;
+};
+
 class AsCompileUnit {
 public:
     explicit AsCompileUnit(AsScriptDocument* document);
@@ -162,6 +172,7 @@ public:
     // Where the nodes and texts of the last parse live (the parser and the
     // built-in call factory make them here).
     AsNodeArena& Arena() { return m_Arena; }
+    AsParserStacks& ParserStacks() { return m_ParserStacks; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
 
     // Where the parse stands in the arena and the name table: what was made after it can be
@@ -266,6 +277,7 @@ private:
     std::vector<std::string> m_IncludeChain;
     AsNameTable m_Names;
     AsNodeArena m_Arena;  // after m_Names: nodes refer to the names
+    AsParserStacks m_ParserStacks;
     friend class AsEvaluator;
     // Math.random of the interpreter: made from the seed when first drawn from, as most units
     // never draw and making the generator is dear.

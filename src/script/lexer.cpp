@@ -364,8 +364,15 @@ Token AsLexer::Lex(TokenValue& token, int& line) {
 }
 
 Token AsLexer::LexToken(AsTokenText& token, int& line) {
-    // A comment sets the line even when the text ends after it.
-    if (!SkipSpaceAndComments(line)) return Token::End;
+    // Most tokens follow another at once or after plain spaces: those are passed here, and the
+    // other white space and the comments in the loop. A comment sets the line even when the text
+    // ends after it.
+    const char* p = m_Reader.Position();
+    const char* const end = m_Reader.End();
+    while (p != end && *p == ' ') ++p;
+    m_Reader.SetPosition(p);
+    if ((p == end || (ByteClass(*p) & (kClassSpace | kClassSkipStart))) && !SkipSpaceAndComments(line))
+        return Token::End;
     m_pTokenStart = m_Reader.Position();
     char c;
     m_Reader.GetChar(c);

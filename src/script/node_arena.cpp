@@ -4,8 +4,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -255,19 +257,30 @@ void AsNodeArena::Release() {
     m_nReserved = 0;
 }
 
+bool AsNameTable::Holds(const Slot& slot, uint32_t check, std::string_view text) {
+    return slot.name && slot.check == check && slot.length == text.size() &&
+           platform::SameShortText(slot.name->data(), text.data(), text.size());
+}
+
 const std::string& AsNameTable::Intern(std::string_view text) {
-    if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = platform::HashShortText(text);
     const auto check = static_cast<uint32_t>(hash >> 32);
+    Slot& recent = RecentSlot(hash);
+    if (Holds(recent, check, text)) return *recent.name;
+    if (m_Names.size() * 2 >= m_Slots.size()) Grow();
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         Slot& slot = m_Slots[i];
         if (!slot.name) {
             const std::string& name = m_Names.emplace_back(text);
-            slot = Slot{check, &name};
+            slot = Slot{check, static_cast<uint32_t>(text.size()), &name};
+            recent = slot;
             return name;
         }
-        if (slot.check == check && *slot.name == text) return *slot.name;
+        if (Holds(slot, check, text)) {
+            recent = slot;
+            return *slot.name;
+        }
     }
 }
 
@@ -278,7 +291,7 @@ void AsNameTable::Grow() {
         const uint64_t hash = platform::HashShortText(name);
         size_t i = static_cast<size_t>(hash) & mask;
         while (m_Slots[i].name) i = (i + 1) & mask;
-        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), &name};
+        m_Slots[i] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(name.size()), &name};
     }
 }
 
@@ -287,14 +300,17 @@ void AsNameTable::Rewind(size_t count) {
     const size_t mask = m_Slots.size() - 1;
     while (m_Names.size() > count) {
         const std::string* name = &m_Names.back();
-        size_t i = static_cast<size_t>(platform::HashShortText(*name)) & mask;
+        const uint64_t hash = platform::HashShortText(*name);
+        size_t i = static_cast<size_t>(hash) & mask;
         while (m_Slots[i].name != name) i = (i + 1) & mask;
         m_Slots[i] = Slot{};
+        if (Slot& recent = RecentSlot(hash); recent.name == name) recent = Slot{};
         m_Names.pop_back();
     }
 }
 
 void AsNameTable::Clear() {
+    std::fill(std::begin(m_Recent), std::end(m_Recent), Slot{});
     m_Slots.clear();
     m_Slots.shrink_to_fit();
     m_Names.clear();

@@ -125,12 +125,21 @@ public:
     void Rewind(size_t count);
 
 private:
-    // A slot: the upper half of the name's hash and the name (null: an empty slot).
+    // A slot: the upper half of the name's hash, its length (so that most slots that do not hold
+    // it are passed without reading the name) and the name (null: an empty slot).
     struct Slot {
         uint32_t check = 0;
+        uint32_t length = 0;
         const std::string* name = nullptr;
     };
     void Grow();
+    static bool Holds(const Slot& slot, uint32_t check, std::string_view text);
+
+    // The slot of a name met lately, by a few bits of its hash: a script uses a few names again
+    // and again, and these few slots stay in the cache where the table's would not.
+    static constexpr size_t kRecentSlots = 512;
+    Slot& RecentSlot(uint64_t hash) { return m_Recent[(hash >> 40) & (kRecentSlots - 1)]; }
+    Slot m_Recent[kRecentSlots];
 
     // Open addressing, at most half full. The names are placed in the order they were kept, each
     // in the first empty slot of its probe (a growth places them anew in that order), so emptying

@@ -14,7 +14,14 @@ namespace glim::script {
 
 class AsParser {
 public:
-    AsParser(AsCompileUnit& unit, AsLexer& lexer) : m_Unit(unit), m_Lexer(lexer) {}
+    AsParser(AsCompileUnit& unit, AsLexer& lexer)
+        : m_Unit(unit),
+          m_Lexer(lexer),
+          m_StatementStack(unit.ParserStacks().statements),
+          m_ExpressionStack(unit.ParserStacks().expressions),
+          m_DeclaratorStack(unit.ParserStacks().declarators),
+          m_NameStack(unit.ParserStacks().names),
+          m_ClauseStack(unit.ParserStacks().clauses) {}
 
     // Parses top-level elements until the end, a failed element or an error.
     void ParseProgram();
@@ -57,17 +64,34 @@ private:
     // Tokens (one token of look-ahead).
     Token Peek() { return m_bHaveLookahead ? m_nLookaheadType : Fill(); }
     Token Fill();
-    // Consumes the look-ahead token.
-    Token Next(int* line = nullptr);
+    // Consumes the look-ahead token (in line: the parser takes some million tokens a second).
+    Token Next(int* line = nullptr) {
+        Peek();
+        m_bHaveLookahead = false;
+        if (m_nLookaheadType == Token::Identifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
+        if (line) *line = m_nLookaheadLine;
+        return m_nLookaheadType;
+    }
     // Consumes the look-ahead token and gives its text, kept in the unit.
-    const std::string& NextText(int* line = nullptr);
-    int PeekLine();
+    const std::string& NextText(int* line = nullptr) {
+        Next(line);
+        return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
+    }
+    int PeekLine() {
+        Peek();
+        return m_nLookaheadLine;
+    }
     bool Failed() const { return m_Unit.HasError(); }
     void Error(AsMessageId messageId);  // at the lexer's current line
     void ErrorAt(int line, AsMessageId messageId);
-    bool Enter();  // false (and an error) when nested too deeply
+    // False (and an error) when nested too deeply.
+    bool Enter() { return ++m_nNesting <= kMaxNesting || NestedTooDeeply(); }
     void Leave() { --m_nNesting; }
-    AsExpression* Checked(AsExpression* e);  // error when the tree is too deep
+    // Null (and an error) when the tree is too deep.
+    AsExpression* Checked(AsExpression* e) { return e && e->Depth() > kMaxTreeDepth ? TreeTooDeep(e) : e; }
+    // The errors of Enter and Checked, out of line.
+    bool NestedTooDeeply();
+    AsExpression* TreeTooDeep(const AsExpression* e);
 
     // Statements.
     bool ParseTopLevelElement();
@@ -132,11 +156,12 @@ private:
     bool m_bInInitClip = false;
     bool m_bInConditional = false;
     int m_nNesting = 0;
-    std::vector<AsStatement*> m_StatementStack;
-    std::vector<AsExpression*> m_ExpressionStack;
-    std::vector<AsVariableDeclarator> m_DeclaratorStack;
-    std::vector<const std::string*> m_NameStack;
-    std::vector<AsStatementList*> m_ClauseStack;
+    // The unit's (see AsParserStacks); a parse leaves them as it found them.
+    std::vector<AsStatement*>& m_StatementStack;
+    std::vector<AsExpression*>& m_ExpressionStack;
+    std::vector<AsVariableDeclarator>& m_DeclaratorStack;
+    std::vector<const std::string*>& m_NameStack;
+    std::vector<AsStatementList*>& m_ClauseStack;
 };
 
 }  // namespace glim::script

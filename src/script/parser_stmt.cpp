@@ -16,24 +16,6 @@ Token AsParser::Fill() {
     return m_nLookaheadType;
 }
 
-int AsParser::PeekLine() {
-    Peek();
-    return m_nLookaheadLine;
-}
-
-Token AsParser::Next(int* line) {
-    Peek();
-    m_bHaveLookahead = false;
-    if (m_nLookaheadType == Token::Identifier && m_Lookahead.text == "arguments") ++m_nArgumentsUses;
-    if (line) *line = m_nLookaheadLine;
-    return m_nLookaheadType;
-}
-
-const std::string& AsParser::NextText(int* line) {
-    Next(line);
-    return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
-}
-
 AsStatementList* AsParser::MakeStatementList(int line, const StackMark<AsStatement*>& mark) {
     const int count = mark.Count();
     AsStatement* const* items = m_Unit.Arena().Copy(mark.Items(), static_cast<size_t>(count));
@@ -44,21 +26,15 @@ void AsParser::Error(AsMessageId messageId) { m_Unit.ReportError(m_Lexer.Current
 
 void AsParser::ErrorAt(int line, AsMessageId messageId) { m_Unit.ReportError(line, messageId); }
 
-bool AsParser::Enter() {
-    if (++m_nNesting > kMaxNesting) {
-        m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "script nested too deeply");
-        --m_nNesting;
-        return false;
-    }
-    return true;
+bool AsParser::NestedTooDeeply() {
+    m_Unit.ReportErrorText(m_Lexer.CurrentLine(), "script nested too deeply");
+    --m_nNesting;
+    return false;
 }
 
-AsExpression* AsParser::Checked(AsExpression* e) {
-    if (e && e->Depth() > kMaxTreeDepth) {
-        m_Unit.ReportErrorText(e->Line(), "expression too long or nested too deeply");
-        return nullptr;
-    }
-    return e;
+AsExpression* AsParser::TreeTooDeep(const AsExpression* e) {
+    m_Unit.ReportErrorText(e->Line(), "expression too long or nested too deeply");
+    return nullptr;
 }
 
 bool AsParser::ExpectToken(Token token, AsMessageId messageId) {
@@ -305,8 +281,12 @@ AsStatement* AsParser::ParseStatement() {
 }
 
 AsStatement* AsParser::ParseStatementInner() {
-    if (AsStatement* s = ParseInclude(); s || Failed()) return s;
-    if (AsStatement* s = ParseInitClip(); s || Failed()) return s;
+    // Each statement parse below gives up at once on a statement that does not begin with its
+    // word; a look at the next token spares the calls.
+    if (Peek() == Token::Include || Failed())
+        if (AsStatement* s = ParseInclude(); s || Failed()) return s;
+    if (Peek() == Token::InitClip)
+        if (AsStatement* s = ParseInitClip(); s || Failed()) return s;
     if (m_Unit.ButtonMode() || m_Unit.ClipMode()) {
         if (AsFunctionStatement* fn = ParseFunctionStatement()) return fn;
         if (Failed()) return nullptr;
@@ -317,13 +297,18 @@ AsStatement* AsParser::ParseStatementInner() {
         if (!body) return nullptr;
         return New<AsBlockStatement>(line, body);
     }
-    if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
-    if (AsStatement* s = ParseIf(); s || Failed()) return s;
+    if (Peek() == Token::Var)
+        if (AsStatement* s = ParseVariableStatement(); s || Failed()) return s;
+    if (Peek() == Token::If)
+        if (AsStatement* s = ParseIf(); s || Failed()) return s;
     if (m_Unit.ButtonMode() && Peek() == Token::On) return ParseOnHandler(false);
     if (m_Unit.ClipMode() && (Peek() == Token::On || Peek() == Token::OnClipEvent)) return ParseOnHandler(true);
-    if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
-    if (AsStatement* s = ParseWith(); s || Failed()) return s;
-    if (AsStatement* s = ParseLoop(); s || Failed()) return s;
+    if (Peek() == Token::TellTarget)
+        if (AsStatement* s = ParseTellTarget(); s || Failed()) return s;
+    if (Peek() == Token::With)
+        if (AsStatement* s = ParseWith(); s || Failed()) return s;
+    if (const Token tok = Peek(); tok == Token::Do || tok == Token::While || tok == Token::For)
+        if (AsStatement* s = ParseLoop(); s || Failed()) return s;
     // A statement that starts with the word function declares one; a function value stands
     // inside an expression only.
     if (Peek() == Token::Function) return nullptr;

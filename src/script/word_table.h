@@ -33,17 +33,22 @@ public:
             while (m_Slots[i].length) i = (i + 1) & m_nMask;
             m_Slots[i] = Slot{word.data(), static_cast<uint32_t>(word.size()), value};
             if (word.size() > m_nLongest) m_nLongest = word.size();
+            if (word.empty()) continue;
+            m_LengthsByFirst[static_cast<unsigned char>(word.front())] |= LengthBit(word.size());
+            m_LengthsByLast[static_cast<unsigned char>(word.back())] |= LengthBit(word.size());
         }
     }
 
     // The number of the word, or -1.
     int Find(std::string_view word) const {
+        // Most names the compiler asks about are in no table: their first and last bytes with
+        // their length turn nearly all of them away before the hash.
         if (word.empty() || word.size() > m_nLongest) return -1;
-        for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
-            const Slot& slot = m_Slots[i];
-            if (!slot.length) return -1;
-            if (slot.length == word.size() && Same(slot.word, word.data(), word.size())) return slot.value;
-        }
+        const uint32_t length = LengthBit(word.size());
+        if (!(m_LengthsByFirst[static_cast<unsigned char>(word.front())] & length) ||
+            !(m_LengthsByLast[static_cast<unsigned char>(word.back())] & length))
+            return -1;
+        return Probe(word);
     }
     bool Contains(std::string_view word) const { return Find(word) >= 0; }
 
@@ -64,6 +69,17 @@ private:
         int value = 0;
     };
 
+    // The word's slot in the table, past the quick refusal (out of line, so that the refusal is
+    // in line wherever a word is looked up).
+    [[gnu::noinline]] int Probe(std::string_view word) const {
+        for (size_t i = Hash(word) & m_nMask;; i = (i + 1) & m_nMask) {
+            const Slot& slot = m_Slots[i];
+            if (!slot.length) return -1;
+            if (slot.length == word.size() && Same(slot.word, word.data(), word.size())) return slot.value;
+        }
+    }
+    // Lengths from 31 on share a bit.
+    static uint32_t LengthBit(size_t length) { return uint32_t{1} << (length < 31 ? length : 31); }
     static size_t Hash(std::string_view w) {
         auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
         const size_t n = w.size();
@@ -79,6 +95,9 @@ private:
     std::vector<Slot> m_Slots;
     size_t m_nMask = 0;
     size_t m_nLongest = 0;
+    // The lengths (LengthBit) of the words that begin, and that end, with a byte.
+    uint32_t m_LengthsByFirst[256] = {};
+    uint32_t m_LengthsByLast[256] = {};
 };
 
 // The text with its ASCII letters lower-cased.

@@ -147,6 +147,34 @@ TEST(ActionBuilder, OnePassPoolMatchesTwoPasses) {
     EXPECT_EQ(onePass.Bytes(), twoPasses.Bytes());
 }
 
+// The pool tries the index it last gave the same string object first: a string whose text has
+// changed since (a name table reuses the place of a dropped name) must still get its own text's
+// index, and a copy of a text the same index.
+TEST(ActionBuilder, ThePoolGoesByTheTextNotTheString) {
+    glim::swf::ActionConstantPool pool;
+    std::string name = "alpha";
+    const std::string copy = "alpha";
+    EXPECT_EQ(pool.Note(name), 0);
+    EXPECT_FALSE(pool.IsUsed());
+    name = "beta";
+    EXPECT_EQ(pool.Note(name), 1);
+    EXPECT_FALSE(pool.IsUsed());  // a new text, not a repeat
+    EXPECT_EQ(pool.Find(name), 1);
+    EXPECT_EQ(pool.Note(copy), 0);
+    EXPECT_TRUE(pool.IsUsed());
+    name = "alpha";
+    EXPECT_EQ(pool.Find(name), 0);
+    name = "alphA";
+    EXPECT_EQ(pool.Find(name), -1);
+    name.resize(4);  // "alph": a shorter text in the same string
+    EXPECT_EQ(pool.Find(name), -1);
+    pool.Clear();
+    name = "beta";
+    EXPECT_EQ(pool.Find(name), -1);  // nothing is remembered across a clear
+    EXPECT_EQ(pool.Note(name), 0);
+    EXPECT_EQ((pool.Strings()), (std::vector<std::string>{"beta"}));
+}
+
 TEST(ActionBuilder, OverflowsFailInsteadOfWrappingFields) {
     {
         ActionBuilder b(6);

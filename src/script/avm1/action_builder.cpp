@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace glim::swf {
 
@@ -17,6 +18,7 @@ const char* const kErrorPoolTooLarge = "too many strings: the constant pool hold
 // ---------------------------------------------------------------- pool
 
 void ActionConstantPool::Clear() {
+    std::fill(std::begin(m_Guesses), std::end(m_Guesses), Guess{});
     m_Strings.clear();
     m_Slots.clear();
     m_bUsed = false;
@@ -27,7 +29,10 @@ size_t ActionConstantPool::SlotOf(std::string_view text, uint64_t hash) const {
     const size_t mask = m_Slots.size() - 1;
     for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_Slots[i];
-        if (slot.index == 0 || (slot.check == check && m_Strings[slot.index - 1] == text)) return i;
+        if (slot.index == 0) return i;
+        if (slot.check == check && slot.length == text.size() &&
+            platform::SameShortText(m_Strings[slot.index - 1].data(), text.data(), text.size()))
+            return i;
     }
 }
 
@@ -35,26 +40,46 @@ void ActionConstantPool::Grow() {
     m_Slots.assign(m_Slots.empty() ? 64 : m_Slots.size() * 2, Slot{});
     for (size_t n = 0; n < m_Strings.size(); ++n) {
         const uint64_t hash = platform::HashShortText(m_Strings[n]);
-        m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1)};
+        m_Slots[SlotOf(m_Strings[n], hash)] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(n + 1),
+                                                   static_cast<uint32_t>(m_Strings[n].size())};
     }
+}
+
+int ActionConstantPool::Guessed(const std::string& text) const {
+    const Guess& g = GuessFor(text);
+    if (g.text != &text || g.index >= m_Strings.size()) return -1;
+    const std::string& s = m_Strings[g.index];
+    return s.size() == text.size() && platform::SameShortText(s.data(), text.data(), text.size())
+               ? static_cast<int>(g.index)
+               : -1;
 }
 
 int ActionConstantPool::Find(const std::string& text) const {
     if (m_Slots.empty()) return -1;
+    if (const int index = Guessed(text); index >= 0) return index;
     const Slot& slot = m_Slots[SlotOf(text, platform::HashShortText(text))];
-    return slot.index == 0 ? -1 : static_cast<int>(slot.index - 1);
+    if (slot.index == 0) return -1;
+    Remember(text, static_cast<int>(slot.index - 1));
+    return static_cast<int>(slot.index - 1);
 }
 
 int ActionConstantPool::Note(const std::string& text) {
+    if (const int index = Guessed(text); index >= 0) {
+        m_bUsed = true;  // a repeat
+        return index;
+    }
     if (m_Strings.size() * 2 >= m_Slots.size()) Grow();
     const uint64_t hash = platform::HashShortText(text);
     Slot& slot = m_Slots[SlotOf(text, hash)];
     if (slot.index != 0) {
         m_bUsed = true;
+        Remember(text, static_cast<int>(slot.index - 1));
         return static_cast<int>(slot.index - 1);
     }
     m_Strings.push_back(text);
-    slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size())};
+    slot = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(m_Strings.size()),
+                static_cast<uint32_t>(text.size())};
+    Remember(text, static_cast<int>(m_Strings.size() - 1));
     return static_cast<int>(m_Strings.size() - 1);
 }
 
@@ -198,8 +223,12 @@ void ActionBuilder::PushString(const std::string& text) {
         // A text first met here takes the next index, as the collecting pass would have given it.
         const int index = m_PoolMode == PoolMode::Gather ? m_Pool.Note(text) : m_Pool.Find(text);
         if (index >= 0 && index <= 255) {
-            PushHeader(2, kPushConstant8);
-            WriteU8(static_cast<uint32_t>(index));
+            uint8_t* p = Room(5);
+            p[0] = kActionPush;
+            p[1] = 2;  // the body: the type and the index
+            p[2] = 0;
+            p[3] = kPushConstant8;
+            p[4] = static_cast<uint8_t>(index);
             return;
         }
     }
@@ -207,8 +236,14 @@ void ActionBuilder::PushString(const std::string& text) {
 }
 
 void ActionBuilder::PushInteger(int32_t value) {
-    PushHeader(5, kPushInteger);
-    WriteU32(static_cast<uint32_t>(value));
+    // The most common push: the record in one piece.
+    uint8_t* p = Room(8);
+    p[0] = kActionPush;
+    p[1] = 5;  // the body: the type and the value
+    p[2] = 0;
+    p[3] = kPushInteger;
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) p[4 + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void ActionBuilder::PushBoolean(int value) {

@@ -45,13 +45,32 @@ private:
     // The slot of the text: its string's place counted from 1, or the empty slot where it goes.
     size_t SlotOf(std::string_view text, uint64_t hash) const;
     void Grow();
+    // The code generator pushes the same few names again and again, each the same string object
+    // of its parse's name table: the index last found for a string object, by its address, is
+    // tried first. The text is compared all the same (an address may have come to hold another
+    // name), so a wrong guess only costs the table's look-up.
+    struct Guess {
+        const std::string* text = nullptr;
+        uint32_t index = 0;
+    };
+    static constexpr size_t kGuesses = 256;
+    Guess& GuessFor(const std::string& text) const {
+        return m_Guesses[(reinterpret_cast<uintptr_t>(&text) / sizeof(std::string)) & (kGuesses - 1)];
+    }
+    // The index of the text when its guess holds, or -1.
+    int Guessed(const std::string& text) const;
+    void Remember(const std::string& text, int index) const {
+        GuessFor(text) = Guess{&text, static_cast<uint32_t>(index)};
+    }
+    mutable Guess m_Guesses[kGuesses];
 
     std::vector<std::string> m_Strings;
-    // Open addressing, at most half full; each slot holds the upper half of its string's hash and
-    // the string's place counted from 1 (0: an empty slot).
+    // Open addressing, at most half full; each slot holds the upper half of its string's hash, the
+    // string's place counted from 1 (0: an empty slot) and its length.
     struct Slot {
         uint32_t check = 0;
         uint32_t index = 0;
+        uint32_t length = 0;
     };
     std::vector<Slot> m_Slots;
     bool m_bUsed = false;
