@@ -364,6 +364,8 @@ TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
     EXPECT_EQ(window->size(), QSize(333, 444));
     window.reset();
     std::filesystem::remove(store);
+    // The store's lock file stays beside it for other processes; the test's own goes too.
+    std::filesystem::remove(store.string() + ".lock");
 }
 
 // A movie clip's Effects page reaches the effect dialogs: the Blend mode row's button opens the
