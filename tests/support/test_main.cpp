@@ -108,15 +108,21 @@ int main(int argc, char** argv) {
     // The cache folder holds files of fixed names ("trace.log", the "~" files) that a test restarts
     // and then reads back: test programs running side by side each have a folder of their own.
     const std::string cache = std::string(GLIM_TEST_ENV_HOME "/cache/") + std::to_string(getpid());
+    // Scratch files of the tests (::testing::TempDir()) go to a folder of the program's own, removed
+    // at its end, so that a run leaves nothing behind in the system's temporary folder.
+    const std::string scratch = std::string(GLIM_TEST_ENV_HOME "/scratch/") + std::to_string(getpid()) + "/";
     const char* vars[][2] = {
         {"GLIM_DATA_DIR", GLIM_TEST_ENV_DATA_DIR},
         {"GLIM_TEST_DATA", GLIM_TEST_ENV_TEST_DATA},
         {"XDG_CONFIG_HOME", GLIM_TEST_ENV_HOME "/config"},
         {"XDG_CACHE_HOME", cache.c_str()},
+        {"TEST_TMPDIR", scratch.c_str()},
         {"HOME", GLIM_TEST_ENV_HOME},
         {"QT_QPA_PLATFORM", "offscreen"},
     };
     for (const auto& v : vars) setenv(v[0], v[1], 1);
+    std::error_code made;
+    fs::create_directories(scratch, made);
     // GLIM_TEST_QT_PLATFORM=xcb runs the Qt cases on a display (Xvfb) instead, for the web engine.
     if (const char* platform = std::getenv("GLIM_TEST_QT_PLATFORM")) setenv("QT_QPA_PLATFORM", platform, 1);
     ::testing::InitGoogleTest(&argc, argv);
@@ -133,5 +139,6 @@ int main(int argc, char** argv) {
     }
     const int result = RUN_ALL_TESTS();
     fs::remove_all(cache, ec);
+    fs::remove_all(scratch, ec);
     return result;
 }

@@ -431,6 +431,7 @@ TEST(EditView, ReplaceAllInASelectionLeavesItCoveringTheReplacements) {
     EXPECT_EQ(t.view.searchPos, (TextPos{2, 0}));
     EXPECT_EQ(t.view.keptText, "aa");
     fs::remove(store);
+    fs::remove(store.string() + ".lock");
 }
 
 TEST(EditView, AWriteLockedBufferLeavesEveryCommandSilent) {
