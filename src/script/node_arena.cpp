@@ -315,6 +315,8 @@ void AsNameTable::Clear() {
     m_Slots.shrink_to_fit();
     m_Names.clear();
     m_Names.shrink_to_fit();
+    m_Kept.clear();
+    m_Kept.shrink_to_fit();
 }
 
 }  // namespace glim::script

@@ -117,12 +117,21 @@ private:
 class AsNameTable {
 public:
     const std::string& Intern(std::string_view text);
+    // A text kept for one node alone, not shared and not looked up: a number's digits, which only
+    // the node reads. A long script's numbers are mostly new, and looking each up would reach into
+    // a table the streamed source and output keep pushing out of the cache.
+    const std::string& Keep(std::string_view text) { return m_Kept.emplace_back(text); }
     void Clear();
     size_t Count() const { return m_Names.size(); }
+    size_t KeptCount() const { return m_Kept.size(); }
     // Drops the texts kept since the table held `count` of them: a parse that writes each
     // statement and drops its nodes drops its new names with them, so a long script's numbers
     // and strings do not pile up.
     void Rewind(size_t count);
+    // The same for the texts of Keep.
+    void RewindKept(size_t count) {
+        while (m_Kept.size() > count) m_Kept.pop_back();
+    }
 
 private:
     // A slot: the upper half of the name's hash, its length (so that most slots that do not hold
@@ -146,6 +155,7 @@ private:
     // their slots, the newest first, gives back the table as it was before them.
     std::vector<Slot> m_Slots;
     std::deque<std::string> m_Names;
+    std::deque<std::string> m_Kept;
 };
 
 }  // namespace glim::script
