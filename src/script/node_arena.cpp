@@ -317,6 +317,7 @@ void AsNameTable::Clear() {
     m_Names.shrink_to_fit();
     m_Kept.clear();
     m_Kept.shrink_to_fit();
+    m_nKept = 0;
 }
 
 }  // namespace glim::script

@@ -7,6 +7,7 @@
 // parses again or is destroyed, and its largest chunks wait for the next parse in the process.
 // Texts (names, literal texts) are kept once per parse in the name table, and nodes point to them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -120,18 +121,20 @@ public:
     // A text kept for one node alone, not shared and not looked up: a number's digits, which only
     // the node reads. A long script's numbers are mostly new, and looking each up would reach into
     // a table the streamed source and output keep pushing out of the cache.
-    const std::string& Keep(std::string_view text) { return m_Kept.emplace_back(text); }
+    const std::string& Keep(std::string_view text) {
+        if (m_nKept < m_Kept.size()) return m_Kept[m_nKept++].assign(text);
+        ++m_nKept;
+        return m_Kept.emplace_back(text);
+    }
     void Clear();
     size_t Count() const { return m_Names.size(); }
-    size_t KeptCount() const { return m_Kept.size(); }
+    size_t KeptCount() const { return m_nKept; }
     // Drops the texts kept since the table held `count` of them: a parse that writes each
     // statement and drops its nodes drops its new names with them, so a long script's numbers
     // and strings do not pile up.
     void Rewind(size_t count);
-    // The same for the texts of Keep.
-    void RewindKept(size_t count) {
-        while (m_Kept.size() > count) m_Kept.pop_back();
-    }
+    // The same for the texts of Keep; their strings stay, to be written over by the next ones.
+    void RewindKept(size_t count) { m_nKept = std::min(m_nKept, count); }
 
 private:
     // A slot: the upper half of the name's hash, its length (so that most slots that do not hold
@@ -155,7 +158,9 @@ private:
     // their slots, the newest first, gives back the table as it was before them.
     std::vector<Slot> m_Slots;
     std::deque<std::string> m_Names;
+    // The texts of Keep: the first m_nKept are in use.
     std::deque<std::string> m_Kept;
+    size_t m_nKept = 0;
 };
 
 }  // namespace glim::script
