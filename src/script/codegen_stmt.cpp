@@ -57,14 +57,15 @@ void AsCodeGen::EmitFunction(const AsFunctionPart& fn, int line) {
     size_t sizeField = m_Out.Position();
     m_Out.WriteU16(0);
     m_Out.EndRecord(lengthField);
-    // The body gets its own jump scopes and with/lower-case state.
-    std::vector<Scope> outer;
-    outer.swap(m_Scopes);
+    // The body gets its own jump scopes, above a Function scope that every search of them stops
+    // at, and its own with/lower-case state. They go on the same stack: a new one for each function
+    // would be made and freed thousands of times in a long script.
+    const size_t outer = m_Scopes.size();
     bool inWith = m_bInWith;
     m_bInWith = false;
     PushScope(ScopeKind::Function);
     EmitList(fn.m_pBody);
-    m_Scopes.swap(outer);
+    m_Scopes.erase(m_Scopes.begin() + static_cast<std::ptrdiff_t>(outer), m_Scopes.end());
     m_bInWith = inWith;
     m_Out.PatchU16(sizeField, static_cast<int64_t>(m_Out.Position() - sizeField - 2));
     if (m_Out.Failed() && m_nErrorLine == 0) m_nErrorLine = line;
@@ -315,7 +316,7 @@ void AsCodeGen::EmitJump(AsJumpStatement& s) {
     }
     if (crossedTellTarget) {
         std::string restore;
-        for (int i = target; i >= 0; --i)
+        for (int i = target; i >= 0 && m_Scopes[static_cast<size_t>(i)].kind != ScopeKind::Function; --i)
             if (m_Scopes[static_cast<size_t>(i)].kind == ScopeKind::TellTarget) {
                 restore = m_Scopes[static_cast<size_t>(i)].target;
                 break;

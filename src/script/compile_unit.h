@@ -174,14 +174,16 @@ public:
     AsNodeArena& Arena() { return m_Arena; }
     AsParserStacks& ParserStacks() { return m_ParserStacks; }
     const std::string& Intern(std::string_view text) { return m_Names.Intern(text); }
+    const std::string& Keep(std::string_view text) { return m_Names.Keep(text); }
 
     // Where the parse stands in the arena and the name table: what was made after it can be
     // dropped in one piece.
     struct TreeMark {
         AsNodeArena::Mark arena;
         size_t names;
+        size_t kept;
     };
-    TreeMark Position() const { return {m_Arena.Position(), m_Names.Count()}; }
+    TreeMark Position() const { return {m_Arena.Position(), m_Names.Count(), m_Names.KeptCount()}; }
     // A top-level function outside #initclip, just parsed (the position from before it); a compile
     // may write its code at once and drop its nodes and new names, and then it is not in m_Functions.
     void TakeFunction(AsFunctionStatement* fn, const TreeMark& before);
@@ -216,6 +218,7 @@ private:
     void Rewind(const TreeMark& before) {
         m_Arena.Rewind(before.arena);
         m_Names.Rewind(std::max(before.names, kKeptNames));
+        m_Names.RewindKept(before.kept);
     }
     // Parses the text for the output's player version; false on an error or a failed output.
     bool ParseForOutput(const std::string& text, const swf::ActionBuilder& out);

@@ -160,7 +160,13 @@ void AsNodeArena::Rewind(const Mark& mark) {
         m_Cleanups.pop_back();
         c.destroy(c.object);
     }
-    while (m_Chunks.size() > mark.chunks && m_Chunks.size() > m_nReleased) {
+    // A mark with no room left at it (as at the start of each statement a long script's compile
+    // writes and drops) keeps the first chunk made after it in place, emptied: handing it back and
+    // taking it again for every statement cost more than the statement's nodes.
+    const bool keepFirst = mark.next == mark.end && m_Chunks.size() > mark.chunks && mark.chunks >= m_nReleased &&
+                           m_Chunks[mark.chunks].bytes;
+    const size_t kept = mark.chunks + (keepFirst ? 1 : 0);
+    while (m_Chunks.size() > kept && m_Chunks.size() > m_nReleased) {
         Chunk chunk = m_Chunks.back();
         m_Chunks.pop_back();
         if (!chunk.bytes) continue;
@@ -173,6 +179,13 @@ void AsNodeArena::Rewind(const Mark& mark) {
         }
         // Its old nodes are no one's: a read of one is a fault the tests see.
         ASAN_POISON_MEMORY_REGION(m_Kept.bytes, m_Kept.size);
+    }
+    if (keepFirst) {
+        const Chunk& chunk = m_Chunks[mark.chunks];
+        ASAN_POISON_MEMORY_REGION(chunk.bytes, chunk.size);  // until a new node takes its place
+        m_pNext = chunk.bytes;
+        m_pEnd = chunk.bytes + chunk.size;
+        return;
     }
     m_pNext = mark.next;
     m_pEnd = mark.end;
@@ -315,6 +328,9 @@ void AsNameTable::Clear() {
     m_Slots.shrink_to_fit();
     m_Names.clear();
     m_Names.shrink_to_fit();
+    m_Kept.clear();
+    m_Kept.shrink_to_fit();
+    m_nKept = 0;
 }
 
 }  // namespace glim::script

@@ -7,6 +7,7 @@
 // parses again or is destroyed, and its largest chunks wait for the next parse in the process.
 // Texts (names, literal texts) are kept once per parse in the name table, and nodes point to them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,15 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIM_ARENA_ASAN_HEADER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN_HEADER)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace glim::script {
 
@@ -85,6 +95,10 @@ private:
         auto at = (reinterpret_cast<uintptr_t>(m_pNext) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
         if (at + size > reinterpret_cast<uintptr_t>(m_pEnd)) return AllocateInNewChunk(size, align);
         m_pNext = reinterpret_cast<std::byte*>(at + size);
+#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN_HEADER)
+        // A rewound chunk kept in place is poisoned until its room is handed out again.
+        __asan_unpoison_memory_region(reinterpret_cast<void*>(at), size);
+#endif
         return reinterpret_cast<void*>(at);
     }
     void* AllocateInNewChunk(size_t size, size_t align);
@@ -117,12 +131,23 @@ private:
 class AsNameTable {
 public:
     const std::string& Intern(std::string_view text);
+    // A text kept for one node alone, not shared and not looked up: a number's digits, which only
+    // the node reads. A long script's numbers are mostly new, and looking each up would reach into
+    // a table the streamed source and output keep pushing out of the cache.
+    const std::string& Keep(std::string_view text) {
+        if (m_nKept < m_Kept.size()) return m_Kept[m_nKept++].assign(text);
+        ++m_nKept;
+        return m_Kept.emplace_back(text);
+    }
     void Clear();
     size_t Count() const { return m_Names.size(); }
+    size_t KeptCount() const { return m_nKept; }
     // Drops the texts kept since the table held `count` of them: a parse that writes each
     // statement and drops its nodes drops its new names with them, so a long script's numbers
     // and strings do not pile up.
     void Rewind(size_t count);
+    // The same for the texts of Keep; their strings stay, to be written over by the next ones.
+    void RewindKept(size_t count) { m_nKept = std::min(m_nKept, count); }
 
 private:
     // A slot: the upper half of the name's hash, its length (so that most slots that do not hold
@@ -146,6 +171,9 @@ private:
     // their slots, the newest first, gives back the table as it was before them.
     std::vector<Slot> m_Slots;
     std::deque<std::string> m_Names;
+    // The texts of Keep: the first m_nKept are in use.
+    std::deque<std::string> m_Kept;
+    size_t m_nKept = 0;
 };
 
 }  // namespace glim::script

@@ -77,6 +77,11 @@ private:
         Next(line);
         return m_Unit.Intern(m_Lookahead.text);  // the text stays until the next Peek
     }
+    // The same for a number, whose text only its own node reads (see AsNameTable::Keep).
+    const std::string& NextNumberText() {
+        Next();
+        return m_Unit.Keep(m_Lookahead.text);
+    }
     int PeekLine() {
         Peek();
         return m_nLookaheadLine;

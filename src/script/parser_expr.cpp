@@ -407,7 +407,7 @@ AsExpression* AsParser::ParsePrimary() {
         case Token::Level:
             return New<AsIdentifierExpression>(line, NextText());
         case Token::Float:
-            return New<AsLiteralExpression>(line, ExprKind::Float, NextText());
+            return New<AsLiteralExpression>(line, ExprKind::Float, NextNumberText());
         case Token::Integer:
             if (m_Lookahead.valueType == kValChar) {
                 // A character constant stands for its character code.
@@ -417,7 +417,7 @@ AsExpression* AsParser::ParsePrimary() {
                 Next();
                 return New<AsLiteralExpression>(line, ExprKind::Integer, code);
             }
-            return New<AsLiteralExpression>(line, ExprKind::Integer, NextText());
+            return New<AsLiteralExpression>(line, ExprKind::Integer, NextNumberText());
         case Token::String:
             return New<AsLiteralExpression>(line, ExprKind::String, NextText());
         case Token::Function:

@@ -194,12 +194,15 @@ TEST(CompiledScripts, LeavingTellTargetRestoresTheTarget) {
     auto r = CompileAndRun(
         "tellTarget ('a') { tellTarget ('b') { stop(); } play(); }\n"
         "while (true) { tellTarget ('c') { break; } }\n"
-        "function f() { tellTarget ('d') { return 5; } } v = f();",
+        "function f() { tellTarget ('d') { return 5; } } v = f();\n"
+        // A function's break restores the function's own target, not that of the block around it.
+        "tellTarget ('e') { g = function () { while (true) { tellTarget ('h') { break; } } }; } g();",
         6);
     ASSERT_TRUE(r->ok) << r->error;
     EXPECT_EQ(r->vm.Log(),
               (std::vector<std::string>{"SetTarget a", "SetTarget b", "Stop", "SetTarget a", "Play", "SetTarget ",
-                                        "SetTarget c", "SetTarget ", "SetTarget d", "SetTarget "}));
+                                        "SetTarget c", "SetTarget ", "SetTarget d", "SetTarget ", "SetTarget e",
+                                        "SetTarget ", "SetTarget h", "SetTarget "}));
     EXPECT_EQ(r->vm.Text("v"), "5");
 }
 

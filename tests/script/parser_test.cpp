@@ -424,6 +424,35 @@ TEST(NodeArena, RewindAndReleaseBefore) {
         for (int64_t x : items[i]->value) ASSERT_EQ(x, static_cast<int64_t>(i));
 }
 
+// A long script's compile marks the arena empty before each statement and rewinds to it after:
+// the chunks stay for the next statement, whether it fits in one chunk or needs several, and the
+// objects made after a rewind are whole.
+TEST(NodeArena, RewindToAnEmptyMarkReusesTheChunks) {
+    struct Item {
+        int64_t value[8];
+    };
+    AsNodeArena arena;
+    const AsNodeArena::Mark empty = arena.Position();
+    size_t reserved = 0;
+    for (int round = 0; round < 10; ++round) {
+        const int count = round % 2 == 0 ? 10 : 20000;  // one chunk, then several
+        std::vector<Item*> items;
+        for (int i = 0; i < count; ++i) {
+            Item* item = arena.New<Item>();
+            for (auto& x : item->value) x = round * 100000 + i;
+            items.push_back(item);
+        }
+        for (int i = 0; i < count; ++i)
+            for (int64_t x : items[static_cast<size_t>(i)]->value) ASSERT_EQ(x, round * 100000 + i) << round;
+        // Once the chunks have grown to the statements' sizes, they serve every later one.
+        if (round >= 4)
+            EXPECT_LE(arena.Reserved(), reserved) << "a rewound statement's chunks were lost, round " << round;
+        else
+            reserved = std::max(reserved, arena.Reserved());
+        arena.Rewind(empty);
+    }
+}
+
 // A rewind drops the names kept since its mark and no other: the earlier ones are found at the
 // same place, the dropped ones are kept anew. Whether the table grew after the mark or not.
 TEST(NameTable, RewindDropsOnlyTheNamesSinceTheMark) {
