@@ -116,7 +116,7 @@ void RunScore(benchmark::State& state, int keyFrames, int shapes) {
     for (int i = 0; i < 3; ++i) {
         m.controller.Score().Marks().Clear();
         const double t0 = NowMs();
-        m.controller.OnDocumentLoaded(m.doc, keyFrames);
+        m.doc.Frame().OnDocumentLoaded(m.doc, keyFrames);
         const double t1 = NowMs();
         const long f1 = bench::ThreadMinorFaults();
         editor::score::ScoreWindow first(m.controller);

@@ -161,7 +161,7 @@ struct EditSession {
         madeBefore = buffer.GetRecordsMade();
         view.SetHost(&host);
         view.AttachBuffer(&buffer);
-        view.OnSetFocus();
+        view.Events().OnSetFocus();
     }
     ~EditSession() { view.DetachBuffer(); }
     EditSession(const EditSession&) = delete;

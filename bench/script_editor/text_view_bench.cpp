@@ -100,7 +100,7 @@ struct LastScreen {
         buffer.DiscardUndo();
         view.SetHost(&host);
         view.AttachBuffer(&buffer);
-        view.OnSetFocus();
+        view.Events().OnSetFocus();
         view.Moves().JumpTextEnd(false);
         FullRepaint();
         host.invalid.clear();
