@@ -1,5 +1,4 @@
 #include "ui/mainframe/main_frame.h"
-#include "base/text/numbers.h"
 #include "ui/widgets/clear_of_bars.h"
 
 #include "actions/action.h"
@@ -9,9 +8,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/swf_effects3d_preview.h"
-#include "editor/bars/nav_readouts.h"
 #include "editor/bars/top_bars.h"
-#include "editor/colour/colour_members.h"
 #include "editor/commands/action_commands.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
@@ -38,17 +35,14 @@
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
-#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/preview_web_interfaces.h"
 #include "editor/dialogs/text_effects_templates.h"
-#include "editor/keyframes/key_frame_services.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/symbol_library.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "editor/tools/text/add_text_tool.h"
-#include "model/tween/movie_stepper.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -98,6 +92,7 @@
 #include "ui/dialogs/web_code_dialogs.h"
 #include "ui/dialogs/wizard_dialogs.h"
 #include "ui/mainframe/choice_dialogs.h"
+#include "ui/mainframe/popup_menu.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/mainframe/tool_palette.h"
@@ -110,16 +105,12 @@
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/view/fun_view.h"
-#include "ui/widgets/menu_look_style.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -175,80 +166,10 @@ bool IsCheckable(int id) {
     }
 }
 
-// The pop-ups that Play Movie and Add Frame drop under their buttons.
-struct PopupItem {
-    int id;
-    const char* text;
-};
-constexpr PopupItem kPlayPopup[] = {{editor::cmd::ID_PLAY_IN_WEB_BROWSER, "Play in Web Browser"},
-                                    {editor::cmd::ID_PLAY_PORTION, "Play Portion of Movie..."},
-                                    {editor::cmd::ID_PLAY_IN_PLAYER, "Play in Stand-Alone Player"},
-                                    {editor::cmd::ID_SET_PLAY_DIRECTORY, "Set Play Directory..."},
-                                    {0, nullptr},
-                                    {editor::cmd::ID_SINGLE_STEP, "Play Single Step"},
-                                    {0, nullptr},
-                                    {editor::cmd::ID_SWF_FILE_STATISTICS, "SWF File Statistics..."}};
-constexpr PopupItem kPlayPopupBasic[] = {{editor::cmd::ID_PLAY_IN_WEB_BROWSER, "Play in Web Browser"},
-                                         {editor::cmd::ID_SET_PLAY_DIRECTORY, "Set Play Directory..."},
-                                         {0, nullptr},
-                                         {editor::cmd::ID_SWF_FILE_STATISTICS, "SWF File Statistics..."}};
-constexpr PopupItem kAddFramePopup[] = {{editor::cmd::ID_ADD_COPY, "Add Copy of Frame"},
-                                        {editor::cmd::ID_ADD_COPY_TO_END, "Add Copy of Frame to End"},
-                                        {0, nullptr},
-                                        {editor::cmd::ID_ADD_BLANK, "Add Blank Frame"},
-                                        {editor::cmd::ID_ADD_BLANK_TO_END, "Add Blank Frame to End"}};
-
-// The lists bar's Export for Web button drops this one.
-constexpr PopupItem kExportWebPopup[] = {
-    {editor::cmd::ID_EXPORT_AS_SWF, "Export as SWF (Flash Movie)..."},
-    {editor::cmd::ID_EXPORT_SWF_AND_HTML, "Export as SWF (Flash Movie) and New HTML Page..."},
-    {0, nullptr},
-    {editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD, "Add Flash Movie to Web Page (Wizard)..."},
-    {editor::cmd::ID_ADD_TO_WEB_PAGE_EXPERT, "Add Flash Movie to Web Page (Expert Mode)..."},
-    {0, nullptr},
-    {editor::cmd::ID_EXPORT_SETTINGS, "Export Settings..."},
-    {0, nullptr},
-    {editor::cmd::ID_EXPORT_FRAME_CAPTURES, "Capture Movie Frames..."}};
-
 constexpr int kPlayMovie = editor::cmd::ID_PLAY_MOVIE;
 constexpr int kAddFrame = editor::cmd::ID_ADD_FRAME;
 constexpr int kExportForWeb = editor::cmd::ID_EXPORT_FOR_WEB;
-constexpr int kPaletteLibraries = 727;
-constexpr int kPaletteEffects = 728;
-// The fly-out bars of the libraries and effects groups.
-constexpr int kLibrariesFlyout = 707;
-constexpr int kEffectsFlyout = 987;
-
-// A pop-up of the items, each enabled and run as the frame says.
-QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const char* name,
-                      const std::function<bool(int)>& enabled, const std::function<void(int)>& run) {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(name);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    ClearPromptOnHide(*menu, *parent);
-    for (const PopupItem& item : items) {
-        if (!item.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(item.text);
-        const int id = item.id;
-        ShowPromptOnHover(*a, id, *parent);
-        a->setEnabled(enabled(id));
-        QObject::connect(a, &QAction::triggered, parent, [run, id] { run(id); });
-    }
-    return menu;
-}
-// A bar leaves the window at once and is deleted once the event that removed it is over: the
-// click that changed the level or the mode may be one of its own buttons', still running.
-void RemoveBar(QMainWindow& window, QToolBar* bar) {
-    if (!bar) return;
-    window.removeToolBar(bar);
-    bar->deleteLater();
-}
-
 constexpr int kViewsTools = editor::cmd::ID_VIEW_TOOLS;
-constexpr int kZoomList = 4170;
 
 // The structure panes live as a child object of the window.
 StructureWindows* StructureWindowsOf(const QObject& window) {
@@ -306,16 +227,16 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     setCentralWidget(m_pView);
     ShowStatusBarBySetting();
     CreateColourWindows();
-    m_bars.window = this;
+    m_bars.window = &m_barWindow;
     // The editing modes bring their bars: symbol levels, bones and the preview.
-    m_modeBars.window = this;
+    m_modeBars.window = &m_barWindow;
     // After an undo the panel shows the values the view has just drawn.
     m_pView->onRefreshProperties = [this] { m_controller.Commands().Properties().Manager().RequestRefresh(); };
-    m_slots.window = this;
+    m_slots.window = &m_barWindow;
     m_levels.SetStartMenu();
     m_levels.CreateStartBars();
     // The editor reaches the window's own bars, palettes and tool windows.
-    m_controller.windowShell = this;
+    m_controller.windowShell = &m_shell;
     m_pProperties = new PropertiesWindow(m_controller.Commands().Properties().Manager(), m_controller.App(), this);
     m_pProperties->ShareKeys(*this);
     (new StructureWindows(m_controller, this))->onEditorMoved = [this] { Refresh(); };
@@ -345,7 +266,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
 // commands of the bars that no menu carries.
 void CMainFrame::AddCommandActions() {
     for (const editor::cmd::Accelerator& a : editor::cmd::Accelerators()) {
-        QAction* action = EnsureAction(a.id, FromView(editor::cmd::ToolTipOf(a.id)));
+        QAction* action = EnsureAction(a.id, ToolTipText(a.id));
         QList<QKeySequence> keys = action->shortcuts();
         keys.append(KeysOf(a.keys));
         action->setShortcuts(keys);
@@ -355,7 +276,7 @@ void CMainFrame::AddCommandActions() {
                                     kAddFrame, editor::cmd::ID_DELETE_FRAME, editor::cmd::ID_FRAME_DURATION,
                                     editor::cmd::ID_SELECT_SCENE, editor::cmd::ID_ESC_STOP, editor::cmd::ID_LEVEL_BASIC,
                                     editor::cmd::ID_LEVEL_ADVANCED, editor::cmd::ID_LEVEL_OTHER})
-        EnsureAction(id, FromView(editor::cmd::ToolTipOf(id)));
+        EnsureAction(id, ToolTipText(id));
 }
 
 // The drawing view, its status texts, Esc and pop-up menus.
@@ -388,7 +309,7 @@ void CMainFrame::CreateColourWindows() {
 }
 
 CMainFrame::~CMainFrame() {
-    if (m_controller.windowShell == this) m_controller.windowShell = nullptr;
+    if (m_controller.windowShell == &m_shell) m_controller.windowShell = nullptr;
     m_pColourWindows.reset();
     m_bars.window = nullptr;
     m_modeBars.window = nullptr;
@@ -415,178 +336,6 @@ CMainFrame::~CMainFrame() {
         delete m_pNumeric;
     }
     m_controller.SetView(nullptr);
-}
-
-// ---- MainWindowShell ----
-
-void CMainFrame::ShowStatusText(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }
-
-void CMainFrame::ShowSingleStepBar(bool show, bool stepButtons) { m_modeBars.ShowSingleStepBar(show, stepButtons); }
-
-void CMainFrame::ShowLevelBar(bool show) { m_modeBars.ShowLevelBar(show); }
-
-void CMainFrame::ShowPlaybackNavBar(const std::string& title) { m_modeBars.ShowPlaybackNavBar(title); }
-
-void CMainFrame::ShowEditingNavBar() {
-    m_modeBars.ShowEditingNavBar();
-    RefreshNavBar();
-}
-
-void CMainFrame::ShowStepPosition(const std::string& frame, const std::string& tween) {
-    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-        bar->SetFrameText(frame);
-        bar->SetTweenText(tween);
-    }
-}
-
-void CMainFrame::ShowStepProgress(int position, int range) {
-    if (auto* bar = static_cast<CSingleStepBar*>(ModeBar(editor::bars::kSingleStepBar))) {
-        bar->SetProgressRange(0, range);
-        bar->SetProgressPos(position);
-    }
-}
-
-void CMainFrame::ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) {
-    static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
-    const int pressed = editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState);
-    const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
-                          ? pressed - editor::cmd::ID_BUTTON_STATE_UP
-                          : 0;
-    m_modeBars.ShowLevel(level, name, parentLabel, kStateTitles[state]);
-}
-
-void CMainFrame::ShowStateTitle(const std::string& title) { m_modeBars.SetStateTitle(title); }
-
-void CMainFrame::BonesEntered(const std::string& shapeName) { m_modeBars.EnterBones(shapeName); }
-
-void CMainFrame::BonesLeft() { m_modeBars.LeaveBones(); }
-
-// The bones steps name themselves in the short navigation bar.
-void CMainFrame::ShowBonesStep(const std::string& text) {
-    if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(text));
-}
-
-// Bones editing brings its Tools palette and takes it away.
-void CMainFrame::ShowBonesPalette(bool shown) { shown ? m_slots.Show(Slot::Bones) : m_slots.Close(Slot::Bones); }
-
-int CMainFrame::WizardSelection() {
-    return m_pListsBar && m_pListsBar->WizardList() ? m_pListsBar->WizardList()->currentIndex() : 0;
-}
-
-void CMainFrame::ShowWizardTitle() {
-    ShowWizardStep();
-    m_levels.HideLevelPalette();
-    m_bars.ShowNavBarX("Wizard");
-}
-
-void CMainFrame::ShowEditingBars() {
-    ShowWizardStep();
-    m_levels.ShowLevelPalette();
-    m_bars.ShowNavBar();
-    RefreshNavBar();
-}
-
-void CMainFrame::SetMenuText(int commandId, const std::string& text) {
-    if (QAction* action = Action(commandId)) action->setText(QString::fromStdString(text));
-}
-
-// The first group button of the open palettes whose face does not show the tool yet shows it.
-void CMainFrame::ShowPaletteImage(editor::PaletteButton button, int commandId, int image) {
-    // The import and symbol buttons of every open Tools palette send the command from now on.
-    if (button == editor::PaletteButton::Import || button == editor::PaletteButton::MovieClip ||
-        button == editor::PaletteButton::Button) {
-        const int control = button == editor::PaletteButton::Import      ? 1461
-                            : button == editor::PaletteButton::MovieClip ? 1487
-                                                                         : 1912;
-        const QString tip = FromView(editor::cmd::ToolTipOf(commandId));
-        for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic, Slot::Bones}) {
-            CToolPalette* palette = Palette(slot);
-            CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
-            if (face && face->Command() != commandId) face->SetCommand(commandId, tip, image);
-        }
-        return;
-    }
-    const int control = button == editor::PaletteButton::Shapes ? 1462
-                        : button == editor::PaletteButton::Text ? 1465
-                                                                : 1531;
-    for (const auto& [slot, palette] : m_palettes) {
-        CPaletteButton* face = palette ? palette->ButtonOf(control) : nullptr;
-        if (!face || face->Command() == commandId) continue;
-        face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)), image);
-        return;
-    }
-}
-
-void CMainFrame::ShowTransformButton(bool, int, int commandId) {
-    for (const auto& [slot, palette] : m_palettes)
-        if (CPaletteButton* face = palette ? palette->ButtonOf(1468) : nullptr; face && face->Command() != commandId)
-            face->SetCommand(commandId, FromView(editor::cmd::ToolTipOf(commandId)));
-}
-
-void CMainFrame::SelectFreehandPalette(int, int, int page) { m_pColourWindows->SelectPage(page); }
-
-void CMainFrame::SelectPalettePage(int page) {
-    if (m_pColourWindows) m_pColourWindows->SelectPage(page);
-}
-
-void CMainFrame::ShowScope(int scopeCommand) {
-    if (m_pColourWindows) m_pColourWindows->ShowScope(scopeCommand);
-}
-
-void CMainFrame::ApplySkillLevel(int levelCommand) { m_levels.Execute(levelCommand); }
-
-void CMainFrame::UseOpenGL(bool on) {
-    if (m_pView && m_pView->GetCanvas()) m_pView->GetCanvas()->EnableOpenGL(on ? 1 : 0);
-}
-
-bool CMainFrame::ModalDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
-
-// While bones are made the bones palette stands for the Tools palette; otherwise the advanced
-// palette, else the one of the basic levels.
-bool CMainFrame::ToolsPaletteVisible() {
-    if (m_controller.m_bBusy) return m_slots.Visible(Slot::Bones);
-    for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic})
-        if (m_slots.Exists(slot)) return m_slots.Visible(slot);
-    return false;
-}
-
-// Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
-void CMainFrame::ChooseUnselectedPointColour(ColorRef) {
-    RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_controller), this);
-}
-
-void CMainFrame::OpenNumericTransform() {
-    if (!m_pNumeric) {
-        m_pNumeric = new NumericTransformDialog(m_controller, this);
-        m_pNumeric->setAttribute(Qt::WA_DeleteOnClose);
-        m_pNumeric->onClosed = [this] { m_controller.Commands().Tools().numericOpen = false; };
-        AttachCompanion(*m_pNumeric, "Numeric", this);
-        // The properties panel reads the transformed values once the view has drawn them.
-        connect(m_pNumeric->apply, &QPushButton::clicked, this, [this] {
-            if (!m_pView) return;
-            m_pView->m_bRefreshAfterTransform = 1;
-            m_pView->update();
-        });
-    }
-    m_pNumeric->show();
-}
-
-void CMainFrame::CloseNumericTransform() {
-    if (m_pNumeric) m_pNumeric->close();
-}
-
-bool CMainFrame::PropertiesPanelOpen() { return m_controller.Commands().Properties().Manager().IsShown(); }
-
-// The navigation bar's Select Scene button drops the scene pop-up right-aligned at its top right.
-void CMainFrame::DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) {
-    QWidget* button = m_pNavBar ? m_pNavBar->SelectSceneButton() : nullptr;
-    if (!button) return;
-    std::vector<PopupItem> items;
-    for (const editor::ScenePopupItem& line : lines) items.push_back({line.id, line.text});
-    QMenu* menu = BuildPopupMenu(
-        this, items, "SelectScenePopup", [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
-    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-    menu->popup(QPoint(topRight.x() - menu->sizeHint().width(), topRight.y()));
 }
 
 QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {
@@ -634,36 +383,6 @@ void CMainFrame::BuildClassicToolBar() {
 QAction* CMainFrame::Action(int commandId) const {
     auto it = m_actions.find(commandId);
     return it == m_actions.end() ? nullptr : it->second;
-}
-
-void CMainFrame::AddMenuItems(QMenu* menu, const void* nodes) {
-    for (const editor::cmd::MenuNode& node : *static_cast<const std::vector<editor::cmd::MenuNode>*>(nodes)) {
-        if (node.IsSeparator()) {
-            menu->addSeparator();
-        } else if (node.IsPopup()) {
-            QMenu* sub = menu->addMenu(QString::fromStdString(node.text));
-            connect(sub, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-            AddMenuItems(sub, &node.items);
-        } else {
-            QAction* action = EnsureAction(node.id, QString::fromStdString(node.text));
-            // The wording of the menu on show.
-            action->setText(QString::fromStdString(node.text));
-            menu->addAction(action);
-        }
-    }
-}
-
-void CMainFrame::BuildMenuBar(int menuId) {
-    // The old pop-ups may be the ones whose item asked for the new menu: they go once it is done.
-    for (QMenu* m : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) m->deleteLater();
-    menuBar()->clear();
-    for (const editor::cmd::MenuNode& popup : m_levelMenus[menuId]) {
-        QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.text));
-        connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-        connect(m, &QMenu::aboutToShow, this, [this, m] { LendToolBarIcons(*m, *this); });
-        AddMenuItems(m, &popup.items);
-    }
-    m_nMenuId = menuId;
 }
 
 app::WindowPlacement CMainFrame::CurrentPlacement() const {
@@ -720,8 +439,8 @@ const CMainFrame::OwnCommand CMainFrame::kOwnCommands[] = {
     {kPlayMovie, &CMainFrame::RunBarPopup, &CMainFrame::EditGuard},
     {kAddFrame, &CMainFrame::RunBarPopup, &CMainFrame::EditGuard},
     {kExportForWeb, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
-    {kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
-    {kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
+    {FrameBars::kPaletteLibraries, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
+    {FrameBars::kPaletteEffects, &CMainFrame::RunBarPopup, &CMainFrame::NotPlaying},
     {editor::cmd::ID_VIEW_SCORE, &CMainFrame::RunViewScore, &CMainFrame::EditGuard},
     {editor::cmd::ID_CLOSE_SCORE, &CMainFrame::RunCloseScore, nullptr},
 };
@@ -734,7 +453,7 @@ const CMainFrame::OwnCommand* CMainFrame::FindOwnCommand(int commandId) {
 
 void CMainFrame::RunCommand(int commandId) {
     // A new command ends the fly-out bar; Exit leaves it to the close.
-    if (commandId != editor::cmd::ID_FILE_EXIT) CloseFlyout();
+    if (commandId != editor::cmd::ID_FILE_EXIT) m_barWindow.CloseFlyout();
     if (editor::bars::SkillLevels::IsLevelCommand(commandId)) {
         if (IsEnabled(commandId)) m_levels.Execute(commandId);
         // The window runs the level switch itself: the tutorial hears of it as of any command.
@@ -763,13 +482,7 @@ void CMainFrame::RunViewsTools(int) {
 }
 
 void CMainFrame::RunBarPopup(int commandId) {
-    if (!IsEnabled(commandId)) return;
-    if (commandId == kExportForWeb)
-        DropExportWebPopup();
-    else if (commandId == kPaletteLibraries || commandId == kPaletteEffects)
-        DropPalettePopup(commandId);
-    else
-        DropPopup(commandId);
+    if (IsEnabled(commandId)) m_barWindow.DropBarPopup(commandId);
 }
 
 void CMainFrame::RunViewScore(int) {
@@ -815,23 +528,6 @@ bool CMainFrame::IsChecked(int commandId) const {
     return m_controller.IsCommandChecked(commandId);
 }
 
-void CMainFrame::DropPopup(int commandId) {
-    if (!m_pNavBar) return;
-    const int level = SkillLevel();
-    std::span<const PopupItem> items = commandId == kAddFrame ? std::span<const PopupItem>(kAddFramePopup)
-                                       : level == editor::cmd::ID_LEVEL_BASIC || level == editor::cmd::ID_LEVEL_WIZARDS
-                                           ? std::span<const PopupItem>(kPlayPopupBasic)
-                                           : std::span<const PopupItem>(kPlayPopup);
-    QMenu* menu = BuildPopupMenu(
-        this, items, commandId == kAddFrame ? "AddFramePopup" : "PlayPopup", [this](int id) { return IsEnabled(id); },
-        [this](int id) { OnCommand(id); });
-    // Right-aligned under the button: its right edge at the button's right, its top at the button's top.
-    QWidget* button = m_pNavBar->ImageButton(commandId);
-    const QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
-    const QSize size = menu->sizeHint();
-    menu->popup(QPoint(r.right() + 1 - size.width(), r.top()));
-}
-
 QWidget* CMainFrame::ListsBarButton(int commandId) const {
     // The button of the lists bar or mode bar on show.
     QAction* action = Action(commandId);
@@ -841,55 +537,6 @@ QWidget* CMainFrame::ListsBarButton(int commandId) const {
     return button;
 }
 
-void CMainFrame::DropExportWebPopup() {
-    m_controller.PrepareForCommand(0, 0);
-    QWidget* button = ListsBarButton(kExportForWeb);
-    if (!button) return;
-    QMenu* menu = BuildPopupMenu(
-        this, kExportWebPopup, "ExportWebPopup", [this](int id) { return IsEnabled(id); },
-        [this](int id) { OnCommand(id); });
-    // Right-aligned at the button's left edge, under the button.
-    const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
-    menu->popup(QPoint(bottomLeft.x() - menu->sizeHint().width(), bottomLeft.y()));
-}
-
-void CMainFrame::DropPalettePopup(int commandId) {
-    m_controller.PrepareForCommand(0, 0);
-    const bool libraries = commandId == kPaletteLibraries;
-    CPaletteButton* button = nullptr;
-    for (const auto& [slot, palette] : m_palettes)
-        if (palette && palette->Template() == editor::palettes::kWizardPalette)
-            button = palette->ButtonOf(libraries ? 1520 : 1514);
-    if (!button) return;
-    const std::vector<editor::cmd::MenuNode> menu =
-        editor::cmd::BuildMenu(libraries ? editor::cmd::kPaletteLibrariesMenu : editor::cmd::kPaletteEffectsMenu);
-    std::vector<PopupItem> items;
-    for (const editor::cmd::MenuNode& node : menu.front().items) {
-        // Web Interfaces stays on the advanced palette's library fly-out.
-        if (libraries && node.id == editor::cmd::ID_INSERT_WEB_INTERFACE) continue;
-        items.push_back({node.id, node.IsSeparator() ? nullptr : node.text.c_str()});
-    }
-    QMenu* popup = BuildPopupMenu(
-        this, items, libraries ? "PaletteLibrariesPopup" : "PaletteEffectsPopup",
-        [this](int id) { return IsEnabled(id); }, [this](int id) { OnCommand(id); });
-    // Each item shows beside its words the picture its tool has on the group's fly-out bar.
-    const int barId = libraries ? kLibrariesFlyout : kEffectsFlyout;
-    if (const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId)) {
-        const QList<QAction*> actions = popup->actions();
-        for (qsizetype k = 0; k < actions.size() && k < static_cast<qsizetype>(items.size()); ++k) {
-            const auto place =
-                std::find(bar->buttons.begin(), bar->buttons.end(), items[static_cast<std::size_t>(k)].id);
-            if (!items[static_cast<std::size_t>(k)].text || place == bar->buttons.end()) continue;
-            actions[k]->setIcon(FlyoutPictures(barId).Icon(static_cast<int>(place - bar->buttons.begin())));
-            actions[k]->setIconVisibleInMenu(true);
-        }
-    }
-    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-    // The button is drawn again once the menu goes: the pointer may have left it meanwhile.
-    connect(popup, &QMenu::aboutToHide, button, qOverload<>(&QWidget::update));
-    popup->popup(QPoint(topRight.x() - popup->sizeHint().width(), topRight.y()));
-}
-
 // Shown or hidden as the setting says; Views/Status Bar changes the setting.
 void CMainFrame::ShowStatusBarBySetting() { statusBar()->setVisible(m_controller.App().m_bStatusBarOn != 0); }
 
@@ -897,11 +544,11 @@ void CMainFrame::Refresh() {
     UpdateTitle();
     ShowStatusBarBySetting();
     UpdateCommandStates();
-    RefreshNavBar();
+    m_levelWindow.RefreshNavBar();
     for (auto& [slot, palette] : m_palettes) palette->UpdateButtons();
     if (m_pColourWindows) m_pColourWindows->RefreshPanels();
     if (m_pListsBar) m_pListsBar->SelectZoom(m_controller.Stage().Zoom());
-    for (const auto& [id, bar] : m_modeBarWidgets) UpdateModeBar(id);
+    for (const auto& [id, bar] : m_modeBarWidgets) m_barWindow.UpdateModeBar(id);
     if (m_pView) m_pView->update();
     if (StructureWindows* structure = StructureWindowsOf(*this)) structure->ScheduleRefresh();
     if (m_pScore) m_pScore->RefreshFromFrame();
@@ -941,23 +588,6 @@ void CMainFrame::CloseScore() {
     m_controller.App().m_bShowScore = 0;
 }
 
-void CMainFrame::ResetTool() {
-    m_controller.Input().ResetTool();
-    if (m_pView) m_pView->update();
-}
-
-void CMainFrame::RefreshNavBar() {
-    CFunDoc* doc = m_controller.Document();
-    // While the document is being made it has no movie yet.
-    if (!doc || !doc->GetCurrentMovie()) return;
-    const editor::bars::NavReadouts r =
-        editor::bars::ReadNavBar(*doc, m_controller.GetCurrentFrameIndex(), m_controller.App().m_bScenesIcon != 0);
-    if (m_pNavBar) m_pNavBar->Show(r);
-    // In button states and bones editing the short bar names the state or step instead.
-    if (m_pNavBarX && SkillLevel() != editor::cmd::ID_LEVEL_WIZARDS && !m_modeBars.ModeTitleShown())
-        m_pNavBarX->SetFrameText(QString::number(r.position));
-}
-
 void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
     if (flags & platform::REFRESH_STATUSBAR) ShowStatusBarBySetting();
@@ -987,278 +617,22 @@ CToolPalette* CMainFrame::Palette(Slot slot) const {
     return it == m_palettes.end() ? nullptr : it->second;
 }
 
-Qt::ToolBarArea CMainFrame::NavBarArea() {
-    // The navigation bars dock at the side the setting named when they were built; a change of
-    // the setting takes effect at the next start.
-    editor::KeyFrameServices& frames = m_controller.Commands().KeyFrames();
-    frames.navBarDock =
-        m_controller.App().m_nNavToolBarPos == editor::kNavBarTop ? editor::kNavBarTop : editor::kNavBarBottom;
-    return frames.navBarDock == editor::kNavBarTop ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
-}
-
-void CMainFrame::BarChanged(int id, bool shown) {
-    using namespace editor::bars;
-    auto actionOf = [this](int command) { return Action(command) ? Action(command) : EnsureAction(command, {}); };
-    switch (id) {
-        case kNavBar:
-            if (shown) {
-                m_pNavBar = new CNavBar(actionOf, this);
-                m_pNavBar->isPlaying = [this] { return m_controller.Preview().IsPlaying(); };
-                m_pNavBar->onGoToKeyFrame = [this](int keyFrame) { m_controller.GoToKeyFrame(keyFrame, true); };
-                // Built again while the window is up, the bar takes the window's width as a resize does.
-                m_pNavBar->SetSliderWidth(FullScreenWidth(), isVisible() ? width() : 0);
-                addToolBar(NavBarArea(), m_pNavBar);
-            } else {
-                RemoveBar(*this, m_pNavBar);
-                m_pNavBar = nullptr;
-            }
-            break;
-        case kNavBarX:
-            if (shown) {
-                m_pNavBarX = new CNavBarX(this);
-                m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
-                addToolBar(NavBarArea(), m_pNavBarX);
-            } else {
-                RemoveBar(*this, m_pNavBarX);
-                m_pNavBarX = nullptr;
-            }
-            break;
-        case kListsBarA:
-        case kListsBarW:
-            if (shown) {
-                const bool large = ListsBarUsesLargeSet(FullScreenWidth(), m_controller.App().m_bLargeIconToolbar);
-                m_pListsBar = new CListsBar(id, large, actionOf, this);
-                m_pListsBar->SetStyleFrame(
-                    id == kListsBarW ? 0 : editor::bars::StyleSwitchFrame(m_controller.App().m_nSkillLevel));
-                m_pListsBar->onCommand = [this](int command) {
-                    OnCommand(command);
-                    ShowWizardStep();
-                };
-                m_pListsBar->onZoom = [this](float zoom) { ZoomFromList(zoom); };
-                addToolBar(Qt::TopToolBarArea, m_pListsBar);
-                insertToolBarBreak(m_pListsBar);
-            } else if (m_pListsBar && m_pListsBar->BarId() == id) {
-                RemoveBar(*this, m_pListsBar);
-                m_pListsBar = nullptr;
-            }
-            if (id == kListsBarW) {
-                // A new Wizards bar starts with no wizard chosen.
-                editor::WizardLauncher& wizard = m_controller.Commands().Wizard();
-                wizard.wizardsBar = shown;
-                wizard.choice = editor::kNoWizard;
-                wizard.step = 0;
-            }
-            ShowWizardStep();
-            break;
-        case kSpriteBar:
-        case kSymbolBar:
-        case kBonesBar:
-        case kSingleStepBar:
-            if (shown) {
-                CModeBar* bar = id == kSpriteBar   ? static_cast<CModeBar*>(new CSpriteBar(actionOf, this))
-                                : id == kSymbolBar ? static_cast<CModeBar*>(new CSymbolBar(actionOf, this))
-                                : id == kBonesBar  ? static_cast<CModeBar*>(new CBonesBar(actionOf, this))
-                                                   : static_cast<CModeBar*>(new CSingleStepBar(actionOf, this));
-                bar->onZoom = [this](float zoom) { ZoomFromList(zoom); };
-                m_modeBarWidgets[id] = bar;
-                addToolBar(Qt::TopToolBarArea, bar);
-                UpdateModeBar(id);
-            } else if (CModeBar* bar = ModeBar(id)) {
-                m_modeBarWidgets.erase(id);
-                RemoveBar(*this, bar);
-            }
-            break;
-        default:
-            break;
-    }
-}
-
 CModeBar* CMainFrame::ModeBar(int barId) const {
     auto it = m_modeBarWidgets.find(barId);
     return it == m_modeBarWidgets.end() ? nullptr : it->second;
 }
 
-void CMainFrame::ShowWizardStep() {
-    const editor::WizardLauncher& wizard = m_controller.Commands().Wizard();
-    m_levels.m_nWizardStep = wizard.step;
-    m_levels.m_nWizardChoice = wizard.choice;
-    if (m_pListsBar) m_pListsBar->ShowWizardStep(wizard.step);
-}
-
-void CMainFrame::ZoomFromList(float zoom) {
-    // The zoom box's command carries the chosen factor.
-    if (zoom > 0 && !m_controller.Preview().IsPlaying())
-        m_controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, platform::FormatDouble(zoom));
-    Refresh();
-}
-
-void CMainFrame::UpdateModeBar(int id) {
-    using namespace editor::bars;
-    if (id == kNavBarX) {
-        if (m_pNavBarX) m_pNavBarX->SetFrameText(QString::fromStdString(m_bars.NavBarXTitle()));
-        return;
-    }
-    CModeBar* bar = ModeBar(id);
-    if (!bar) return;
-    if (const BarTexts* texts = m_bars.Texts(id)) {
-        bar->SetEditedName(texts->name);
-        bar->SetGoToText(texts->goTo);
-    }
-    bar->SelectZoom(m_controller.Stage().Zoom());
-    if (id == kSymbolBar || id == kBonesBar)
-        bar->SetPressed(editor::ModeBars::PressedButton(m_controller.Commands().Bones().buttonState));
-    if (id == kSingleStepBar) {
-        auto* step = static_cast<CSingleStepBar*>(bar);
-        m_modeBars.StepButtonsShown() ? step->ShowStepButtons() : step->HideStepButtons();
-        if (const MovieStepper* stepper = m_controller.Preview().ActiveStepper()) {
-            step->SetProgressRange(0, stepper->GetStepTweens());
-            step->SetProgressPos(stepper->GetTweenIndex());
-        }
-    }
-}
-
-void CMainFrame::PaletteChanged(Slot slot) {
-    CToolPalette* palette = Palette(slot);
-    if (!m_slots.Exists(slot)) {
-        if (palette) {
-            // As a bar: the click that closed it may be one of its own buttons'.
-            m_palettes.erase(slot);
-            palette->onMoved = nullptr;
-            palette->hide();
-            palette->deleteLater();
-        }
-        return;
-    }
-    if (!palette) {
-        palette = new CToolPalette(editor::palettes::PaletteSlots::TemplateOf(slot), *this, this);
-        palette->onCommand = [this](int command) { OnCommand(command); };
-        palette->onFlyout = [this](CPaletteButton& button, int barId) { OpenFlyout(button, barId); };
-        palette->onMoved = [this](int x, int y) { m_placement.OnMove(x, y); };
-        m_palettes[slot] = palette;
-        if (m_pColourWindows) m_pColourWindows->SelectPage(m_pColourWindows->Page());
-        palette->move(PalettePlace(palette->frameGeometry().size()));
-        m_placement.MarkPlaced();
-    }
-    const bool opening = !palette->isVisible() && m_slots.Visible(slot);
-    palette->setVisible(m_slots.Visible(slot));
-    palette->UpdateButtons();
-    // Only once shown does the palette have its full size (and a frame): placed again to fit.
-    if (opening) {
-        const QPoint place = PalettePlace(palette->frameGeometry().size());
-        if (place != palette->pos()) palette->move(place);
-    }
-    UpdateCommandStates();
-}
-
-QPoint CMainFrame::PalettePlace(QSize size) const {
-    const QPoint stored(m_controller.App().m_nXToolsDlg, m_controller.App().m_nYToolsDlg);
-    const QScreen* s = QGuiApplication::screenAt(stored);
-    if (!s) s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect work = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    // The bars end where the view begins.
-    const int barsBottom = isVisible() && centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)).y() : work.top();
-    const PointI at = editor::palettes::PalettePlace(
-        {stored.x(), stored.y()}, size.width(), size.height(),
-        {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()}, barsBottom);
-    return {at.x, at.y};
-}
-
-void CMainFrame::OpenFlyout(CPaletteButton& button, int barId) {
-    const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
-    if (!bar || m_controller.Preview().IsPlaying()) return;
-    CloseFlyout();
-    m_controller.FrameEdits().EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
-    auto* flyout = new CFlyoutBar(*bar, this);
-    QPointer<CPaletteButton> owner(&button);
-    flyout->onChosen = [this, owner](int command) {
-        // The group button repeats the tool last chosen from its bar. The command first: a tool
-        // that gives the button its own picture finds the button not showing it yet.
-        OnCommand(command);
-        if (owner && owner->Command() != command) owner->SetCommand(command, FromView(editor::cmd::ToolTipOf(command)));
-    };
-    const QPoint topLeft = button.mapToGlobal(QPoint(0, 0));
-    const PointI at = editor::palettes::FlyoutPosition(
-        {topLeft.x(), topLeft.y(), topLeft.x() + button.width(), topLeft.y() + button.height()});
-    flyout->move(at.x, at.y);
-    flyout->show();
-    m_pFlyout = flyout;
-}
-
 CFlyoutBar* CMainFrame::Flyout() const { return m_pFlyout.data(); }
-
-void CMainFrame::CloseFlyout() {
-    if (m_pFlyout) m_pFlyout->close();
-    m_pFlyout = nullptr;
-}
-
-int CMainFrame::SkillLevel() const { return m_controller.App().m_nSkillLevel; }
-
-void CMainFrame::SetSkillLevel(int level) { m_controller.App().m_nSkillLevel = level; }
 
 void CMainFrame::SetProfile(platform::AppProfile* profile) {
     m_pProfile = profile;
     m_pProperties->SetProfile(profile);
 }
 
-// A new skill level builds other rows: the properties panel closes and stays closed; the other
-// panes are emptied and filled again once the level is in place.
-void CMainFrame::HidePaneWindows() { m_controller.Preview().HidePaneWindows(); }
-
-void CMainFrame::RestorePaneWindows() { m_controller.Preview().RestorePaneWindows(); }
-
-void CMainFrame::SetEffectiveFlags(int drawSymbols, int scenesIcon) {
-    m_controller.App().m_bDrawSymbols = drawSymbols;
-    m_controller.App().m_bScenesIcon = scenesIcon;
-}
-
-std::pair<int, int> CMainFrame::PreferredFlags() const {
-    return {m_controller.App().m_bDrawSymbolsPref, m_controller.App().m_bScenesIconPref};
-}
-
-bool CMainFrame::LoadMenu(int menuId) {
-    std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
-    if (menu.empty()) return false;
-    m_levelMenus[menuId] = std::move(menu);
-    return true;
-}
-
-bool CMainFrame::SetMenu(int menuId) {
-    if (!m_levelMenus.contains(menuId)) return false;
-    if (menuId != m_nMenuId) BuildMenuBar(menuId);
-    return true;
-}
-
-void CMainFrame::RemoveMenuItem(int commandId) {
-    QAction* action = Action(commandId);
-    if (!action) return;
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->removeAction(action);
-}
-
-bool CMainFrame::DontAskSuggestions() const { return m_controller.App().m_bDontAskSuggestions != 0; }
-
-void CMainFrame::ShowMessage(const char* text) { platform::GetHost().Message(text, platform::MB_OK); }
-
-bool CMainFrame::IsToolAvailable(editor::palettes::ToolTest test, int command) const {
-    // The palette's buttons have enable tests of their own, looser than some of their commands'.
-    if (const std::optional<bool> holds =
-            editor::palettes::ToolTestHolds(test, m_controller.Preview().IsPlaying(), m_controller.m_bBusy))
-        return *holds;
-    return IsEnabled(command);
-}
-
-int CMainFrame::CurrentTool() const { return m_controller.Input().CurrentTool(); }
-
-int CMainFrame::FrameScope() const { return m_controller.GetSelectionScope(); }
-
-int CMainFrame::FullScreenWidth() const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1024;
-}
-
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The navigation slider grows and shrinks with the window.
-    if (m_pNavBar) m_pNavBar->SetSliderWidth(FullScreenWidth(), width());
+    if (m_pNavBar) m_pNavBar->SetSliderWidth(m_barWindow.FullScreenWidth(), width());
     // Pictures edited outside while the window was in the background are taken anew.
     if (CFunDoc* doc = m_controller.Document()) doc->ReloadChangedImages();
 }
@@ -1316,7 +690,7 @@ void CMainFrame::CloseOverviewAtExit() {
 }
 
 void CMainFrame::CloseOtherWindowsAtExit() {
-    CloseFlyout();
+    m_barWindow.CloseFlyout();
     for (QWidget* child : findChildren<QWidget*>())
         if (child->isWindow() && child->isVisible()) child->hide();
 }

@@ -4,9 +4,11 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_table.h"
-#include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
+#include "ui/mainframe/frame_bars.h"
+#include "ui/mainframe/frame_levels.h"
+#include "ui/mainframe/frame_shell.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -46,14 +48,15 @@ class ToolColourWindows;
 
 // The editor's main window: the menu of the skill level, the bars and the Tools palette map to
 // command ids, which go to the Qt-free MainWindowController; the drawing view is the central widget.
-class CMainFrame : public QMainWindow,
-                   private editor::bars::LevelShell,
-                   private editor::palettes::PaletteHost,
-                   private editor::MainWindowShell,
-                   private editor::bars::BarWindow,
-                   private editor::palettes::PaletteWindow,
-                   private editor::ModeBarWindow {
+// The editor reaches the window through three objects of its own: FrameShell (the bars, palettes
+// and dialogs the editor asks for), FrameLevels (the skill levels' menus and flags) and FrameBars
+// (the bars', palettes' and fly-outs' widgets).
+class CMainFrame : public QMainWindow {
     Q_OBJECT
+    friend class FrameShell;
+    friend class FrameLevels;
+    friend class FrameBars;
+
 public:
     explicit CMainFrame(editor::MainWindowController& controller);
     ~CMainFrame() override;
@@ -68,7 +71,7 @@ public:
     // commands it posted, in order.
     void OnCommand(int commandId);
     // A command to run after the current one.
-    void PostCommand(int commandId) override;
+    void PostCommand(int commandId);
     // Called when the window is asked to close: the application saves its placement and settings
     // here. Returning false keeps the window open; true commits the close, which ends when
     // FinishClose is called (the handler's close timer).
@@ -99,7 +102,7 @@ public:
     // A command's button on the lists bar, or else on the mode bar on show; null when neither has it.
     QWidget* ListsBarButton(int commandId) const;
     // The menu resource the window shows (128 or 721).
-    int MenuId() const { return m_nMenuId; }
+    int MenuId() const { return m_levelWindow.MenuId(); }
     CToolPalette* Palette(editor::palettes::Slot slot) const;
     // The Tools palette's colour panels and the floating colour window.
     ToolColourWindows& ColourWindows() const { return *m_pColourWindows; }
@@ -129,8 +132,6 @@ private:
     void CreateView();
     void CreateColourWindows();
     void BuildClassicToolBar();
-    void BuildMenuBar(int menuId);
-    void AddMenuItems(QMenu* menu, const void* node);
     void UpdateCommandStates();
     void UpdateTitle();
     void ShowStatusBarBySetting();
@@ -155,78 +156,6 @@ private:
     // The edit guard of the commands (CommandContext::EditGuard).
     bool EditGuard(int commandId) const;
     bool IsChecked(int commandId) const;
-    // ---- BarWindow, ModeBarWindow, PaletteWindow ----
-    void BarChanged(int id, bool shown) override;
-    // The side the navigation bars dock at, as the setting names it when they are built.
-    Qt::ToolBarArea NavBarArea();
-    void UpdateModeBar(int id) override;
-    void ZoomFromList(float zoom);
-    // The Wizards bar's steps and the levels' copy of the wizard step follow the launcher.
-    void ShowWizardStep();
-    void PaletteChanged(editor::palettes::Slot slot) override;
-    // Where a palette of that outer size opens: its stored place, on screen and below the bars.
-    QPoint PalettePlace(QSize size) const;
-    void OpenFlyout(CPaletteButton& button, int barId);
-    void CloseFlyout();
-    void DropPopup(int commandId);
-    // The Export for Web button's menu of the export commands.
-    void DropExportWebPopup();
-    // The basic palette's "lib" (727) and "eff" (728) menus, right-aligned at the button's top.
-    void DropPalettePopup(int commandId);
-
-    // ---- LevelShell ----
-    int SkillLevel() const override;
-    void SetSkillLevel(int level) override;
-    void SetEffectiveFlags(int drawSymbols, int scenesIcon) override;
-    std::pair<int, int> PreferredFlags() const override;
-    void HidePaneWindows() override;
-    void RestorePaneWindows() override;
-    bool LoadMenu(int menuId) override;
-    bool SetMenu(int menuId) override;
-    void RemoveMenuItem(int commandId) override;
-    bool DontAskSuggestions() const override;
-    void RefreshNavBar() override;
-    void ResetTool() override;
-    void ShowMessage(const char* text) override;
-    // ---- PaletteHost ----
-    bool IsToolAvailable(editor::palettes::ToolTest test, int command) const override;
-    int CurrentTool() const override;
-    int FrameScope() const override;
-    // ---- MainWindowShell ----
-    void DocumentChanged() override { Refresh(); }
-    void CloseMainWindow() override { close(); }
-    void ShowStatusText(const std::string& text) override;
-    void ShowSingleStepBar(bool show, bool stepButtons) override;
-    void ShowPlaybackNavBar(const std::string& title) override;
-    void ShowEditingNavBar() override;
-    void ShowLevelBar(bool show) override;
-    void ShowStepPosition(const std::string& frame, const std::string& tween) override;
-    void ShowStepProgress(int position, int range) override;
-    void ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) override;
-    void ShowStateTitle(const std::string& title) override;
-    void BonesEntered(const std::string& shapeName) override;
-    void BonesLeft() override;
-    void ShowBonesStep(const std::string& text) override;
-    void ShowBonesPalette(bool shown) override;
-    int WizardSelection() override;
-    void ShowWizardTitle() override;
-    void ShowEditingBars() override;
-    void ApplySkillLevel(int levelCommand) override;
-    void UseOpenGL(bool on) override;
-    bool ModalDialogOpen() override;
-    bool ToolsPaletteVisible() override;
-    void SelectPalettePage(int page) override;
-    void ShowScope(int scopeCommand) override;
-    void SetMenuText(int commandId, const std::string& text) override;
-    void ShowPaletteImage(editor::PaletteButton button, int commandId, int image) override;
-    void ShowTransformButton(bool auxPalette, int image, int commandId) override;
-    void SelectFreehandPalette(int commandId, int image, int page) override;
-    void ChooseUnselectedPointColour(ColorRef start) override;
-    void OpenNumericTransform() override;
-    void CloseNumericTransform() override;
-    bool PropertiesPanelOpen() override;
-    void ClosePopup() override { CloseFlyout(); }
-    void DropScenePopup(const std::vector<editor::ScenePopupItem>& lines) override;
 
     editor::MainWindowController& m_controller;
     CFunView* m_pView = nullptr;
@@ -237,19 +166,17 @@ private:
     int m_nScorePage = 4375;
     void ShowScore();
     void CloseScore();
-    // The screen's full width, which the bars' wide-screen widths are chosen by.
-    int FullScreenWidth() const;
     std::map<int, QAction*> m_actions;
     std::function<bool(CMainFrame&)> m_closeHandler;
     // Open; closing (committed, the close timer runs); due (the timer ended: the window goes).
     enum class Closing { No, Committed, Due } m_closing = Closing::No;
-    int m_nMenuId = 0;
-    // The level menus loaded so far, kept for the next switch to their level.
-    std::map<int, std::vector<editor::cmd::MenuNode>> m_levelMenus;
+    FrameShell m_shell{*this};
+    FrameLevels m_levelWindow{*this};
+    FrameBars m_barWindow{*this};
     editor::bars::BarSet m_bars;
     editor::palettes::PaletteSlots m_slots;
-    editor::bars::SkillLevels m_levels{*this, m_bars, m_slots};
-    editor::ModeBars m_modeBars{m_bars, [this] { return SkillLevel(); }};
+    editor::bars::SkillLevels m_levels{m_levelWindow, m_bars, m_slots};
+    editor::ModeBars m_modeBars{m_bars, [this] { return m_levelWindow.SkillLevel(); }};
     std::map<int, CModeBar*> m_modeBarWidgets;
     std::map<editor::palettes::Slot, CToolPalette*> m_palettes;
     editor::palettes::PalettePlacement m_placement;

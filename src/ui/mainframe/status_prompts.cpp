@@ -17,6 +17,11 @@ QString StatusPromptText(int commandId) {
     return QString::fromUtf8(prompt.data(), static_cast<int>(prompt.size()));
 }
 
+QString ToolTipText(int commandId) {
+    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
+    return QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
+}
+
 bool PassStatusTipToParent(QWidget& window, QEvent* event) {
     if (event->type() != QEvent::StatusTip || !window.parentWidget()) return false;
     QCoreApplication::sendEvent(window.parentWidget(), event);

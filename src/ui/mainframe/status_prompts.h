@@ -14,6 +14,8 @@ namespace glim::ui {
 
 // The prompt of a command; empty when it has none.
 QString StatusPromptText(int commandId);
+// The tool tip of a command; empty when it has none.
+QString ToolTipText(int commandId);
 
 // For a floating window's event(): a status tip goes on to the window's parent (the main
 // window). True when the event was one and has been passed on.
