@@ -150,6 +150,13 @@ void ToolInput::StartTracker(int trackerId, const RectI& selection, std::optiona
     StartTransformTracker(m_Frame, trackerId, selection, centre);
 }
 
+void ToolInput::RememberReturnTool() {
+    const ToolState& tools = m_Frame.m_Tools;
+    m_nReturnTool = tools.currentTool;
+    m_nReturnTracker = tools.currentTracker;
+    m_nReturnCursor = tools.cursor;
+}
+
 void ToolInput::Register(CommandRegistry& registry) {
     registry.Handle(ToolStageIds(), *this);
     registry.Check(ToolStageCheckedIds(), *this);
@@ -301,9 +308,7 @@ bool ToolInput::RunZoomOrPan(int id) {
     }
     if (id != cmd::ID_ZOOM_DRAGGED_RECT) m_Frame.PrepareForCommand(0, 0);
     const bool leavePan = id == cmd::ID_PAN && tools.currentTool == cmd::ID_PAN;
-    m_nReturnTool = tools.currentTool;
-    m_nReturnTracker = tools.currentTracker;
-    m_nReturnCursor = tools.cursor;
+    RememberReturnTool();
     if (leavePan) return RunCommand(cmd::ID_NO_PAN);
     tools.currentTool = unsigned(id);
     if (id != cmd::ID_ZOOM_DRAGGED_RECT) tools.currentTracker = 0;

@@ -78,6 +78,8 @@ public:
     unsigned m_nReturnTool = 0;
     unsigned m_nReturnTracker = 0;
     int m_nReturnCursor = 0;
+    // Keeps the current tool, tracker and cursor as the ones that come back.
+    void RememberReturnTool();
 
     // The tracker around a change of key frame: the one armed, and the centre a rotate or
     // perspective tracker starts again about.

@@ -46,7 +46,6 @@ void SelectionState::Reset() {
     m_bShapesSelected = false;
     m_bPointsSelected = false;
     m_bHideSelection = false;
-    m_bShapesHidden = false;
 }
 
 }  // namespace glim::editor

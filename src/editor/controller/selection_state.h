@@ -28,7 +28,6 @@ public:
     bool m_bPointsSelected = false;
     // Hide Selection: the view draws no marks of the selected shapes and points.
     bool m_bHideSelection = false;
-    bool m_bShapesHidden = false;
 
 private:
     const MainWindowController& m_Frame;

@@ -53,10 +53,7 @@ bool FrameStepCommands::RunCommand(int commandId) {
         case cmd::ID_ZOOM_NONE: {
             if (frame.Preview().IsPlaying()) return false;
             frame.PrepareForCommand(0, 0);
-            ToolInput& input = frame.Input();
-            input.m_nReturnTool = tools.currentTool;
-            input.m_nReturnTracker = tools.currentTracker;
-            input.m_nReturnCursor = tools.cursor;
+            frame.Input().RememberReturnTool();
             tools.currentTool = 0;
             tools.currentTracker = 0;
             tools.cursor = 0;
