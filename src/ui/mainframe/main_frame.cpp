@@ -342,12 +342,12 @@ QAction* CMainFrame::EnsureAction(int commandId, const QString& text) {
     auto it = m_actions.find(commandId);
     if (it != m_actions.end()) return it->second;
     // A command no menu names is called by its tip.
-    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
-    const QString name = !text.isEmpty() ? text : !tip.empty() ? FromView(tip) : QString::number(commandId);
+    const QString tip = ToolTipText(commandId);
+    const QString name = !text.isEmpty() ? text : !tip.isEmpty() ? tip : QString::number(commandId);
     auto* action = new QAction(name, this);
     action->setData(commandId);
     action->setCheckable(IsCheckable(commandId));
-    if (!tip.empty()) action->setToolTip(FromView(tip));
+    if (!tip.isEmpty()) action->setToolTip(tip);
     // Menus and bars show it in the status bar while the pointer is on the command.
     action->setStatusTip(StatusPromptText(commandId));
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
@@ -365,10 +365,10 @@ void CMainFrame::BuildClassicToolBar() {
     addToolBar(Qt::TopToolBarArea, bar);
     for (int id : editor::bars::ClassicToolBarButtons()) {
         // A button of its own: the bar has no pictures, so the menus take none from it.
-        const std::string_view tip = editor::cmd::ToolTipOf(id);
-        auto* button = new QAction(FromView(tip), bar);
+        const QString tip = ToolTipText(id);
+        auto* button = new QAction(tip, bar);
         button->setData(id);
-        button->setToolTip(FromView(tip));
+        button->setToolTip(tip);
         button->setStatusTip(StatusPromptText(id));
         connect(button, &QAction::triggered, this, [this, id] { OnCommand(id); });
         // It follows the enabled state of the window's action of the command.

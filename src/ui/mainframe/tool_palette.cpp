@@ -23,8 +23,8 @@ namespace {
 using editor::palettes::PaletteButton;
 
 QString CommandLabel(int command) {
-    const std::string_view tip = editor::cmd::ToolTipOf(command);
-    return tip.empty() ? QString::number(command) : QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
+    const QString tip = ToolTipText(command);
+    return tip.isEmpty() ? QString::number(command) : tip;
 }
 
 // The rows of the Tools palette, two buttons each; the Wizards palette is one column.

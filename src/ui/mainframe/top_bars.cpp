@@ -29,18 +29,13 @@ QLabel* ReadOut(const char* name, int width, QWidget* parent) {
     return label;
 }
 
-QString TipOf(int id) {
-    const std::string_view tip = editor::cmd::ToolTipOf(id);
-    return QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
-}
-
 // The window's command on the bar, showing its picture; its words are the tool tip. The picture
 // stays off the menus, which show the command's words.
 void AddCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf, int id, const QIcon& picture) {
     if (QAction* a = actionOf(id)) {
         a->setIcon(picture);
         a->setIconVisibleInMenu(false);
-        if (!TipOf(id).isEmpty()) a->setToolTip(TipOf(id));
+        if (const QString tip = ToolTipText(id); !tip.isEmpty()) a->setToolTip(tip);
         bar->addAction(a);
     }
 }
@@ -51,9 +46,9 @@ CImageButton* AddImageButton(QToolBar* bar, const std::function<QAction*(int)>& 
     auto* button = new CImageButton(bar);
     button->setObjectName(QString("ImageButton%1").arg(id));
     button->SetBitmap(Pictures(PictureStrip::NavButtons), index, id);
-    button->setToolTip(TipOf(id));
+    button->setToolTip(ToolTipText(id));
     button->setStatusTip(StatusPromptText(id));
-    button->setAccessibleName(TipOf(id));
+    button->setAccessibleName(ToolTipText(id));
     button->setFixedSize(35, 23);
     if (QAction* action = actionOf(id)) {
         button->setEnabled(action->isEnabled());
@@ -76,8 +71,7 @@ void AddStepCommand(QToolBar* bar, const std::function<QAction*(int)>& actionOf,
                     StepButton*& button) {
     QAction* a = actionOf(id);
     if (!a) return;
-    const std::string_view tip = editor::cmd::ToolTipOf(id);
-    if (!tip.empty()) a->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    if (const QString tip = ToolTipText(id); !tip.isEmpty()) a->setToolTip(tip);
     button = new StepButton(glyph, bar);
     button->setObjectName(glyph == StepGlyph::Back ? "StepBack" : "StepForward");
     button->setDefaultAction(a);
@@ -364,7 +358,7 @@ QToolButton* CModeBar::MakeCommandButton(int commandId, const QString& text) {
         button->setIcon(
             Pictures(BarStrip(m_nBarId)).Icon(editor::bars::ImageIndex(editor::bars::BarButtons(m_nBarId), commandId)));
         button->setIconSize(Pictures(BarStrip(m_nBarId)).PictureSize());
-        button->setAccessibleName(TipOf(commandId));
+        button->setAccessibleName(ToolTipText(commandId));
     }
     RunsCommand(button, commandId);
     return button;
@@ -395,8 +389,7 @@ CTextToggleButton* CModeBar::MakeModeButton(int commandId, const QString& text, 
 
 void CModeBar::RunsCommand(QAbstractButton* button, int commandId) {
     button->setObjectName(QString("Button%1").arg(commandId));
-    const std::string_view tip = editor::cmd::ToolTipOf(commandId);
-    if (!tip.empty()) button->setToolTip(QString::fromUtf8(tip.data(), static_cast<int>(tip.size())));
+    if (const QString tip = ToolTipText(commandId); !tip.isEmpty()) button->setToolTip(tip);
     button->setStatusTip(StatusPromptText(commandId));
     // The button runs the window's command and follows its enabled state; its text and pressed
     // state are the bar's own.
