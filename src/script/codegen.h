@@ -71,6 +71,8 @@ private:
     void PatchAll(std::vector<size_t>& fields, size_t target);
     void PushScope(ScopeKind kind, std::string target = {});
     void PopScope();
+    // The target of the innermost tellTarget among the first `depth` scopes of the function ("" for none).
+    std::string TargetAt(size_t depth) const;
 
     // Expressions.
     void PushName(const std::string& name);  // string push + Flash 6 check

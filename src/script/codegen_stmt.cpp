@@ -35,6 +35,12 @@ void AsCodeGen::PushScope(ScopeKind kind, std::string target) {
 
 void AsCodeGen::PopScope() { m_Scopes.pop_back(); }
 
+std::string AsCodeGen::TargetAt(size_t depth) const {
+    for (size_t i = depth; i-- > 0 && m_Scopes[i].kind != ScopeKind::Function;)
+        if (m_Scopes[i].kind == ScopeKind::TellTarget) return m_Scopes[i].target;
+    return {};
+}
+
 void AsCodeGen::PatchAll(std::vector<size_t>& fields, size_t target) {
     for (size_t f : fields) m_Out.PatchBranch(f, target);
     fields.clear();
@@ -314,15 +320,7 @@ void AsCodeGen::EmitJump(AsJumpStatement& s) {
         else if (k == ScopeKind::TellTarget)
             crossedTellTarget = true;
     }
-    if (crossedTellTarget) {
-        std::string restore;
-        for (int i = target; i >= 0 && m_Scopes[static_cast<size_t>(i)].kind != ScopeKind::Function; --i)
-            if (m_Scopes[static_cast<size_t>(i)].kind == ScopeKind::TellTarget) {
-                restore = m_Scopes[static_cast<size_t>(i)].target;
-                break;
-            }
-        m_Out.SetTarget(restore);
-    }
+    if (crossedTellTarget) m_Out.SetTarget(TargetAt(static_cast<size_t>(target) + 1));
     size_t field = m_Out.BranchForward(kActionJump);
     Scope& sc = m_Scopes[static_cast<size_t>(target)];
     (isBreak ? sc.breaks : sc.continues).push_back(field);
@@ -373,12 +371,7 @@ void AsCodeGen::EmitTellTarget(AsHandlerStatement& s) {
         Fail(s.Line(), "tellTarget takes one target");
         return;
     }
-    std::string restore;
-    for (auto it = m_Scopes.rbegin(); it != m_Scopes.rend() && it->kind != ScopeKind::Function; ++it)
-        if (it->kind == ScopeKind::TellTarget) {
-            restore = it->target;
-            break;
-        }
+    const std::string restore = TargetAt(m_Scopes.size());
     const std::string& target = s.m_pEvents->GetAt(0);
     m_Out.SetTarget(target);
     PushScope(ScopeKind::TellTarget, target);

@@ -21,11 +21,14 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define GLIM_ARENA_ASAN_HEADER 1
+#define GLIM_ARENA_ASAN 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN_HEADER)
+#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN)
 #include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
 #endif
 
 namespace glim::script {
@@ -95,10 +98,8 @@ private:
         auto at = (reinterpret_cast<uintptr_t>(m_pNext) + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
         if (at + size > reinterpret_cast<uintptr_t>(m_pEnd)) return AllocateInNewChunk(size, align);
         m_pNext = reinterpret_cast<std::byte*>(at + size);
-#if defined(__SANITIZE_ADDRESS__) || defined(GLIM_ARENA_ASAN_HEADER)
         // A rewound chunk kept in place is poisoned until its room is handed out again.
-        __asan_unpoison_memory_region(reinterpret_cast<void*>(at), size);
-#endif
+        ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(at), size);
         return reinterpret_cast<void*>(at);
     }
     void* AllocateInNewChunk(size_t size, size_t align);
