@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -94,6 +95,27 @@ protected:
     editor::MainWindowController controller{app};
     std::unique_ptr<ui::PropertiesWindow> window;
 };
+
+// With nothing selected the panel is the empty "Shape Properties" one, and it shows no help text
+// of a row the panel before it had.
+TEST_F(PropertiesWindowTest, NothingSelectedShowsTheEmptyPanelWithoutAnOldRowsHelp) {
+    AddTwoSelectedSquares();
+    Open();
+    QTreeWidget* list = window->List(0);
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(1));
+    ASSERT_FALSE(window->HelpText()->text().isEmpty()) << "a row's help shows while it is current";
+
+    // Closed, nothing selected, opened again.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    ASSERT_FALSE(window->isVisible());
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_UNSELECT_ALL));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Shape Properties");
+    for (int page = 0; page < 4; ++page) EXPECT_EQ(window->List(page)->topLevelItemCount(), 0) << page;
+    EXPECT_EQ(window->HelpText()->text(), "");
+}
 
 TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
     AddTwoSelectedSquares();

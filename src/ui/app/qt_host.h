@@ -3,6 +3,7 @@
 #include "base/host/host.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -46,12 +47,18 @@ private:
     // A message box, with a check box under it when `checkBoxText` is given.
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags,
                     const std::string* checkBoxText, bool& checked);
+    // Where a file prompt starts: the folder the prompt asks for, else the folder of the file
+    // last chosen in any file prompt of this run, else the working folder; with the proposed name.
+    QString PromptStart(const platform::FilePrompt& prompt) const;
+    // Remembers the folder of a chosen file for the next prompt.
+    void Chosen(const QString& path);
 
     QWidget* m_pMainWindow = nullptr;
     std::function<void(int)> m_commandHandler;
     std::function<void(unsigned)> m_refreshHandler;
     std::map<int, QTimer*> m_timers;
     int m_nextTimerId = 1;
+    QString m_lastFolder;
 };
 
 // "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".

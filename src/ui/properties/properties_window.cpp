@@ -286,6 +286,8 @@ QPushButton* PropertiesWindow::PanelButton(int controlId) const {
 
 void PropertiesWindow::Build(editor::props::PropertiesPanel& panel) {
     BuildPanelButtons(panel);
+    // A new panel has no row made current yet, and so no help text.
+    m_pHelp->clear();
     m_bFilling = true;
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];

@@ -1,6 +1,10 @@
 #include "ui/widgets/title_bar_width.h"
 
+#include "ui/widgets/list_entries.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -26,7 +30,31 @@ int TitleBarWidth(const QString& title) {
 void MakeRoomForTitle(QWidget& window) {
     const int room = TitleBarWidth(window.windowTitle());
     window.setMinimumWidth(std::max(window.minimumWidth(), room));
+    if (window.maximumWidth() < room) window.setMaximumWidth(room);
     if (window.width() < room) window.resize(room, window.height());
+}
+
+bool TextRoomFilter::eventFilter(QObject* watched, QEvent* event) {
+    const bool shown = event->type() == QEvent::Show;
+    if (!shown && event->type() != QEvent::WindowTitleChange) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || qobject_cast<QMessageBox*>(window)) return false;
+    const Qt::WindowType type = window->windowType();
+    // A drop-down list opening, with the entries it holds now.
+    if (shown && type == Qt::Popup) {
+        if (auto* list = qobject_cast<QComboBox*>(window->parentWidget())) {
+            ShowEntriesWhole(*list);
+            const int room = window->minimumSizeHint().width();
+            if (window->width() < room) window->resize(room, window->height());
+        }
+        return false;
+    }
+    // Dialogs and tool windows; not tips or the like.
+    if (type != Qt::Dialog && type != Qt::Tool && type != Qt::Window) return false;
+    if (!window->windowTitle().isEmpty() && (shown || window->isVisible())) MakeRoomForTitle(*window);
+    if (shown)
+        for (QComboBox* list : window->findChildren<QComboBox*>()) ShowEntriesWhole(*list);
+    return false;
 }
 
 void MakeRoomForTitle(QMessageBox& box) {
