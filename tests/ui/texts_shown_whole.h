@@ -51,6 +51,16 @@ inline std::vector<std::string> CutTexts(QWidget& window) {
         report("title", window.windowTitle(), TitleShownWidth(window.windowTitle()), window.width());
     const auto shown = [&](const QWidget* w) { return w->isVisibleTo(&window) && w->width() > 0; };
 
+    // Nothing that shows words reaches past the window's edge.
+    for (QWidget* box : window.findChildren<QWidget*>()) {
+        if (!shown(box) || box->window() != &window) continue;
+        if (!qobject_cast<QLabel*>(box) && !qobject_cast<QAbstractButton*>(box) && !qobject_cast<QComboBox*>(box) &&
+            !(qobject_cast<QAbstractItemView*>(box) && !qobject_cast<QHeaderView*>(box)))
+            continue;
+        const QRect at(box->mapTo(&window, QPoint(0, 0)), box->size());
+        if (at.right() >= window.width() || at.bottom() >= window.height())
+            report("box beyond the window's edge", box->objectName(), at.right() + 1, window.width());
+    }
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!shown(label) || label->text().isEmpty() || label->wordWrap()) continue;
         // Without wrapping, a label's smallest size holds its whole text.

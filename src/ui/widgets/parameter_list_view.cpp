@@ -137,6 +137,9 @@ void ParameterListView::ShowRows() {
         // A window already shown grows with it rather than squeezing its other controls.
         QWidget* owner = window();
         if (owner != this && owner->isVisible() && owner->layout()) {
+            // Its layouts measure the new minimum only once told it changed.
+            for (QLayout* layout : owner->findChildren<QLayout*>()) layout->invalidate();
+            owner->layout()->invalidate();
             const int room = owner->layout()->totalMinimumSize().width();
             if (owner->width() < room) owner->resize(room, owner->height());
         }
