@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -31,7 +32,16 @@ void MakeRoomForTitle(QWidget& window) {
     const int room = TitleBarWidth(window.windowTitle());
     window.setMinimumWidth(std::max(window.minimumWidth(), room));
     if (window.maximumWidth() < room) window.setMaximumWidth(room);
-    if (window.width() < room) window.resize(room, window.height());
+    if (window.width() >= room) return;
+    window.resize(room, window.height());
+    KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const int over = window.geometry().right() - screen->availableGeometry().right();
+    if (over > 0) window.move(std::max(screen->availableGeometry().left(), window.x() - over), window.y());
 }
 
 bool TextRoomFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,9 @@ int TitleBarWidth(const QString& title);
 
 // Widens a window that is not shown yet, and keeps it, to at least TitleBarWidth of its title.
 void MakeRoomForTitle(QWidget& window);
+// Moves a window that reaches past its screen's right edge back to the left (a window placed at
+// the edge and then widened grows to the left).
+void KeepOnScreen(QWidget& window);
 // The same for a message box, which lays itself out again when it shows.
 void MakeRoomForTitle(QMessageBox& box);
 
