@@ -145,12 +145,7 @@ ShapeByFrame* ImportCentred(CFunDoc& doc, const std::filesystem::path& png) {
     if (!ImportImage(doc, *doc.GetMainMovie(), png.string())) return nullptr;
     CKeyFrame* kf = doc.GetKeyFrame(0);
     if (!kf || kf->GetShapeCount() == 0) return nullptr;
-    ShapeByFrame* shape = kf->GetShape(kf->GetShapeCount() - 1);
-    AffineF fill;
-    fill.tx = 299;
-    fill.ty = 183;
-    shape->SetFillTransform(fill);
-    return shape;
+    return kf->GetShape(kf->GetShapeCount() - 1);
 }
 
 // A PNG with alpha imported into a document and exported with it: as JPEG with an alpha plane,

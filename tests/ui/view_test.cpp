@@ -9,10 +9,13 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/shape_view_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "formats/image/image_file.h"
+#include "model/movie/key_frame.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/fake_dialogs.h"
+#include "support/quartered_picture.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"
@@ -321,6 +324,26 @@ TEST_F(GroupMaskView, AGroupMadeAMaskShowsTheSquareUnderEachOfItsMembers) {
         const QPoint under = ViewPoint(x + 10, row), beside = ViewPoint(x + side - 10, row);
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, under.x(), under.y()), red)) << row;
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, beside.x(), beside.y()), kWhite)) << row;
+    }
+}
+
+// A picture brought in by the window's File > Import... > Image shows each of its quarters where
+// the file has it, inside the picture's box around the centre of the reference stage.
+TEST_F(DrawingView, AnImportedPictureShowsEachQuarterWhereTheFileHasIt) {
+    ASSERT_TRUE(WriteImage(test::QuarteredPicture(), Path("quarters.png"), "png"));
+    answers.QueueFileAnswer(Path("quarters.png"));
+    frame->OnCommand(editor::cmd::ID_IMPORT_IMAGE);
+    QApplication::processEvents();
+    CKeyFrame* kf = Controller().CurrentKeyFrame();
+    ASSERT_NE(kf, nullptr);
+    ASSERT_GT(kf->GetShapeCount(), 0);
+    const RectI box = kf->GetShape(kf->GetShapeCount() - 1)->Bounds();
+    EXPECT_EQ(box.left, 269);
+    EXPECT_EQ(box.top, 173);
+    const QImage shown = Shown();
+    for (const test::QuarterProbe& p : test::kQuarterProbes) {
+        const QPoint at = ViewPoint(static_cast<float>(box.left + p.x), static_cast<float>(box.top + p.y));
+        EXPECT_TRUE(ViewPixelNear(PixelOf(shown, at.x(), at.y()), {p.r, p.g, p.b})) << p.x << ", " << p.y;
     }
 }
 

@@ -39,6 +39,10 @@ public:
     void ShowMessage(const std::string& text) override {
         if (CFunDoc* doc = m_Frame.Document()) doc->ShowMessage(text);
     }
+    void UpdateShapeInAllFrames(CShapeParent* parent) override {
+        CFunDoc* doc = m_Frame.Document();
+        if (CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr) movie->UpdateShapeInAllFrames(parent);
+    }
     CShapeBitmap* FindOrImportBitmap(const std::string& path) override {
         CFunDoc* doc = m_Frame.Document();
         CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;

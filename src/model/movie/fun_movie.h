@@ -252,6 +252,10 @@ public:
     bool CanUndoFrame(int index) const;
     bool CanRedoFrame(int index) const;
 
+    // Every state of the parent in every key frame (group members too) brings its fill up to
+    // date after the parent's fill changed: a bitmap fill starts unturned at the state's corner.
+    void UpdateShapeInAllFrames(CShapeParent* parent);
+
     // ---- default instance names and labels ----
     int AnyKeyFrameUses(const CShapeParent* p) const;
     void MakeUniqueSwfName(std::string& out) const;

@@ -3,6 +3,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_members.h"
 
 namespace glim {
 
@@ -16,5 +17,25 @@ void UpgradeShapeStates(OwnedList<CKeyFrame>& frames, int fileVersion, std::size
 }
 
 void UpgradeShapeStates(CFunMovie& movie, int fileVersion) { UpgradeShapeStates(movie.m_KeyFrames, fileVersion); }
+
+namespace {
+
+void UpdateStateForParent(ShapeByFrame& state, CShapeParent* parent) {
+    if (const ShapeMembers* members = state.Members()) {
+        for (int i = 0; i < members->GetMemberCount(); ++i)
+            if (ShapeByFrame* member = members->GetMember(i)) UpdateStateForParent(*member, parent);
+        return;
+    }
+    state.ResetFillOrigin(parent);
+}
+
+}  // namespace
+
+void CFunMovie::UpdateShapeInAllFrames(CShapeParent* parent) {
+    if (!parent) return;
+    for (const auto& kf : m_KeyFrames)
+        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+            if (ShapeByFrame* state = kf->GetShape(i)) UpdateStateForParent(*state, parent);
+}
 
 }  // namespace glim

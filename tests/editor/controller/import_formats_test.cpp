@@ -12,6 +12,9 @@
 #include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+#include "support/quartered_picture.h"
 
 namespace glim::test {
 namespace {
@@ -82,6 +85,39 @@ TEST_F(ImportFormats, TiffAndPcxPicturesBecomePictureShapesOfTheirPixels) {
         const RectI box = shape->Bounds();
         EXPECT_EQ(box.right - box.left, expected.width);
         EXPECT_EQ(box.bottom - box.top, expected.height);
+        m_host.ClearRecords();
+    }
+}
+
+// The picture's box in the editor's drawing: each quarter where the file has it, inside the box
+// that starts at the shape's corner, from its first pixel to its last.
+TEST_F(ImportFormats, APictureShowsEachQuarterWhereTheFileHasIt) {
+    const Bitmap32 picture = QuarteredPicture();
+    for (const char* extension : {"png", "bmp"}) {
+        SCOPED_TRACE(extension);
+        const std::string path = Path(std::string("quarters.") + extension);
+        ASSERT_TRUE(WriteImage(picture, path, extension));
+        const int before = Frame().GetShapeCount();
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_IMAGE, path));
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        const RectI box = Frame().GetShape(before)->Bounds();
+        EXPECT_EQ(box.left, 269);
+        EXPECT_EQ(box.top, 173);
+
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(800, 600), 1);
+        canvas.Fill(0xFFFFFF);
+        glim::draw::KeyFrameDrawArgs args;
+        args.kinds = &doc->Kinds();
+        args.canvas = &canvas;
+        args.origin = controller.Stage().MovieOrigin(800, 600);
+        args.drawMarks = false;
+        glim::draw::DrawKeyFrame(Frame(), args);
+        // The shape drawn last lies on top of the ones before.
+        for (const QuarterProbe& p : kQuarterProbes)
+            EXPECT_EQ(canvas.GetPixel(args.origin.x + box.left + p.x, args.origin.y + box.top + p.y),
+                      MakeRgb(p.r, p.g, p.b))
+                << p.x << ", " << p.y;
         m_host.ClearRecords();
     }
 }
