@@ -310,12 +310,6 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
                 for (int i = 0, count = f->GetShapeCount(); i < count; ++i)
                     if (const ShapeByFrame* s = f->GetShape(i))
                         if (const CShapeParent* p = s->GetShapeParent()) placed.try_emplace(p, true);
-    auto heldByAltFrame = [&](CShapeParent* p) {
-        for (const auto& af : movie.m_AltFrames)
-            if (af && af->FindShapeOfParent(p)) return true;
-        return false;
-    };
-    auto held = [&](CShapeParent* p) { return placed.contains(p) || movie.AnyKeyFrameUses(p) || heldByAltFrame(p); };
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
@@ -328,7 +322,7 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
         p->m_nExportLevel = d;
         depth[p.get()] = d;
         if (p->HasScrollBar() && !group) ++scrollBars;  // the depth above the field is its scroll bar's
-        if (group || !held(p.get())) ++absent;
+        if (group || (!placed.contains(p.get()) && p->IsUnused(movie))) ++absent;
     }
     return depth;
 }
