@@ -622,8 +622,9 @@ int CTweenShapeWV::ChangesOverSteps() const {
         m_nThicknessStart != m_nThicknessEnd)
         return 1;
     if (FillOf(m_pFillStart) != FillOf(m_pFillEnd)) return 1;
-    const CGradient* gs = m_pStart ? m_pStart->GetGradient() : nullptr;
-    const CGradient* ge = m_pEnd ? m_pEnd->GetGradient() : nullptr;
+    // The gradients the steps blend: a state without one is compared through its stand-in.
+    const CGradient* gs = m_pStartGradient;
+    const CGradient* ge = m_pEndGradient;
     if (gs && ge) {
         if (gs->GetBandCount() != ge->GetBandCount() || gs->m_fScaleX != ge->m_fScaleX ||
             gs->m_fScaleY != ge->m_fScaleY || gs->m_fSkewB != ge->m_fSkewB || gs->m_fSkewC != ge->m_fSkewC ||
