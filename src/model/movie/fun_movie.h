@@ -253,7 +253,8 @@ public:
     bool CanRedoFrame(int index) const;
 
     // Every state of the parent in every key frame (group members too) brings its fill up to
-    // date after the parent's fill changed: a bitmap fill starts unturned at the state's corner.
+    // date after the parent was given a picture: the picture starts unturned at the state's corner.
+    // A parent without a picture leaves its states as they are.
     void UpdateShapeInAllFrames(CShapeParent* parent);
 
     // ---- default instance names and labels ----

@@ -4,6 +4,7 @@
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
+#include "model/shape/shape_parent.h"
 
 namespace glim {
 
@@ -32,7 +33,9 @@ void UpdateStateForParent(ShapeByFrame& state, CShapeParent* parent) {
 }  // namespace
 
 void CFunMovie::UpdateShapeInAllFrames(CShapeParent* parent) {
-    if (!parent) return;
+    // A shape that shows no picture keeps the places its states give one: an Undo that brings the
+    // picture back finds them as they were.
+    if (!parent || !parent->GetShapeBitmap()) return;
     for (const auto& kf : m_KeyFrames)
         for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
             if (ShapeByFrame* state = kf->GetShape(i)) UpdateStateForParent(*state, parent);
