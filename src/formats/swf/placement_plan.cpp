@@ -24,11 +24,11 @@ TweenPlan PlanTween(const TweenFacts& f) {
         return plan;
     }
     if (IsSymbolish(f)) return plan;
-    // A morph left on display gives way to a shape placed once in the last frame and where the
-    // shape goes; a bitmap fill is placed anew in every frame; a cubic tween, an open outline and
-    // a morph no smaller than its frames are drawn frame by frame.
-    const bool morphGivesWay = f.morphOnDisplay && (f.lastFrame || f.endsAtNext);
-    plan.morph = !morphGivesWay && !f.fillBitmap && !f.cubic && f.closed && UsesMorph(f);
+    // A morph left on display gives way to a shape placed once in the last frame, where the
+    // shape goes and where nothing changes; a bitmap fill is placed anew in every frame; a cubic
+    // tween, an open outline and a morph no smaller than its frames are drawn frame by frame.
+    const bool morphGivesWay = f.morphOnDisplay && (f.lastFrame || f.endsAtNext || !f.changes);
+    plan.morph = !morphGivesWay && f.changes && !f.fillBitmap && !f.cubic && f.closed && UsesMorph(f);
     return plan;
 }
 

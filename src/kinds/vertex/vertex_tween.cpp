@@ -707,12 +707,13 @@ RectF TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, floa
 
 }  // namespace
 
-void CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int step) const {
+bool CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
     GatherStepOutline(pts, origin, scale, step);
     rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
+    return zoom != 1.0f;
 }
 
 // ---- in-between state ----------------------------------------------------------

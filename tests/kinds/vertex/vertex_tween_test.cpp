@@ -464,13 +464,13 @@ TEST(VertexShapeTween, WindingBoundsAndKinds) {
     t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
     RectI zoomed;
-    t.GetStepBounds(zoomed, PointF{}, 1.0f, 1);
+    EXPECT_TRUE(t.GetStepBounds(zoomed, PointF{}, 1.0f, 1));
     EXPECT_EQ(zoomed.Width(), 20);
     EXPECT_EQ(zoomed.left, -5);
     RectI plain;
     t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
-    t.GetStepBounds(plain, PointF{100, 0}, 1.0f, 0);
+    EXPECT_FALSE(t.GetStepBounds(plain, PointF{100, 0}, 1.0f, 0));
     EXPECT_EQ(plain.left, 100);
     EXPECT_EQ(plain.Width(), 10);
 
