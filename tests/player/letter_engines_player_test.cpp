@@ -299,6 +299,47 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
     }
 }
 
+// A tab in the text makes no letter but counts in the engine's numChar: the engines still write
+// every letter, stop once when they do not loop and start again when they do.
+TEST(LetterEnginesInThePlayer, ATabInTheTextLeavesTheEnginesTheirLetters) {
+    struct Row {
+        const char* tag;
+        const char* name;
+        std::vector<std::pair<const char*, int>> values;
+        const char* until;
+    };
+    const Row rows[] = {
+        {"$swms$", "tab-writeon-wait", {{"waitCharEnd", 1}, {"delay", 10}}, kStopped},
+        {"$swms$", "tab-writeon-loop", {{"loop", 1}, {"loopDelay", 0}, {"delay", 10}}, kLooped},
+        {"$boms$", "tab-bounce", {}, kStopped},
+    };
+    std::vector<testing::PlayJob> jobs;
+    for (const Row& row : rows) {
+        auto effect = MakeTableLetterEffect(row.tag);
+        for (const auto& [name, value] : row.values) EXPECT_TRUE(effect->Set(name, value)) << name;
+        std::vector<std::string> messages;
+        testing::PlayJob job{testing::ExportEffectText(std::move(effect), "Hel\tlo", row.name, &messages, 60), {}};
+        EXPECT_TRUE(messages.empty()) << row.name << ": " << messages.front();
+        job.options.waitMs = 0;
+        job.options.untilTrace = row.until;
+        jobs.push_back(job);
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), std::size(rows));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const auto& r = results[i];
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(r.Traced(rows[i].until));
+        if (std::string(rows[i].tag) == "$swms$") {
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_TRUE(TracedStart(r, "writeon letter" + std::to_string(k) + " 1 ")) << "letter " << k;
+            }
+        }
+    }
+}
+
 // Particles names a clip of the components document: the export brings the clip along and the
 // engine's particles are copies of it; without a name they are its own sparks.
 TEST(LetterEnginesInThePlayer, ParticlesAreCopiesOfTheNamedLibraryClip) {
