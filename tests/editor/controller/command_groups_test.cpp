@@ -601,6 +601,66 @@ TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovi
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1);
 }
 
+// The room an added effect needs comes from the current key frame: its selected shapes are
+// copied into the key frames after the shape's last one, whatever the shape looks like there.
+TEST_F(GroupCommandsTest, AnAddedFadeInCarriesTheCurrentFramesShapeOnPastItsLastFrame) {
+    Build(5, 1);
+    CKeyFrame* second = doc->GetKeyFrame(1);
+    for (int k = 1; k < 5; ++k) doc->GetKeyFrame(k)->RemoveShape(Shape(k, 0));
+    Square(1, 0, 100, 10, 20);  // the square moved on in the second key frame, and ends there
+    second->GetShape(0)->Deselect();
+    controller.GoToKeyFrame(0);
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+        CannedEffectValues v = start;
+        v.duration = 3;
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_IN));
+    // Four key frames for the fade: two more after the second, copies of the first key frame's.
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 5);
+    for (int k : {2, 3}) {
+        ASSERT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+        EXPECT_EQ(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0])->Bounds(), Box(0, 0)) << k;
+    }
+    EXPECT_EQ(doc->GetKeyFrame(4)->FindShapeOfParent(parents[0]), nullptr);
+    EXPECT_TRUE(Shape(0, 0)->IsSelected()) << "the selection stays";
+}
+
+// A rotate makes room for its initial part, then for its final part counting the initial one.
+TEST_F(GroupCommandsTest, AnAddedRotateMakesRoomForEachPartInTurn) {
+    const struct {
+        int initialOn, initialFrames, finalOn, finalFrames, frames;
+    } rows[] = {
+        {1, 2, 1, 3, 6},  // initial: 3 key frames; final: 1 of them free, 3 more
+        {1, 2, 0, 3, 3},  // the final part off grows nothing
+        {0, 2, 1, 3, 4},  // no initial part: the final part alone
+        {1, 0, 1, 0, 1},  // parts of no frames: the one key frame is enough
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.initialOn << " " << r.initialFrames << " " << r.finalOn << " "
+                                        << r.finalFrames);
+        controller.SetDocument(nullptr);
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        parents.clear();
+        Build(1, 1);
+        FakeEffectDialogs effects(Groups().Effects());
+        effects.options = [&](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+            CannedEffectValues v = start;
+            v.baf = 0;
+            v.initialOn = r.initialOn;
+            v.initialFrames = r.initialFrames;
+            v.finalOn = r.finalOn;
+            v.finalFrames = r.finalFrames;
+            return std::optional<CannedEffectValues>(v);
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_ROTATE));
+        ASSERT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), r.frames);
+        for (int k = 0; k < r.frames; ++k) EXPECT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+    }
+}
+
 TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
     Build(1, 1);
     FakeEffectDialogs effects(Groups().Effects());
