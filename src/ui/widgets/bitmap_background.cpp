@@ -59,6 +59,8 @@ void SetBitmapBackgroundToFace(QImage& picture, int corner, QRgb face, int depth
     if (const std::optional<QRgb> colour = FaceForDepth(face, depth)) ReplaceBitmapBackground(picture, *colour, corner);
 }
 
-void SetBitmapBackgroundWhite(QImage& picture, int corner) { ReplaceBitmapBackground(picture, qRgb(255, 255, 255), corner); }
+void SetBitmapBackgroundWhite(QImage& picture, int corner) {
+    ReplaceBitmapBackground(picture, qRgb(255, 255, 255), corner);
+}
 
 }  // namespace glim::ui
