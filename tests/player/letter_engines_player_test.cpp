@@ -299,19 +299,20 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
     }
 }
 
-// A tab in the text makes no letter but counts in the engine's numChar: the engines still write
-// every letter, stop once when they do not loop and start again when they do.
+// A tab in the text makes no letter but counts in the engine's numChar: the frame scripts still
+// take every letter in turn, waiting for each when told to, stop once when they do not loop and
+// start again when they do.
 TEST(LetterEnginesInThePlayer, ATabInTheTextLeavesTheEnginesTheirLetters) {
     struct Row {
         const char* tag;
         const char* name;
         std::vector<std::pair<const char*, int>> values;
         const char* until;
+        const char* lastStep;  // the trace every letter gives when it is done: "<word> letterK <step> "
     };
     const Row rows[] = {
-        {"$swms$", "tab-writeon-wait", {{"waitCharEnd", 1}, {"delay", 10}}, kStopped},
-        {"$swms$", "tab-writeon-loop", {{"loop", 1}, {"loopDelay", 0}, {"delay", 10}}, kLooped},
-        {"$boms$", "tab-bounce", {}, kStopped},
+        {"$w1ms$", "tab-stretched-wait", {{"waitCharEnd", 1}, {"delay", 10}}, kStopped, "stretched letter%d 20 "},
+        {"$swms$", "tab-writeon-loop", {{"loop", 1}, {"loopDelay", 0}, {"delay", 10}}, kLooped, "writeon letter%d 1 "},
     };
     std::vector<testing::PlayJob> jobs;
     for (const Row& row : rows) {
@@ -332,10 +333,12 @@ TEST(LetterEnginesInThePlayer, ATabInTheTextLeavesTheEnginesTheirLetters) {
         ASSERT_TRUE(r.ran) << r.runError;
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
         EXPECT_TRUE(r.Traced(rows[i].until));
-        if (std::string(rows[i].tag) == "$swms$") {
-            for (int k = 0; k < 5; ++k) {
-                EXPECT_TRUE(TracedStart(r, "writeon letter" + std::to_string(k) + " 1 ")) << "letter " << k;
-            }
+        // The five letters of "Hel<tab>lo", each done.
+        for (int k = 0; k < 5; ++k) {
+            const std::string pattern = rows[i].lastStep;
+            const std::size_t at = pattern.find("%d");
+            const std::string head = pattern.substr(0, at) + std::to_string(k) + pattern.substr(at + 2);
+            EXPECT_TRUE(TracedStart(r, head)) << head;
         }
     }
 }
