@@ -114,6 +114,7 @@ TEST_F(SmallValueDialogsTest, ScaleTranslateRefusesBadValuesAndOkScales) {
             Type(d.translateY, "0");
             Ok(d.buttons);
             EXPECT_EQ(d.result(), QDialog::Accepted);
+            if (d.isVisible()) d.reject();  // a refusal left it open: the test goes on without it
         },
         answered);
     frame->OnCommand(cmd::ID_SCALE_TRANSLATE_MOVIE);
