@@ -92,7 +92,8 @@ TEST_F(BarsAndPalettes, ThePullDownsShowTheClassicBarsPicturesAndPointToTheirSub
             const QRgb ground = image.pixel(r.left() + area.left() - 1, r.top() + 1);
             int n = 0;
             for (int y = r.top() + area.top(); y <= r.top() + area.bottom(); ++y)
-                for (int x = r.left() + area.left(); x <= r.left() + area.right(); ++x) n += image.pixel(x, y) != ground;
+                for (int x = r.left() + area.left(); x <= r.left() + area.right(); ++x)
+                    n += image.pixel(x, y) != ground;
             return n;
         };
         const QRect picture(3, 3, 16, 14);

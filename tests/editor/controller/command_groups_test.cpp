@@ -1913,6 +1913,30 @@ TEST_F(GroupCommandsTest, ConvertToMovieClipTakesTheSelectionOfEveryKeyFrame) {
     }
 }
 
+// Select All takes the scope back to this frame and selects the current key frame's shapes only,
+// also when the shape was selected in every frame: Convert to Movie Clip then makes a clip of this
+// key frame's selection, and the other key frames keep their shapes.
+TEST_F(GroupCommandsTest, ConvertToMovieClipAfterSelectAllTakesTheCurrentKeyFrame) {
+    Build(3, 1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
+    controller.GoToKeyFrame(1);
+    Shape(1, 0)->SelectInAllFrames();
+    controller.Selection().UpdateSelectionFlags();
+    ASSERT_NE(controller.GetSelectionScope(), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_ALL));
+    EXPECT_EQ(controller.GetSelectionScope(), 0);
+    for (int k : {0, 2}) EXPECT_FALSE(Shape(k, 0)->IsSelected()) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    const auto* instance = dynamic_cast<const CSpriteByFrame*>(Shape(1, 0));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->GetSprite()->GetMovie()->GetKeyFrameCount(), 1);
+    for (int k : {0, 2}) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1);
+        EXPECT_EQ(Shape(k, 0)->GetShapeParent(), parents[0]) << "the shape stays";
+    }
+}
+
 // A selection whose box has no width or no height converts into nothing; a button takes the
 // shapes of the current key frame, and every key frame that shows them shows the button instead.
 TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonReplacesItsShapesEverywhere) {
