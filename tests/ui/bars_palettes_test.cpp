@@ -19,6 +19,7 @@
 #include "ui/view/fun_view.h"
 #include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/latching_buttons.h"
+#include "ui/widgets/menu_look_style.h"
 #include "ui/widgets/strip_pictures.h"
 #include "ui/widgets/toolbar_pictures.h"
 
@@ -69,6 +70,46 @@ TEST_F(BarsAndPalettes, TheAdvancedLevelShowsMenu128WithPoints) {
     ASSERT_NE(f.NavBar(), nullptr);
     ASSERT_NE(f.ListsBar(), nullptr);
     EXPECT_EQ(f.ListsBar()->BarId(), 631);
+}
+
+// The window's pull-downs under the program's menu look: an item whose command is a button of the
+// classic tool bar shows that button's picture, one whose command is not shows none, and an item
+// that opens a pull-down points to it; the pull-down's frame stands inside its shadow bands.
+TEST_F(BarsAndPalettes, ThePullDownsShowTheClassicBarsPicturesAndPointToTheirSubmenus) {
+    const QString platformStyle = QApplication::style()->name();
+    QApplication::setStyle(new ui::CMenuLookStyle);
+    {
+        ui::CMainFrame& f = Open(33096);
+        QMenu* file = f.menuBar()->actions().at(0)->menu();
+        ASSERT_NE(qobject_cast<ui::CMenuXP*>(file), nullptr);
+        file->popup(f.mapToGlobal(QPoint(5, 5)));
+        QApplication::processEvents();
+        const QImage image = file->grab().toImage();
+        QAction* exportMovie = nullptr;
+        for (QAction* a : file->actions())
+            if (a->menu() && a->text().contains("Export Movie")) exportMovie = a;
+        ASSERT_NE(exportMovie, nullptr);
+        const auto differing = [&](QAction* a, QRect area) {
+            const QRect r = file->actionGeometry(a);
+            const QRgb ground = image.pixel(r.left() + area.left() - 1, r.top() + 1);
+            int n = 0;
+            for (int y = r.top() + area.top(); y <= r.top() + area.bottom(); ++y)
+                for (int x = r.left() + area.left(); x <= r.left() + area.right(); ++x)
+                    n += image.pixel(x, y) != ground;
+            return n;
+        };
+        const QRect picture(3, 3, 16, 14);
+        EXPECT_GT(differing(f.Action(editor::cmd::ID_FILE_NEW), picture), 20) << "the classic bar's New";
+        EXPECT_EQ(differing(f.Action(editor::cmd::ID_FILE_SAVE_AS), picture), 0) << "no button, no picture";
+        const int width = file->actionGeometry(exportMovie).width();
+        const QRect end(width - 10, 3, 8, file->actionGeometry(exportMovie).height() - 6);
+        EXPECT_GT(differing(exportMovie, end), 6) << "the arrow";
+        EXPECT_EQ(differing(f.Action(editor::cmd::ID_FILE_SAVE_AS), end), 0);
+        const QRect body = qobject_cast<ui::CMenuXP*>(file)->BodyRect();
+        EXPECT_EQ(body.size(), file->size() - QSize(4, 4));
+        file->hide();
+    }
+    QApplication::setStyle(platformStyle);
 }
 
 TEST_F(BarsAndPalettes, HideSelectionRenamesItsMenuItemAndChecksIt) {
