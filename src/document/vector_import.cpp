@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "base/text/codepage.h"
 #include "document/doc_frame.h"
@@ -59,13 +60,19 @@ std::string Utf8OfProgramText(const std::string& text) {
 // the text.
 CShapeFont& VectorTextFont(CFunMovie& movie, const VectorText& run, const std::string& text) {
     const int italic = run.italic ? 1 : 0;
-    CShapeFont* font = movie.FindShapeFont(run.fontFamily, run.fontWeight, italic, 0, 0, 0, 0);
+    // The font is of the keyboard's character set; the letters are outlined at weight 500, upright,
+    // whatever the run's weight and slant.
+    const std::uint8_t charSet = app::CharSetFromCodePage(app::KeyboardCodePage());
+    CShapeFont* font = movie.FindShapeFont(run.fontFamily, run.fontWeight, italic, charSet, 0, 0, 0);
     if (!font) {
-        auto made = std::make_unique<CShapeFont>(run.fontFamily, run.fontWeight, italic, 0);
+        auto made = std::make_unique<CShapeFont>(run.fontFamily, run.fontWeight, italic, charSet);
         font = made.get();
         movie.AddShapeFont(std::move(made));
     }
-    SplitTextIntoLetters(movie, *font, text);
+    LetterSplitSettings settings;
+    settings.keyboardCharSet = charSet;
+    settings.outline = LetterSplitSettings::Outline{};
+    SplitTextIntoLetters(movie, *font, text, settings);
     return *font;
 }
 

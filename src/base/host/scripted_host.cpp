@@ -16,7 +16,7 @@ void ScriptedHost::ClearRecords() {
     m_refreshes.clear();
 }
 
-int ScriptedHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int ScriptedHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     int result = DefaultButton(flags);
     if (!m_answers.empty()) {
         result = m_answers.front();

@@ -66,7 +66,7 @@ public:
     size_t RunningTimerCount() const { return m_timers.size(); }
     std::optional<unsigned> TimerInterval(int timerId) const;
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
                             const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;

@@ -177,7 +177,6 @@ public:
     // happens unless that key frame lies strictly between the two. No path,
     // no movie or fewer than three key frames in the range: nothing moves.
     void ApplyMotionPath(CFunMovie& movie, int limitKeyFrame = -1);
-    void AlignToMotionPath(CFunMovie& movie) { ApplyMotionPath(movie); }
     // First and last key frame index of the movie holding a state of the
     // shape; both -1 when none does.
     void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;

@@ -80,7 +80,7 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-int QtHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     bool unused = false;
     return ShowMessage(text, caption, flags, nullptr, unused);
 }

@@ -26,7 +26,7 @@ public:
     // Where pane refreshes go.
     void SetRefreshHandler(std::function<void(unsigned)> handler) { m_refreshHandler = std::move(handler); }
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
                             const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const platform::FilePrompt& prompt) override;

@@ -105,6 +105,8 @@
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/menu_look_style.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -182,6 +184,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     setWindowTitle(app::kAppTitle);
     resize(1024, 720);
+    setMenuBar(new CMenuBarXP(this));
     AddCommandActions();
     BuildClassicToolBar();
     ShowPromptsOfDisabledRows(*this);
@@ -363,10 +366,14 @@ void CMainFrame::BuildClassicToolBar() {
     bar->setFloatable(true);
     bar->setMovable(true);
     addToolBar(Qt::TopToolBarArea, bar);
-    for (int id : editor::bars::ClassicToolBarButtons()) {
-        // A button of its own: the bar has no pictures, so the menus take none from it.
+    const std::span<const int> buttons = editor::bars::ClassicToolBarButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int id = buttons[i];
+        // A button of its own, with its picture of the bar's strip, which the menus show beside
+        // the command's item.
         const QString tip = ToolTipText(id);
         auto* button = new QAction(tip, bar);
+        button->setIcon(Pictures(PictureStrip::ClassicToolBar).Icon(static_cast<int>(i)));
         button->setData(id);
         button->setToolTip(tip);
         button->setStatusTip(StatusPromptText(id));

@@ -3,6 +3,7 @@
 #include "editor/commands/command_table.h"
 #include "editor/controls/owner_drawn.h"
 #include "ui/mainframe/status_prompts.h"
+#include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -81,13 +83,22 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::Mid));
     }
     p.drawRect(r);
-    // A lit button with a lit picture shows it on white; the picture comes from the hot list
-    // while lit or under the mouse and from the disabled list while disabled.
-    if (m_bLit && m_Button.hotImage && isEnabled()) p.fillRect(r.adjusted(2, 2, -1, -1), Qt::white);
+    // The picture comes from the hot list while lit or under the mouse and from the disabled list
+    // while disabled. A lit button with a lit picture shows it on white; a button at rest shows it
+    // on the button face.
     const int list = !isEnabled() ? editor::bars::ToolBarImages::kDisabled
                      : hot        ? editor::bars::ToolBarImages::kHot
                                   : editor::bars::ToolBarImages::kNormal;
-    const QPixmap picture = Pictures(m_Strip).Picture(m_nPicture, list);
+    QPixmap picture = Pictures(m_Strip).Picture(m_nPicture, list);
+    if (!picture.isNull() && isEnabled() && (m_bLit ? m_Button.hotImage : !hot)) {
+        QImage recoloured = picture.toImage();
+        if (m_bLit)
+            SetBitmapBackgroundWhite(recoloured, 0);
+        else
+            SetBitmapBackgroundToFace(recoloured, 0, pal.color(QPalette::Button).rgb(),
+                                      screen() ? screen()->depth() : 32);
+        picture = QPixmap::fromImage(recoloured);
+    }
     if (!picture.isNull()) {
         const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
         p.drawPixmap(at + (isDown() ? QPoint(1, 1) : QPoint()), picture);

@@ -63,6 +63,7 @@
 #include "model/shape/shape_bones.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
+#include "support/comma_locale.h"
 #include "support/fake_action_windows.h"
 #include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
@@ -121,26 +122,32 @@ protected:
 
 // ---- scale, translate and point positions ----
 
-TEST(ScaleTranslateInputTest, TypedValuesAreCheckedBeforeAnythingChanges) {
+// The percentage is the decimal number its text starts with, read the same in every locale;
+// a text without one is 0 %. Only X and Y are refused.
+TEST(ScaleTranslateInputTest, ThePercentageIsTheNumberItsTextStartsWithAndOnlyTheOffsetsAreRefused) {
     struct Row {
         ScaleTranslateInput in;
         bool accepted;
-        int percent;
+        double percent;
     };
     const Row rows[] = {
-        {{"100", "0", "0"}, true, 100},  {{" 250 ", "-20", "400"}, true, 250}, {{"+50", "1000", "-400"}, true, 50},
-        {{"1", "0", "0"}, true, 1},      {{"1000", "0", "0"}, true, 1000},     {{"abc", "0", "0"}, false, 0},
-        {{"", "0", "0"}, false, 0},      {{"0", "0", "0"}, false, 0},          {{"1001", "0", "0"}, false, 0},
-        {{"-5", "0", "0"}, false, 0},    {{"12abc", "0", "0"}, false, 0},      {{"100", "1.5", "0"}, false, 0},
-        {{"100", "0", "401"}, false, 0}, {{"100", "0", "x"}, false, 0},        {{"99999999999", "0", "0"}, false, 0},
-        {{"100", "0", "500"}, false, 0}, {{"100", "0", "-401"}, false, 0},
+        {{"100", "0", "0"}, true, 100.0},    {{" 250 ", "-20", "400"}, true, 250.0},
+        {{"+50", "1000", "-400"}, true, 50}, {{"12.5", "0", "0"}, true, 12.5},
+        {{"12,5", "0", "0"}, true, 12.0},    {{"12abc", "0", "0"}, true, 12.0},
+        {{"abc", "0", "0"}, true, 0.0},      {{"", "0", "0"}, true, 0.0},
+        {{"-5", "0", "0"}, true, -5.0},      {{"1001", "0", "0"}, true, 1001.0},
+        {{"1e60", "0", "0"}, true, 0.0},     {{"inf", "0", "0"}, true, 0.0},
+        {{"nan", "0", "0"}, true, 0.0},      {{"100", "1.5", "0"}, false, 0},
+        {{"100", "0", "401"}, false, 0},     {{"100", "0", "x"}, false, 0},
+        {{"100", "0", "-401"}, false, 0},    {{"100", "", "0"}, false, 0},
     };
+    CommaLocale comma;
     for (const Row& r : rows) {
         std::string refusal;
         const auto v = ParseScaleTranslate(r.in, refusal);
         EXPECT_EQ(v.has_value(), r.accepted) << r.in.percent << " / " << r.in.x << " / " << r.in.y;
         if (v) {
-            EXPECT_EQ(v->percent, r.percent);
+            EXPECT_DOUBLE_EQ(v->percent, r.percent) << r.in.percent;
         } else {
             EXPECT_FALSE(refusal.empty());
         }
@@ -195,20 +202,34 @@ TEST_F(GroupCommandsTest, ScaleTranslateMovieScalesAboutTheStageCentreWithOneUnd
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(GroupCommandsTest, ScaleTranslateRefusesTypedValuesOutsideTheirRangesAndChangesNothing) {
+// The movie scales by the decimal percentage typed (letters give 0 %: the shapes collapse onto the
+// stage's centre); an offset out of its range is refused and changes nothing.
+TEST_F(GroupCommandsTest, ScaleTranslateTakesTheDecimalPercentageAndRefusesOffsetsOutOfRange) {
     FakeSmallValueDialogs values(controller);
     Build(1);
-    const int states = doc->GetKeyFrame(0)->GetStateCount();
-    for (const char* percent : {"abc", "0", "1001"}) {
-        m_host.ClearRecords();
-        values.scaleTranslate = [percent](const std::string&) {
-            return std::optional<ScaleTranslateInput>({percent, "0", "0"});
+    const struct {
+        const char* percent;
+        float factor;
+    } cases[] = {{"12.5", 0.125f}, {"150%", 1.5f}, {"abc", 0.0f}};
+    CommaLocale comma;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const RectF before = BoxF(0, 0);
+        values.scaleTranslate = [&c](const std::string&) {
+            return std::optional<ScaleTranslateInput>({c.percent, "0", "0"});
         };
-        EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE)) << percent;
-        EXPECT_EQ(Box(0, 0).left, 10) << percent;
-        EXPECT_EQ(Texts().size(), 1u) << percent;
-        EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states) << "no undo state for a refusal";
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
+        EXPECT_NEAR(BoxF(0, 0).left, 304.0f + (before.left - 304.0f) * c.factor, 0.01f);
+        EXPECT_NEAR(BoxF(0, 0).right - BoxF(0, 0).left, (before.right - before.left) * c.factor, 0.01f);
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
     }
+    EXPECT_TRUE(Texts().empty()) << "a percentage is never refused";
+    const int states = doc->GetKeyFrame(0)->GetStateCount();
+    values.scaleTranslate = [](const std::string&) { return std::optional<ScaleTranslateInput>({"200", "0", "401"}); };
+    EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
+    EXPECT_EQ(Box(0, 0).left, 10);
+    EXPECT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(doc->GetKeyFrame(0)->GetStateCount(), states) << "no undo state for a refusal";
     // Cancel changes nothing either.
     values.scaleTranslate = [](const std::string&) { return std::nullopt; };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_SCALE_TRANSLATE_MOVIE));
@@ -599,6 +620,66 @@ TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovi
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1);
+}
+
+// The room an added effect needs comes from the current key frame: its selected shapes are
+// copied into the key frames after the shape's last one, whatever the shape looks like there.
+TEST_F(GroupCommandsTest, AnAddedFadeInCarriesTheCurrentFramesShapeOnPastItsLastFrame) {
+    Build(5, 1);
+    CKeyFrame* second = doc->GetKeyFrame(1);
+    for (int k = 1; k < 5; ++k) doc->GetKeyFrame(k)->RemoveShape(Shape(k, 0));
+    Square(1, 0, 100, 10, 20);  // the square moved on in the second key frame, and ends there
+    second->GetShape(0)->Deselect();
+    controller.GoToKeyFrame(0);
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+        CannedEffectValues v = start;
+        v.duration = 3;
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_IN));
+    // Four key frames for the fade: two more after the second, copies of the first key frame's.
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 5);
+    for (int k : {2, 3}) {
+        ASSERT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+        EXPECT_EQ(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0])->Bounds(), Box(0, 0)) << k;
+    }
+    EXPECT_EQ(doc->GetKeyFrame(4)->FindShapeOfParent(parents[0]), nullptr);
+    EXPECT_TRUE(Shape(0, 0)->IsSelected()) << "the selection stays";
+}
+
+// A rotate makes room for its initial part, then for its final part counting the initial one.
+TEST_F(GroupCommandsTest, AnAddedRotateMakesRoomForEachPartInTurn) {
+    const struct {
+        int initialOn, initialFrames, finalOn, finalFrames, frames;
+    } rows[] = {
+        {1, 2, 1, 3, 6},  // initial: 3 key frames; final: 1 of them free, 3 more
+        {1, 2, 0, 3, 3},  // the final part off grows nothing
+        {0, 2, 1, 3, 4},  // no initial part: the final part alone
+        {1, 0, 1, 0, 1},  // parts of no frames: the one key frame is enough
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.initialOn << " " << r.initialFrames << " " << r.finalOn << " "
+                                        << r.finalFrames);
+        controller.SetDocument(nullptr);
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        parents.clear();
+        Build(1, 1);
+        FakeEffectDialogs effects(Groups().Effects());
+        effects.options = [&](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+            CannedEffectValues v = start;
+            v.baf = 0;
+            v.initialOn = r.initialOn;
+            v.initialFrames = r.initialFrames;
+            v.finalOn = r.finalOn;
+            v.finalFrames = r.finalFrames;
+            return std::optional<CannedEffectValues>(v);
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_ROTATE));
+        ASSERT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), r.frames);
+        for (int k = 0; k < r.frames; ++k) EXPECT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+    }
 }
 
 TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
@@ -1889,6 +1970,30 @@ TEST_F(GroupCommandsTest, ConvertToMovieClipTakesTheSelectionOfEveryKeyFrame) {
         EXPECT_NEAR(b.top + at.y, before[static_cast<std::size_t>(k)].top, 1.0f);
         EXPECT_NEAR(b.right + at.x, before[static_cast<std::size_t>(k)].right, 1.0f);
         EXPECT_EQ(kf.GetTweenCount(*doc), tweens[static_cast<std::size_t>(k)]);
+    }
+}
+
+// Select All takes the scope back to this frame and selects the current key frame's shapes only,
+// also when the shape was selected in every frame: Convert to Movie Clip then makes a clip of this
+// key frame's selection, and the other key frames keep their shapes.
+TEST_F(GroupCommandsTest, ConvertToMovieClipAfterSelectAllTakesTheCurrentKeyFrame) {
+    Build(3, 1);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SCOPE_ALL_FRAMES));
+    controller.GoToKeyFrame(1);
+    Shape(1, 0)->SelectInAllFrames();
+    controller.Selection().UpdateSelectionFlags();
+    ASSERT_NE(controller.GetSelectionScope(), 0);
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_ALL));
+    EXPECT_EQ(controller.GetSelectionScope(), 0);
+    for (int k : {0, 2}) EXPECT_FALSE(Shape(k, 0)->IsSelected()) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    const auto* instance = dynamic_cast<const CSpriteByFrame*>(Shape(1, 0));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->GetSprite()->GetMovie()->GetKeyFrameCount(), 1);
+    for (int k : {0, 2}) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1);
+        EXPECT_EQ(Shape(k, 0)->GetShapeParent(), parents[0]) << "the shape stays";
     }
 }
 

@@ -418,6 +418,9 @@ TEST_F(NumericTransformTest, PositionMovesTheCurrentFrameAndTheCommitCarriesTheS
     EXPECT_NEAR(BoundsIn(0).top, 80.0f, 1e-3);
     EXPECT_NEAR(BoundsIn(1).left, 300.0f, 1e-3);  // the other frames wait for the commit
     EXPECT_EQ(model.LastApplied(), NumericTransformModel::Applied::MoveShapes);
+    // A value typed after Apply and never applied does not reach the other frames: they take the
+    // move the current frame took.
+    model.Values().x = FormatNumericField(corner.x + 90);
     model.CommitPending();
     EXPECT_NEAR(BoundsIn(1).left, 330.0f, 1e-3);
     EXPECT_NEAR(BoundsIn(1).top, 180.0f, 1e-3);
