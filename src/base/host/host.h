@@ -141,6 +141,19 @@ public:
     // The wait cursor over the program's windows while work runs; calls nest.
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
+
+    // A long wait the user may end: BeginProgress shows `text` over a bar of `range` steps and a
+    // Cancel button, StepProgress moves the bar and answers false once the user has pressed Cancel,
+    // EndProgress takes the window away. A host without a window shows nothing and never cancels.
+    virtual void BeginProgress(const std::string& text, int range) {
+        (void)text;
+        (void)range;
+    }
+    virtual bool StepProgress(int position) {
+        (void)position;
+        return true;
+    }
+    virtual void EndProgress() {}
 };
 
 // The installed host's wait cursor for the length of a scope.

@@ -36,15 +36,21 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/hostile_drawings.h"
 
 namespace {
 
 // Allocations left before the next one fails; negative: none fails.
 std::atomic<long> g_allocationsLeft{-1};
+// The largest room asked for since it was last set to 0.
+std::atomic<std::size_t> g_largestAllocation{0};
 
 void* Allocate(std::size_t size) {
     if (g_allocationsLeft.load(std::memory_order_relaxed) >= 0 && g_allocationsLeft.fetch_sub(1) == 0)
         throw std::bad_alloc();
+    for (std::size_t largest = g_largestAllocation.load(std::memory_order_relaxed);
+         size > largest && !g_largestAllocation.compare_exchange_weak(largest, size);) {
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -335,6 +341,111 @@ struct MemoryCase {
 // command's allocations are counted once, then failed in turn: spread over the command, and every
 // one of its last few hundred (the switch to an opened document, the editor told, the background
 // picture shown, the warnings and the panes come last and allocate little).
+// A 130-byte TIFF and an 898-byte PCX whose headers ask for 8000 x 8000 pixels.
+std::string TiffAskingForMore() {
+    std::string t = "II*";
+    t += '\0';
+    const auto u16 = [&t](unsigned v) {
+        t += static_cast<char>(v & 0xFF);
+        t += static_cast<char>(v >> 8);
+    };
+    const auto u32 = [&](unsigned long v) {
+        u16(static_cast<unsigned>(v & 0xFFFF));
+        u16(static_cast<unsigned>(v >> 16));
+    };
+    u32(8);
+    const unsigned long entries[][3] = {{256, 4, 8000}, {257, 4, 8000}, {258, 3, 8},    {259, 3, 1},       {262, 3, 1},
+                                        {273, 4, 200},  {277, 3, 1},    {278, 4, 8000}, {279, 4, 64000000}};
+    u16(9);
+    for (const auto& e : entries) {
+        u16(static_cast<unsigned>(e[0]));
+        u16(static_cast<unsigned>(e[1]));
+        u32(1);
+        u32(e[2]);
+    }
+    u32(0);
+    t.resize(130, '\0');
+    return t;
+}
+
+std::string PcxAskingForMore() {
+    std::string p(128, '\0');
+    p[0] = 0x0A;
+    p[1] = 5;
+    p[2] = 1;
+    p[3] = 8;
+    p[8] = static_cast<char>(7999 & 0xFF);
+    p[9] = static_cast<char>(7999 >> 8);
+    p[10] = p[8];
+    p[11] = p[9];
+    p[65] = 3;
+    p[66] = static_cast<char>(8000 & 0xFF);
+    p[67] = static_cast<char>(8000 >> 8);
+    return p + std::string(770, '\x05');
+}
+
+// Readers make room only for what the data that follow can fill: a header, a count or a rest of
+// the text that asks for hundreds of megabytes is refused (or read) without such room ever being
+// asked for.
+TEST_F(OpenLimits, ReadersMakeNoRoomBeyondTheirData) {
+    constexpr std::size_t kMost = std::size_t(16) << 20;
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    struct Picture {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Picture& p : {Picture{"ask.tif", TiffAskingForMore()}, Picture{"ask.pcx", PcxAskingForMore()}}) {
+        SCOPED_TRACE(p.name);
+        WriteBytes(Path(p.name), p.bytes);
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(ImportImage(*doc, movie, Path(p.name)));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("File is damaged.", 0), 0u) << MessageTexts()[0];
+        EXPECT_EQ(movie.GetCurrentKeyFrame()->GetShapeCount(), 0);
+    }
+    EXPECT_EQ(TiffAskingForMore().size(), 130u);
+    EXPECT_EQ(PcxAskingForMore().size(), 898u);
+
+    // Counts of a drawing's points that its data do not bear out.
+    for (const auto& [name, bytes] :
+         {std::pair<std::string, std::string>{"count.dxf", test::DxfFile(test::DxfCountedPolyline(30000000, {{0, 0}}))},
+          {"spline.dxf", test::DxfSplineCountBomb(3000000)}}) {
+        SCOPED_TRACE(name);
+        WriteBytes(Path(name), bytes);
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(ImportEmf(*doc, movie, Path(name)));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("The file " + Path(name) + " is not imported: ", 0), 0u);
+    }
+
+    // A document whose movie's description is followed by 64 MB of line feeds: its message once the
+    // rest is known to be sound, without the rest being taken in.
+    {
+        auto source = NewDoc();
+        std::string text = TextOf(*source);
+        const size_t at = text.find("$lnk$");
+        ASSERT_NE(at, std::string::npos);
+        platform::GzWriter out;
+        std::string error;
+        ASSERT_TRUE(out.Open(Path("feeds.fun"), error, 6)) << error;
+        ASSERT_TRUE(out.Write(text.substr(0, at)));
+        const std::string feeds(std::size_t(1) << 20, '\n');
+        for (int mb = 0; mb < 64; ++mb) ASSERT_TRUE(out.Write(feeds));
+        ASSERT_TRUE(out.Write(text.substr(at)));
+        ASSERT_TRUE(out.Close(error)) << error;
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(doc->OpenFunFile(Path("feeds.fun")));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"expected $lnk$ in CFunMovie"});
+    }
+}
+
 TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     {
         auto source = NewDoc();

@@ -12,6 +12,7 @@
 #include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
+#include "support/hostile_drawings.h"
 
 namespace glim::test {
 namespace {
@@ -157,6 +158,54 @@ TEST_F(ImportFormats, ADamagedDrawingSaysSoAndKeepsTheDocument) {
         EXPECT_FALSE(doc->IsModified());
         m_host.ClearRecords();
     }
+}
+
+// Drawings made to exhaust the readers (a 120-byte DXF whose count asks for thousands of millions
+// of points among them) are refused by name and cause, and the document stays as it was: no shape,
+// no undo step, not modified; the program goes on.
+TEST_F(ImportFormats, ADrawingBeyondTheReadersBoundsIsRefusedByNameAndKeepsTheDocument) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"bomb.dxf", DxfVertexCountBomb(), "an LWPOLYLINE of it counts 2000000000 vertices but holds 1"},
+        {"spline.dxf", DxfSplineCountBomb(30000000), "a SPLINE of it counts 30000000 knots but holds 0"},
+        {"self.dxf", DxfSelfInsertingBlock(10), "its blocks are inserted more than 2000000 times over"},
+        {"copies.dxf", DxfBlockCopies(1000, 4096), "it draws more than 500000 points"},
+        {"arrays.eps", EpsArrayBomb(), "its drawing needs more than 160 MB of memory"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string path = Path(r.name);
+        WriteBytes(path, r.bytes);
+        EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The file " + path + " is not imported: " + r.cause + "."});
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        EXPECT_FALSE(Frame().CanUndo());
+        EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+    // And the next import goes on as usual.
+    ASSERT_TRUE(Import(cmd::ID_IMPORT_VECTOR, Copy("formats/dxf/large.dxf", "large.dxf")));
+    EXPECT_GE(Frame().GetShapeCount(), 1);
+}
+
+// Ghostscript's run shows a progress window against its time limit; Cancel ends it at once and
+// leaves the document as it was, without a message.
+TEST_F(ImportFormats, AnEpsImportShowsItsProgressAndCanBeCancelled) {
+    const std::string path = Path("endless.eps");
+    WriteBytes(path, EpsEndless());
+    m_host.CancelProgressAfter(3);
+    EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+    EXPECT_EQ(m_host.ProgressTexts(), std::vector<std::string>{"Reading endless.eps..."});
+    EXPECT_EQ(m_host.ProgressSteps(), 3);
+    EXPECT_FALSE(m_host.ProgressShown());
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Frame().GetShapeCount(), 0);
+    EXPECT_FALSE(Frame().CanUndo());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 }  // namespace
