@@ -21,6 +21,8 @@
 #include "formats/dxf/dxf_reader.h"
 #include "formats/emf/emf_playback.h"
 #include "formats/eps/eps_reader.h"
+#include "formats/image/image_decode.h"
+#include "formats/image/image_file.h"
 #include "formats/svg/svg_path_writer.h"
 #include "formats/svg/svg_reader.h"
 #include "formats/wmf/wmf_reader.h"
@@ -171,6 +173,20 @@ ShapeByFrame* VectorShapeBatch::AddText(const VectorText& item, float dx, float 
     return Place(std::move(state));
 }
 
+// A picture of a metafile's raster record written to its file as the screen draws it: one of fewer
+// than 8 bits a pixel (which the picture loader does not take) at 24 bits, any other as it is.
+bool WriteEmfPicture(const std::string& file, const std::vector<uint8_t>& bmp) {
+    const int bits = bmp.size() >= 30 ? bmp[28] | bmp[29] << 8 : 0;
+    if (bits > 0 && bits < 8) {
+        Bitmap32 pixels;
+        return DecodeBmp(bmp.data(), bmp.size(), pixels) && WriteBmp(pixels, file);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 // Runs one import into the current key frame: its undo state is recorded and its shapes
 // deselected, then `steps` adds the items through the batch. Memory that runs out on the way puts
 // the key frame back as it was (the import's undo state goes with the shapes it made), says so,
@@ -299,12 +315,10 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
                     const std::string file = formats::emf::PictureFileName(folder, path, placed.number);
                     const std::vector<uint8_t> bytes =
                         placed.picture ? formats::emf::BmpFileOf(*placed.picture) : std::vector<uint8_t>{};
-                    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-                    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-                    out.close();
                     std::string name = doc.MakeRelativePath(file);
                     if (name.empty()) name = file;
-                    bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
+                    bitmap =
+                        !bytes.empty() && WriteEmfPicture(file, bytes) ? ImportImageFile(doc, movie, name) : nullptr;
                     if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
                 }
                 state = batch.AddShape(shape, dx, dy, bitmap);

@@ -28,20 +28,15 @@ enum class DrawingKind { Dxf, Eps };
 // The drawings the readers must hold against, as seeds.
 std::vector<std::string> HostileDrawings(DrawingKind kind) {
     if (kind == DrawingKind::Eps) return {test::EpsArrayBomb(), test::EpsEndless(), test::EpsForgedPainting()};
-    return {test::DxfVertexCountBomb(),
-            test::DxfSplineCountBomb(3000000),
-            test::DxfFarArc("1e300"),
-            test::DxfFarEllipse("1e300"),
-            test::DxfFarHatchArc("1e300", false),
-            test::DxfSelfInsertingBlock(10),
-            test::DxfEmptyBlockArray(4096, 4096),
-            test::DxfBlockCopies(1000, 4096),
-            test::DxfEmptyBlockArray(1, 1)};
+    return {test::DxfVertexCountBomb(),           test::DxfSplineCountBomb(3000000),    test::DxfFarArc("1e300"),
+            test::DxfFarEllipse("1e300"),         test::DxfFarHatchArc("1e300", false), test::DxfSelfInsertingBlock(10),
+            test::DxfEmptyBlockArray(4096, 4096), test::DxfBlockCopies(1000, 4096),     test::DxfEmptyBlockArray(1, 1)};
 }
 
 // Imports the bytes as a drawing of the kind; the number of shapes it added.
 int ImportDrawingChecked(DrawingKind kind, const uint8_t* data, size_t size) {
-    const std::string path = test::FuzzEditorScratch().Write(kind == DrawingKind::Eps ? "input.eps" : "input.dxf", data, size);
+    const std::string path =
+        test::FuzzEditorScratch().Write(kind == DrawingKind::Eps ? "input.eps" : "input.dxf", data, size);
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     // A drawing that never ends is cancelled from the progress window after about two seconds.
@@ -120,7 +115,8 @@ int FuzzEpsImport(const uint8_t* data, size_t size) {
 TEST(DrawingImportFuzz, SmokeRunFindsNoCrash) {
     for (const std::string& seed : HostileDrawings(DrawingKind::Dxf)) test::FeedDamaged(FuzzDxfImport, seed, 24);
     for (const std::string& seed : test::FuzzSeeds("formats/dxf")) {
-        EXPECT_GT(ImportDrawingChecked(DrawingKind::Dxf, reinterpret_cast<const uint8_t*>(seed.data()), seed.size()), 0);
+        EXPECT_GT(ImportDrawingChecked(DrawingKind::Dxf, reinterpret_cast<const uint8_t*>(seed.data()), seed.size()),
+                  0);
         test::FeedDamaged(FuzzDxfImport, seed, 24);
     }
     // Each EPS input is a run of Ghostscript: fewer copies.

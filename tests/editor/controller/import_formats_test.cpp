@@ -2,6 +2,8 @@
 // import commands as a user does: each lands in the current key frame as its file shows it, and a
 // damaged one says so and leaves the document as it was.
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -206,6 +208,70 @@ TEST_F(ImportFormats, AnEpsImportShowsItsProgressAndCanBeCancelled) {
     EXPECT_EQ(Frame().GetShapeCount(), 0);
     EXPECT_FALSE(Frame().CanUndo());
     EXPECT_FALSE(doc->IsModified());
+}
+
+// A palette PNG of `bits` bits a pixel, 4 x 2 pixels: the left half red, the right half blue.
+std::string PalettePng(int bits) {
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+    };
+    std::string header = be32(4) + be32(2);
+    header += {static_cast<char>(bits), 3, 0, 0, 0};
+    // Each row: no filter, then the indices 0 0 1 1 packed from the highest bit.
+    std::string rows;
+    for (int y = 0; y < 2; ++y) {
+        rows += '\0';
+        unsigned packed = 0;
+        int used = 0;
+        for (int x = 0; x < 4; ++x) {
+            packed = packed << bits | (x < 2 ? 0u : 1u);
+            used += bits;
+            if (used == 8) {
+                rows += static_cast<char>(packed);
+                packed = 0;
+                used = 0;
+            }
+        }
+        if (used > 0) rows += static_cast<char>(packed << (8 - used));
+    }
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packedRows(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packedRows.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    packedRows.resize(size);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("PLTE", std::string("\xff\x00\x00\x00\x00\xff", 6)) + chunk("IDAT", packedRows) + chunk("IEND", "");
+}
+
+// Palette PNGs of fewer than 8 bits a pixel (the form ImageMagick writes pictures of a few colours
+// in) are read as pictures of 8-bit indices, as PNG readers expand them.
+TEST_F(ImportFormats, PalettePngsOfOneToFourBitsImport) {
+    for (int bits : {1, 2, 4}) {
+        SCOPED_TRACE(bits);
+        const std::string path = Path("palette" + std::to_string(bits) + ".png");
+        WriteBytes(path, PalettePng(bits));
+        const int before = Frame().GetShapeCount();
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_IMAGE, path)) << (MessageTexts().empty() ? "" : MessageTexts()[0]);
+        EXPECT_TRUE(MessageTexts().empty());
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        const auto* parent = dynamic_cast<const NSidedShape*>(Frame().GetShape(before)->GetShapeParent());
+        ASSERT_NE(parent, nullptr);
+        const auto* bitmap = dynamic_cast<const CDavBitmap*>(parent->GetShapeBitmap());
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_TRUE(bitmap->IsPaletteImage());
+        ASSERT_EQ(bitmap->GetWidth(), 4);
+        ASSERT_EQ(bitmap->GetHeight(), 2);
+        EXPECT_EQ(bitmap->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(bitmap->GetPixels()[7] & 0xFFFFFF, 0x0000FFu);
+        m_host.ClearRecords();
+    }
 }
 
 }  // namespace
