@@ -323,46 +323,6 @@ fs::path PackedRun(const std::string& name, char fill) {
     return path;
 }
 
-std::string TiffAskingForMore() {
-    std::string t = "II*";
-    t += '\0';
-    const auto u16 = [&t](unsigned v) {
-        t += static_cast<char>(v & 0xFF);
-        t += static_cast<char>(v >> 8);
-    };
-    const auto u32 = [&](unsigned long v) {
-        u16(static_cast<unsigned>(v & 0xFFFF));
-        u16(static_cast<unsigned>(v >> 16));
-    };
-    u32(8);
-    const unsigned long entries[][3] = {{256, 4, 8000}, {257, 4, 8000}, {258, 3, 8},    {259, 3, 1},       {262, 3, 1},
-                                        {273, 4, 200},  {277, 3, 1},    {278, 4, 8000}, {279, 4, 64000000}};
-    u16(9);
-    for (const auto& e : entries) {
-        u16(static_cast<unsigned>(e[0]));
-        u16(static_cast<unsigned>(e[1]));
-        u32(1);
-        u32(e[2]);
-    }
-    u32(0);
-    t.resize(130, '\0');
-    return t;
-}
-
-std::string PcxAskingForMore() {
-    std::string p(128, '\0');
-    p[0] = 0x0A;
-    p[1] = 5;
-    p[2] = 1;
-    p[3] = 8;
-    p[8] = p[10] = static_cast<char>(7999 & 0xFF);
-    p[9] = p[11] = static_cast<char>(7999 >> 8);
-    p[65] = 3;
-    p[66] = static_cast<char>(8000 & 0xFF);
-    p[67] = static_cast<char>(8000 >> 8);
-    return p + std::string(770, '\x05');
-}
-
 void BM_Refused(benchmark::State& s, const char* mode, const std::function<fs::path()>& make) {
     const fs::path path = make();
     static const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -469,8 +429,8 @@ GLIM_REFUSED(eps_arrays, "--import", [] { return Written("arrays.eps", test::Eps
 GLIM_REFUSED(eps_forged, "--import", [] { return Written("forged.eps", test::EpsForgedPainting()); });
 GLIM_REFUSED(fun_line_feeds_1gb, "--open", [] { return PackedRun("feeds.fun", '\n'); });
 GLIM_REFUSED(fun_line_1gb, "--open", [] { return PackedRun("line.fun", 'd'); });
-GLIM_REFUSED(tiff_130b, "--import", [] { return Written("ask.tif", TiffAskingForMore()); });
-GLIM_REFUSED(pcx_898b, "--import", [] { return Written("ask.pcx", PcxAskingForMore()); });
+GLIM_REFUSED(tiff_130b, "--import", [] { return Written("ask.tif", test::TiffAskingForMore()); });
+GLIM_REFUSED(pcx_898b, "--import", [] { return Written("ask.pcx", test::PcxAskingForMore()); });
 BENCHMARK(BM_OpenManyKeyFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

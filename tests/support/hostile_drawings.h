@@ -1,6 +1,7 @@
 #pragma once
-// Small drawings built to make the DXF and EPS readers work hard: counts far beyond the data that
-// follow them, angles whose turns never end, inserts that multiply, painting the drawing forges.
+// Small drawings and pictures built to make the readers work hard: counts far beyond the data that
+// follow them, angles whose turns never end, inserts that multiply, painting the drawing forges,
+// picture headers that ask for far more pixels than their data hold.
 // The tests, the fuzz targets' seeds and the reliability benchmark make them here, so that no large
 // file is kept.
 
@@ -99,6 +100,47 @@ inline std::string EpsForgedPainting() {
            "(F 0 0 0 0\\nm 1e50 1e50\\nl -1e50 1e50\\nl 0 -1e50\\nE\\n) print\n"
            "(F 0 0 0 0\\nm 0 0\\nl 1e50 0\\nl 1e50 1e50\\nE\\n) print flush\n"
            "10 10 80 80 rectfill\n";
+}
+
+// A 130-byte TIFF and an 898-byte PCX whose headers ask for 8000 x 8000 pixels of 8 and 24 bits.
+inline std::string TiffAskingForMore() {
+    std::string t = "II*";
+    t += '\0';
+    const auto u16 = [&t](unsigned v) {
+        t += static_cast<char>(v & 0xFF);
+        t += static_cast<char>(v >> 8);
+    };
+    const auto u32 = [&](unsigned long v) {
+        u16(static_cast<unsigned>(v & 0xFFFF));
+        u16(static_cast<unsigned>(v >> 16));
+    };
+    u32(8);
+    const unsigned long entries[][3] = {{256, 4, 8000}, {257, 4, 8000}, {258, 3, 8},    {259, 3, 1},       {262, 3, 1},
+                                        {273, 4, 200},  {277, 3, 1},    {278, 4, 8000}, {279, 4, 64000000}};
+    u16(9);
+    for (const auto& e : entries) {
+        u16(static_cast<unsigned>(e[0]));
+        u16(static_cast<unsigned>(e[1]));
+        u32(1);
+        u32(e[2]);
+    }
+    u32(0);
+    t.resize(130, '\0');
+    return t;
+}
+
+inline std::string PcxAskingForMore() {
+    std::string p(128, '\0');
+    p[0] = 0x0A;
+    p[1] = 5;
+    p[2] = 1;
+    p[3] = 8;
+    p[8] = p[10] = static_cast<char>(7999 & 0xFF);
+    p[9] = p[11] = static_cast<char>(7999 >> 8);
+    p[65] = 3;
+    p[66] = static_cast<char>(8000 & 0xFF);
+    p[67] = static_cast<char>(8000 >> 8);
+    return p + std::string(770, '\x05');
 }
 
 }  // namespace glim::test

@@ -341,49 +341,6 @@ struct MemoryCase {
 // command's allocations are counted once, then failed in turn: spread over the command, and every
 // one of its last few hundred (the switch to an opened document, the editor told, the background
 // picture shown, the warnings and the panes come last and allocate little).
-// A 130-byte TIFF and an 898-byte PCX whose headers ask for 8000 x 8000 pixels.
-std::string TiffAskingForMore() {
-    std::string t = "II*";
-    t += '\0';
-    const auto u16 = [&t](unsigned v) {
-        t += static_cast<char>(v & 0xFF);
-        t += static_cast<char>(v >> 8);
-    };
-    const auto u32 = [&](unsigned long v) {
-        u16(static_cast<unsigned>(v & 0xFFFF));
-        u16(static_cast<unsigned>(v >> 16));
-    };
-    u32(8);
-    const unsigned long entries[][3] = {{256, 4, 8000}, {257, 4, 8000}, {258, 3, 8},    {259, 3, 1},       {262, 3, 1},
-                                        {273, 4, 200},  {277, 3, 1},    {278, 4, 8000}, {279, 4, 64000000}};
-    u16(9);
-    for (const auto& e : entries) {
-        u16(static_cast<unsigned>(e[0]));
-        u16(static_cast<unsigned>(e[1]));
-        u32(1);
-        u32(e[2]);
-    }
-    u32(0);
-    t.resize(130, '\0');
-    return t;
-}
-
-std::string PcxAskingForMore() {
-    std::string p(128, '\0');
-    p[0] = 0x0A;
-    p[1] = 5;
-    p[2] = 1;
-    p[3] = 8;
-    p[8] = static_cast<char>(7999 & 0xFF);
-    p[9] = static_cast<char>(7999 >> 8);
-    p[10] = p[8];
-    p[11] = p[9];
-    p[65] = 3;
-    p[66] = static_cast<char>(8000 & 0xFF);
-    p[67] = static_cast<char>(8000 >> 8);
-    return p + std::string(770, '\x05');
-}
-
 // Readers make room only for what the data that follow can fill: a header, a count or a rest of
 // the text that asks for hundreds of megabytes is refused (or read) without such room ever being
 // asked for.
@@ -395,7 +352,8 @@ TEST_F(OpenLimits, ReadersMakeNoRoomBeyondTheirData) {
         const char* name;
         std::string bytes;
     };
-    for (const Picture& p : {Picture{"ask.tif", TiffAskingForMore()}, Picture{"ask.pcx", PcxAskingForMore()}}) {
+    for (const Picture& p :
+         {Picture{"ask.tif", test::TiffAskingForMore()}, Picture{"ask.pcx", test::PcxAskingForMore()}}) {
         SCOPED_TRACE(p.name);
         WriteBytes(Path(p.name), p.bytes);
         m_host.ClearRecords();
@@ -406,8 +364,8 @@ TEST_F(OpenLimits, ReadersMakeNoRoomBeyondTheirData) {
         EXPECT_EQ(MessageTexts()[0].rfind("File is damaged.", 0), 0u) << MessageTexts()[0];
         EXPECT_EQ(movie.GetCurrentKeyFrame()->GetShapeCount(), 0);
     }
-    EXPECT_EQ(TiffAskingForMore().size(), 130u);
-    EXPECT_EQ(PcxAskingForMore().size(), 898u);
+    EXPECT_EQ(test::TiffAskingForMore().size(), 130u);
+    EXPECT_EQ(test::PcxAskingForMore().size(), 898u);
 
     // Counts of a drawing's points that its data do not bear out.
     for (const auto& [name, bytes] :
