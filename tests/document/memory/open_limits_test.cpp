@@ -223,13 +223,15 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         EXPECT_EQ(TextOf(*doc), before);
         EXPECT_TRUE(doc->IsModified());
     }
-    // A file that unpacks past the most a document may unpack to (here one long line): one
-    // message, naming the file and that bound.
+    // A file that unpacks past the most a document may unpack to (here in lines of a megabyte;
+    // a line past its own bound is refused for that, before the rest is unpacked): one message,
+    // naming the file and that bound.
     {
         platform::GzWriter out;
         std::string error;
         ASSERT_TRUE(out.Open(Path("huge.fun"), error, 1)) << error;
-        const std::string chunk(std::size_t(1) << 20, 'd');
+        std::string chunk(std::size_t(1) << 20, 'd');
+        chunk.back() = '\n';
         for (int mb = 0; mb <= kMaxUnpackedMegabytes; ++mb) ASSERT_TRUE(out.Write(chunk));
         ASSERT_TRUE(out.Close(error)) << error;
         auto doc = NewDoc();
