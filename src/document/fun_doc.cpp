@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "base/files/path_info.h"
 #include "base/host/host.h"
 #include "document/doc_frame.h"
+#include "document/doc_walks.h"
 #include "document/test_movies.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/swf/swf_writer.h"
@@ -84,6 +88,29 @@ std::string CFunDoc::AppWorkFolder() const {
 }
 
 std::string CFunDoc::ComponentsDocumentPath() const { return (fs::path(ProgramFolder()) / "Bin" / "vq8.fun").string(); }
+
+int CFunDoc::DepthOfMovie(const CFunMovie& movie) const {
+    // Breadth first from the main movie, then from the library's movies: the first way down found
+    // is the shortest.
+    std::vector<CFunMovie*> roots{GetMainMovie()};
+    for (const auto& entry : m_MovieClips) roots.push_back(entry->Movie());
+    std::unordered_set<const CFunMovie*> seen;
+    std::vector<CFunMovie*> scratch;
+    for (CFunMovie* root : roots) {
+        if (!root || !seen.insert(root).second) continue;
+        std::vector<CFunMovie*> level{root};
+        for (int depth = 0; !level.empty(); ++depth) {
+            std::vector<CFunMovie*> next;
+            for (CFunMovie* m : level) {
+                if (m == &movie) return depth;
+                for (CFunMovie* nested : NestedMoviesOf(*m, scratch))
+                    if (nested && seen.insert(nested).second) next.push_back(nested);
+            }
+            level = std::move(next);
+        }
+    }
+    return 0;
+}
 
 int CFunDoc::GetTweenUnitSetting() const {
     app::CFunApp* app = GetApp();

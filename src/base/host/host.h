@@ -148,6 +148,19 @@ public:
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
 
+    // A long wait the user may end: BeginProgress shows `text` over a bar of `range` steps and a
+    // Cancel button, StepProgress moves the bar and answers false once the user has pressed Cancel,
+    // EndProgress takes the window away. A host without a window shows nothing and never cancels.
+    virtual void BeginProgress(const std::string& text, int range) {
+        (void)text;
+        (void)range;
+    }
+    virtual bool StepProgress(int position) {
+        (void)position;
+        return true;
+    }
+    virtual void EndProgress() {}
+
 protected:
     // The message box itself, as MessageBox describes it.
     virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;

@@ -100,4 +100,17 @@ int ScriptedHost::FireAllTimers() {
     return fired;
 }
 
+void ScriptedHost::BeginProgress(const std::string& text, int) {
+    m_progressTexts.push_back(text);
+    m_progressSteps = 0;
+    m_progressShown = true;
+}
+
+bool ScriptedHost::StepProgress(int) {
+    ++m_progressSteps;
+    if (m_cancelAfter < 0 || m_progressSteps < m_cancelAfter) return true;
+    m_cancelAfter = -1;
+    return false;
+}
+
 }  // namespace glim::platform

@@ -1,11 +1,14 @@
 #include "ui/app/qt_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +25,7 @@ QtHost::QtHost() = default;
 
 QtHost::~QtHost() {
     for (auto& [id, timer] : m_timers) delete timer;
+    EndProgress();
 }
 
 namespace {
@@ -225,5 +229,30 @@ void QtHost::SetClipboardText(const std::string& text) {
 void QtHost::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 void QtHost::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void QtHost::BeginProgress(const std::string& text, int range) {
+    EndProgress();
+    m_pProgress = new QProgressDialog(QString::fromStdString(text), QStringLiteral("Cancel"), 0, range, m_pMainWindow);
+    m_pProgress->setWindowTitle(QString::fromUtf8(platform::ProgramName()));
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    // A short wait shows nothing.
+    m_pProgress->setMinimumDuration(500);
+    m_pProgress->setAutoClose(false);
+    m_pProgress->setAutoReset(false);
+    m_pProgress->setValue(0);
+}
+
+bool QtHost::StepProgress(int position) {
+    if (!m_pProgress) return true;
+    // Setting the value lets the dialog's own events run (it is modal: only its Cancel takes input).
+    m_pProgress->setValue(std::min(position, m_pProgress->maximum()));
+    QCoreApplication::processEvents();
+    return !m_pProgress->wasCanceled();
+}
+
+void QtHost::EndProgress() {
+    delete m_pProgress;
+    m_pProgress = nullptr;
+}
 
 }  // namespace glim::ui

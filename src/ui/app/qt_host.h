@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+class QProgressDialog;
 class QTimer;
 class QWidget;
 
@@ -41,6 +42,9 @@ public:
     void ProcessPendingEvents() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    void BeginProgress(const std::string& text, int range) override;
+    bool StepProgress(int position) override;
+    void EndProgress() override;
 
 private:
     // A message box, with a check box under it when `checkBoxText` is given.
@@ -52,6 +56,7 @@ private:
     std::function<void(unsigned)> m_refreshHandler;
     std::map<int, QTimer*> m_timers;
     int m_nextTimerId = 1;
+    QProgressDialog* m_pProgress = nullptr;
 };
 
 // "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".
