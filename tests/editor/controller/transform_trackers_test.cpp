@@ -21,6 +21,7 @@
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/clip_shapes.h"
 #include "support/comma_locale.h"
 
 namespace glim::test {
@@ -291,6 +292,30 @@ TEST_F(TransformTrackersTest, AScaleDragIsCarriedToTheOtherFramesEachByItsOwnBox
     Drag(*scale, again, {PointI{again.x + 10, again.y}});
     EXPECT_NEAR(BoundsIn(1).right, 380.0f, 1e-3);
     EXPECT_FALSE(controller.m_bMoveStatePushed);
+}
+
+// A movie clip's instance is scaled by the box like every other shape: it takes the box's factors.
+TEST_F(TransformTrackersTest, AScaleDragReachesAMovieClipInstance) {
+    SetUpFrames({RectF{100, 100, 200, 150}});
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    CShapeSprite* clip = AddClipTo(*doc, movie, "clip");
+    AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 50, 0x0000FF);
+    CSpriteByFrame* instance = PlaceClip(*doc, movie, 0, clip, 300, 100);
+    doc->GetKeyFrame(0)->GetShape(0)->Deselect();
+    instance->Select();
+    controller.Selection().UpdateSelectionFlags();
+    auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
+    ASSERT_NE(scale, nullptr);
+    const RectI box = scale->Box();
+    const PointI right = Centre(scale->Handles()[3]);
+    Drag(*scale, right, {PointI{right.x + box.Width(), right.y}});
+    // The drag's state holds copies: the instance is the key frame's shape now.
+    const ShapeByFrame* scaled = doc->GetKeyFrame(0)->GetShape(1);
+    ASSERT_NE(scaled, nullptr);
+    ASSERT_EQ(scaled->GetShapeParent(), clip);
+    EXPECT_NEAR(scaled->InstanceTransform().a, 2.0f, 1e-3) << "twice as wide";
+    EXPECT_NEAR(scaled->InstanceTransform().d, 1.0f, 1e-3);
+    EXPECT_NEAR(scaled->Position().x, 300.0f, 1e-3) << "from the left edge";
 }
 
 // A text field keeps one size in every key frame: scaling a selection of text fields carries the
