@@ -318,6 +318,32 @@ TEST_F(TransformTrackersTest, AScaleDragReachesAMovieClipInstance) {
     EXPECT_NEAR(scaled->Position().x, 300.0f, 1e-3) << "from the left edge";
 }
 
+// With points selected the box scales those points alone: the unselected corner stays.
+TEST_F(TransformTrackersTest, AScaleDragOfSelectedPointsMovesThosePointsAlone) {
+    SetUpFrames({RectF{100, 100, 200, 150}});
+    // All but the lower left corner, picked with the point selection tool.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_POINTS));
+    unsigned flags = 0;
+    for (PointI corner : {View(100, 100), View(200, 100), View(200, 150)}) {
+        controller.Input().ViewButtonDown(flags | kMkLButton, corner.x, corner.y);
+        controller.Input().ViewButtonUp(flags, corner.x, corner.y);
+        flags = kMkShift;
+    }
+    ASSERT_TRUE(controller.Selection().m_bPointsSelected);
+    auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
+    ASSERT_NE(scale, nullptr);
+    const PointI right = Centre(scale->Handles()[3]);
+    Drag(*scale, right, {PointI{right.x + scale->Box().Width(), right.y}});
+    const VertexOutline* scaled = doc->GetKeyFrame(0)->GetShape(0)->Outline();
+    ASSERT_NE(scaled, nullptr);
+    const PointF position = doc->GetKeyFrame(0)->GetShape(0)->Position();
+    const auto stageX = [&](int v) { return scaled->GetVertex(v)->m_x + position.x; };
+    EXPECT_NEAR(stageX(0), 100.0f, 1.5f) << "the box's left side stays";
+    EXPECT_NEAR(stageX(1), 300.0f, 1.5f) << "twice as far from it";
+    EXPECT_NEAR(stageX(2), 300.0f, 1.5f);
+    EXPECT_NEAR(stageX(3), 100.0f, 1e-3) << "not selected";
+}
+
 // A text field keeps one size in every key frame: scaling a selection of text fields carries the
 // scale to the same fields in all key frames, each about its own box, whatever the frame scope and
 // without asking. A key frame without the field is passed over and the frames after it still

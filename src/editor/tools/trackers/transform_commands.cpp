@@ -119,9 +119,12 @@ void ApplyTransformToKeyFrame(CKeyFrame& kf, TransformKind kind, const Selection
             TransformShapes(kf, ed, kShapeSlant, edges, 8);
             break;
         case TransformKind::Scale:
-            // Each shape decides what of it a scale reaches: a selected shape, or its selected points.
-            frameops::ScaleFromPrevious(kf, edges[0], edges[1], edges[2], edges[3], edges[4], edges[5], edges[6],
-                                        edges[7]);
+            if (view.points)
+                frameops::ScalePointsFromPrevious(kf, edges[0], edges[1], edges[2], edges[3], edges[4], edges[5],
+                                                  edges[6], edges[7]);
+            else
+                frameops::ScaleFromPrevious(kf, edges[0], edges[1], edges[2], edges[3], edges[4], edges[5], edges[6],
+                                            edges[7]);
             break;
         case TransformKind::Squish:
             TransformShapes(kf, ed, kShapeSquish, edges, 8);
