@@ -314,6 +314,7 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     Build(3, 1);
     controller.GoToKeyFrame(1);
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
+    doc->SetModifiedFlag(false);  // as just saved
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
     FakeMorphSourceDialogs chooser(Groups().MorphSource());
@@ -331,7 +332,19 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     EXPECT_EQ(Shape(2, 0)->GetShapeParent(), fresh);
     EXPECT_EQ(fresh->GetName().substr(0, 1), "S");
     EXPECT_EQ(old->GetLevel(), fresh->GetLevel() + 1) << "the new shape takes the old one's depth";
-    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 1) << "the undo states are dropped";
+
+    // The change is the user's like any other: the document asks to be saved, the earlier undo
+    // steps stay, and one Undo brings the old shape back in every key frame it reached.
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 3) << "the earlier edit is still there to undo";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), old) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent(), old);
+    for (int k = 1; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), fresh) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetCurrentStateIndex(), 0) << "the edit before it is undone next";
 }
 
 TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
