@@ -1943,6 +1943,31 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
               dynamic_cast<CSpriteByFrame*>(Shape(0, 0))->GetSprite());
 }
 
+// Converted while points are edited, the instances are selected through their shape, in every key
+// frame, and not each by itself; while shapes are edited each instance is selected itself.
+TEST_F(GroupCommandsTest, ConvertingWhilePointsAreEditedSelectsTheNewShapeInAllFrames) {
+    Build(2);
+    controller.Commands().tools.editTarget = 1;
+    controller.Selection().UpdateSelectionFlags();
+    for (int cmdId : {cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON}) {
+        SCOPED_TRACE(cmdId);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < doc->GetKeyFrame(k)->GetShapeCount(); ++i) Shape(k, i)->Select();
+        ASSERT_TRUE(controller.ExecuteCommand(cmdId));
+        auto* instance = dynamic_cast<CSpriteByFrame*>(Shape(0, 0));
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->m_bSelected, 0) << "not selected by itself";
+        EXPECT_EQ(instance->GetShapeParent()->m_bSelectedAll, 1);
+        EXPECT_TRUE(Shape(1, 0)->IsSelected());
+    }
+    controller.Commands().tools.editTarget = 0;
+    Shape(0, 0)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_ALL));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    EXPECT_EQ(Shape(0, 0)->m_bSelected, 1);
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent()->m_bSelectedAll, 0);
+}
+
 TEST_F(GroupCommandsTest, ConvertToButtonOpensNoPropertiesPanel) {
     Build(1);
     ASSERT_FALSE(Groups().Properties().Manager().IsShown());
@@ -1977,9 +2002,11 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     auto* instance = dynamic_cast<CSpriteByFrame*>(kf.GetTopmostSelectedShape());
     ASSERT_NE(instance, nullptr);
     CFunMovie* clip = instance->GetSprite()->GetMovie();
-    int clipEntries = 0;
-    for (int i = 0; i < doc->GetMovieClipCount(); ++i)
-        clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
+    // A component's movie in the library is an entry like any other.
+    CShapeSprite component("List");
+    component.CreateNestedMovie(doc.get());
+    component.GetMovie()->m_bComponentMovie = 1;
+    doc->AddMovieClip(component.GetMovie()->shared_from_this());
     const int entries = doc->GetMovieClipCount();
     ASSERT_FALSE(doc->IsInMovieClipList(clip));
     doc->SetModifiedFlag(false);
@@ -1992,7 +2019,7 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     EXPECT_FALSE(doc->IsModified());
     answer = "Wheel";
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
-    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(clipEntries + 1));
+    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(entries + 1));
     EXPECT_EQ(doc->GetMovieClipCount(), entries + 1);
     EXPECT_TRUE(doc->IsInMovieClipList(clip));
     EXPECT_EQ(clip->m_Description, "Wheel");
