@@ -4,10 +4,12 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/score/score_window.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "ui/dialogs/property_row_dialogs.h"
+#include "ui/score/score_dialog.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -50,6 +52,10 @@ TEST_F(MorphSourceWindow, NoneMarksTheDocumentModifiedAndUndoBringsTheShapeBack)
     ASSERT_FALSE(shell->Document()->IsModified());
     Controller().GoToKeyFrame(1);
     shell->Document()->GetKeyFrame(1)->GetShape(0)->Select();
+    Trigger(editor::cmd::ID_VIEW_SCORE);
+    ASSERT_NE(frame->GetScoreWindow(), nullptr);
+    editor::score::ScoreWindow& score = frame->GetScoreWindow()->Model();
+    ASSERT_EQ(score.SelectionList().GetRowCount(), 1);
     frame->Refresh();
 
     int answered = 0;
@@ -69,6 +75,7 @@ TEST_F(MorphSourceWindow, NoneMarksTheDocumentModifiedAndUndoBringsTheShapeBack)
     EXPECT_EQ(ParentIn(0), square);
     EXPECT_TRUE(shell->Document()->IsModified());
     EXPECT_TRUE(frame->windowTitle().contains('*')) << frame->windowTitle().toStdString();
+    EXPECT_EQ(score.SelectionList().GetRowCount(), 2) << "the score shows the new shape's row";
 
     // Exit asks to save it; Cancel keeps the window and the change.
     answers.ClearRecords();

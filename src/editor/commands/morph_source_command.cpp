@@ -133,8 +133,14 @@ bool MorphSourceCommand::Execute(int commandId) {
     if (!target) return false;
     const bool changed = *line == 0 ? MakeNewShape(movie, *target)
                                     : ContinueFrom(movie, *target, candidates[static_cast<std::size_t>(*line - 1)]);
-    if (changed) m_Frame.InvalidateView();
-    return changed;
+    if (!changed) return false;
+    // The shapes' rows in the score and the lists of shapes follow the new ownership.
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
+    m_Frame.InvalidateView();
+    return true;
 }
 
 std::vector<int> MorphSourceCommand::Ids() const { return {cmd::ID_MORPH_SOURCE}; }

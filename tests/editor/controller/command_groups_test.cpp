@@ -315,6 +315,7 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     controller.GoToKeyFrame(1);
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
     doc->SetModifiedFlag(false);  // as just saved
+    controller.Score().stale = {};
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
     FakeMorphSourceDialogs chooser(Groups().MorphSource());
@@ -332,6 +333,8 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     EXPECT_EQ(Shape(2, 0)->GetShapeParent(), fresh);
     EXPECT_EQ(fresh->GetName().substr(0, 1), "S");
     EXPECT_EQ(old->GetLevel(), fresh->GetLevel() + 1) << "the new shape takes the old one's depth";
+    EXPECT_TRUE(controller.Score().stale.shapeRows) << "the score shows the new shape's row";
+    EXPECT_TRUE(controller.Score().stale.effectRows);
 
     // The change is the user's like any other: the document asks to be saved, the earlier undo
     // steps stay, and one Undo brings the old shape back in every key frame it reached.
