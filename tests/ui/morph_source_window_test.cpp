@@ -87,9 +87,11 @@ TEST_F(MorphSourceWindow, NoneMarksTheDocumentModifiedAndUndoBringsTheShapeBack)
 
     Trigger(editor::cmd::ID_EDIT_UNDO);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(ParentIn(k), square) << k;
+    EXPECT_EQ(score.SelectionList().GetRowCount(), 1) << "the new shape's row goes with it";
     Trigger(editor::cmd::ID_EDIT_REDO);
     EXPECT_EQ(ParentIn(1), fresh);
     EXPECT_EQ(ParentIn(2), fresh);
+    EXPECT_EQ(score.SelectionList().GetRowCount(), 2);
     shell->Document()->SetModifiedFlag(false);
 }
 

@@ -341,7 +341,10 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 3) << "the earlier edit is still there to undo";
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), old) << k;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1) << k;
+        EXPECT_EQ(Shape(k, 0)->GetShapeParent(), old) << k;
+    }
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
     EXPECT_EQ(Shape(0, 0)->GetShapeParent(), old);
     for (int k = 1; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), fresh) << k;
