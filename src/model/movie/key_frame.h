@@ -177,6 +177,8 @@ public:
     virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;
     virtual void ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp);
     virtual void RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent);
+    // The same in the current state only: the states before it keep the old parent for undo.
+    virtual void RebindParentInCurrentState(CShapeParent* oldParent, CShapeParent* newParent);
 
     // --- moves rebuilt from the previous state (the callers pushed a state
     //     when the drag began); shape i is paired with shape i
@@ -390,6 +392,7 @@ public:
     void SetDropShadow(int, int, int, ColorRef, std::uint32_t) override {}
     void ReplaceVertexParentInHistory(CShapeParent*, CVertexParent*, CVertexParent*) override {}
     void RebindParentInHistory(CShapeParent*, CShapeParent*) override {}
+    void RebindParentInCurrentState(CShapeParent*, CShapeParent*) override {}
     void MoveFromPreviousUnscaled(int, int, MovieContext*) override {}
     void MoveFromPrevious(int, int, float, MovieContext*) override {}
     void MovePointsFromPreviousUnscaled(int, int) override {}

@@ -294,14 +294,25 @@ void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent
     }
 }
 
-void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
-    for (auto& state : m_States) {
-        for (const auto& s : std::as_const(state->m_Shapes)) {
-            if (s) s->RebindParent(oldParent, newParent);
-        }
-        // The states changed parents where they stand.
-        state->m_Shapes.Reindex();
+namespace {
+
+void RebindParentIn(FrameState& state, CShapeParent* oldParent, CShapeParent* newParent) {
+    for (const auto& s : std::as_const(state.m_Shapes)) {
+        if (s) s->RebindParent(oldParent, newParent);
     }
+    // The states changed parents where they stand.
+    state.m_Shapes.Reindex();
+}
+
+}  // namespace
+
+void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
+    for (auto& state : m_States) RebindParentIn(*state, oldParent, newParent);
+}
+
+void CKeyFrame::RebindParentInCurrentState(CShapeParent* oldParent, CShapeParent* newParent) {
+    if (m_pCurrentState) RebindParentIn(*m_pCurrentState, oldParent, newParent);
+    SetRedraw();
 }
 
 void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc) {
