@@ -39,11 +39,13 @@
 #include "support/selected_text.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::test {
 namespace {
@@ -84,6 +86,32 @@ TEST_F(ShellTest, ColourFillSolidFieldsClampAndFollowTheHexText) {
     EXPECT_EQ(scripted.Messages()[0].text, "Start with #");
     EXPECT_EQ(scripted.Messages()[1].text, "The hex color contains an invalid character.");
     EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 128, 0)) << "a refused text leaves the colour";
+}
+
+// A dialog's colour swatch opens "Line Color" on its colour: OK hands the swatch the colour and
+// the transparency (0..255) chosen there, Cancel leaves the swatch as it was.
+TEST_F(ShellTest, ASwatchTakesTheColourItsDialogHandsItOnOkOnly) {
+    for (bool ok : {true, false}) {
+        ui::ColourSwatch swatch({MakeRgb(1, 2, 3), 64});
+        swatch.m_Chooser = ui::ChooseColourWithDialog;
+        int answered = 0;
+        std::string title;
+        AnswerNextModal<ui::ColourFillDialog>(
+            [&](ui::ColourFillDialog& d) {
+                title = d.windowTitle().toStdString();
+                d.red->setText("200");
+                d.green->setText("100");
+                d.blue->setText("50");
+                d.transparency->setText("50");
+                (ok ? d.ok : d.cancel)->click();
+            },
+            answered);
+        EXPECT_EQ(swatch.Choose(), ok);
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(title, "Line Color");
+        EXPECT_EQ(swatch.Value().colour, ok ? MakeRgb(200, 100, 50) : MakeRgb(1, 2, 3)) << ok;
+        EXPECT_EQ(swatch.Value().transparency, ok ? 128 : 64) << ok;
+    }
 }
 
 TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
@@ -264,7 +292,7 @@ TEST_F(ShellTest, ColourFillSamplesOpenCollapsedAndKeepTheFill) {
     d.reject();
 
     // Only the Shape Fill dialog keeps samples.
-    ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0), app::kSkillAdvanced, nullptr);
+    ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0, nullptr), app::kSkillAdvanced, nullptr);
     line.ShowSamples(&doc);
     EXPECT_EQ(line.samplesToggle, nullptr);
 }
@@ -660,6 +688,15 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     const int markerY = d->gradient->height() - 10;
     QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(1.0), markerY));
     EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", "1.000"}));
+    // Its swatch shows its colour; a transparent one lightened, striped with its full colour.
+    const auto swatchPixels = [d](QRgb colour) {
+        const QImage image = d->pointerSwatch->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+        return n;
+    };
+    EXPECT_EQ(d->pointerSwatch->grab().toImage().pixel(5, 4) & 0xFFFFFFu, 0u) << "black";
 
     // Typed values recolour it, held to their ranges.
     const auto last = [d] { return d->Model().Bands().back(); };
@@ -673,6 +710,8 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     EXPECT_EQ(d->pointerTransparency->text(), "100");
     EXPECT_EQ(last().colour, MakeRgb(255, 0, 40));
     EXPECT_EQ(last().transparencyPercent, 100);
+    EXPECT_GT(swatchPixels(qRgb(255, 254, 254)), 0) << "lightened all but to white";
+    EXPECT_GT(swatchPixels(qRgb(255, 0, 40)), 0) << "its stripes";
     EXPECT_EQ(d->Model().Bands().front().colour, MakeRgb(255, 255, 255)) << "the other pointer stays";
 
     // The arrows step the field's number, whatever their own value.

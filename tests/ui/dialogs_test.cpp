@@ -36,11 +36,13 @@
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/import_dialogs.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/swf_import_report_dialog.h"
 #include "ui/dialogs/text_effects_dialog.h"
+#include "ui/app/qt_host.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui_fixture.h"
@@ -76,6 +78,42 @@ TEST_F(Dialogs, FolderPickerOffersToCreateAMissingFolder) {
     EXPECT_TRUE(picker.IsConfirmed());
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_EQ(picker.GetFolder().toStdString(), target);
+}
+
+// A dialog's "..." folder button asks the program's host, whose browser is the folder picker: the
+// folder confirmed there fills the dialog's field; a cancelled picker leaves the field alone.
+TEST_F(Dialogs, FolderButtonsBrowseWithTheFolderPicker) {
+    ui::QtHost host;
+    platform::HostGuard guard(host);
+    const std::string chosen = Path("media");
+    std::filesystem::create_directories(chosen);
+    ui::ImportFolderDialog dialog(ui::ImportFolderDialog::Kind::MetafileImages, dir.string());
+    struct Case {
+        bool confirm;
+        std::string field;
+    };
+    for (const Case& c : {Case{true, chosen}, Case{false, chosen}}) {
+        int answered = 0;
+        std::string title, start;
+        AnswerNextModal<ui::FolderPicker>(
+            [&](ui::FolderPicker& picker) {
+                title = picker.windowTitle().toStdString();
+                start = picker.TypedFolder().toStdString();
+                if (!c.confirm) {
+                    picker.SetTypedFolder(QString::fromStdString(Path("elsewhere")));
+                    picker.reject();
+                    return;
+                }
+                picker.SetTypedFolder(QString::fromStdString(chosen));
+                EXPECT_TRUE(picker.ConfirmTyped());
+            },
+            answered);
+        dialog.browse->click();
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(title, "Select Directory");
+        EXPECT_EQ(start, c.confirm ? dir.string() : chosen) << "the picker starts at the typed folder";
+        EXPECT_EQ(dialog.Folder(), c.field);
+    }
 }
 
 // A dialog with a list that stretches and a button that keeps to the bottom-right corner.

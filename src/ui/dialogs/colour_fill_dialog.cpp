@@ -26,12 +26,14 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/colour/fill_swatch.h"
+#include "editor/controls/flat_toolkit.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/notify_slider.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -276,8 +278,13 @@ QWidget* ColourFillDialog::MakeGradientPage() {
         ShowPointer();
     };
     layout->addWidget(gradient);
-    // The current pointer's fields.
+    // The current pointer's swatch and fields.
     auto* values = new QHBoxLayout;
+    pointerSwatch = new CColorDropButton(page);
+    pointerSwatch->setObjectName("pointerSwatch1192");
+    pointerSwatch->setToolTip("Gradient Pointer Color");
+    pointerSwatch->setFixedSize(pointerSwatch->sizeHint());
+    values->addWidget(pointerSwatch);
     pointerRed = ColourNumberField("Red (0 - 255)", page);
     pointerGreen = ColourNumberField("Green (0 - 255)", page);
     pointerBlue = ColourNumberField("Blue (0 - 255)", page);
@@ -656,6 +663,14 @@ void ColourFillDialog::ShowPointer() {
     }
     pointerPosition->setText(Q(m_pGradient->PositionText()));
     m_bWriting = false;
+    ShowPointerSwatch();
+}
+
+void ColourFillDialog::ShowPointerSwatch() {
+    if (!pointerSwatch) return;
+    const editor::GradientMarker& m = m_pGradient->CurrentMarker();
+    pointerSwatch->SetColor(m.colour, editor::controls::WeightOfPercent(std::clamp(m.transparencyPercent, 0, 100)));
+    pointerSwatch->update();
 }
 
 void ColourFillDialog::PointerFieldEdited(QLineEdit* field, int maximum) {
@@ -691,6 +706,7 @@ void ColourFillDialog::ApplyPointerEdits() {
     m_pGradient->SetTransparency(FieldValue(pointerTransparency));
     gradient->update();
     GradientChanged();
+    ShowPointerSwatch();
 }
 
 void ColourFillDialog::OpenSliders(QPushButton* at, ColorRef colour, int percent,

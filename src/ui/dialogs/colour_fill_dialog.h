@@ -42,6 +42,7 @@ class MainWindowController;
 
 namespace glim::ui {
 
+class CColorDropButton;
 class ColourFillDialog;
 class GradientSliderWidget;
 class ColorOptionPreviewButton;
@@ -189,6 +190,8 @@ public:
     QPushButton* deletePointer = nullptr;  // 1195
     QPushButton* pickGradient = nullptr;   // 701
     ColourPicture* spectrum = nullptr;     // 1198
+    // The current pointer's colour, lightened by its transparency.
+    CColorDropButton* pointerSwatch = nullptr;  // 1192
     // The current pointer's red, green and blue (0..255), transparency (0..100 %), each with its
     // arrows, and its place on the bar (read only).
     QLineEdit* pointerRed = nullptr;                  // 1080
@@ -228,8 +231,9 @@ private:
     void BrowseImage();
     void ShowImage();
     void GradientChanged();
-    // The current pointer in the Gradient Color page's fields.
+    // The current pointer in the Gradient Color page's fields and its swatch.
     void ShowPointer();
+    void ShowPointerSwatch();
     void PointerFieldEdited(QLineEdit* field, int maximum);
     void StepPointerField(QLineEdit* field, int steps);
     // The four fields into the current pointer.

@@ -3,16 +3,23 @@
 #include <QPainter>
 
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::ui {
 
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
-    ColourFillDialog dialog(std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency),
+    // OK hands the swatch its colour and transparency.
+    std::optional<ChosenColour> chosen;
+    ColourFillDialog dialog(std::make_unique<editor::colour::SwatchColourDialog>(
+                                current.colour, current.transparency,
+                                [&chosen](ColorRef colour, int transparency) {
+                                    chosen = ChosenColour{colour, transparency};
+                                }),
                             0, nullptr, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return ChosenColour{dialog.Model().GetColor(), dialog.Model().GetTransparency255()};
+    return chosen;
 }
 
 std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current) {
