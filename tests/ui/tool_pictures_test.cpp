@@ -379,8 +379,9 @@ TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {
     };
     const Case cases[] = {
         {{0, 0}, {20, 12}, false, false, 0, 1},  // a quick click
-        {{0, 0}, {0, 0}, false, false, 1, 0},    // the square's corner
-        {{0, 0}, {4, 4}, false, false, 1, 0},    // its far edge
+        {{0, 0}, {0, 4}, false, false, 1, 0},    // the square's left edge
+        {{0, 0}, {4, 0}, false, false, 1, 0},    // its top edge
+        {{0, 0}, {4, 4}, false, false, 1, 0},    // its far corner
         {{0, 0}, {5, 0}, false, false, 0, 1},    // just beside it
         {{0, 0}, {0, 5}, false, false, 0, 1},    // just below it
         {{0, 0}, {20, 12}, true, false, 1, 0},   // held until the timer fires

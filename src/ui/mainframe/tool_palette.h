@@ -44,10 +44,10 @@ public:
     QPoint HoldMarker() const;
     QSize sizeHint() const override { return {34, 30}; }
 
+    void OnHold() override;
+
 signals:
     void cornerPressed();
-
-    void OnHold() override;
 
 protected:
     void OnClick() override;
