@@ -123,7 +123,23 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
 
     d.gradientKind->click();
     EXPECT_EQ(d.Model().Kind(), ecol::kGradientKind);
-    EXPECT_EQ(d.pages->currentIndex(), 1);
+    ASSERT_NE(d.GetCurrentPage(), nullptr);
+    EXPECT_EQ(d.GetCurrentPage()->pageId, ecol::kGradientPage);
+    // The host's pages: the one on view fills the place of control 1079, the others are hidden.
+    for (int id : {ecol::kSolidPage, ecol::kBitmapPage, ecol::kGradientPage}) {
+        const ui::HostedPage* record = d.FindPage(id);
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(record->page, nullptr);
+        EXPECT_EQ(record->page->isVisible(), id == ecol::kGradientPage) << id;
+        EXPECT_EQ(record->page->parentWidget(), d.pagePlace);
+        EXPECT_EQ(record->page->geometry(), d.pagePlace->rect()) << id;
+    }
+    // Enter and Escape in a page's field leave the dialog open.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(d.pointerRed, key);
+        EXPECT_TRUE(d.isVisible()) << key;
+        EXPECT_EQ(d.result(), 0) << key;
+    }
     for (QPushButton* b : {d.rotate, d.scale, d.translate}) EXPECT_TRUE(b->isVisible());
     d.radial->click();
     EXPECT_TRUE(d.Model().radial);
@@ -132,7 +148,8 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
     const std::string picture = Path("picture.png");
     QImage(7, 5, QImage::Format_RGB32).save(QString::fromStdString(picture));
     d.bitmapKind->click();
-    EXPECT_EQ(d.pages->currentIndex(), 2);
+    ASSERT_NE(d.GetCurrentPage(), nullptr);
+    EXPECT_EQ(d.GetCurrentPage()->pageId, ecol::kBitmapPage);
     std::optional<std::string> answer = picture;
     d.onBrowseImage = [&] { return answer; };
     d.relativePath = [](const std::string& path) { return path; };
@@ -348,7 +365,7 @@ TEST_F(ShellTest, ColourFillPicturesSwatchAndTips) {
     EXPECT_EQ(d.pickGradient->toolTip(), "Grab Gradient Color from Other Shapes");
     EXPECT_TRUE(d.pickGradient->isVisible());
 
-    const std::pair<QPushButton*, const char*> tips[] = {
+    const std::pair<QAbstractButton*, const char*> tips[] = {
         {d.addSample, "Add current fill to samples"},
         {d.removeSample, "Remove selected sample"},
         {d.selectSample, "Make current fill selected sample"},
@@ -377,10 +394,27 @@ TEST_F(ShellTest, ColourFillGradientPageAddsAPointerWithTheAddCursor) {
     d.gradientKind->click();
     ASSERT_NE(d.addPointer, nullptr);
     ASSERT_NE(d.deletePointer, nullptr);
-    for (QPushButton* b : {d.slidersButton, d.grab, d.addPointer, d.deletePointer, d.pickGradient}) {
+    // The picture shows: more than a few pixels of the button differ from its face.
+    const auto pictured = [](QAbstractButton* b) {
+        const QImage image = b->grab().toImage();
+        const QRgb face = b->palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
+        int n = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x) n += (image.pixel(x, y) & 0xFFFFFFu) != face;
+        return n;
+    };
+    d.solidKind->click();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(d.slidersButton), static_cast<QAbstractButton*>(d.grab)}) {
         SCOPED_TRACE(b->toolTip().toStdString());
         EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a word";
-        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_GT(pictured(b), 20);
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+    d.gradientKind->click();
+    for (QAbstractButton* b : {d.addPointer, d.deletePointer, d.pickGradient}) {
+        SCOPED_TRACE(b->toolTip().toStdString());
+        EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a word";
+        EXPECT_GT(pictured(b), 20);
         EXPECT_FALSE(b->accessibleName().isEmpty());
     }
     EXPECT_EQ(d.addPointer->toolTip(), "Add New Color Pointer");
