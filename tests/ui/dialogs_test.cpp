@@ -33,6 +33,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/cannot_find_file_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/frame_preview_popup.h"
@@ -607,6 +608,18 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     EXPECT_GT(doc.GetMainMovie()->GetAltFrameCount(), 0);
     EXPECT_TRUE(dialog.swatches[0]->isEnabled());
     EXPECT_FALSE(dialog.swatches[11]->isEnabled());
+    {
+        // The palette swatches lighten toward the document's canvas colour, read at every draw.
+        const ui::ChosenColour kept = dialog.swatches[0]->Value();
+        dialog.swatches[0]->SetValue({0x0000FF, 128});
+        const std::uint32_t canvas = doc.m_nCanvasColor;
+        doc.m_nCanvasColor = 0x000000;
+        EXPECT_EQ(dialog.swatches[0]->grab().toImage().pixel(10, 10) & 0xFFFFFFu, qRgb(127, 0, 0) & 0xFFFFFFu);
+        doc.m_nCanvasColor = 0xFFFFFF;
+        EXPECT_EQ(dialog.swatches[0]->grab().toImage().pixel(10, 10) & 0xFFFFFFu, qRgb(255, 127, 127) & 0xFFFFFFu);
+        doc.m_nCanvasColor = canvas;
+        dialog.swatches[0]->SetValue(kept);
+    }
     EXPECT_GT(dialog.end->count(), 0);
     EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
     EXPECT_TRUE(std::filesystem::exists(LibraryPreviewFolder(doc) / "~player.swf")) << "the preview was exported";
