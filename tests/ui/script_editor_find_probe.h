@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include <functional>
 #include <string>
@@ -27,7 +27,7 @@ inline std::string FindTextOfOpenedScriptEditor(const std::function<void()>& ope
                     find.reject();
                 },
                 answered);
-            if (auto* button = editor.findChild<QToolButton*>("find")) button->click();
+            if (QAbstractButton* button = editor.Button("find")) button->click();
             editor.reject();
         },
         answered);
