@@ -7,6 +7,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/shape_commands.h"
@@ -145,8 +146,10 @@ public:
         if (!wizards) return;
         if (commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD)
             wizards->DiagnoseServer();
-        else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
+        else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD) {
+            m_Frame.Commands().Wizard().ResetWizardStep();
             wizards->AddToWebPage();
+        }
     }
 
 private:
