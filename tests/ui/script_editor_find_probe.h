@@ -3,9 +3,9 @@
 // `openEditor` (a window's command that leads to it), its "find" button pressed, and every
 // dialog cancelled again. Empty when no editor or no Find dialog opened.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QAbstractButton>
 
 #include <functional>
 #include <string>

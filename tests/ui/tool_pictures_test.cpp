@@ -386,8 +386,7 @@ TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {
         {{0, 0}, {0, 5}, false, false, 0, 1},    // just below it
         {{0, 0}, {20, 12}, true, false, 1, 0},   // held until the timer fires
         {{20, 0}, {22, 3}, false, false, 1, 0},  // a hold spot moved by the owner
-        {{20, 0}, {2, 2}, false, false, 0, 1},
-        {{0, 0}, {20, 12}, false, true, 0, 0},  // no timer: nothing posted
+        {{20, 0}, {2, 2}, false, false, 0, 1},  {{0, 0}, {20, 12}, false, true, 0, 0},  // no timer: nothing posted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());

@@ -14,9 +14,9 @@
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
 #include "support/fake_dialogs.h"
-#include "ui/dialogs/export_dialogs.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 #include "ui/widgets/cursor_pictures.h"
@@ -140,11 +140,9 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
         int shown[3];  // transparency of each square: its own frame's opaque, kNone not drawn
     };
     const Case cases[] = {
-        {1, true, 1, 1, {230, kOwn, 230}},
-        {1, true, 4, 4, {128, kOwn, 128}},  // N = 4 although one frame lies on each side
-        {2, true, 2, 0, {230, 128, kOwn}},
-        {0, true, 0, 1, {kOwn, 230, kNone}},
-        {1, false, 4, 4, {kNone, kOwn, kNone}},
+        {1, true, 1, 1, {230, kOwn, 230}}, {1, true, 4, 4, {128, kOwn, 128}},  // N = 4 although one frame lies on each
+                                                                               // side
+        {2, true, 2, 0, {230, 128, kOwn}}, {0, true, 0, 1, {kOwn, 230, kNone}}, {1, false, 4, 4, {kNone, kOwn, kNone}},
     };
     // A ghost's opaque fill on the white stage: the ghost's transparency dims it.
     auto faint = [](ColorRef colour, int transparency) {
@@ -153,8 +151,8 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
         return Rgb{channel(render::RedOf(colour)), channel(render::GreenOf(colour)), channel(render::BlueOf(colour))};
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "frame " << c.frame << (c.on ? " on " : " off ") << c.before << "/"
-                                          << c.after);
+        SCOPED_TRACE(::testing::Message()
+                     << "frame " << c.frame << (c.on ? " on " : " off ") << c.before << "/" << c.after);
         frame->OnCommand(editor::cmd::ID_FIRST_KEY_FRAME);
         for (int k = 0; k < c.frame; ++k) frame->OnCommand(editor::cmd::ID_NEXT_KEY_FRAME);
         ASSERT_EQ(Controller().GetCurrentFrameIndex(), c.frame);

@@ -133,8 +133,7 @@ inline constexpr unsigned kHoverRepeatDelayMs = 250;
 inline constexpr unsigned kAutoRepeatDelayMs = 200;
 class HoverRepeatPress {
 public:
-    HoverRepeatPress(std::function<void()> click, std::function<void()> held,
-                     unsigned delayMs = kHoverRepeatDelayMs)
+    HoverRepeatPress(std::function<void()> click, std::function<void()> held, unsigned delayMs = kHoverRepeatDelayMs)
         : m_Click(std::move(click)), m_Held(std::move(held)), m_nDelayMs(delayMs) {}
     ~HoverRepeatPress() { StopTimer(); }
     HoverRepeatPress(const HoverRepeatPress&) = delete;

@@ -185,7 +185,7 @@ public:
     QLineEdit* hex = nullptr;
     CHoverButton* slidersButton = nullptr;  // 97
     CHoverButton* grab = nullptr;           // 700
-    ColourPicture* wheel = nullptr;        // 1181
+    ColourPicture* wheel = nullptr;         // 1181
     // Gradient Color page.
     GradientSliderWidget* gradient = nullptr;
     QRadioButton* linear = nullptr;

@@ -10,12 +10,12 @@ namespace glim::ui {
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
     // OK hands the swatch its colour and transparency.
     std::optional<ChosenColour> chosen;
-    ColourFillDialog dialog(std::make_unique<editor::colour::SwatchColourDialog>(
-                                current.colour, current.transparency,
-                                [&chosen](ColorRef colour, int transparency) {
-                                    chosen = ChosenColour{colour, transparency};
-                                }),
-                            0, nullptr, nullptr);
+    ColourFillDialog dialog(
+        std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency,
+                                                             [&chosen](ColorRef colour, int transparency) {
+                                                                 chosen = ChosenColour{colour, transparency};
+                                                             }),
+        0, nullptr, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return chosen;
 }

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -54,8 +54,7 @@ constexpr int kDictionaryFirstId = 500;
 // its name on the face instead.
 class ScriptToolButton : public CHoverButton {
 public:
-    ScriptToolButton(const char* name, std::optional<StripPicture> picture, int id, bool disabledFrame,
-                     QWidget* parent)
+    ScriptToolButton(const char* name, std::optional<StripPicture> picture, int id, bool disabledFrame, QWidget* parent)
         : CHoverButton(parent), m_bPictured(picture.has_value()) {
         setObjectName(name);
         setText(name);

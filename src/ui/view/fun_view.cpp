@@ -247,8 +247,7 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // Onion skin: the neighbouring key frames show faintly, except inside a symbol's states
         // and while bones are edited.
         if (doc->m_bOnionSkin && !m_Frame.IsSymbolState() && !m_Frame.IsBonesState())
-            draw::SetOnionGhosts(*doc->GetCurrentMovie(), keyFrameIndex, doc->m_nOnionBefore, doc->m_nOnionAfter,
-                                 args);
+            draw::SetOnionGhosts(*doc->GetCurrentMovie(), keyFrameIndex, doc->m_nOnionBefore, doc->m_nOnionAfter, args);
         DrawExtent selection;
         args.selection = &selection;
         draw::DrawKeyFrame(*frame, args);

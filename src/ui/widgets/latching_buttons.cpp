@@ -66,9 +66,8 @@ void CImageButton::paintEvent(QPaintEvent*) {
 
 CAutoRepeatButton::CAutoRepeatButton(QWidget* parent)
     : CImageButton(parent),
-      m_pHold(std::make_unique<editor::palettes::HoverRepeatPress>([this] { emit commandPosted(m_nCommand); },
-                                                                   [this] { emit held(); },
-                                                                   editor::palettes::kAutoRepeatDelayMs)) {}
+      m_pHold(std::make_unique<editor::palettes::HoverRepeatPress>(
+          [this] { emit commandPosted(m_nCommand); }, [this] { emit held(); }, editor::palettes::kAutoRepeatDelayMs)) {}
 
 CAutoRepeatButton::~CAutoRepeatButton() = default;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
@@ -18,6 +19,7 @@
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/web_code_model.h"
 #include "editor/properties/properties_commands.h"
 #include "model/movie/movie_objects.h"
@@ -25,8 +27,6 @@
 #include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
-#include "editor/controller/wizard_launcher.h"
-#include "base/host/scripted_host.h"
 
 namespace glim::test {
 namespace {
