@@ -140,9 +140,12 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
         int shown[3];  // transparency of each square: its own frame's opaque, kNone not drawn
     };
     const Case cases[] = {
-        {1, true, 1, 1, {230, kOwn, 230}}, {1, true, 4, 4, {128, kOwn, 128}},  // N = 4 although one frame lies on each
-                                                                               // side
-        {2, true, 2, 0, {230, 128, kOwn}}, {0, true, 0, 1, {kOwn, 230, kNone}}, {1, false, 4, 4, {kNone, kOwn, kNone}},
+        {1, true, 1, 1, {230, kOwn, 230}},
+        {1, true, 4, 4, {128, kOwn, 128}},  // N = 4 although one frame lies on each
+                                            // side
+        {2, true, 2, 0, {230, 128, kOwn}},
+        {0, true, 0, 1, {kOwn, 230, kNone}},
+        {1, false, 4, 4, {kNone, kOwn, kNone}},
     };
     // A ghost's opaque fill on the white stage: the ghost's transparency dims it.
     auto faint = [](ColorRef colour, int transparency) {
