@@ -22,10 +22,13 @@
 #include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
@@ -179,6 +182,26 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
             EXPECT_TRUE(ViewPixelNear(PixelOf(shown, SquareCentre(k).x(), SquareCentre(k).y()), want, 2))
                 << "square " << k;
         }
+    }
+}
+
+// The Shapes menu's Hide Shapes reads Show Shapes while shapes are hidden, and Hide Shapes again
+// once they show.
+TEST_F(DrawingView, HideShapesReadsShowShapesWhileShapesAreHidden) {
+    QAction* hide = frame->Action(editor::cmd::ID_HIDE_SHAPES);
+    ASSERT_NE(hide, nullptr);
+    QMenu* shapes = nullptr;
+    for (QMenu* m : frame->menuBar()->findChildren<QMenu*>())
+        if (m->actions().contains(hide)) shapes = m;
+    ASSERT_NE(shapes, nullptr);
+    Controller().CurrentKeyFrame()->GetShape(0)->Select();
+    struct Step {
+        const char* shown;
+    };
+    for (const Step& step : {Step{"Show Shapes\tCtrl+H"}, Step{"Hide Shapes\tCtrl+H"}}) {
+        frame->OnCommand(editor::cmd::ID_HIDE_SHAPES);
+        emit shapes->aboutToShow();
+        EXPECT_EQ(hide->text().toStdString(), step.shown);
     }
 }
 

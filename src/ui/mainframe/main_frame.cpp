@@ -606,6 +606,9 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(IsEnabled(id));
         if (action->isCheckable()) action->setChecked(IsChecked(id));
     }
+    // Hide Shapes reads Show Shapes while shapes are hidden.
+    if (QAction* hide = Action(editor::cmd::ID_HIDE_SHAPES))
+        hide->setText(QString::fromStdString(m_controller.Commands().ShapeView().HideShapesText()));
 }
 
 void CMainFrame::UpdateTitle() {

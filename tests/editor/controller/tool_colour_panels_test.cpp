@@ -9,9 +9,9 @@
 
 #include "base/host/host.h"
 #include "controller_doc.h"
+#include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
-#include "editor/colour/colour_dialog.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/palettes/selection_scope_bar.h"
