@@ -114,6 +114,26 @@ TEST_F(ShellTest, ASwatchTakesTheColourItsDialogHandsItOnOkOnly) {
     }
 }
 
+// Enter in a page's field is the dialog's OK (its default button) and Escape its Cancel: the page
+// passes them to its host and stays the host's.
+TEST_F(ShellTest, EnterAndEscapeInAPageAnswerTheColourDialog) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        int handed = 0;
+        ui::ColourFillDialog d(
+            std::make_unique<ecol::SwatchColourDialog>(MakeRgb(1, 2, 3), 0, [&handed](ColorRef, int) { ++handed; }),
+            app::kSkillAdvanced, nullptr);
+        d.show();
+        d.red->setText("200");
+        int closed = -1;
+        QObject::connect(&d, &QDialog::finished, &d, [&closed](int result) { closed = result; });
+        QTest::keyClick(d.red, key);
+        EXPECT_EQ(closed, key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected) << key;
+        EXPECT_EQ(handed, key == Qt::Key_Return ? 1 : 0) << key;
+        ASSERT_NE(d.FindPage(ecol::kSolidPage), nullptr);
+        EXPECT_NE(d.FindPage(ecol::kSolidPage)->page, nullptr) << key;
+    }
+}
+
 TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
     ui::ColourFillDialog d(NewShapeFill(0, 0), app::kSkillAdvanced, nullptr);
     d.show();
@@ -134,12 +154,7 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
         EXPECT_EQ(record->page->parentWidget(), d.pagePlace);
         EXPECT_EQ(record->page->geometry(), d.pagePlace->rect()) << id;
     }
-    // Enter and Escape in a page's field leave the dialog open.
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        QTest::keyClick(d.pointerRed, key);
-        EXPECT_TRUE(d.isVisible()) << key;
-        EXPECT_EQ(d.result(), 0) << key;
-    }
+
     for (QPushButton* b : {d.rotate, d.scale, d.translate}) EXPECT_TRUE(b->isVisible());
     d.radial->click();
     EXPECT_TRUE(d.Model().radial);

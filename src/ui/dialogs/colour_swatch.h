@@ -3,6 +3,9 @@
 // dialog when clicked. Which dialog opens is the owner's choice (a chooser
 // function), so that a test answers it.
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -37,6 +40,13 @@ public:
         QObject::connect(this, &QAbstractButton::clicked, this, [this] { Choose(); });
     }
     const ChosenColour& Value() const { return m_Value; }
+    // The dialogs lay it out as one of their push buttons.
+    QSize sizeHint() const override {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        const QSize text = this->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("XXXX"));
+        return this->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this);
+    }
     void SetValue(const ChosenColour& value) {
         m_Value = value;
         this->SetColor(value.colour);
