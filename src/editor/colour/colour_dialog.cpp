@@ -417,11 +417,6 @@ ColourOptionDialog::ColourOptionDialog(ColorRef colour, MainWindowController* fr
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
-SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, MainWindowController* frame)
-    : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame) {
-    noPreview = true;
-}
-
 std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {
