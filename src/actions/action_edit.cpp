@@ -15,23 +15,8 @@ namespace {
 using C = ActionClass;
 using D = ActionDialog;
 
-// Each line break (CR LF, CR or LF) becomes one blank, so the words on either side stay apart.
-std::string WithoutLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += ' ';
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// A URL typed over several lines is one address: its line breaks go without a trace.
-std::string JoinedLines(std::string text) {
+// The cleaned fields of the dialogs keep no line break: every CR and LF goes without a trace.
+std::string WithoutLineBreaks(std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return text;
 }
@@ -84,7 +69,7 @@ ActionDialogInfo DialogOf(const Action& action, bool scenes) {
             return pick(D::LoadVariables, 4304, 4303, "Load Dynamic Text");
         case C::GetURL:
         case C::BtnGetURL:
-            return pick(D::GetUrl, kGetUrlFrameTemplate, 361, "Get URL");
+            return pick(D::GetUrl, 359, 361, "Get URL");
         case C::FSCommand:
         case C::BtnFSCommand:
             return pick(D::FSCommand, 404, 406, "FS Command");
@@ -132,6 +117,13 @@ ActionEditValues EditValuesOf(const Action& action) {
     return v;
 }
 
+void ChooseStartingTextObject(ActionEditValues& values) {
+    if (values.objectName.empty() && !values.textObjects.empty()) values.objectName = values.textObjects[0].objectName;
+    values.variableName.clear();
+    for (const TextObjectChoice& c : values.textObjects)
+        if (c.objectName == values.objectName) values.variableName = c.variableName;
+}
+
 bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChanged) {
     bool changed = false;
     const ActionDialogInfo dialog = DialogOf(action);
@@ -170,7 +162,7 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             break;
         }
         case D::SendVariables: {
-            takeText(JoinedLines(values.url));
+            takeText(WithoutLineBreaks(values.url));
             takeWindow(values.window);
             if (action.GetSendMethod() != values.sendMethod) changed = true;
             action.SetSendMethod(values.sendMethod);
@@ -180,8 +172,8 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             takeText(WithoutLineBreaks(values.url));
             break;
         case D::GetUrl:
-            // The frame dialog's edit holds at most 511 characters.
-            takeText(dialog.templateId == kGetUrlFrameTemplate ? values.url.substr(0, kMaxGetUrlLength) : values.url);
+            // The URL edit holds at most kMaxGetUrlLength characters; its line breaks stay.
+            takeText(values.url.substr(0, kMaxGetUrlLength));
             takeWindow(values.window);
             break;
         case D::FSCommand:
@@ -190,7 +182,8 @@ bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChang
             takeWindow(WithoutLineBreaks(values.window.substr(0, kMaxFsCommandLength)));
             break;
         case D::Javascript:
-            takeText(WithoutLineBreaks(values.url).substr(0, kMaxJavascriptLength));
+            // The edit holds at most kMaxJavascriptLength characters.
+            takeText(WithoutLineBreaks(values.url.substr(0, kMaxJavascriptLength)));
             break;
         case D::DefineMovie: {
             takeText(values.url.substr(0, kMaxDefineMovieUrlLength));

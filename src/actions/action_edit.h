@@ -39,9 +39,8 @@ enum class ActionDialog {
     GoTo,             // the go-to values
 };
 
-// The dialog templates the window tells apart: the frame's Get URL (whose URL has a length limit)
-// and the Go To dialogs of a button, with and without scenes, and of a frame with scenes.
-inline constexpr int kGetUrlFrameTemplate = 359;
+// The dialog templates the window tells apart: the Go To dialogs of a button, with and without
+// scenes, and of a frame with scenes.
 inline constexpr int kGoToButtonTemplate = 372;
 inline constexpr int kGoToSceneFrameTemplate = 4607;
 inline constexpr int kGoToSceneButtonTemplate = 4612;
@@ -86,15 +85,20 @@ struct ActionEditValues {
 // JavaScript code preset to "FScommand:" or "Javascript:".
 ActionEditValues EditValuesOf(const Action& action);
 
+// The text object the Set Dynamic Text dialog starts on: without an object name, the first one
+// offered (when any is); the variable name is that of the offered object of that name, empty when
+// none bears it.
+void ChooseStartingTextObject(ActionEditValues& values);
+
 // What OK does: copies the dialog's values into the action (with the clean-up
-// of its dialog: line breaks out of some URLs, the layer 0 or 1) and answers
+// of its dialog: every line break out of the cleaned fields, the layer 0 or 1) and answers
 // whether a value changed or alreadyChanged was given.
 bool ApplyEdit(Action& action, const ActionEditValues& values, bool alreadyChanged);
 
 // The help page of a dialog; null for dialogs without a help button here.
 const char* HelpTopicOf(const ActionDialogInfo& dialog);
 
-// The longest URL the Get URL dialog's edit keeps, and the longest target its OK accepts.
+// The longest URL the Get URL dialogs' edit keeps, and the longest target their OK accepts.
 inline constexpr std::size_t kMaxGetUrlLength = 511;
 inline constexpr std::size_t kMaxGetUrlTargetLength = 500;
 // The Define Movie dialog keeps at most this much of its URL.

@@ -1,16 +1,19 @@
 #include "document/vector_import.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <type_traits>
 #include <vector>
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "base/text/codepage.h"
 #include "document/doc_frame.h"
@@ -19,6 +22,8 @@
 #include "formats/dxf/dxf_reader.h"
 #include "formats/emf/emf_playback.h"
 #include "formats/eps/eps_reader.h"
+#include "formats/image/image_decode.h"
+#include "formats/image/image_file.h"
 #include "formats/svg/svg_path_writer.h"
 #include "formats/svg/svg_reader.h"
 #include "formats/wmf/wmf_reader.h"
@@ -59,13 +64,19 @@ std::string Utf8OfProgramText(const std::string& text) {
 // the text.
 CShapeFont& VectorTextFont(CFunMovie& movie, const VectorText& run, const std::string& text) {
     const int italic = run.italic ? 1 : 0;
-    CShapeFont* font = movie.FindShapeFont(run.fontFamily, run.fontWeight, italic, 0, 0, 0, 0);
+    // The font is of the keyboard's character set; the letters are outlined at weight 500, upright,
+    // whatever the run's weight and slant.
+    const std::uint8_t charSet = app::CharSetFromCodePage(app::KeyboardCodePage());
+    CShapeFont* font = movie.FindShapeFont(run.fontFamily, run.fontWeight, italic, charSet, 0, 0, 0);
     if (!font) {
-        auto made = std::make_unique<CShapeFont>(run.fontFamily, run.fontWeight, italic, 0);
+        auto made = std::make_unique<CShapeFont>(run.fontFamily, run.fontWeight, italic, charSet);
         font = made.get();
         movie.AddShapeFont(std::move(made));
     }
-    SplitTextIntoLetters(movie, *font, text);
+    LetterSplitSettings settings;
+    settings.keyboardCharSet = charSet;
+    settings.outline = LetterSplitSettings::Outline{};
+    SplitTextIntoLetters(movie, *font, text, settings);
     return *font;
 }
 
@@ -188,10 +199,25 @@ enum class WhenEmpty {
     SayNothing,  // the key frame and the document stay as they were, and the user is told
 };
 
+// A picture of a metafile's raster record written to its file as the screen draws it: one of fewer
+// than 8 bits a pixel (which the picture loader does not take) at 24 bits, any other as it is.
+bool WriteEmfPicture(const std::string& file, const std::vector<uint8_t>& bmp) {
+    const int bits = bmp.size() >= 30 ? bmp[28] | bmp[29] << 8 : 0;
+    if (bits > 0 && bits < 8) {
+        Bitmap32 pixels;
+        return DecodeBmp(bmp.data(), bmp.size(), pixels) && WriteBmp(pixels, file);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 // Runs one import into the current key frame: its undo state is recorded and its shapes
 // deselected, then `steps` adds the items through the batch. Memory that runs out on the way puts
 // the key frame back as it was (the import's undo state goes with the shapes it made), says so,
-// and gives false; so does an import that made nothing, when `whenEmpty` says so.
+// and gives false; so does any other failure of a reader or a library it calls, and an import
+// that made nothing, when `whenEmpty` says so.
 template <class Steps>
 bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps steps,
                      WhenEmpty whenEmpty = WhenEmpty::Keep) {
@@ -218,15 +244,18 @@ bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps s
             empty = batch.Empty();
             if (empty && whenEmpty == WhenEmpty::SayNothing) takeBack();
             batch.Commit();
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
             takeBack();
             throw;
         }
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& e) {
         // The fonts its texts brought go last, once nothing shows them.
         DropFontsAddedSince(movie, fontsBefore);
         doc.SetModifiedFlag(wasModified);
-        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        // Memory that ran out, or a reader (or a library it calls) that failed on the way.
+        platform::GetHost().Error(dynamic_cast<const std::bad_alloc*>(&e)
+                                      ? std::string(docmsg::kNotEnoughMemory)
+                                      : std::string(formats::emf::kDamagedFileMessage));
         return false;
     }
     if (empty && whenEmpty == WhenEmpty::SayNothing) {
@@ -321,12 +350,10 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
                     const std::string file = formats::emf::PictureFileName(folder, path, placed.number);
                     const std::vector<uint8_t> bytes =
                         placed.picture ? formats::emf::BmpFileOf(*placed.picture) : std::vector<uint8_t>{};
-                    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-                    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-                    out.close();
                     std::string name = doc.MakeRelativePath(file);
                     if (name.empty()) name = file;
-                    bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
+                    bitmap =
+                        !bytes.empty() && WriteEmfPicture(file, bytes) ? ImportImageFile(doc, movie, name) : nullptr;
                     if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
                 }
                 state = batch.AddShape(shape, dx, dy, bitmap);
@@ -359,16 +386,36 @@ bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
 bool ImportDrawing(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     std::vector<VectorItem> items;
     std::vector<std::string> messages;
-    if (HasFileExtension(path, "eps")) {
-        formats::eps::EpsReadResult read = formats::eps::ReadEpsFile(path);
-        // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
-        if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
-        items = std::move(read.items);
-        messages = std::move(read.messages);
-    } else {
-        formats::dxf::DxfReadResult read = formats::dxf::ReadDxfFile(path);
-        items = std::move(read.items);
-        messages = std::move(read.messages);
+    // A reader, or a library it calls, that fails on the way leaves the document as it was.
+    try {
+        if (HasFileExtension(path, "eps")) {
+            // Ghostscript's run shows its progress against its time limit, and may be cancelled.
+            formats::eps::EpsReadOptions options;
+            platform::Host& host = platform::GetHost();
+            const std::string name = std::filesystem::path(path).filename().string();
+            host.BeginProgress("Reading " + name + "...", static_cast<int>(options.timeLimit.count()));
+            options.step = [&host](std::chrono::milliseconds ran) {
+                return host.StepProgress(static_cast<int>(ran.count()));
+            };
+            formats::eps::EpsReadResult read = formats::eps::ReadEpsFile(path, options);
+            host.EndProgress();
+            // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
+            if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
+            items = std::move(read.items);
+            messages = std::move(read.messages);
+        } else {
+            formats::dxf::DxfReadResult read = formats::dxf::ReadDxfFile(path);
+            items = std::move(read.items);
+            messages = std::move(read.messages);
+        }
+    } catch (const std::bad_alloc&) {
+        platform::GetHost().EndProgress();
+        items = {};
+        messages = {formats::RefusedDrawingMessage(path, "there is not enough memory to read it")};
+    } catch (const std::exception& e) {
+        platform::GetHost().EndProgress();
+        items = {};
+        messages = {formats::RefusedDrawingMessage(path, std::string("it could not be read (") + e.what() + ")")};
     }
     // A file that gives nothing leaves the document as it was: no undo state, no change.
     if (items.empty()) {

@@ -131,20 +131,17 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
         v.url = "x\r\ny\nz";
         v.window = "a\rb";
     };
-    for (ActionClass id : {ActionClass::LoadVariables, ActionClass::FSCommand, ActionClass::Javascript}) {
-        auto a = MakeAction(id);
-        EXPECT_TRUE(EditAction(*a, false, editor));
-        EXPECT_EQ(a->GetText(), "x y z") << a->GetClassName();
-    }
-    // A Send Variables URL typed over several lines is one address.
-    for (ActionClass id : {ActionClass::SendVariables, ActionClass::BtnSendVariables}) {
+    // Every cleaned field loses its line breaks, CR LF, CR and LF alike, and nothing takes their place.
+    for (ActionClass id : {ActionClass::LoadVariables, ActionClass::BtnLoadVariables, ActionClass::FSCommand,
+                           ActionClass::BtnFSCommand, ActionClass::Javascript, ActionClass::BtnJavascript,
+                           ActionClass::SendVariables, ActionClass::BtnSendVariables}) {
         auto a = MakeAction(id);
         EXPECT_TRUE(EditAction(*a, false, editor));
         EXPECT_EQ(a->GetText(), "xyz") << a->GetClassName();
     }
     auto fs = MakeAction(ActionClass::BtnFSCommand);
     EXPECT_TRUE(EditAction(*fs, false, editor));
-    EXPECT_EQ(fs->GetText2(), "a b");
+    EXPECT_EQ(fs->GetText2(), "ab");
     // Empty commands start with their prefix.
     editor.answer.reset();
     EditAction(*MakeAction(ActionClass::FSCommand), false, editor);
@@ -159,7 +156,7 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
     editor.answer = [](ActionEditValues& v) { v.url = std::string(kMaxJavascriptLength, 'k'); };
     EditAction(*js, false, editor);
     EXPECT_EQ(js->GetText(), std::string(kMaxJavascriptLength, 'k')) << "exactly the longest code stays whole";
-    // An FS command and its arguments keep their first 1023 characters, then each line break is a blank.
+    // An FS command and its arguments keep their first 1023 characters, then lose their line breaks.
     editor.answer = [](ActionEditValues& v) {
         v.url = std::string(1100, 'c');
         v.window = "a\r\n" + std::string(1100, 'g');
@@ -168,7 +165,7 @@ TEST(ActionEditing, DialogsCleanWhatTheyTakeOver) {
         auto command = MakeAction(id);
         EXPECT_TRUE(EditAction(*command, false, editor));
         EXPECT_EQ(command->GetText(), std::string(1023, 'c')) << command->GetClassName();
-        EXPECT_EQ(command->GetText2(), "a " + std::string(1020, 'g')) << command->GetClassName();
+        EXPECT_EQ(command->GetText2(), "a" + std::string(1020, 'g')) << command->GetClassName();
     }
     editor.answer = [](ActionEditValues& v) { v.layer = 5; };
     auto movie = MakeAction(ActionClass::DefineMovie);

@@ -136,6 +136,18 @@ TEST_F(Paths, MovedFilesAreFoundInTheNamedFolder) {
     EXPECT_EQ(doc->m_Settings.m_strBackgroundImage, "moved\\logo.gif");
 }
 
+// Each open starts the search for moved files afresh: no folder remembered, and the Cannot Find
+// File question's box ticked, whatever the user left them at before.
+TEST_F(Paths, OpeningADocumentForgetsTheMovedFilesFolderAndTicksTheBoxAgain) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnSave(Path("doc.fun")));
+    doc->m_strMovedFilesFolder = (m_dir / "moved").string();
+    doc->m_bLookInMovedFolderFirst = false;
+    ASSERT_TRUE(doc->OpenFunFile(Path("doc.fun")));
+    EXPECT_TRUE(doc->m_strMovedFilesFolder.empty());
+    EXPECT_TRUE(doc->m_bLookInMovedFolderFirst);
+}
+
 TEST_F(Paths, BackgroundImageDialogValues) {
     auto doc = NewDoc();
     doc->m_strDocFolder = m_dir.string() + "/";

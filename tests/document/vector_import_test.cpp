@@ -12,6 +12,8 @@
 #include "formats/emf/emf_builder.h"
 #include "formats/wmf/wmf_builder.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/char_glyph.h"
+#include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "model/shape/vertex.h"
 #include "model/shape/vertex_outline.h"
@@ -247,6 +249,29 @@ TEST_F(VectorImport, WmfShapesAreThePlayedItems) {
 
 // A metafile is played in stage pixels, a large one fitted into the 600 x 400 box centred on
 // (300, 200): it lands there on the stage whatever the movie's size.
+// A metafile's picture is written to its file as the screen draws it: a 4-bit one at 24 bits, so
+// that it loads and fills its rectangle with its own pixels, and says nothing.
+TEST_F(VectorImport, AFourBitPictureOfAMetafileBecomesAPictureShape) {
+    using namespace formats;
+    WriteBytes(Path("four.emf"), EmfBuilder().FourBitPicture(0, 0, 40, 20).Eof().String());
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    CKeyFrame& kf = *movie.GetCurrentKeyFrame();
+    VectorImportOptions options;
+    options.imageFolder = m_dir.string();
+    ASSERT_TRUE(ImportEmf(*doc, movie, Path("four.emf"), options));
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    ASSERT_EQ(kf.GetShapeCount(), 1);
+    const auto* parent = dynamic_cast<const NSidedShape*>(kf.GetShape(0)->GetShapeParent());
+    ASSERT_NE(parent, nullptr);
+    const CShapeBitmap* bitmap = parent->GetShapeBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(bitmap->GetWidth(), 2);
+    ASSERT_EQ(bitmap->GetHeight(), 1);
+    EXPECT_EQ(bitmap->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(bitmap->GetPixels()[1] & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST_F(VectorImport, MetafilesLandOnTheStageWhateverTheMovieSize) {
     using namespace formats;
     WmfBuilder wmf;
@@ -314,6 +339,49 @@ TEST_F(VectorImport, RefusedWmfSaysWhyOnTheErrorStream) {
 }
 
 // ==== SVG export ====
+
+// An imported text's font has the run's face, weight and slant, the keyboard's character set and
+// the cell height; its letters are outlined at weight 500, upright, whatever the run's weight.
+TEST_F(VectorImport, ATextsLettersAreOutlinedAtWeight500UprightInTheKeyboardsCharacterSet) {
+    // A Russian keyboard: code page 1251, character set 204.
+    const char* before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    const bool imported = ImportSnippet(
+        "<text x=\"0\" y=\"10\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-style=\"italic\">l</text>");
+    if (before)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    ASSERT_TRUE(imported);
+    const auto* text = dynamic_cast<const CTextByFrame*>(m_kf->GetShape(0));
+    ASSERT_TRUE(text && text->GetText() && text->GetText()->GetFont());
+    const CShapeFont& font = *text->GetText()->GetFont();
+    EXPECT_EQ(font.GetName(), "DejaVu Sans");
+    EXPECT_EQ(font.GetWeight(), 700);
+    EXPECT_EQ(font.GetItalic(), 1);
+    EXPECT_EQ(font.GetCharSet(), 204);
+    EXPECT_EQ(font.GetHeightMode(), 0);
+    const auto letterOf = [](const CShapeFont& f) {
+        const CCharGlyph* g = FindCharGlyph(f, 'l');
+        std::vector<float> xs{g ? g->m_fWidth : -1.0f};
+        for (int i = 0; g && i < g->GetVertexCount(); ++i) xs.push_back(g->GetVertex(i)->GetX());
+        return xs;
+    };
+    // The same letter outlined from the face at a given weight and slant.
+    const auto outlined = [&](int weight, bool italic) {
+        CFunMovie reference;
+        auto made = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 204, 0);
+        CShapeFont& f = *made;
+        reference.AddShapeFont(std::move(made));
+        LetterSplitSettings settings;
+        settings.outline = LetterSplitSettings::Outline{weight, italic};
+        SplitTextIntoLetters(reference, f, "l", settings);
+        return letterOf(f);
+    };
+    EXPECT_EQ(letterOf(font), outlined(500, false));
+    EXPECT_NE(letterOf(font), outlined(700, true)) << "the face's bold slanted letter is another";
+}
 
 class SvgExport : public VectorImport {
 protected:

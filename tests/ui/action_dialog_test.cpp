@@ -16,6 +16,8 @@
 #include "actions/action_edit.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "kinds/text/text_field.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -64,6 +66,56 @@ TEST(ActionDialog, FieldsShowTheValuesAndGiveBackTheEdits) {
     EXPECT_TRUE(go->IsNextFrame());
     EXPECT_EQ(go->GetGoToKeyFrameFlag(), 0);
     EXPECT_EQ(go->GetStopFlag(), 0);
+}
+
+// Set Dynamic Text, frame or button form, offers the movie's text fields sorted and starts on the
+// first when the action names none; an object no field bears any longer shows in no row and is
+// kept, and then has no variable.
+TEST(ActionDialog, SetDynamicTextStartsOnTheFirstFieldWhenNoneIsNamed) {
+    App();
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    for (const char* name : {"b", "a"}) {
+        auto field = std::make_unique<CTextField>();
+        field->SetName(name);
+        field->MakeDefaultVariableName();
+        doc.GetCurrentMovie()->AddShapeParent(std::move(field));
+    }
+    const struct {
+        ActionClass id;
+        const char* named;
+        int row;
+        const char* object;
+        const char* variable;
+    } cases[] = {
+        {ActionClass::SetDynamicText, "", 0, "a", "avar"},
+        {ActionClass::BtnSetDynamicText, "", 0, "a", "avar"},
+        {ActionClass::SetDynamicText, "b", 1, "b", "bvar"},
+        {ActionClass::BtnSetDynamicText, "gone", -1, "gone", ""},
+    };
+    for (const auto& c : cases) {
+        auto action = MakeAction(c.id);
+        action->SetDynamicTextObject(c.named, "old");
+        SCOPED_TRACE(std::string(action->GetClassName()) + " " + c.named);
+        ui::QtActionEditor editor(nullptr, &doc);
+        int answered = 0;
+        AnswerNextModal<ui::ActionEditDialog>(
+            [&](ui::ActionEditDialog& dialog) {
+                ASSERT_NE(dialog.object, nullptr);
+                QStringList rows;
+                for (int i = 0; i < dialog.object->count(); ++i) rows << dialog.object->itemText(i);
+                EXPECT_EQ(rows, (QStringList{"a", "b"}));
+                EXPECT_EQ(dialog.object->currentIndex(), c.row);
+                dialog.accept();
+            },
+            answered);
+        EXPECT_EQ(EditAction(*action, false, editor), c.named != std::string(c.object));
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(action->GetObjectName(), c.object);
+        EXPECT_EQ(action->GetVariableName(), c.variable);
+    }
 }
 
 // The button's Go To Frame dialog, with or without scenes, opens 60 pixels left of where it was
@@ -149,7 +201,7 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
         EXPECT_TRUE(ApplyEdit(*fs, d.Values(), false));
     }
     EXPECT_EQ(fs->GetText(), "FScommand:quit");
-    EXPECT_EQ(fs->GetText2(), "one two");
+    EXPECT_EQ(fs->GetText2(), "onetwo");
 
     auto js = MakeAction(ActionClass::Javascript);
     ui::ActionEditDialog d(*js, DialogOf(*js), EditValuesOf(*js));
@@ -157,7 +209,7 @@ TEST(ActionDialog, FsCommandAndJavascriptFieldsWrapAndTakeEnterAsOk) {
     EXPECT_EQ(d.argumentLines, nullptr);
     d.commandLines->setPlainText("alert(1);\nalert(2);");
     EXPECT_TRUE(ApplyEdit(*js, d.Values(), false));
-    EXPECT_EQ(js->GetText(), "alert(1); alert(2);");
+    EXPECT_EQ(js->GetText(), "alert(1);alert(2);");
 }
 
 // Send Variables takes its URL over several lines and stores it as one; Define Movie's URL holds
@@ -258,12 +310,30 @@ TEST(ActionDialog, OkRefusesALongUrlTargetOrALevelPastOneHundredAndHelpOpens) {
     App();
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
+    // The frame's and the button's Get URL list their targets sorted and hold the URL to 511
+    // characters; Send Variables lists the same targets unsorted.
+    const struct {
+        ActionClass id;
+        QStringList targets;
+    } lists[] = {
+        {ActionClass::GetURL, {"", "_blank", "_parent", "_self", "_top"}},
+        {ActionClass::BtnGetURL, {"", "_blank", "_parent", "_self", "_top"}},
+        {ActionClass::BtnSendVariables, {"", "_self", "_blank", "_parent", "_top"}},
+    };
+    for (const auto& c : lists) {
+        auto action = MakeAction(c.id);
+        ui::ActionEditDialog shown(*action, DialogOf(*action), EditValuesOf(*action));
+        SCOPED_TRACE(action->GetClassName());
+        QStringList targets;
+        for (int i = 0; i < shown.window->count(); ++i) targets << shown.window->itemText(i);
+        EXPECT_EQ(targets, c.targets);
+        if (!shown.url) continue;
+        shown.url->setText(QString(600, 'u'));
+        EXPECT_TRUE(ApplyEdit(*action, shown.Values(), false));
+        EXPECT_EQ(action->GetText(), std::string(kMaxGetUrlLength, 'u'));
+    }
     auto url = MakeAction(ActionClass::GetURL);
     ui::ActionEditDialog d(*url, DialogOf(*url), EditValuesOf(*url));
-    QStringList targets;
-    for (int i = 0; i < d.window->count(); ++i) targets << d.window->itemText(i);
-    EXPECT_EQ(targets, (QStringList{"", "_blank", "_parent", "_self", "_top"}));
-    EXPECT_EQ(d.url->maxLength(), 511);
     std::string opened;
     d.onHelp = [&](const std::string& topic) { opened = topic; };
     ASSERT_NE(d.help, nullptr);

@@ -17,8 +17,11 @@
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/latching_buttons.h"
+#include "ui/widgets/menu_look_style.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +70,46 @@ TEST_F(BarsAndPalettes, TheAdvancedLevelShowsMenu128WithPoints) {
     ASSERT_NE(f.NavBar(), nullptr);
     ASSERT_NE(f.ListsBar(), nullptr);
     EXPECT_EQ(f.ListsBar()->BarId(), 631);
+}
+
+// The window's pull-downs under the program's menu look: an item whose command is a button of the
+// classic tool bar shows that button's picture, one whose command is not shows none, and an item
+// that opens a pull-down points to it; the pull-down's frame stands inside its shadow bands.
+TEST_F(BarsAndPalettes, ThePullDownsShowTheClassicBarsPicturesAndPointToTheirSubmenus) {
+    const QString platformStyle = QApplication::style()->name();
+    QApplication::setStyle(new ui::CMenuLookStyle);
+    {
+        ui::CMainFrame& f = Open(33096);
+        QMenu* file = f.menuBar()->actions().at(0)->menu();
+        ASSERT_NE(qobject_cast<ui::CMenuXP*>(file), nullptr);
+        file->popup(f.mapToGlobal(QPoint(5, 5)));
+        QApplication::processEvents();
+        const QImage image = file->grab().toImage();
+        QAction* exportMovie = nullptr;
+        for (QAction* a : file->actions())
+            if (a->menu() && a->text().contains("Export Movie")) exportMovie = a;
+        ASSERT_NE(exportMovie, nullptr);
+        const auto differing = [&](QAction* a, QRect area) {
+            const QRect r = file->actionGeometry(a);
+            const QRgb ground = image.pixel(r.left() + area.left() - 1, r.top() + 1);
+            int n = 0;
+            for (int y = r.top() + area.top(); y <= r.top() + area.bottom(); ++y)
+                for (int x = r.left() + area.left(); x <= r.left() + area.right(); ++x)
+                    n += image.pixel(x, y) != ground;
+            return n;
+        };
+        const QRect picture(3, 3, 16, 14);
+        EXPECT_GT(differing(f.Action(editor::cmd::ID_FILE_NEW), picture), 20) << "the classic bar's New";
+        EXPECT_EQ(differing(f.Action(editor::cmd::ID_FILE_SAVE_AS), picture), 0) << "no button, no picture";
+        const int width = file->actionGeometry(exportMovie).width();
+        const QRect end(width - 10, 3, 8, file->actionGeometry(exportMovie).height() - 6);
+        EXPECT_GT(differing(exportMovie, end), 6) << "the arrow";
+        EXPECT_EQ(differing(f.Action(editor::cmd::ID_FILE_SAVE_AS), end), 0);
+        const QRect body = qobject_cast<ui::CMenuXP*>(file)->BodyRect();
+        EXPECT_EQ(body.size(), file->size() - QSize(4, 4));
+        file->hide();
+    }
+    QApplication::setStyle(platformStyle);
 }
 
 TEST_F(BarsAndPalettes, HideSelectionRenamesItsMenuItemAndChecksIt) {
@@ -281,6 +324,32 @@ TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
     EXPECT_FALSE(f.Action(32927)->isChecked());
     f.Action(32927)->trigger();
     EXPECT_TRUE(palette->isVisible());
+}
+
+// The lit button of the current tool shows its picture on white, in the picture's own frame; at
+// rest the picture stands on the button face.
+TEST_F(BarsAndPalettes, ALitPaletteButtonShowsItsPictureOnWhite) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    // The line tool has a lit picture.
+    ui::CPaletteButton* line = palette->ButtonOf(1463);
+    ASSERT_NE(line, nullptr);
+    const QSize picture = ui::Pictures(ui::PictureStrip::Tools).PictureSize();
+    const QPoint at((line->width() - picture.width()) / 2, (line->height() - picture.height()) / 2);
+    ASSERT_GT(at.x(), 2) << "room beside the picture inside the button";
+    const QRgb face = line->palette().color(QPalette::Button).rgb() | 0xFF000000u;
+    QTest::mouseMove(palette->ButtonOf(1470));
+    const QImage atRest = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(atRest.pixel(at), face);
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(line->IsLit());
+    QTest::mouseMove(palette->ButtonOf(1470));
+    const QImage lit = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(lit.pixel(at), white) << "the picture's corner";
+    EXPECT_NE(lit.pixel(at.x() - 1, at.y() + picture.height() / 2), white) << "beside the picture";
 }
 
 TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTheScope) {
@@ -855,17 +924,24 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
         for (int j = 0; j < i; ++j)
             EXPECT_NE(ui::ScopePicture(i).toImage(), ui::ScopePicture(j).toImage()) << "like entry " << j;
     }
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(0))) << "This Frame";
+    // The pictures show on white, whitened from the corner each keeps its background in.
+    const auto onWhite = [](int entry) {
+        QImage picture = ui::ScopePicture(entry).toImage();
+        ui::SetBitmapBackgroundWhite(picture, entry == 2 ? 1 : 0);
+        return QPixmap::fromImage(picture);
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(onWhite(i).toImage().pixel(0, 0), qRgb(255, 255, 255)) << i;
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(0))) << "This Frame";
 
     // From the menu: the bar shows it.
     f.OnCommand(editor::cmd::ID_SCOPE_ALL_FRAMES);
     EXPECT_EQ(controller.GetSelectionScope(), 1);
     EXPECT_EQ(bar->list->currentIndex(), 1);
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(1))) << "All Frames";
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(1))) << "All Frames";
     // Chosen in the bar: the scope command runs.
     bar->list->setCurrentIndex(3);
     EXPECT_EQ(controller.GetSelectionScope(), 3);
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(3))) << "This Frame To Last Frame";
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(3))) << "This Frame To Last Frame";
     EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
     // Changed without a command: the bar follows when the window refreshes.
     controller.SetSelectionScope(2);

@@ -256,6 +256,26 @@ TEST_F(OwnerDrawnControls, BitmapComboDrawsPicturesOnlyWithASelectionCutToTheirB
     // Every list item is 19 pixels high.
     QStyleOptionViewItem option;
     EXPECT_EQ(combo.itemDelegate()->sizeHint(option, combo.model()->index(0, 0)).height(), 19);
+
+    // An item drawn by the list: the enabled box fills its background and frames the focused
+    // item; the disabled box draws the picture alone, on what lies beneath.
+    QStyleOptionViewItem item;
+    item.rect = QRect(0, 0, 40, 19);
+    item.palette = combo.palette();
+    item.state = QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus;
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        combo.setEnabled(enabled);
+        canvas.fill(Qt::green);
+        QPainter p(&canvas);
+        combo.itemDelegate()->paint(&p, item, combo.model()->index(0, 0));
+        p.end();
+        if (!enabled) EXPECT_EQ(At(canvas, 5, 5), qRgb(255, 0, 0)) << "the picture, as it is";
+        int beneath = 0;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 19; x < 40; ++x) beneath += At(canvas, x, y) == qRgb(0, 255, 0);
+        EXPECT_EQ(beneath, enabled ? 0 : 21 * 19);
+    }
 }
 
 TEST_F(OwnerDrawnControls, BitmapListChecksOnlyTheSelectedLineAndWrapsLongOnes) {
@@ -467,35 +487,206 @@ TEST_F(OwnerDrawnControls, MenuShortcutsStandApartFromTheWidestCaption) {
     menu.setStyle(nullptr);
 }
 
-TEST_F(OwnerDrawnControls, MenuItemsBorrowIconsOnlyFromTheWindowsOrdinaryBars) {
+// A menu item shows the picture of the first ordinary bar's button of its command; the program's
+// own bars and buttons without a picture lend none, and the command's own picture stays off.
+TEST_F(OwnerDrawnControls, MenuItemsBorrowThePicturesOfTheWindowsOrdinaryBarsByCommand) {
+    ui::CMenuLookStyle style;
     QMainWindow window;
-    std::map<int, QAction*> actions;
-    const auto actionOf = [&](int id) {
-        QAction*& a = actions[id];
-        if (!a) a = new QAction(QString::number(id), &window);
-        return a;
+    const auto button = [](int command, QToolBar* bar, QColor colour) {
+        auto* a = new QAction(QString::number(command), bar);
+        a->setData(command);
+        if (colour.isValid()) a->setIcon(QIcon(Solid(16, 16, colour)));
+        bar->addAction(a);
     };
-    auto* sprite = new ui::CSpriteBar(actionOf, &window);
+    auto* sprite = new ui::CSpriteBar([](int) { return nullptr; }, &window);
     window.addToolBar(sprite);
     auto* plain = new QToolBar(&window);
     window.addToolBar(plain);
-    QAction* onlyInSprite = actionOf(99000);
-    sprite->addAction(onlyInSprite);
-    QAction* inPlain = actionOf(99001);
-    plain->addAction(inPlain);
-    QAction* nowhere = actionOf(99002);
-    for (QAction* a : {onlyInSprite, inPlain, nowhere}) a->setIcon(QIcon(Solid(16, 16, Qt::red)));
+    auto* second = new QToolBar(&window);
+    window.addToolBar(second);
+    button(99000, sprite, Qt::red);
+    button(99001, plain, Qt::red);
+    button(99001, second, Qt::green);
+    button(99003, plain, QColor());
 
-    QMenu menu;
-    menu.addActions({onlyInSprite, inPlain, nowhere});
+    ui::CMenuXP menu;
+    menu.setStyle(&style);
+    const struct {
+        int command;
+        QRgb shown;  // at the picture's place; 0: the icon column's colour
+    } items[] = {{99000, 0}, {99001, qRgb(255, 0, 0)}, {99002, 0}, {99003, 0}};
+    std::vector<QAction*> actions;
+    for (const auto& item : items) {
+        QAction* a = menu.addAction(QString("Item %1").arg(item.command));
+        a->setData(item.command);
+        // The command's own picture, as the lists bar gives it, is not the menu's.
+        a->setIcon(QIcon(Solid(16, 16, Qt::blue)));
+        a->setIconVisibleInMenu(false);
+        actions.push_back(a);
+    }
     ui::LendToolBarIcons(menu, window);
-    EXPECT_FALSE(onlyInSprite->isIconVisibleInMenu()) << "the sprite bar lends no icons";
-    EXPECT_TRUE(inPlain->isIconVisibleInMenu());
-    EXPECT_FALSE(nowhere->isIconVisibleInMenu());
-    // A command on an ordinary bar as well lends its icon from there.
-    plain->addAction(onlyInSprite);
-    ui::LendToolBarIcons(menu, window);
-    EXPECT_TRUE(onlyInSprite->isIconVisibleInMenu());
+    menu.show();
+    QApplication::processEvents();
+    const QImage image = menu.grab().toImage();
+    const editor::controls::MenuPalette pal = editor::controls::MakeMenuPalette(
+        MakeRgb(menu.palette().color(QPalette::Button).red(), menu.palette().color(QPalette::Button).green(),
+                menu.palette().color(QPalette::Button).blue()),
+        0, 0, 0);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const QRect r = menu.actionGeometry(actions[i]);
+        EXPECT_EQ(At(image, r.left() + 10, r.top() + 10), items[i].shown ? items[i].shown : Rgb(pal.iconColumn))
+            << items[i].command;
+    }
+    menu.setStyle(nullptr);
+}
+
+// An item that opens a pull-down shows an arrow at its right end. The texts of a window that is
+// not active are drawn in the inactive colour, disabled or not; an active window's disabled items
+// are pale.
+TEST_F(OwnerDrawnControls, PullDownItemsPointToTheirPullDownsAndAnInactiveWindowsTextsAreGrey) {
+    ui::CMenuLookStyle style;
+    QWidget owner;
+    ui::CMenuXP menu(&owner);
+    menu.setStyle(&style);
+    QFont font = menu.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    const auto drawn = [&](const QString& text, bool enabled, QStyleOptionMenuItem::MenuItemType type) {
+        QStyleOptionMenuItem item;
+        item.initFrom(&menu);
+        item.rect = QRect(0, 0, 200, 22);
+        item.text = text;
+        item.font = font;
+        item.menuItemType = type;
+        item.checkType = QStyleOptionMenuItem::NotCheckable;
+        item.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+        QImage canvas(200, 22, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        style.drawControl(QStyle::CE_MenuItem, &item, &p, &menu);
+        return canvas;
+    };
+    const auto count = [](const QImage& image, QRect area, QRgb colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) n += At(image, x, y) == colour;
+        return n;
+    };
+    const QPalette& qpal = menu.palette();
+    const auto ref = [](const QColor& c) { return MakeRgb(c.red(), c.green(), c.blue()); };
+    const editor::controls::MenuPalette pal =
+        editor::controls::MakeMenuPalette(ref(qpal.color(QPalette::Button)), ref(qpal.color(QPalette::Shadow)),
+                                          ref(qpal.color(QPalette::WindowText)), ref(qpal.color(QPalette::Dark)));
+    // The right end of the row, past the shortcuts' inset: an arrow there only for a pull-down.
+    const QRect end(200 - editor::controls::kMenuShortcutInset, 0, editor::controls::kMenuShortcutInset, 22);
+    const QRect caption(editor::controls::kMenuCaptionX, 0, 100, 22);
+    owner.show();
+    owner.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(owner.isActiveWindow());
+    EXPECT_GT(count(drawn("&Export Movie", true, QStyleOptionMenuItem::SubMenu), end, Rgb(pal.text)), 6);
+    EXPECT_EQ(count(drawn("&Save", true, QStyleOptionMenuItem::Normal), end, Rgb(pal.text)), 0);
+    EXPECT_GT(count(drawn("&Export Movie", false, QStyleOptionMenuItem::SubMenu), end, Rgb(pal.separator)), 6);
+
+    const struct {
+        bool active, enabled;
+        ColorRef text;
+    } cases[] = {
+        {true, true, pal.text},
+        {true, false, pal.separator},
+        {false, true, pal.inactiveText},
+        {false, false, pal.inactiveText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.active ? "active" : "inactive") + (c.enabled ? " enabled" : " disabled"));
+        if (c.active != owner.isActiveWindow()) {
+            c.active ? owner.show() : owner.hide();
+            if (c.active) owner.activateWindow();
+            QApplication::processEvents();
+            ASSERT_EQ(owner.isActiveWindow(), c.active);
+        }
+        const QImage image = drawn("&Save", c.enabled, QStyleOptionMenuItem::Normal);
+        EXPECT_GT(count(image, caption, Rgb(c.text)), 10);
+        for (ColorRef other : {pal.text, pal.separator, pal.inactiveText})
+            if (other != c.text) EXPECT_EQ(count(image, caption, Rgb(other)), 0);
+    }
+    menu.setStyle(nullptr);
+}
+
+// A pull-down is framed inside the 4-pixel bands on its right and bottom, where it darkens what
+// lies beneath it, fading outward.
+TEST_F(OwnerDrawnControls, APullDownCastsItsShadowOnWhatLiesBeneath) {
+    ui::CMenuLookStyle style;
+    QWidget beneath;
+    QPalette green = beneath.palette();
+    green.setColor(QPalette::Window, QColor(0, 200, 0));
+    beneath.setPalette(green);
+    beneath.setAutoFillBackground(true);
+    beneath.setGeometry(100, 100, 400, 300);
+    beneath.show();
+    QApplication::processEvents();
+    ui::CMenuXP menu;
+    menu.setStyle(&style);
+    menu.addAction("First item");
+    menu.addAction("Second item");
+    menu.popup(beneath.mapToGlobal(QPoint(30, 30)));
+    QApplication::processEvents();
+    ASSERT_TRUE(menu.isVisible());
+    const QImage image = menu.grab().toImage();
+    const int w = image.width(), h = image.height();
+    EXPECT_EQ(menu.BodyRect(), QRect(0, 0, w - 4, h - 4));
+    const auto shade = [](int percent) { return qRgb(0, 200 * percent / 100, 0); };
+    EXPECT_EQ(At(image, w - 1, 2), shade(100)) << "above the band's rounded top: what lies beneath";
+    EXPECT_EQ(At(image, w - 1, h / 2), shade(93));
+    EXPECT_EQ(At(image, w - 4, h / 2), shade(78));
+    EXPECT_EQ(At(image, w / 2, h - 1), shade(93));
+    EXPECT_EQ(At(image, w / 2, h - 4), shade(78));
+    EXPECT_EQ(At(image, 1, h - 1), shade(100)) << "left of the band's rounded end";
+    // The frame stands inside the bands.
+    EXPECT_EQ(At(image, w - 5, h / 2), menu.palette().color(QPalette::Shadow).rgb() | 0xFF000000u);
+    EXPECT_EQ(At(image, w / 2, h - 5), menu.palette().color(QPalette::Shadow).rgb() | 0xFF000000u);
+    menu.hide();
+    menu.setStyle(nullptr);
+}
+
+// A typed letter runs the first item whose caption has it as mnemonic, a doubled "&" is none, and
+// a pull-down's item opens its pull-down; the menu bar opens the first of its pull-downs so named.
+TEST_F(OwnerDrawnControls, ATypedLetterTakesTheFirstItemWithThatMnemonic) {
+    QWidget window;
+    ui::CMenuXP menu(&window);
+    std::vector<std::string> ran;
+    for (const char* text : {"Fish &&Chips", "&Alpha", "&Another", "&Cod"})
+        QObject::connect(menu.addAction(text), &QAction::triggered, [&ran, text] { ran.push_back(text); });
+    auto* sub = new ui::CMenuXP("&Beta", &menu);
+    sub->addAction("Inner");
+    menu.addMenu(sub);
+    window.show();
+    for (const auto& [key, expected] :
+         std::vector<std::pair<Qt::Key, const char*>>{{Qt::Key_A, "&Alpha"}, {Qt::Key_C, "&Cod"}}) {
+        ran.clear();
+        menu.popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        QTest::keyClick(&menu, key);
+        EXPECT_EQ(ran, std::vector<std::string>{expected}) << expected;
+        EXPECT_FALSE(menu.isVisible()) << "the menu closes with its command";
+    }
+    menu.popup(window.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    QTest::keyClick(&menu, Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_TRUE(sub->isVisible());
+    sub->hide();
+    menu.hide();
+
+    ui::CMenuBarXP bar(&window);
+    QMenu* file = bar.addMenu("&File");
+    bar.addMenu("&Format");
+    file->addAction("New");
+    bar.show();
+    QTest::keyClick(&bar, Qt::Key_F);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.activeAction(), file->menuAction());
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
 }
 
 TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightTints) {
@@ -539,6 +730,81 @@ TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightT
     QApplication::sendEvent(&button, &leave);
     EXPECT_FALSE(button.Hot());
     EXPECT_EQ(At(button.grab().toImage(), 3, 3), idle);
+}
+
+// A press on a flat spin pair: the pressed half is drawn pressed while the pointer is on it, each
+// 100 ms tick of the host's timer repeats that half's code while the pointer is on it (a tick
+// off it is dropped), and the release inside reports the kind with the half's pressed bit. A
+// release outside, Escape or the right button report 0; a disabled button is not tracked.
+TEST_F(OwnerDrawnControls, AHeldSpinPairRepeatsItsHalfsCodeUntilReleased) {
+    namespace fb = editor::controls::flat_button;
+    QWidget window;
+    window.resize(60, 60);
+    window.show();
+    constexpr std::uint32_t kRepeat = (202u << 16) | 101u;  // lower half 202, upper half 101
+    const QRect button(10, 10, 12, 20);
+    const QPoint upper(15, 13), lower(15, 26), outside(50, 50);
+    struct Case {
+        QPoint press;
+        std::uint32_t repeat;
+        bool cancelWithEscape;
+        QPoint release;
+        unsigned result;
+        std::vector<int> repeated;  // the codes of three ticks on the half, one off it and one back on
+    };
+    const Case cases[] = {
+        {lower, kRepeat, false, lower, fb::kSpinPair | fb::kPressedLower, {202, 202, 202, 202}},
+        {upper, kRepeat, false, upper, fb::kSpinPair | fb::kPressed, {101, 101, 101, 101}},
+        {upper, 0, false, upper, fb::kSpinPair | fb::kPressed, {}},  // no repeat value: no timer
+        {lower, kRepeat, false, outside, 0, {202, 202, 202, 202}},
+        {lower, kRepeat, true, lower, 0, {202, 202, 202, 202}},
+    };
+    // The pointer dragged with the left button held.
+    const auto drag = [&window](QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(window.mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.press.y() << " " << c.repeat << " " << c.release.y());
+        ui::FlatButtonPainter painter(fb::kSpinPair | fb::kFlat, button);
+        std::vector<int> repeated;
+        std::vector<unsigned> ended;
+        ui::FlatButtonPress* press = ui::FlatButtonPress::Track(
+            painter, window, c.press, c.repeat, [&](int code) { repeated.push_back(code); },
+            [&](unsigned result) { ended.push_back(result); });
+        ASSERT_NE(press, nullptr);
+        const unsigned bit = c.press == lower ? fb::kPressedLower : fb::kPressed;
+        EXPECT_TRUE(painter.Style() & bit) << "drawn pressed";
+        EXPECT_EQ(host.RunningTimerCount(), c.repeat ? 1u : 0u);
+        for (int tick = 0; tick < 3; ++tick) host.FireAllTimers();
+        drag(outside);
+        EXPECT_FALSE(painter.Style() & bit) << "up while the pointer is off it";
+        host.FireAllTimers();
+        drag(c.press);
+        EXPECT_TRUE(painter.Style() & bit);
+        host.FireAllTimers();
+        if (c.cancelWithEscape)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(repeated, c.repeated);
+        EXPECT_EQ(ended, std::vector<unsigned>{c.result});
+        EXPECT_EQ(host.RunningTimerCount(), 0u);
+        EXPECT_FALSE(painter.Style() & (fb::kPressed | fb::kPressedLower)) << "drawn up at the end";
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        QCoreApplication::processEvents();
+    }
+    // A disabled button, or a press while another widget holds the pointer, is not tracked.
+    ui::FlatButtonPainter disabled(fb::kSpinPair | fb::kFlat | fb::kDisabled, button);
+    EXPECT_EQ(ui::FlatButtonPress::Track(disabled, window, lower, kRepeat, nullptr, nullptr), nullptr);
+    QWidget other;
+    other.show();
+    other.grabMouse();
+    ui::FlatButtonPainter painter(fb::kSpinPair | fb::kFlat, button);
+    EXPECT_EQ(ui::FlatButtonPress::Track(painter, window, lower, kRepeat, nullptr, nullptr), nullptr);
+    other.releaseMouse();
+    EXPECT_EQ(host.RunningTimerCount(), 0u);
 }
 
 // The flat drop-down combo: framed in the button shadow until the pointer is over it or its edit

@@ -277,32 +277,49 @@ TEST_F(PropertiesWindowTest, ATabSwitchCommitsTheTypedValueToItsOwnRow) {
     EXPECT_EQ(field->m_strVariableName, "score");
 }
 
-TEST_F(PropertiesWindowTest, TheSplitterIsPlacedOnceAndOnlyADragMovesIt) {
+// The splitters stand in the middle of the panel; a resize places them again for the new width
+// and drops a value being typed; a drag on a splitter moves it.
+TEST_F(PropertiesWindowTest, TheSplitterFollowsAResizeAndADragMovesIt) {
     CTextField* field = AddTextField(*doc, 0, true);
     Open();
     QTreeWidget* list = window->List(0);
     const int split = (window->frameGeometry().width() - 42) / 2 + 8;
     EXPECT_EQ(window->Split(0), split);
     EXPECT_EQ(list->columnWidth(0), split);
-    window->resize(window->width() + 100, window->height());
-    EXPECT_EQ(list->columnWidth(0), split) << "a resize leaves the splitter";
-
-    // A value being typed; a press on the splitter drops it and keeps the row current.
     QTreeWidgetItem* name = Row(0, "  Variable name");
     ASSERT_NE(name, nullptr);
-    list->setCurrentItem(name);
-    auto* popup = qobject_cast<ui::InplaceEditDlg*>(window->Editor(0));
-    ASSERT_NE(popup, nullptr);
-    QLineEdit* edit = popup->Edit();
-    edit->setText("score");
-    emit edit->textEdited("score");
+    const auto typeScore = [&] {
+        list->setCurrentItem(list->topLevelItem(0));
+        list->setCurrentItem(name);
+        auto* popup = qobject_cast<ui::InplaceEditDlg*>(window->Editor(0));
+        EXPECT_NE(popup, nullptr);
+        if (!popup) return;
+        popup->Edit()->setText("score");
+        emit popup->Edit()->textEdited("score");
+    };
+    typeScore();
+    window->resize(window->width() + 100, window->height());
+    QApplication::processEvents();
+    const int wider = (window->frameGeometry().width() - 42) / 2 + 8;
+    ASSERT_NE(wider, split);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_EQ(window->Split(page), wider) << page;
+        EXPECT_EQ(window->List(page)->columnWidth(0), wider) << page;
+    }
+    EXPECT_EQ(window->Editor(0), nullptr) << "the editor went with the resize";
+    window->Tabs()->setCurrentIndex(1);
+    window->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(field->m_strVariableName, "") << "the value typed before the resize reaches no shape";
+
+    // A value being typed; a press on the splitter drops it and keeps the row current.
+    typeScore();
     const int y = list->visualItemRect(name).center().y();
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(split + 4, y));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(wider + 4, y));
     EXPECT_EQ(window->Editor(0), nullptr);
     EXPECT_EQ(list->currentItem(), name);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(split + 30, y));
-    EXPECT_EQ(window->Split(0), split + 30);
-    EXPECT_EQ(list->columnWidth(0), split + 30);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(wider + 30, y));
+    EXPECT_EQ(window->Split(0), wider + 30);
+    EXPECT_EQ(list->columnWidth(0), wider + 30);
     window->Tabs()->setCurrentIndex(1);
     EXPECT_EQ(field->m_strVariableName, "") << "the dropped value reaches no shape";
 
@@ -310,9 +327,9 @@ TEST_F(PropertiesWindowTest, TheSplitterIsPlacedOnceAndOnlyADragMovesIt) {
     window->Tabs()->setCurrentIndex(0);
     QTreeWidgetItem* first = list->topLevelItem(1);
     const int y1 = list->visualItemRect(first).center().y();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(split + 60, y1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(wider + 60, y1));
     EXPECT_EQ(list->currentItem(), first);
-    EXPECT_EQ(window->Split(0), split + 30);
+    EXPECT_EQ(window->Split(0), wider + 30);
 }
 
 TEST_F(PropertiesWindowTest, ARefreshKeepsTheTopRowOfTheList) {

@@ -173,10 +173,16 @@ TEST_F(WebCodeDialogTest, AddMovieToPageShowsThePageItRead) {
     EXPECT_EQ(dialog.images->itemText(0), "logo.gif");
     EXPECT_EQ(dialog.images->itemText(1), "photo.jpg");
     EXPECT_EQ(dialog.images->currentIndex(), 0);
-    dialog.images->setCurrentIndex(1);
-    EXPECT_EQ(model.ImageIndex(), 1);
+    // The image to replace is chosen only with the layout that replaces one.
+    EXPECT_FALSE(dialog.images->isEnabled());
     dialog.replaceImage->click();
     EXPECT_EQ(model.Layout(), web::PageLayout::ReplaceImage);
+    EXPECT_TRUE(dialog.images->isEnabled());
+    dialog.images->setCurrentIndex(1);
+    EXPECT_EQ(model.ImageIndex(), 1);
+    dialog.atTop->click();
+    EXPECT_FALSE(dialog.images->isEnabled());
+    dialog.replaceImage->click();
     dialog.inSubdirectory->click();
     EXPECT_TRUE(dialog.subdirectory->isEnabled());
     QTest::keyClicks(dialog.subdirectory, "graphics");

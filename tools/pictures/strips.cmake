@@ -25,6 +25,9 @@ set(GLIM_PICTURE_STRIPS
   "single_step_bar|24|24|11|6=stop,7=step_back,8=step_forward,9=convert_key,10=capture"
   "button_symbol_bar|24|24|13|6=properties,7=undo,8=redo,9=pan,10=zoom,12=help"
   "bones_bar|24|24|11|5=undo,6=redo,7=pan,8=zoom,10=help"
+  # The classic tool bar's 75 buttons in their order; the menus show a command's picture beside its
+  # item.
+  "classic_toolbar|16|15|75|0=select,1=points,2=import_image,3=import_vector,4=import_swf,5=import_video,6=rectangle,7=square,8=rounded_rectangle,9=ellipse,10=circle,11=point_by_point,12=point_by_point_open,13=freehand,14=star,15=polygon,16=freehand_line,17=text,18=dynamic_text,19=add_point,20=delete_point,21=scale,22=rotate,23=flip_h,24=flip_v,25=slant,26=squish,27=perspective,28=line,29=text_effects,30=clip_art,31=animated_clip_art,32=buttons_library,33=web_interfaces,34=movie_clip,35=convert_clip,36=button,37=convert_button,38=push_button,39=check_box,40=list_box,41=combo_box,42=content_pane,43=slider,44=step_back,45=step_forward,46=stop,47=convert_key,48=capture,49=parent_movie,50=new,51=open,52=save,53=export_web,54=properties,55=score,56=overview,57=actions_overview,58=story_board,59=shape_list,60=keyframe_list,61=undo,62=redo,63=pan,64=zoom,65=help,66=motion_script,67=fade_size,68=spin,69=drop_shadow,70=filters,71=blend_mode,72=slide_show,73=media_player,74=effect_3d"
   # The fly-out bars of the Tools palette's groups, a picture per tool in the bar's order.
   "flyout_points|16|16|2|0=points,1=joints"
   "flyout_import|16|16|4|0=import_image,1=import_vector,2=import_swf,3=import_video"

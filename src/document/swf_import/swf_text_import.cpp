@@ -237,15 +237,19 @@ ImportedEditText EditTextFromTag(const si::DefineEditTextTag& tag, const FontLoo
 CShapeFont* AdoptFont(ImportedFont& font, CFunMovie& movie, const std::string& letters) {
     if (!font.font) return nullptr;
     if (font.wideAdvance && font.owned) {
-        // The outlines cannot carry the advances: the text is drawn from the system's face.
+        // The outlines cannot carry the advances: the text is drawn from the system's face, sized
+        // by its characters' height as the movie sized them, its letters outlined at weight 500,
+        // upright, whatever the font's weight and slant.
         const CShapeFont& f = *font.font;
-        CShapeFont* own = movie.FindShapeFont(f.GetName(), f.GetWeight(), f.GetItalic(), f.GetCharSet(), 0, 0, 0);
+        CShapeFont* own = movie.FindShapeFont(f.GetName(), f.GetWeight(), f.GetItalic(), f.GetCharSet(), 1, 0, 0);
         if (!own) {
-            auto made = std::make_unique<CShapeFont>(f.GetName(), f.GetWeight(), f.GetItalic(), f.GetCharSet());
+            auto made = std::make_unique<CShapeFont>(f.GetName(), f.GetWeight(), f.GetItalic(), f.GetCharSet(), 1);
             own = made.get();
             movie.AddShapeFont(std::move(made));
         }
-        SplitTextIntoLetters(movie, *own, letters);
+        LetterSplitSettings settings;
+        settings.outline = LetterSplitSettings::Outline{};
+        SplitTextIntoLetters(movie, *own, letters, settings);
         ComputeLineHeight(*own);
         return own;
     }

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
@@ -21,13 +23,10 @@ namespace glim::editor {
 namespace {
 
 constexpr int kAppendCursor = 170;
-constexpr int kMinPercent = 1;
-constexpr int kMaxPercent = 1000;
 constexpr int kTranslateYLimit = 400;
 
 inline constexpr const char* kScaleFramesState = "Scale frames";
 inline constexpr const char* kMovePointState = "Move point";
-inline constexpr const char* kPercentRefusal = "Enter a whole scale percentage from 1 to 1000.";
 inline constexpr const char* kXRefusal = "Enter a whole number of pixels for Translate X.";
 inline constexpr const char* kYRefusal = "Enter a whole number of pixels from -400 to 400 for Translate Y.";
 inline constexpr const char* kPointRefusal = "Enter a position from -500 to 1200.";
@@ -48,11 +47,10 @@ std::optional<int> ParseWhole(const std::string& text) {
 }  // namespace
 
 std::optional<ScaleTranslateValues> ParseScaleTranslate(const ScaleTranslateInput& input, std::string& refusal) {
-    const std::optional<int> percent = ParseWhole(input.percent);
-    if (!percent || *percent < kMinPercent || *percent > kMaxPercent) {
-        refusal = kPercentRefusal;
-        return std::nullopt;
-    }
+    // The percentage is the number the text starts with, whatever follows; a text that starts with
+    // none is 0 %, and so is one too large for the factor a shape can take.
+    double percent = platform::LeadingDouble(input.percent);
+    if (!std::isfinite(percent) || std::abs(percent / 100.0) > std::numeric_limits<float>::max()) percent = 0.0;
     const std::optional<int> x = ParseWhole(input.x);
     if (!x) {
         refusal = kXRefusal;
@@ -63,7 +61,7 @@ std::optional<ScaleTranslateValues> ParseScaleTranslate(const ScaleTranslateInpu
         refusal = kYRefusal;
         return std::nullopt;
     }
-    return ScaleTranslateValues{*percent, *x, *y};
+    return ScaleTranslateValues{percent, *x, *y};
 }
 
 void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* current, bool allFrames, bool allShapes,
@@ -165,7 +163,7 @@ bool ScaleTranslateCommands::ScaleTranslate(bool allFrames, bool allShapes, cons
                   static_cast<float>(corner.y) + static_cast<float>(doc.m_Settings.m_nMovieHeight) * 0.5f};
     }
     ScaleTranslateFrames(*c.Movie(), doc, c.KeyFrame(), allFrames, allShapes,
-                         static_cast<float>(values->percent) / 100.0f, centre, values->x, values->y);
+                         static_cast<float>(values->percent / 100.0), centre, values->x, values->y);
     doc.SetModifiedFlag(true);
     m_Frame.InvalidateView();
     return true;

@@ -25,9 +25,10 @@ struct ScaleTranslateInput {
     std::string y = "0";
 };
 
-// The typed values checked: a whole percentage 1..1000, a whole X, a whole Y within -400..400.
+// The typed values: the percentage as the decimal number its text starts with (0 when it starts
+// with none), a whole X, a whole Y within -400..400.
 struct ScaleTranslateValues {
-    int percent = 100;
+    double percent = 100.0;
     int x = 0;
     int y = 0;
 };

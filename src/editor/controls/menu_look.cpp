@@ -25,11 +25,13 @@ MenuPalette MakeMenuPalette(ColorRef face, ColorRef darkShadow, ColorRef text, C
     return p;
 }
 
-std::string MenuCaption(std::string_view text) {
-    std::string caption(text.substr(0, text.find('\t')));
-    const size_t amp = caption.find('&');
-    if (amp != std::string::npos) caption.erase(amp, 1);
-    return caption;
+std::string MenuCaption(std::string_view text) { return std::string(text.substr(0, text.find('\t'))); }
+
+std::string MeasuredCaption(std::string_view caption) {
+    std::string measured(caption);
+    const size_t amp = measured.find('&');
+    if (amp != std::string::npos) measured.erase(amp, 1);
+    return measured;
 }
 
 std::string MenuShortcut(std::string_view text) {
@@ -70,6 +72,27 @@ std::vector<ShadowPixel> BarItemShadow(int height) {
     for (int i = 0; i < 4; ++i) {
         const int end = height - i - 1 - (i == 0 ? 1 : 0);
         for (int j = i < 2 ? 2 - i : 0; j < end; ++j) pixels.push_back({-i, 4 + j, 93 - 5 * ShadowStep(i, j)});
+    }
+    return pixels;
+}
+
+std::vector<ShadowPixel> PullDownShadow(int width, int height) {
+    std::vector<ShadowPixel> pixels;
+    const int w = width, h = height;
+    // The bottom band, from its rounded left end to its right end under the right band.
+    for (int i = 0; i <= w - 2; ++i) {
+        const int end = i > w - 8 ? w - 4 - i : 4;
+        const int start = i < 2 ? 2 - i : i > w - 7 ? i - w + 7 : 0;
+        for (int j = start; j < end; ++j) {
+            // Here the column's own place rounds the end and the row's depth darkens it.
+            const int a = i == 0 ? 0 : i == 1 ? (j >= 2 ? 1 : 0) : i == 2 ? std::min(j, 2) : j;
+            pixels.push_back({i + 4, h - 1 - j, 93 - 5 * a});
+        }
+    }
+    // The right band, from its rounded top down to the bottom band.
+    for (int i = 0; i < 4; ++i) {
+        const int end = h - 5 - i - (i == 0 ? 1 : 0);
+        for (int j = i < 2 ? 2 - i : 0; j < end; ++j) pixels.push_back({w - 1 - i, j + 4, 93 - 5 * ShadowStep(i, j)});
     }
     return pixels;
 }

@@ -46,20 +46,27 @@ inline int MenuItemWidth(int widestCaption, int widestShortcut) {
 }
 inline int MenuBarItemWidth(int captionWidth) { return captionWidth + kMenuBarShadow; }
 
-// The caption before the first tab, without its first "&"; the shortcut after it.
+// An item's caption is its text before the first tab (all of it without a tab), its shortcut the
+// text after that tab. A caption is measured without its first "&".
 std::string MenuCaption(std::string_view text);
 std::string MenuShortcut(std::string_view text);
+std::string MeasuredCaption(std::string_view caption);
 
-// The item whose caption has `ch` as its mnemonic ("&" before it, not "&&"), compared without
-// case; -1 when none has.
+// The item, by position, whose caption has `ch` as its mnemonic ("&" before it, not "&&"),
+// compared without case; -1 when none has. An item without a caption (a separator) has none.
 int FindMenuMnemonic(const std::vector<std::string>& captions, char ch);
 
-// The pixels of the shadow in the strip right of an open menu-bar item of height `height`: each
-// offset from the strip's top-right corner (dx <= 0, dy >= 0) and the percent its colour keeps.
+// Pixels of a shadow, each with the percent its colour keeps.
 struct ShadowPixel {
     int dx, dy, percent;
 };
+// The shadow in the strip right of an open menu-bar item of height `height`: offsets from the
+// strip's top-right corner (dx <= 0, dy >= 0).
 std::vector<ShadowPixel> BarItemShadow(int height);
+// The shadow of a pull-down window of `width` x `height` (the 4-pixel shadow bands on its right
+// and bottom included): offsets from the window's top-left corner.
+inline constexpr int kPullDownShadow = 4;
+std::vector<ShadowPixel> PullDownShadow(int width, int height);
 ColorRef Darken(ColorRef colour, int percent);
 
 // Tool bars of these classes never lend their pictures to menu items.

@@ -154,6 +154,8 @@ class ListSplitter {
 public:
     // The split for a panel of that width: worked out at the first call and kept.
     int SplitFor(int panelWidth);
+    // The split is worked out again at the next SplitFor.
+    void Reset() { m_nSplit = 0; }
     int Split() const { return m_nSplit; }
     bool Near(int x) const { return m_nSplit > 0 && x >= m_nSplit - 5 && x <= m_nSplit + 5; }
     // True when the press starts a drag (the press then goes no further).

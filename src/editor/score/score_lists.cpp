@@ -10,6 +10,7 @@
 #include "editor/controller/main_window_services.h"
 #include "editor/score/score_window.h"
 #include "model/effect/effect.h"
+#include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -524,7 +525,12 @@ void EffectScoreList::ApplyLengthBar() {
             if (e->RotatesInFinalFrames()) e->SetRotateFinalFrames(n);
     }
     if (m_pScoreWindow) {
-        if (CFunDoc* doc = m_pScoreWindow->Document()) doc->SetModifiedFlag(true);
+        if (CFunDoc* doc = m_pScoreWindow->Document()) {
+            doc->SetModifiedFlag(true);
+            // The shapes' effects are worked out again from their places around the current key frame.
+            if (CFunMovie* movie = doc->GetCurrentMovie())
+                NumberShapeFrames(*movie, m_pScoreWindow->Frame().GetCurrentFrameIndex());
+        }
         if (m_pScoreWindow->hooks.refreshProperties) m_pScoreWindow->hooks.refreshProperties();
         if (m_pScoreWindow->hooks.invalidateView) m_pScoreWindow->hooks.invalidateView();
         // The spans now show the new lengths.

@@ -34,8 +34,9 @@ std::string GlyphName(app::CharCode code, std::string_view character) {
     }
 }
 
-GlyphFont OutlineFontOf(const CShapeFont& font) {
+GlyphFont OutlineFontOf(const CShapeFont& font, const LetterSplitSettings& settings) {
     const int height = font.GetHeightMode() == 1 ? -kGlyphReferenceHeight : kGlyphReferenceHeight;
+    if (settings.outline) return GlyphFont{font.GetName(), height, settings.outline->weight, settings.outline->italic};
     return GlyphFont{font.GetName(), height, font.GetWeight(), font.GetItalic() != 0};
 }
 
@@ -97,7 +98,7 @@ int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view te
             CCharGlyph* g = AddGlyph(movie, font, "space", code, settings.line, settings.line);
             GlyphOutline o;
             int lineHeight = 0;
-            o.LoadGlyph(unicode, OutlineFontOf(font), &lineHeight);
+            o.LoadGlyph(unicode, OutlineFontOf(font, settings), &lineHeight);
             if (lineHeight) font.SetLineHeight(lineHeight);
             g->m_fWidth = static_cast<float>(o.Metrics().cellIncX);
             g->m_fMinY = 5000;
@@ -108,7 +109,7 @@ int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view te
         CCharGlyph* g = AddGlyph(movie, font, GlyphName(code, character), code, settings.fill, settings.line);
         GlyphOutline o;
         int lineHeight = 0;
-        if (o.LoadGlyph(unicode, OutlineFontOf(source), &lineHeight)) o.AppendToShape(*g);
+        if (o.LoadGlyph(unicode, OutlineFontOf(source, settings), &lineHeight)) o.AppendToShape(*g);
         if (lineHeight) source.SetLineHeight(lineHeight);
         const GlyphMetrics& m = o.Metrics();
         g->m_fWidth = static_cast<float>(m.cellIncX);

@@ -4,6 +4,7 @@
 // reference height, becomes a character glyph under a glyph parent of its
 // own. Export, import and the text tools call it; nothing here needs a window.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ struct LetterSplitSettings {
     // character set, and the character set it is made with.
     std::string messageFace = "DejaVu Sans";
     int keyboardCharSet = 0;
+    // The weight and slant the outlines are taken at, where the caller gives them; otherwise the
+    // font's own.
+    struct Outline {
+        int weight = 500;
+        bool italic = false;
+    };
+    std::optional<Outline> outline;
 };
 
 // Every character of `text` (walked in the program's code page) that `font`

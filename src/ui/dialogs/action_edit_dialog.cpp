@@ -2,6 +2,7 @@
 
 #include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/dialogs/button_actions.h"
 
 #include <charconv>
 #include <limits>
@@ -81,8 +82,8 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
     auto urlTarget = [&](const char* label) {
         window = new QComboBox(this);
         window->setEditable(true);
-        // The Get URL dialog lists its targets sorted.
-        if (dialog.templateId == kGetUrlFrameTemplate)
+        // The Get URL dialogs list their targets sorted; Send Variables keeps them as listed.
+        if (dialog.kind == D::GetUrl)
             window->addItems({"", "_blank", "_parent", "_self", "_top"});
         else
             window->addItems({"", "_self", "_blank", "_parent", "_top"});
@@ -111,7 +112,9 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             form->addRow("Text", text);
             object = new QComboBox(this);
             for (const TextObjectChoice& c : values.textObjects) object->addItem(Q(c.objectName), Q(c.variableName));
-            object->setCurrentIndex(object->findText(Q(values.objectName)));
+            // An object no field bears any longer shows in no row and is kept as it is.
+            ChooseStartingTextObject(m_values);
+            object->setCurrentIndex(object->findText(Q(m_values.objectName)));
             form->addRow("Object", object);
             break;
         case D::SendVariables:
@@ -128,7 +131,7 @@ ActionEditDialog::ActionEditDialog(const Action& action, const ActionDialogInfo&
             break;
         case D::GetUrl:
             url = lineEdit("URL", values.url);
-            if (dialog.templateId == kGetUrlFrameTemplate) url->setMaxLength(static_cast<int>(kMaxGetUrlLength));
+            url->setMaxLength(static_cast<int>(kMaxGetUrlLength));
             urlTarget("URL target");
             break;
         case D::FSCommand:
@@ -322,7 +325,11 @@ std::optional<ActionEditValues> QtActionEditor::Run(const Action& action, const 
         edited.badScript = editor.Errors() ? 1 : 0;
         return edited;
     }
-    ActionEditDialog box(action, dialog, values, m_pParent, m_pDoc);
+    ActionEditValues shown = values;
+    // Set Dynamic Text offers the text fields of the movie being edited.
+    if (dialog.kind == ActionDialog::DynamicText && shown.textObjects.empty() && m_pDoc)
+        shown.textObjects = editor::DynamicTextObjects(*m_pDoc);
+    ActionEditDialog box(action, dialog, shown, m_pParent, m_pDoc);
     box.onHelp = showHelp;
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.Values();

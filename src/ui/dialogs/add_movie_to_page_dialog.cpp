@@ -151,6 +151,8 @@ void AddMovieToPageDialog::ShowModel() {
     images->clear();
     for (const web::ImageRef& image : m_Model.Page().Images()) images->addItem(QString::fromStdString(image.name));
     images->setCurrentIndex(m_Model.ImageIndex() < images->count() ? m_Model.ImageIndex() : -1);
+    // The image to replace is chosen only while the movie is to replace one.
+    images->setEnabled(m_Model.Layout() == web::PageLayout::ReplaceImage);
     loop->setChecked(m_Model.loop);
     transparent->setChecked(m_Model.transparent);
     sameDirectory->setChecked(m_Model.DirectoryChoice() == 0);

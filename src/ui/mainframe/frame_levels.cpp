@@ -54,7 +54,8 @@ void FrameLevels::BuildMenuBar(int menuId) {
     for (QMenu* m : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) m->deleteLater();
     bar->clear();
     for (const editor::cmd::MenuNode& popup : m_levelMenus[menuId]) {
-        QMenu* m = bar->addMenu(QString::fromStdString(popup.text));
+        auto* m = new CMenuXP(QString::fromStdString(popup.text), bar);
+        bar->addMenu(m);
         QObject::connect(m, &QMenu::aboutToShow, &m_frame, &CMainFrame::UpdateCommandStates);
         QObject::connect(m, &QMenu::aboutToShow, &m_frame, [this, m] { LendToolBarIcons(*m, m_frame); });
         AddMenuItems(m, popup.items);
@@ -67,8 +68,10 @@ void FrameLevels::AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuN
         if (node.IsSeparator()) {
             menu->addSeparator();
         } else if (node.IsPopup()) {
-            QMenu* sub = menu->addMenu(QString::fromStdString(node.text));
+            auto* sub = new CMenuXP(QString::fromStdString(node.text), menu);
+            menu->addMenu(sub);
             QObject::connect(sub, &QMenu::aboutToShow, &m_frame, &CMainFrame::UpdateCommandStates);
+            QObject::connect(sub, &QMenu::aboutToShow, &m_frame, [this, sub] { LendToolBarIcons(*sub, m_frame); });
             AddMenuItems(sub, node.items);
         } else {
             QAction* action = m_frame.EnsureAction(node.id, QString::fromStdString(node.text));

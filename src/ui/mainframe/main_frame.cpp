@@ -107,6 +107,8 @@
 #include "ui/score/score_dialog.h"
 #include "ui/structure/structure_windows.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/menu_look_style.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -192,6 +194,7 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     // The program's windows show their titles and their lists' entries whole.
     QApplication::instance()->installEventFilter(new TextRoomFilter(this));
     resize(1024, 720);
+    setMenuBar(new CMenuBarXP(this));
     AddCommandActions();
     BuildClassicToolBar();
     ShowPromptsOfDisabledRows(*this);
@@ -373,10 +376,14 @@ void CMainFrame::BuildClassicToolBar() {
     bar->setFloatable(true);
     bar->setMovable(true);
     addToolBar(Qt::TopToolBarArea, bar);
-    for (int id : editor::bars::ClassicToolBarButtons()) {
-        // A button of its own: the bar has no pictures, so the menus take none from it.
+    const std::span<const int> buttons = editor::bars::ClassicToolBarButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int id = buttons[i];
+        // A button of its own, with its picture of the bar's strip, which the menus show beside
+        // the command's item.
         const QString tip = ToolTipText(id);
         auto* button = new QAction(tip, bar);
+        button->setIcon(Pictures(PictureStrip::ClassicToolBar).Icon(static_cast<int>(i)));
         button->setData(id);
         button->setToolTip(tip);
         button->setStatusTip(StatusPromptText(id));
@@ -601,7 +608,10 @@ void CMainFrame::CloseScore() {
 void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
     if (flags & platform::REFRESH_STATUSBAR) ShowStatusBarBySetting();
-    if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
+    if (flags & platform::REFRESH_TOOLBARS) {
+        UpdateCommandStates();
+        m_barWindow.ShowWizardStep();
+    }
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
     if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
@@ -613,6 +623,9 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(IsEnabled(id));
         if (action->isCheckable()) action->setChecked(IsChecked(id));
     }
+    // Hide Shapes reads Show Shapes while shapes are hidden.
+    if (QAction* hide = Action(editor::cmd::ID_HIDE_SHAPES))
+        hide->setText(QString::fromStdString(m_controller.Commands().ShapeView().HideShapesText()));
 }
 
 void CMainFrame::UpdateTitle() {

@@ -1,6 +1,7 @@
 #include "ui/mainframe/popup_menu.h"
 
 #include "ui/mainframe/status_prompts.h"
+#include "ui/widgets/menu_look_style.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,7 +10,7 @@ namespace glim::ui {
 
 QMenu* BuildPopupMenu(QWidget* parent, std::span<const PopupItem> items, const char* name,
                       const std::function<bool(int)>& enabled, const std::function<void(int)>& run) {
-    auto* menu = new QMenu(parent);
+    auto* menu = new CMenuXP(parent);
     menu->setObjectName(name);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     ClearPromptOnHide(*menu, *parent);

@@ -401,7 +401,19 @@ void PropertiesWindow::moveEvent(QMoveEvent* event) {
 
 void PropertiesWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isVisible() && !m_bSizing && event->oldSize().isValid() && event->oldSize() != event->size()) m_bResized = true;
+    if (!isVisible() || m_bSizing || !event->oldSize().isValid() || event->oldSize() == event->size()) return;
+    m_bResized = true;
+    // Each list places its split again from the panel's new width, and a value being typed or
+    // picked is dropped with its editors.
+    editor::props::PropertiesPanel* panel = m_Manager.Panel();
+    for (int page = 0; page < 4; ++page) {
+        QTreeWidget* list = m_pLists[page];
+        if (QTreeWidgetItem* current = list->currentItem()) list->removeItemWidget(current, 1);
+        m_pPopups[page]->Hide();
+        if (panel) panel->Rows(PageList(page)).DropEdit();
+        m_Splitters[page].Reset();
+        list->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));
+    }
 }
 
 bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {

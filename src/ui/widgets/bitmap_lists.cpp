@@ -20,6 +20,11 @@ class BitmapComboDelegate : public QStyledItemDelegate {
 public:
     explicit BitmapComboDelegate(CBitmapComboBox* combo) : QStyledItemDelegate(combo), m_pCombo(combo) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // A disabled box shows its pictures on what lies beneath, without a focus rectangle.
+        if (!m_pCombo->isEnabled()) {
+            m_pCombo->DrawItemImage(*p, option.rect, index.row());
+            return;
+        }
         // Selected and unselected pictures look alike; only the focus rectangle tells them apart.
         p->fillRect(option.rect, option.palette.color(QPalette::Base));
         m_pCombo->DrawItemImage(*p, option.rect, index.row());

@@ -4,18 +4,26 @@
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
+
+#include <string>
+#include <vector>
 
 namespace glim::ui {
 
 namespace ctl = editor::controls;
 
 namespace {
+
+// The property of an action that holds the picture a tool bar lends its command.
+constexpr const char* kLentIcon = "glimLentMenuIcon";
 
 ColorRef ToColorRef(const QColor& c) { return MakeRgb(c.red(), c.green(), c.blue()); }
 
@@ -32,6 +40,30 @@ void FrameFill(QPainter& p, const QRect& r, ColorRef frame, ColorRef fill) {
 
 int MnemonicFlag(const QStyle& style, const QStyleOption* option, const QWidget* widget) {
     return style.styleHint(QStyle::SH_UnderlineShortcut, option, widget) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+}
+
+// An item is drawn inactive while the window whose menu it is is not the active window.
+bool DrawnInactive(const QWidget* widget) {
+    const QWidget* owner = widget;
+    while (owner && qobject_cast<const QMenu*>(owner)) owner = owner->parentWidget();
+    return owner && !owner->window()->isActiveWindow();
+}
+
+// The item, of those shown, whose caption has the typed letter as its mnemonic; null when none
+// has or the key is no plain letter.
+QAction* MnemonicItem(const QList<QAction*>& actions, const QKeyEvent& event) {
+    const QString typed = event.text();
+    if (typed.size() != 1 || typed[0].unicode() <= 32 || typed[0].unicode() >= 127) return nullptr;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return nullptr;
+    std::vector<QAction*> items;
+    std::vector<std::string> captions;
+    for (QAction* a : actions) {
+        if (!a->isVisible()) continue;
+        items.push_back(a);
+        captions.push_back(a->isSeparator() ? std::string() : ctl::MenuCaption(a->text().toStdString()));
+    }
+    const int n = ctl::FindMenuMnemonic(captions, static_cast<char>(typed[0].unicode()));
+    return n >= 0 ? items[static_cast<std::size_t>(n)] : nullptr;
 }
 
 QFont ItemFont(const QStyleOptionMenuItem& item) {
@@ -78,10 +110,12 @@ void DrawPullDownItem(const QStyle& style, const QStyleOptionMenuItem& item, QPa
                    ToQColor(pal.separator));
         return;
     }
-    const QString caption = item.text.section('\t', 0, 0), shortcut = item.text.section('\t', 1);
+    const std::string whole = item.text.toStdString();
+    const QString caption = QString::fromStdString(ctl::MenuCaption(whole));
+    const QString shortcut = QString::fromStdString(ctl::MenuShortcut(whole));
     if (caption.isEmpty()) return;
 
-    const QColor text = ToQColor(enabled ? pal.text : pal.separator);
+    const QColor text = ToQColor(DrawnInactive(widget) ? pal.inactiveText : enabled ? pal.text : pal.separator);
     p.save();
     p.setFont(ItemFont(item));
     p.setPen(text);
@@ -92,6 +126,11 @@ void DrawPullDownItem(const QStyle& style, const QStyleOptionMenuItem& item, QPa
     if (!shortcut.isEmpty())
         p.drawText(textRect.adjusted(0, 0, -ctl::kMenuShortcutInset, 0),
                    Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
+    // An item that opens a pull-down points to it, at its right end.
+    if (item.menuItemType == QStyleOptionMenuItem::SubMenu) {
+        const int tip = r.right() - ctl::kMenuShortcutInset / 2 + 1, cy = r.top() + r.height() / 2;
+        for (int k = 0; k < 4; ++k) p.fillRect(tip - 3 + k, cy - 3 + k, 1, 7 - 2 * k, text);
+    }
     p.restore();
 
     const ColorRef boxFill = selected && enabled ? pal.highlightFill : pal.disabledHighlight;
@@ -141,8 +180,7 @@ void DrawBarItem(const QStyle& style, const QStyleOptionMenuItem& item, QPainter
         p.fillRect(r, ToQColor(pal.face));
     }
     if (item.text.isEmpty()) return;
-    const bool active = !widget || widget->isActiveWindow();
-    p.setPen(ToQColor(!active ? pal.inactiveText : enabled ? pal.text : pal.separator));
+    p.setPen(ToQColor(DrawnInactive(widget) ? pal.inactiveText : enabled ? pal.text : pal.separator));
     p.setFont(item.font);
     p.drawText(body, Qt::AlignCenter | Qt::TextSingleLine | MnemonicFlag(style, &item, widget), item.text);
 }
@@ -184,7 +222,9 @@ void CMenuLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
                                    const QWidget* widget) const {
     if (element == PE_PanelMenu || element == PE_FrameMenu) {
         const ctl::MenuPalette pal = PaletteOf(option->palette);
-        QRect r = option->rect;
+        // The program's pull-downs keep their shadow bands outside the frame.
+        const auto* xp = qobject_cast<const CMenuXP*>(widget);
+        QRect r = xp ? xp->BodyRect() : option->rect;
         if (element == PE_PanelMenu) painter->fillRect(r, ToQColor(pal.background));
         // An outer frame in the dark shadow colour, two light ones inside it.
         Draw3dRect(*painter, r, ToQColor(pal.darkShadow), ToQColor(pal.darkShadow));
@@ -223,11 +263,11 @@ QSize CMenuLookStyle::sizeFromContents(ContentsType type, const QStyleOption* op
             if (item->menuItemType == QStyleOptionMenuItem::Separator)
                 return {ctl::MenuItemWidth(0, 0), ctl::MenuSeparatorHeight(textHeight)};
             // The menu adds its widest shortcut itself.
-            const QString caption = item->text.section('\t', 0, 0);
-            const bool hasShortcut = !item->text.section('\t', 1).isEmpty();
-            const int width = QFontMetrics(ItemFont(*item))
-                                  .boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
-                                  .width();
+            const std::string whole = item->text.toStdString();
+            const bool hasShortcut = !ctl::MenuShortcut(whole).empty();
+            const int width =
+                QFontMetrics(ItemFont(*item))
+                    .horizontalAdvance(QString::fromStdString(ctl::MeasuredCaption(ctl::MenuCaption(whole))));
             return {ctl::MenuItemWidth(width, 0) + (hasShortcut ? ctl::kMenuShortcutGap : 0),
                     ctl::MenuItemHeight(textHeight)};
         }
@@ -268,11 +308,86 @@ void LendToolBarIcons(QMenu& menu, const QMainWindow& window) {
     const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
     for (QAction* action : menu.actions()) {
         if (action->isSeparator() || action->menu()) continue;
-        bool lent = false;
-        for (const QToolBar* bar : bars)
-            if (!OfProgramBar(*bar) && bar->actions().contains(action)) lent = true;
-        action->setIconVisibleInMenu(lent);
+        bool isCommand = false;
+        const int command = action->data().toInt(&isCommand);
+        QIcon lent;
+        for (const QToolBar* bar : bars) {
+            if (!isCommand || OfProgramBar(*bar)) continue;
+            for (const QAction* button : bar->actions())
+                if (button->data().toInt() == command && !button->icon().isNull()) {
+                    lent = button->icon();
+                    break;
+                }
+            if (!lent.isNull()) break;
+        }
+        CMenuXP::LendIcon(*action, lent);
     }
+}
+
+CMenuXP::CMenuXP(const QString& title, QWidget* parent) : QMenu(title, parent) {
+    // The shadow bands on the right and the bottom.
+    setContentsMargins(0, 0, ctl::kPullDownShadow, ctl::kPullDownShadow);
+}
+
+QRect CMenuXP::BodyRect() const { return rect().adjusted(0, 0, -ctl::kPullDownShadow, -ctl::kPullDownShadow); }
+
+void CMenuXP::LendIcon(QAction& action, const QIcon& icon) {
+    action.setProperty(kLentIcon, icon.isNull() ? QVariant() : QVariant::fromValue(icon));
+}
+
+void CMenuXP::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenu::initStyleOption(option, action);
+    if (!action) return;
+    if (const QVariant lent = action->property(kLentIcon); lent.isValid()) option->icon = lent.value<QIcon>();
+}
+
+void CMenuXP::keyPressEvent(QKeyEvent* event) {
+    if (QAction* item = MnemonicItem(actions(), *event)) {
+        // As Enter on it: a command runs, a pull-down opens.
+        setActiveAction(item);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QMenu::keyPressEvent(&enter);
+        event->accept();
+        return;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+void CMenuXP::showEvent(QShowEvent* event) {
+    // What lies beneath is caught before the pull-down covers it.
+    if (!event->spontaneous()) {
+        const QRect area = geometry();
+        QScreen* at = screen();
+        const QPixmap grabbed = at ? at->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+        m_Beneath = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QMenu::showEvent(event);
+}
+
+void CMenuXP::paintEvent(QPaintEvent* event) {
+    QMenu::paintEvent(event);
+    QPainter p(this);
+    const int w = width(), h = height(), band = ctl::kPullDownShadow;
+    const QColor face = palette().color(QPalette::Button);
+    const auto beneath = [&](int x, int y) {
+        return x < m_Beneath.width() && y < m_Beneath.height() ? QColor(m_Beneath.pixel(x, y)) : face;
+    };
+    // The bands show what lay beneath (the face colour where nothing was caught), darkened where
+    // the shadow falls.
+    for (const QRect& strip : {QRect(w - band, 0, band, h), QRect(0, h - band, w - band, band)})
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x) p.fillRect(x, y, 1, 1, beneath(x, y));
+    for (const ctl::ShadowPixel& px : ctl::PullDownShadow(w, h))
+        p.fillRect(px.dx, px.dy, 1, 1, ToQColor(ctl::Darken(ToColorRef(beneath(px.dx, px.dy)), px.percent)));
+}
+
+void CMenuBarXP::keyPressEvent(QKeyEvent* event) {
+    if (QAction* item = MnemonicItem(actions(), *event)) {
+        setActiveAction(item);
+        event->accept();
+        return;
+    }
+    QMenuBar::keyPressEvent(event);
 }
 
 }  // namespace glim::ui

@@ -46,6 +46,8 @@ StripFile FileOf(PictureStrip strip) {
             return {"button_symbol_bar", 24, 24};
         case PictureStrip::BonesBar:
             return {"bones_bar", 24, 24};
+        case PictureStrip::ClassicToolBar:
+            return {"classic_toolbar", 16, 15};
     }
     return {"", 1, 1};
 }

@@ -24,6 +24,7 @@ enum class PictureStrip {
     SingleStepBar,
     ButtonSymbolBar,
     BonesBar,
+    ClassicToolBar,  // the classic tool bar's buttons, 16 x 15
 };
 
 class CToolBarPictures {

@@ -14,6 +14,7 @@
 #include "formats/swf/font.h"
 #include "formats/swf/text.h"
 #include "kinds/text/char_glyph.h"
+#include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
 
@@ -188,6 +189,49 @@ TEST(SwfTextImport, GlyphRunsGiveLinesWidthsOffsetsAndTheWideMark) {
     text.records = {first};
     text.records[0].fontId = 2;
     EXPECT_EQ(TextFromDefineText(text, fonts).text, "");
+}
+
+// A font whose advances its outlines cannot carry is drawn from the system's face: a font of the
+// movie sized by its characters' height (height mode 1), of the imported weight and slant, with
+// its letters outlined at weight 500, upright.
+TEST(SwfTextImport, AWideFontTakesItsLettersFromTheSystemFaceAtWeight500Upright) {
+    si::DefineFont2Tag tag;
+    tag.id = 1;
+    tag.name = "DejaVu Sans";
+    tag.bold = true;
+    tag.italic = true;
+    tag.glyphs = {TextSquareOutline(512, false)};
+    tag.codesRead = true;
+    tag.codes = {'l'};
+    ImportedFont font = FontFromDefineFont2(tag);
+    font.wideAdvance = true;
+    CFunMovie movie;
+    CShapeFont* own = AdoptFont(font, movie, "l");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own, font.font);
+    EXPECT_EQ(own->GetHeightMode(), 1);
+    EXPECT_EQ(own->GetWeight(), 700);
+    EXPECT_EQ(own->GetItalic(), 1);
+    const CCharGlyph* letter = FindCharGlyph(*own, 'l');
+    ASSERT_NE(letter, nullptr);
+    // The same letter outlined from the face at a given weight and slant, at the same height.
+    const auto outlined = [&](int weight, bool italic) {
+        CFunMovie reference;
+        auto made = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, own->GetCharSet(), 1);
+        CShapeFont& f = *made;
+        reference.AddShapeFont(std::move(made));
+        LetterSplitSettings settings;
+        settings.outline = LetterSplitSettings::Outline{weight, italic};
+        SplitTextIntoLetters(reference, f, "l", settings);
+        const CCharGlyph* g = FindCharGlyph(f, 'l');
+        std::vector<float> xs{g ? g->m_fWidth : -1.0f};
+        for (int i = 0; g && i < g->GetVertexCount(); ++i) xs.push_back(g->GetVertex(i)->GetX());
+        return xs;
+    };
+    std::vector<float> taken{letter->m_fWidth};
+    for (int i = 0; i < letter->GetVertexCount(); ++i) taken.push_back(letter->GetVertex(i)->GetX());
+    EXPECT_EQ(taken, outlined(500, false));
+    EXPECT_NE(taken, outlined(700, true)) << "the face's bold slanted letter is another";
 }
 
 TEST(SwfTextImport, EditTextSettings) {

@@ -49,6 +49,7 @@ public:
     bool IsFadeIn() const override { return m_Kind == FadeIn; }
     bool IsFadeOut() const override { return m_Kind == FadeOut; }
     bool IsExpand() const override { return m_Kind == Expand; }
+    bool IsSimpleTransition() const override { return true; }
     int GetTransitionFrameCount() const override { return m_nFrames; }
     void SetTransitionFrameCount(int n) override { m_nFrames = n; }
 
@@ -255,11 +256,18 @@ TEST_F(ScoreLengthBarTest, OneSpanCarriesFadeInAndExpandAndADragSetsBoth) {
     ASSERT_TRUE(bar.visible);
     EXPECT_TRUE(bar.dragsRightEdge);
     window->EffectList().DragLengthBarTo(bar.dragRect.left + 45);  // (45 + 3.2) / 8 -> 6 frames
+    // The shape's places in its life, as the key frames hold it, are worked out again.
+    p->m_nEffectBase = 0;
+    ShapeByFrame* here = doc->GetKeyFrame(controller.GetCurrentFrameIndex())->FindShapeOfParent(p);
+    ASSERT_NE(here, nullptr);
+    here->m_nEffectFrame = 99;
     window->EffectList().ApplyLengthBar();
     EXPECT_EQ(Frames(*p, 0), 6);
     EXPECT_EQ(Frames(*p, 1), 6);
     EXPECT_FALSE(bar.visible);
     EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(p->m_nEffectBase, 20);
+    EXPECT_EQ(here->m_nEffectFrame, controller.GetCurrentFrameIndex());
 }
 
 TEST_F(ScoreLengthBarTest, ABarUnderFourPointEightPixelsChangesNothing) {

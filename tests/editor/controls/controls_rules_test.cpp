@@ -210,10 +210,13 @@ TEST(MenuLook, ItemSizes) {
         EXPECT_EQ(MenuSeparatorHeight(r.text), r.separator) << r.text;
     }
     EXPECT_EQ(MenuBarItemWidth(30), 34);
-    EXPECT_EQ(MenuCaption("&Open...\tCtrl+O"), "Open...");
+    EXPECT_EQ(MenuCaption("&Open...\tCtrl+O"), "&Open...");
     EXPECT_EQ(MenuShortcut("&Open...\tCtrl+O"), "Ctrl+O");
+    EXPECT_EQ(MenuCaption("Save"), "Save");
     EXPECT_EQ(MenuShortcut("Save"), "");
-    EXPECT_EQ(MenuCaption("Save && E&xit"), "Save & E&xit");
+    // Measured without the first "&" only.
+    EXPECT_EQ(MeasuredCaption("&Open..."), "Open...");
+    EXPECT_EQ(MeasuredCaption("Save && E&xit"), "Save & E&xit");
 }
 
 TEST(MenuLook, MnemonicsFindTheFirstItemAndSkipDoubledAmpersands) {
@@ -251,6 +254,55 @@ TEST(MenuLook, BarItemShadowFadesOutwardWithRoundedEnds) {
     EXPECT_EQ(at(-3, 4 + 15), 78);
     EXPECT_EQ(at(-3, 4 + 16), 100);
     EXPECT_EQ(Darken(0xC0C0C0, 93), MakeRgb(178, 178, 178));
+}
+
+// The shadow of a 100 x 60 pull-down: 4 pixels on the right and the bottom, fading outward, with
+// rounded ends.
+TEST(MenuLook, PullDownShadowFadesOutwardWithRoundedEnds) {
+    const std::vector<ShadowPixel> pixels = PullDownShadow(100, 60);
+    const auto at = [&](int x, int y) {
+        int found = 100, times = 0;
+        for (const ShadowPixel& p : pixels)
+            if (p.dx == x && p.dy == y) found = p.percent, ++times;
+        EXPECT_LE(times, 1) << x << "," << y << " darkened twice";
+        return found;
+    };
+    struct Row {
+        int x, y, percent;
+    };
+    const Row rows[] = {
+        // The right band, from its outer column in, and its rounded top.
+        {99, 30, 93},
+        {98, 30, 88},
+        {97, 30, 83},
+        {96, 30, 78},
+        {99, 5, 100},
+        {99, 6, 93},
+        {98, 5, 93},
+        {96, 4, 93},
+        {96, 5, 88},
+        {96, 6, 83},
+        {99, 3, 100},
+        {95, 30, 100},
+        // The bottom band, from its outer row in, and its rounded left end.
+        {50, 59, 93},
+        {50, 58, 88},
+        {50, 57, 83},
+        {50, 56, 78},
+        {50, 55, 100},
+        {4, 59, 100},
+        {4, 57, 93},
+        {5, 58, 93},
+        {7, 59, 93},
+        {7, 56, 78},
+        {3, 59, 100},
+        // Where the bands meet, the corner is rounded too.
+        {98, 58, 88},
+        {99, 59, 100},
+        {99, 58, 100},
+        {99, 57, 93},
+    };
+    for (const Row& r : rows) EXPECT_EQ(at(r.x, r.y), r.percent) << r.x << "," << r.y;
 }
 
 TEST(MenuLook, TheProgramsOwnBarsLendNoIcons) {
