@@ -30,8 +30,12 @@ protected:
             "KDE_FULL_SESSION=", "GNOME_DESKTOP_SESSION_ID=", "DESKTOP_SESSION=", "DISPLAY=", "WAYLAND_DISPLAY="};
         std::string error;
         exitCode = -1;
-        const platform::RunOutcome outcome = platform::RunProcessWithin(argv, environment, std::chrono::minutes(2),
-                                                                        out.string(), 1 << 20, exitCode, error);
+        platform::ProcessLimits limits;
+        limits.time = std::chrono::minutes(2);
+        limits.watchedFile = out.string();
+        limits.watchedBytes = 1 << 20;
+        const platform::RunOutcome outcome =
+            platform::RunProcessWithin(argv, environment, limits, out.string(), exitCode, error);
         EXPECT_EQ(outcome, platform::RunOutcome::Ended) << argv[0] << ": " << error;
         std::string text = ReadBytes(out);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
