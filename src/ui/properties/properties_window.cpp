@@ -172,9 +172,10 @@ void PropertiesWindow::PanelBuilt(editor::props::PropertiesPanel& panel) {
     }
     if (m_pRestoreTab) m_pRestoreTab->hide();
     move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
-    // A panel made wider for its caption than where it was kept stays on the screen.
-    KeepOnScreen(*this);
     show();
+    // A panel made wider for its caption than where it was kept stays on the screen, its frame
+    // with it.
+    KeepOnScreen(*this);
     // The splitters go to the middle of the panel at its shown size, and stay there.
     for (int page = 0; page < 4; ++page)
         m_pLists[page]->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));

@@ -40,7 +40,8 @@ void MakeRoomForTitle(QWidget& window) {
 void KeepOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen) return;
-    const int over = window.geometry().right() - screen->availableGeometry().right();
+    // The frame's edge: once shown, the window manager's frame lies around the window.
+    const int over = window.frameGeometry().right() - screen->availableGeometry().right();
     if (over > 0) window.move(std::max(screen->availableGeometry().left(), window.x() - over), window.y());
 }
 
