@@ -300,7 +300,7 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     WaitUntil(
         [&] {
             if (session.Shows("Specify Value by Frame")) return true;
-            const std::pair<int, int> dots = FindEllipsisButton(session.GrabWindow(filters), 166, 178);
+            const std::pair<int, int> dots = FindEllipsisButton(session.GrabWindow(filters), 166, 190);
             if (dots.first >= 0) session.Click(filters, dots.first, dots.second);
             return WaitUntil([&] { return session.Shows("Specify Value by Frame"); }, std::chrono::seconds(10));
         },
