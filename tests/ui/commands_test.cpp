@@ -500,17 +500,20 @@ TEST_F(FileCommands, FilePromptsStartInTheFolderOfTheFileLastChosen) {
     std::ofstream(other / "there.fun") << "$v$";
     struct Step {
         bool save;
+        bool image = false;  // the open prompt with the picture's preview
         std::string folder;  // the prompt's own
         std::string name;
         std::filesystem::path startsIn;
         std::filesystem::path choose;  // empty: cancel
     };
     const Step steps[] = {
-        {true, "", "squares", dir, site / "squares.swf"},
-        {true, "", "squares", site, site / "page.html"},
-        {false, "", "", site, {}},
-        {false, other.string(), "", other, other / "there.fun"},
-        {true, "", "", other, {}},
+        {true, false, "", "squares", dir, site / "squares.swf"},
+        {true, false, "", "squares", site, site / "page.html"},
+        {false, false, "", "", site, {}},
+        {false, true, "", "", site, {}},
+        {false, false, other.string(), "", other, other / "there.fun"},
+        {false, true, "", "", other, {}},
+        {true, false, "", "", other, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.startsIn.string() + " " + step.name);
@@ -518,6 +521,7 @@ TEST_F(FileCommands, FilePromptsStartInTheFolderOfTheFileLastChosen) {
         prompt.filter = step.save ? "Flash Movie (*.swf)|*.swf||" : "Glimmerstride Files (*.fun)|*.fun||";
         prompt.defaultFolder = step.folder;
         prompt.defaultName = step.name;
+        prompt.imagePreview = step.image;
         int answered = 0;
         QString startedIn, proposed;
         test::AnswerNextModal<QFileDialog>(

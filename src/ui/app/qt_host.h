@@ -66,7 +66,4 @@ private:
     QString m_lastFolder;
 };
 
-// "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".
-QString ToQtFilter(const std::string& filter);
-
 }  // namespace glim::ui
