@@ -40,6 +40,8 @@ public:
 private:
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuNode>& nodes);
+    // The recent-file entries in the place of the list's menu row, worded afresh as the menu opens.
+    void AddRecentFileItems(QMenu* menu);
 
     CMainFrame& m_frame;
     int m_nMenuId = 0;
