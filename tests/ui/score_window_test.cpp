@@ -425,6 +425,13 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     score->Tabs()->setCurrentIndex(3);
     EXPECT_TRUE(score->Page(3)->isVisible());
     EXPECT_FALSE(score->Page(1)->isVisible());
+    // Ctrl+Tab in a page goes on to the next page, after the last to the first; Ctrl+Shift+Tab
+    // goes back.
+    QTest::keyClick(score->Page(3), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(score->Page(0)->isVisible());
+    QTest::keyClick(score->ListView(0)->viewport(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 3);
     score->Tabs()->setCurrentIndex(1);
 
     // The bar takes the main window's keys; its close box asks the main window to close the score.

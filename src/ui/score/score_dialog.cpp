@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -601,6 +602,16 @@ void ScoreDialog::RefreshFromFrame() {
     if (stale.shapeRows || stale.effectRows) m_pModel->RefreshShapeRows();
     if (stale.actionRows) m_pModel->RefreshActionSoundRows();
     m_pModel->RefreshCurrentFrameMarks();
+}
+
+void ScoreDialog::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const int step = event->key() == Qt::Key_Backtab ? 3 : 1;
+        m_pTabs->setCurrentIndex((m_pTabs->currentIndex() + step) % 4);
+        return;
+    }
+    ResizablePageDialog::keyPressEvent(event);
 }
 
 void ScoreDialog::closeEvent(QCloseEvent* event) {

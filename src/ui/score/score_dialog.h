@@ -135,6 +135,8 @@ protected:
     void OnPageChanged(int, bool) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Tab shows the next page, Ctrl+Shift+Tab the one before.
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
