@@ -73,25 +73,21 @@ void FrameLevels::AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuN
             QObject::connect(sub, &QMenu::aboutToShow, &m_frame, &CMainFrame::UpdateCommandStates);
             QObject::connect(sub, &QMenu::aboutToShow, &m_frame, [this, sub] { LendToolBarIcons(*sub, m_frame); });
             AddMenuItems(sub, node.items);
-        } else if (node.id == editor::cmd::ID_FILE_MRU_FILE1) {
-            AddRecentFileItems(menu);
         } else {
             QAction* action = m_frame.EnsureAction(node.id, QString::fromStdString(node.text));
             // The wording of the menu on show.
             action->setText(QString::fromStdString(node.text));
             menu->addAction(action);
+            if (node.id == editor::cmd::ID_FILE_MRU_FILE1) FollowRecentFiles(menu);
         }
     }
 }
 
-void FrameLevels::AddRecentFileItems(QMenu* menu) {
-    static constexpr int kEntries[] = {editor::cmd::ID_FILE_MRU_FILE1, editor::cmd::ID_FILE_MRU_FILE2,
-                                       editor::cmd::ID_FILE_MRU_FILE3, editor::cmd::ID_FILE_MRU_FILE4};
-    for (int id : kEntries) menu->addAction(m_frame.EnsureAction(id, QString()));
+void FrameLevels::FollowRecentFiles(QMenu* menu) {
     auto update = [this] {
         const app::RecentFileList& list = m_frame.m_controller.App().m_RecentFiles;
-        for (std::size_t i = 0; i < std::size(kEntries); ++i) {
-            QAction* action = m_frame.Action(kEntries[i]);
+        for (std::size_t i = 0; i < list.GetMaxSize(); ++i) {
+            QAction* action = m_frame.Action(editor::cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i));
             if (!action) continue;
             const bool listed = i < list.GetSize();
             // An empty list shows the first entry's place, greyed.
@@ -99,7 +95,6 @@ void FrameLevels::AddRecentFileItems(QMenu* menu) {
             action->setVisible(listed || i == 0);
         }
     };
-    update();
     QObject::connect(menu, &QMenu::aboutToShow, &m_frame, update);
 }
 

@@ -40,8 +40,9 @@ public:
 private:
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuNode>& nodes);
-    // The recent-file entries in the place of the list's menu row, worded afresh as the menu opens.
-    void AddRecentFileItems(QMenu* menu);
+    // The recent-file entries of the menu are worded from the list, and shown as it holds them,
+    // each time the menu opens.
+    void FollowRecentFiles(QMenu* menu);
 
     CMainFrame& m_frame;
     int m_nMenuId = 0;
