@@ -2,6 +2,7 @@
 // The document's menu commands routed by id: the frame controller registers them and hands them
 // to ExecuteDocumentCommand once the command table's rule allows them.
 
+#include <cstddef>
 #include <vector>
 
 #include "editor/commands/command_ids.h"
@@ -20,5 +21,8 @@ bool ExecuteDocumentCommand(CFunDoc& doc, int commandId);
 // The ids the document runs (Export as SVG and the background image are the import commands',
 // which ask for the file first).
 std::vector<int> DocumentCommandIds();
+// The File menu's recent-file entries: whether an id is one, and its place in the list.
+bool IsRecentFileCommand(int commandId);
+std::size_t RecentFileIndex(int commandId);
 
 }  // namespace glim::editor
