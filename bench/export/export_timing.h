@@ -197,5 +197,14 @@ bool ExportTextMovieOnce();
 void TextMovieBuilt();
 // Saves the text movie as a document.
 bool SaveTextMovie(const std::string& path);
+// The document saved packed and unpacked into the folder, its movie exported as SWF compressed and
+// uncompressed (`beforeExport` running before each) and its current key frame as SVG, each file
+// named `stem` and its kind; false when one of them failed (output_dump.cpp).
+bool DumpDocument(CFunDoc& doc, const std::string& folder, const std::string& stem,
+                  const std::function<void()>& beforeExport = {});
+// "--dump <folder> <file>...": DumpDocument of each file, opened or imported.
+int DumpOutputs(int argc, char** argv);
+// The text movie's document, built once per process.
+CFunDoc& TextMovieDocument();
 
 }  // namespace glim::bench

@@ -295,7 +295,9 @@ BENCHMARK(BM_EditorPathMedia)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 // profiler; "--profile-text <times>" the same for the text movie.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
 // movie, the movie with media or the text movie written to a file, to compare two builds' output;
-// "--export-document <document> <file>" the same for a saved document. "--steps-text <times>":
+// "--export-document <document> <file>" the same for a saved document. "--dump <folder> <file>..."
+// and "--dump-movies <folder>": what is saved and exported of files or of these movies
+// (output_dump.cpp). "--steps-text <times>":
 // each export of the text movie timed on its own, the first of the process first.
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--export-once") return ExportOnceInThisProcess(argv[2], argv[3]);
@@ -314,6 +316,17 @@ int main(int argc, char** argv) {
         ClearMediaIds(m.movie);
         m.doc.m_Settings.m_bCompress = true;
         return m.doc.Export(argv[2]) ? 0 : 1;
+    }
+    if (argc >= 3 && std::string(argv[1]) == "--dump") return bench::DumpOutputs(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--dump-movies") {
+        GeneratedMediaMovie& media = MediaMovie();
+        CFunDoc& text = bench::TextMovieDocument();
+        const bool ok = bench::DumpDocument(Movie().doc, argv[2], "shapes") &&
+                        bench::DumpDocument(media.doc, argv[2], "media", [&] { ClearMediaIds(media.movie); }) &&
+                        bench::DumpDocument(text, argv[2], "text", [&] {
+                            for (auto& f : text.GetMainMovie()->m_ShapeFonts) f->m_nSwfId = -1;
+                        });
+        return ok ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
     if (argc == 4 && std::string(argv[1]) == "--export-document") {

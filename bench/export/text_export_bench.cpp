@@ -94,6 +94,8 @@ bool glim::bench::WriteTextMovie(const std::string& path) {
 
 void glim::bench::TextMovieBuilt() { Movie(); }
 
+glim::CFunDoc& glim::bench::TextMovieDocument() { return Movie().doc; }
+
 bool glim::bench::SaveTextMovie(const std::string& path) { return Movie().doc.Save(path); }
 
 bool glim::bench::ExportTextMovieOnce() {
