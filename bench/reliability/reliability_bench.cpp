@@ -18,10 +18,20 @@
 // its peak memory). They are refused with a message naming the file and the bound; peak_mb is the
 // child's peak resident set (target: well under 2 GB). Run "--open <file>" by hand under
 // "ulimit -v 2000000" to see that an address limit ends the command, not the program.
+//
+// Readers: the hostile inputs of support/hostile_drawings.h and a few more (a DXF whose count asks
+// for 2,000,000,000 vertices, splines that count millions of points, arcs far beyond a turn, inserts
+// that multiply, a block copied past the points a drawing may bring, an EPS that builds arrays
+// until memory ends and one that prints painting, a .fun of 1 GB of line feeds and one of a 1 GB
+// line, a TIFF and a PCX whose headers ask for 8000 x 8000 pixels), each imported or opened in a
+// process of its own ("--import <file>" / "--open <file>"). seconds is the child's run, peak_mb
+// its peak resident set, gs_mb that of the Ghostscript it ran (target: every input under 1 MB
+// within 2 s and 256 MB, Ghostscript and the program together).
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
@@ -36,10 +46,13 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/doc_walks.h"
+#include "document/movie_insert.h"
 #include "document/swf_import/swf_file_import.h"
+#include "document/vector_import.h"
 #include "formats/swf/swf_writer.h"
 #include "formats/swf/tag_codes.h"
 #include "model/movie/key_frame.h"
+#include "support/hostile_drawings.h"
 #include "support/shared_sprites_swf.h"
 
 #include "../support/bench_document.h"
@@ -287,8 +300,81 @@ void BM_OpenPastBound(benchmark::State& s, const std::function<fs::path()>& make
     std::fprintf(stderr, "%s (exit %d): %s", path.filename().c_str(), rc, said.c_str());
 }
 
+// A file of the given bytes in the bench's folder.
+fs::path Written(const std::string& name, const std::string& bytes) {
+    const fs::path path = Folder() / name;
+    WriteAll(path, bytes);
+    return path;
+}
+
+// 1,000 MB of line feeds where the main movie's linkage name should come, or one line of 1,000 MB.
+fs::path PackedRun(const std::string& name, char fill) {
+    const fs::path path = Folder() / name;
+    bench::Document doc;
+    std::string text;
+    if (!doc.SaveText((Folder() / (name + "_seed.fun")).string(), text)) std::abort();
+    const size_t at = text.find("$lnk$");
+    if (at == std::string::npos) std::abort();
+    text.insert(at, "@@RUN@@");
+    WritePacked(path, text, "@@RUN@@", [fill](gzFile out) {
+        const std::string chunk(1 << 20, fill);
+        for (int i = 0; i < 1000; ++i) gzwrite(out, chunk.data(), static_cast<unsigned>(chunk.size()));
+    });
+    return path;
+}
+
+void BM_Refused(benchmark::State& s, const char* mode, const std::function<fs::path()>& make) {
+    const fs::path path = make();
+    static const std::string self = fs::read_symlink("/proc/self/exe").string();
+    double seconds = 0, peakMb = 0, gsMb = 0;
+    std::string said;
+    for (auto _ : s) {
+        int fds[2];
+        if (pipe(fds) != 0) std::abort();
+        rusage usage{};
+        const auto t0 = std::chrono::steady_clock::now();
+        bench::RunProgram({self, mode, path.string()}, fds[1], &usage);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        close(fds[1]);
+        said.clear();
+        char buffer[512];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+        close(fds[0]);
+        const size_t peak = said.rfind("[peak ");
+        peakMb = peak == std::string::npos ? 0.0 : std::strtod(said.c_str() + peak + 6, nullptr);
+        const size_t gs = said.rfind("[gs ");
+        gsMb = gs == std::string::npos ? 0.0 : std::strtod(said.c_str() + gs + 4, nullptr);
+        s.SetIterationTime(seconds);
+    }
+    s.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;
+    s.counters["seconds"] = seconds;
+    s.counters["peak_mb"] = peakMb;
+    s.counters["gs_mb"] = gsMb;
+    std::fprintf(stderr, "%s: %s", path.filename().c_str(), said.c_str());
+}
+
 void BM_OpenHugeDescription(benchmark::State& s) { BM_OpenPastBound(s, HugeDescription); }
 void BM_OpenManyKeyFrames(benchmark::State& s) { BM_OpenPastBound(s, ManyKeyFrames); }
+
+// The child's side of an import: the file into a new document's current key frame, as File/Import
+// takes it; its message, its peak and that of the programs it ran.
+int ImportAndSay(const char* path) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    bool ok = false;
+    {
+        bench::Document doc;
+        CFunMovie& movie = *doc.GetCurrentMovie();
+        const std::string name = path;
+        ok = name.ends_with(".tif") || name.ends_with(".pcx") ? ImportImage(doc, movie, name)
+                                                              : ImportEmf(doc, movie, name);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::printf("%s [peak %ld MB] [gs %ld MB]\n", LastMessage(host).c_str(), bench::StatusKb("VmHWM") / 1024,
+                children.ru_maxrss / 1024);
+    return ok ? 0 : 1;
+}
 
 // The child's side: opens the file and prints the message it gave; 0 opened, 1 refused.
 int OpenAndSay(const char* path) {
@@ -323,12 +409,35 @@ BENCHMARK(BM_SaveShapes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHugeDescription)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+#define GLIM_REFUSED(label, mode, make) \
+    BENCHMARK_CAPTURE(BM_Refused, label, mode, make)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+GLIM_REFUSED(dxf_vertices_2e9, "--import", [] { return Written("count2e9.dxf", test::DxfVertexCountBomb()); });
+GLIM_REFUSED(dxf_vertices_3e7, "--import", [] {
+    return Written("count3e7.dxf", test::DxfFile(test::DxfCountedPolyline(30000000, {{0, 0}})));
+});
+GLIM_REFUSED(dxf_spline_3e6, "--import", [] { return Written("spline3e6.dxf", test::DxfSplineCountBomb(3000000)); });
+GLIM_REFUSED(dxf_spline_3e7, "--import", [] { return Written("spline3e7.dxf", test::DxfSplineCountBomb(30000000)); });
+GLIM_REFUSED(dxf_arc_1e300, "--import", [] { return Written("arc1e300.dxf", test::DxfFarArc("1e300")); });
+GLIM_REFUSED(dxf_arc_1e12, "--import", [] { return Written("arc1e12.dxf", test::DxfFarArc("1e12")); });
+GLIM_REFUSED(dxf_ellipse_1e300, "--import", [] { return Written("ellipse.dxf", test::DxfFarEllipse("1e300")); });
+GLIM_REFUSED(dxf_hatch_arc_1e300, "--import", [] { return Written("hatch.dxf", test::DxfFarHatchArc("1e300", true)); });
+GLIM_REFUSED(dxf_self_insert_10, "--import", [] { return Written("self.dxf", test::DxfSelfInsertingBlock(10)); });
+GLIM_REFUSED(dxf_empty_array_4096, "--import",
+             [] { return Written("array.dxf", test::DxfEmptyBlockArray(4096, 4096)); });
+GLIM_REFUSED(dxf_copies_1000x4096, "--import", [] { return Written("copies.dxf", test::DxfBlockCopies(1000, 4096)); });
+GLIM_REFUSED(eps_arrays, "--import", [] { return Written("arrays.eps", test::EpsArrayBomb()); });
+GLIM_REFUSED(eps_forged, "--import", [] { return Written("forged.eps", test::EpsForgedPainting()); });
+GLIM_REFUSED(fun_line_feeds_1gb, "--open", [] { return PackedRun("feeds.fun", '\n'); });
+GLIM_REFUSED(fun_line_1gb, "--open", [] { return PackedRun("line.fun", 'd'); });
+GLIM_REFUSED(tiff_130b, "--import", [] { return Written("ask.tif", test::TiffAskingForMore()); });
+GLIM_REFUSED(pcx_898b, "--import", [] { return Written("ask.pcx", test::PcxAskingForMore()); });
 BENCHMARK(BM_OpenManyKeyFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--open") return OpenAndSay(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--import") return ImportAndSay(argv[2]);
     const int rc = glim::bench::RunBenchmarks(argc, argv);
     std::error_code ec;
     fs::remove_all(Folder(), ec);

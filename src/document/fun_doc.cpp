@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/app/fun_app.h"
 #include "base/files/folders.h"
 #include "base/files/path_info.h"
 #include "base/host/host.h"
 #include "document/doc_frame.h"
+#include "document/doc_walks.h"
 #include "document/test_movies.h"
 #include "formats/fun/movie/movie_section.h"
 #include "formats/swf/swf_writer.h"
@@ -24,15 +28,6 @@
 namespace glim {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string WithTrailingSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
-}  // namespace
 
 bool HasFileExtension(const std::string& path, const std::string& ext) {
     size_t dot = path.rfind('.');
@@ -84,6 +79,29 @@ std::string CFunDoc::AppWorkFolder() const {
 }
 
 std::string CFunDoc::ComponentsDocumentPath() const { return (fs::path(ProgramFolder()) / "Bin" / "vq8.fun").string(); }
+
+int CFunDoc::DepthOfMovie(const CFunMovie& movie) const {
+    // Breadth first from the main movie, then from the library's movies: the first way down found
+    // is the shortest.
+    std::vector<CFunMovie*> roots{GetMainMovie()};
+    for (const auto& entry : m_MovieClips) roots.push_back(entry->Movie());
+    std::unordered_set<const CFunMovie*> seen;
+    std::vector<CFunMovie*> scratch;
+    for (CFunMovie* root : roots) {
+        if (!root || !seen.insert(root).second) continue;
+        std::vector<CFunMovie*> level{root};
+        for (int depth = 0; !level.empty(); ++depth) {
+            std::vector<CFunMovie*> next;
+            for (CFunMovie* m : level) {
+                if (m == &movie) return depth;
+                for (CFunMovie* nested : NestedMoviesOf(*m, scratch))
+                    if (nested && seen.insert(nested).second) next.push_back(nested);
+            }
+            level = std::move(next);
+        }
+    }
+    return 0;
+}
 
 int CFunDoc::GetTweenUnitSetting() const {
     app::CFunApp* app = GetApp();
@@ -222,12 +240,11 @@ void CFunDoc::TraceToBugReport(const std::string& message) {
 
 std::string CFunDoc::MakeRelativePath(const std::string& name) const {
     if (m_strDocFolder.empty()) return name;
-    if (WithTrailingSlash(ProgramFolder()) == m_strDocFolder) return name;
+    if (app::PathInfo::AddTrailingSlash(ProgramFolder(), true) == m_strDocFolder) return name;
     if (name.empty() || (name[0] != '/' && name[0] != '\\')) return name;
-    fs::path rel = fs::path(name).lexically_normal().lexically_relative(fs::path(m_strDocFolder).lexically_normal());
-    if (rel.empty()) return name;
-    std::string text = rel.generic_string();
-    if (text.rfind("./", 0) == 0) text.erase(0, 2);
+    const app::PathInfo path(fs::path(name).lexically_normal().string());
+    const std::string text =
+        path.MakeRelative(fs::path(app::PathInfo::RemoveTrailingSlash(m_strDocFolder)).lexically_normal().string());
     if (text.empty() || text == ".") return name;
     return app::HostToStoredPath(text);
 }
@@ -237,8 +254,10 @@ std::string CFunDoc::MakeFullPath(const std::string& name) const {
     if (!name.empty() && name[0] == '/') return name;
     std::string host = app::StoredToHostPath(name);
     if (m_strDocFolder.empty()) return host;
-    std::string full = (fs::path(m_strDocFolder) / host).lexically_normal().string();
-    if (full.empty()) return m_strDocFolder + host;
+    // A bare file name has no folder of its own to resolve: it lies in the document folder.
+    const app::PathInfo path(host);
+    const std::string full = path.IsRelative() ? path.MakeAbsolute(m_strDocFolder) : std::string();
+    if (full.empty()) return app::PathInfo::AddTrailingSlash(m_strDocFolder, true) + host;
     return full;
 }
 

@@ -302,6 +302,7 @@ public:
     // ---- the lists of the current movie that records refer to ----
     ShapeDocLists* Lists() override { return &m_Lists; }
     void NoteOlderBonesFormat() override { m_bBonesChanged = true; }
+    int DepthOfMovie(const CFunMovie& movie) const override;
     // A sound played for the user is heard through its test movie.
     bool PreviewSound(const CSwfSound& sound) override;
 

@@ -175,7 +175,7 @@ bool ImportSwfAsObject(CFunDoc& doc, const std::string& path, const SwfObjectOpt
     std::string name;
     movie->MakeUniqueSwfName(name);
     auto swf = std::make_unique<CShapeSwf>(name, StoredName(doc, path), RectI{0, 0, w, h});
-    swf->AssignNextLevel(*movie);
+    swf->AssignNextLevelInDocument(doc);
     CShapeSwf* raw = swf.get();
     movie->AddShapeParent(std::move(swf));
     auto state = std::make_unique<CSwfByFrame>(raw);

@@ -206,7 +206,7 @@ bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
         std::string label;
         movie.MakeShapeLabel(label);
         auto parent = std::make_unique<NSidedShape>(label, 1);
-        parent->AssignNextLevel(movie);
+        parent->AssignNextLevelInDocument(doc);
         // Listed before its state is made: the state never outlives it.
         p = parent.get();
         movie.AddShapeParent(std::move(parent));
@@ -218,6 +218,8 @@ bool ImportImage(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
         state->Select();
         std::unique_ptr<ShapeByFrame> added(state.release());
         if (!kf->AddShape(added, doc)) return false;
+        // The picture's own pixel (0, 0) lies at the shape's top-left corner.
+        movie.UpdateShapeInAllFrames(p);
     } catch (const std::bad_alloc&) {
         // The key frame, the shapes and the pictures go back to what they were before the import.
         if (kf && kf->GetCurrentState() != before) kf->Undo(1, doc);

@@ -90,26 +90,32 @@ bool NeedsExportedAssets(CFunDoc& doc) {
     return UsesSlideShowComponent(doc);
 }
 
+// How a step that failed ends the export. A quiet stop leaves the telling to the step (its own
+// message, or the writer's); the full stop also says that no movie was made.
+enum class ExportStop { None, Quiet, Full };
+
 // The clips and buttons written before the body, when they load first or assets name them: the
-// linked library clips, then every clip of the main movie's tree. False when the export stops.
-bool WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested,
-                     const EffectClipExport& effectClips) {
-    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return true;
+// linked library clips (a failure among them stops the export in full), then every clip of the
+// main movie's tree (a failure there stops it quietly).
+ExportStop WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested,
+                           const EffectClipExport& effectClips) {
+    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return ExportStop::None;
     nested.deferred = false;
     DocumentScriptContext scripts(doc);
     const swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, effectClips);
     for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
         MovieEntry& entry = doc.GetMovieClip(i);
-        if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return false;
+        if (IsLinkedLibraryClip(entry) && !nested.ExportLibraryClip(w, *entry.Movie(), body)) return ExportStop::Full;
     }
     for (CFunMovie* clip : UsedComponentClips(doc))
-        if (!nested.ExportLibraryClip(w, *clip, body)) return false;
+        if (!nested.ExportLibraryClip(w, *clip, body)) return ExportStop::Full;
     for (CFunMovie* clip : EffectNamedLibraryClips(doc))
-        if (!nested.ExportLibraryClip(w, *clip, body)) return false;
+        if (!nested.ExportLibraryClip(w, *clip, body)) return ExportStop::Full;
+    if (w.Failed()) return ExportStop::Full;
     const bool ok = nested.ExportNestedSprites(w, *doc.GetMainMovie(), body);
     // The bodies that place them compile their scripts with a context of their own.
     nested.frameActionsFor = nullptr;
-    return ok && !w.Failed();
+    return ok && !w.Failed() ? ExportStop::None : ExportStop::Quiet;
 }
 
 }  // namespace
@@ -158,7 +164,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
         // The Flash 6 components a key frame shows first are set up by a frame script of their
         // own, before the frame's actions.
         if (&kf == movie.GetKeyFrame(i) && !options.preloaderBody &&
-            !WriteComponentFrameScript(w, movie, i, 0, PointI{options.stageOffsetX, options.stageOffsetY}, actions))
+            !WriteComponentFrameScript(w, movie, i, 0, actions))
             return false;
         return WriteFrameActions(w, kf, actions);
     };
@@ -222,32 +228,33 @@ int WriteMovieHead(CFunDoc& doc, CFunMovie& main, swf::SwfWriter& w, int version
     return movieFrames;
 }
 
-// The media written before any clip: the players' skins, the shared media and fonts that load
-// first, the library's linked media, and the slides' images, sounds and transitions. False when
-// the writer failed.
-bool WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExport& media, const ExportFontMerge& fonts,
-                           std::vector<swf::ExportedAsset>& skinImages, std::vector<swf::ExportedAsset>& slideAssets,
-                           app::TraceLog& trace) {
+// The media written before any clip: the players' skins and the shared media and fonts that
+// load first (a failure among them stops the export quietly), then the library's linked media
+// and the slides' images, sounds and transitions (a failure there stops it in full).
+ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExport& media, const ExportFontMerge& fonts,
+                                 std::vector<swf::ExportedAsset>& skinImages,
+                                 std::vector<swf::ExportedAsset>& slideAssets, app::TraceLog& trace) {
     const DocSettings& settings = doc.m_Settings;
     MarkUsedMediaPlayerStyles(doc);
-    if (!WriteSkinImages(doc, w, skinImages)) return false;
-    if (settings.m_bLoadFirst && !WriteSharedMedia(doc, w, media)) return false;
+    if (!WriteSkinImages(doc, w, skinImages)) return ExportStop::Quiet;
+    if (settings.m_bLoadFirst && !WriteSharedMedia(doc, w, media)) return ExportStop::Quiet;
     trace.Write("before exportmotionscriptfonts");
     if (settings.m_bLoadFirst)
         for (const auto& font : fonts.Merged())
-            if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return false;
+            if (!WriteFontDefinition(w, *font, w.NextCharacterId())) return ExportStop::Quiet;
     trace.Write("before exportmotionscriptbitmaps");
-    if (!WriteLibraryMedia(doc, w, media)) return false;
+    if (w.Failed()) return ExportStop::Quiet;
+    if (!WriteLibraryMedia(doc, w, media)) return ExportStop::Full;
     trace.Write("before exportspritedefineswithms");
     // The slides' images and sounds are named before any clip is written, so that a slide show
     // inside a clip names this export's characters.
     doc.m_nTransitionsBitmapId = -1;
     if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc)) {
         if ((settings.m_bExportTransitionsGif || SlideShowsUseTransitions(doc)) && !WriteTransitionsBitmap(doc, w))
-            return false;
-        if (!WriteSlideShowMedia(doc, w, slideAssets)) return false;
+            return ExportStop::Full;
+        if (!WriteSlideShowMedia(doc, w, slideAssets)) return ExportStop::Full;
     }
-    return true;
+    return ExportStop::None;
 }
 
 // Writes the finished movie to the path, or to a new scratch file kept as the document's last
@@ -296,16 +303,18 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
         m_strLastScratchSwf.clear();
     }
 
-    // Every failure ends here: the writer drops its output (no file is
-    // written), the frames lose their marks and the user learns that there is
-    // no movie.
-    auto fail = [&](bool showMessage) {
+    // Every failure ends here: the writer drops its output (no file is written) and the frames
+    // lose their marks. A full stop tells the user that there is no movie; a quiet one leaves that
+    // to the step that failed, which has said why (or the writer has), and says it only when
+    // nothing has been shown since `shownBefore` - a failure never passes in silence.
+    auto fail = [&](bool showMessage, unsigned shownBefore = ~0u) {
         w.Abort();
         ClearKeyFrameMarks(main);
-        if (showMessage) host.Error(docmsg::kSwfNotCreated);
+        if (showMessage || host.MessagesShown() == shownBefore) host.Error(docmsg::kSwfNotCreated);
         checkpoint("after endwaitcursor");
         return false;
     };
+    auto stop = [&](ExportStop how, unsigned shownBefore) { return fail(how == ExportStop::Full, shownBefore); };
 
     checkpoint("before swfexportcleanup");
     // A shape with the button flag (a group made a button) plays as a button once it is a button
@@ -318,7 +327,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     checkpoint("before exportswf.init");
     const int version = GetSwfVersion();
     // The writer has shown why it cannot start.
-    if (!w.Open(version)) return fail(false);
+    unsigned shown = host.MessagesShown();
+    if (!w.Open(version)) return fail(false, shown);
     if (publish && toTargetFile) WarnWebLinksWithLocalSecurity(version);
     const int movieFrames = WriteMovieHead(*this, main, w, version, templateFile, trace);
 
@@ -326,7 +336,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     m_nPreloaderFrames = 0;
     m_nPreloaderFrames2 = 0;
     checkpoint("before preload section");
-    if (!WritePreloadSection(w, *this, m_nPreloaderFrames)) return fail(false);
+    // The preloader tells why it stops (and, where its movie cannot be made, that there is none).
+    shown = host.MessagesShown();
+    if (!WritePreloadSection(w, *this, m_nPreloaderFrames)) return fail(false, shown);
     checkpoint("before cleanup resource lists");
     checkpoint("before assignsharedresources");
     ResetExportState(*this);
@@ -352,7 +364,10 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // program is set to reload them (so that skins edited meanwhile are taken).
     if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport)) LoadMediaPlayerSkins(app);
     std::vector<swf::ExportedAsset> slideAssets;
-    if (!WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, trace)) return fail(true);
+    shown = host.MessagesShown();
+    if (const ExportStop how = WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, trace);
+        how != ExportStop::None)
+        return stop(how, shown);
     swf::NestedMovieExport nestedMovies(Kinds());
     AddBuiltInNestedWriters(nestedMovies);
     // The clips of letter-by-letter effects are sprites the bodies place, the main movie's and
@@ -360,9 +375,12 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     // that an export can be repeated.
     EffectClipExport effectClips;
     checkpoint("before exportmotionscripts");
-    if (!effectClips.WriteClips(w, *this, main)) return fail(true);
+    shown = host.MessagesShown();
+    if (!effectClips.WriteClips(w, *this, main)) return stop(ExportStop::Quiet, shown);
     checkpoint("before loadresourcesfirst");
-    if (!WriteClipsFirst(*this, w, media, nestedMovies, effectClips)) return fail(true);
+    shown = host.MessagesShown();
+    if (const ExportStop how = WriteClipsFirst(*this, w, media, nestedMovies, effectClips); how != ExportStop::None)
+        return stop(how, shown);
     if (m_Settings.m_bFlash8Components && !ExportVideoHolder(*this, w, media, nestedMovies)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages, slideAssets));
 
@@ -400,7 +418,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     w.WriteEnd();
 
     checkpoint("before writefile");
-    if (!WriteSwfFile(*this, w, path, toTargetFile)) return fail(true);
+    // The writer tells why it could not finish the file.
+    shown = host.MessagesShown();
+    if (!WriteSwfFile(*this, w, path, toTargetFile)) return fail(false, shown);
     checkpoint("before copycomponentswf");
     checkpoint("before initsharedpointers");
     checkpoint("after endwaitcursor");

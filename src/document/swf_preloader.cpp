@@ -164,10 +164,15 @@ bool WriteMoviePreloader(swf::SwfWriterBase& w, CFunDoc& doc, const CPreloaderEf
     const PointI offset = movieDoc.GetStageOffset();
     options.stageOffsetX = offset.x;
     options.stageOffsetY = offset.y;
-    if (!WriteStandardBody(w, movieDoc, movie, options)) return false;
-    swf::WritePreloaderBarAction(w, depths, counter);
+    // A preloader movie that cannot be written stops the export in full.
+    const bool written = WriteStandardBody(w, movieDoc, movie, options);
+    if (written) swf::WritePreloaderBarAction(w, depths, counter);
+    if (!written || w.Failed()) {
+        host.Error(docmsg::kSwfNotCreated);
+        return false;
+    }
     frames = w.FramesWritten() - firstFrame;
-    return !w.Failed();
+    return true;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "document/vector_import.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "formats/dxf/dxf_reader.h"
 #include "formats/emf/emf_playback.h"
 #include "formats/eps/eps_reader.h"
+#include "formats/image/image_decode.h"
+#include "formats/image/image_file.h"
 #include "formats/svg/svg_path_writer.h"
 #include "formats/svg/svg_reader.h"
 #include "formats/wmf/wmf_reader.h"
@@ -176,10 +180,24 @@ ShapeByFrame* VectorShapeBatch::AddText(const VectorText& item, float dx, float 
     return Place(std::move(state));
 }
 
+// A picture of a metafile's raster record written to its file as the screen draws it: one of fewer
+// than 8 bits a pixel (which the picture loader does not take) at 24 bits, any other as it is.
+bool WriteEmfPicture(const std::string& file, const std::vector<uint8_t>& bmp) {
+    const int bits = bmp.size() >= 30 ? bmp[28] | bmp[29] << 8 : 0;
+    if (bits > 0 && bits < 8) {
+        Bitmap32 pixels;
+        return DecodeBmp(bmp.data(), bmp.size(), pixels) && WriteBmp(pixels, file);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 // Runs one import into the current key frame: its undo state is recorded and its shapes
 // deselected, then `steps` adds the items through the batch. Memory that runs out on the way puts
 // the key frame back as it was (the import's undo state goes with the shapes it made), says so,
-// and gives false.
+// and gives false; so does any other failure of a reader or a library it calls.
 template <class Steps>
 bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps steps) {
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
@@ -197,13 +215,13 @@ bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps s
             kf->DeselectShapes(0);
             ok = steps(*kf, batch);
             batch.Commit();
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
             // The states that show the batch's shapes go before the batch's parents do.
             if (kf->GetCurrentState() != before) kf->Undo(1, doc);
             kf->DiscardStatesAfterCurrent();
             throw;
         }
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& e) {
         // The fonts its texts brought go last, once nothing shows them, and then their letters.
         for (int i = movie.GetShapeFontCount(); i-- > 0;) {
             CShapeFont* font = movie.GetShapeFont(i);
@@ -216,7 +234,10 @@ bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps s
             for (CShapeParent* letter : letters) movie.RemoveCharGlyphParent(letter);
         }
         doc.SetModifiedFlag(wasModified);
-        platform::GetHost().Error(docmsg::kNotEnoughMemory);
+        // Memory that ran out, or a reader (or a library it calls) that failed on the way.
+        platform::GetHost().Error(dynamic_cast<const std::bad_alloc*>(&e)
+                                      ? std::string(docmsg::kNotEnoughMemory)
+                                      : std::string(formats::emf::kDamagedFileMessage));
         return false;
     }
     doc.SetModifiedFlag(true);
@@ -301,12 +322,10 @@ bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
                     const std::string file = formats::emf::PictureFileName(folder, path, placed.number);
                     const std::vector<uint8_t> bytes =
                         placed.picture ? formats::emf::BmpFileOf(*placed.picture) : std::vector<uint8_t>{};
-                    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-                    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-                    out.close();
                     std::string name = doc.MakeRelativePath(file);
                     if (name.empty()) name = file;
-                    bitmap = !bytes.empty() && out ? ImportImageFile(doc, movie, name) : nullptr;
+                    bitmap =
+                        !bytes.empty() && WriteEmfPicture(file, bytes) ? ImportImageFile(doc, movie, name) : nullptr;
                     if (!bitmap) continue;  // a picture that cannot be had leaves its shape out
                 }
                 state = batch.AddShape(shape, dx, dy, bitmap);
@@ -339,16 +358,36 @@ bool ImportWmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const Ve
 bool ImportDrawing(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
     std::vector<VectorItem> items;
     std::vector<std::string> messages;
-    if (HasFileExtension(path, "eps")) {
-        formats::eps::EpsReadResult read = formats::eps::ReadEpsFile(path);
-        // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
-        if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
-        items = std::move(read.items);
-        messages = std::move(read.messages);
-    } else {
-        formats::dxf::DxfReadResult read = formats::dxf::ReadDxfFile(path);
-        items = std::move(read.items);
-        messages = std::move(read.messages);
+    // A reader, or a library it calls, that fails on the way leaves the document as it was.
+    try {
+        if (HasFileExtension(path, "eps")) {
+            // Ghostscript's run shows its progress against its time limit, and may be cancelled.
+            formats::eps::EpsReadOptions options;
+            platform::Host& host = platform::GetHost();
+            const std::string name = std::filesystem::path(path).filename().string();
+            host.BeginProgress("Reading " + name + "...", static_cast<int>(options.timeLimit.count()));
+            options.step = [&host](std::chrono::milliseconds ran) {
+                return host.StepProgress(static_cast<int>(ran.count()));
+            };
+            formats::eps::EpsReadResult read = formats::eps::ReadEpsFile(path, options);
+            host.EndProgress();
+            // Why a file was refused goes to the error stream, for whoever runs the program from a terminal.
+            if (!read.diagnostic.empty()) std::cerr << read.diagnostic << '\n';
+            items = std::move(read.items);
+            messages = std::move(read.messages);
+        } else {
+            formats::dxf::DxfReadResult read = formats::dxf::ReadDxfFile(path);
+            items = std::move(read.items);
+            messages = std::move(read.messages);
+        }
+    } catch (const std::bad_alloc&) {
+        platform::GetHost().EndProgress();
+        items = {};
+        messages = {formats::RefusedDrawingMessage(path, "there is not enough memory to read it")};
+    } catch (const std::exception& e) {
+        platform::GetHost().EndProgress();
+        items = {};
+        messages = {formats::RefusedDrawingMessage(path, std::string("it could not be read (") + e.what() + ")")};
     }
     // A file that gives nothing leaves the document as it was: no undo state, no change.
     if (items.empty()) {

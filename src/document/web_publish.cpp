@@ -136,7 +136,9 @@ MovieTestPage ScrolledPage(int x, int y, int version) {
 }  // namespace
 
 std::optional<fs::path> MakeMovieTestPage(CFunDoc& doc, int x, int y) {
-    return TestPageWithoutPreloader(doc, ScrolledPage(x, y, 6));
+    std::optional<fs::path> page = TestPageWithoutPreloader(doc, ScrolledPage(x, y, 6));
+    if (page) doc.m_strTestPagePath = page->string();
+    return page;
 }
 
 fs::path LibraryPreviewFolder(const CFunDoc& doc) {

@@ -63,8 +63,8 @@ struct MovieTestPage {
 std::optional<std::filesystem::path> WriteMovieTestPage(CFunDoc& doc, const std::filesystem::path& folder,
                                                         const MovieTestPage& request);
 
-// The whole-movie test pages of the previews; the calling dialog keeps the
-// page path and shows the page in its browser control.
+// The whole-movie test pages of the previews; the page path is kept in
+// m_strTestPagePath for the calling dialog, which shows the page in its browser control.
 std::optional<std::filesystem::path> MakeMovieTestPage(CFunDoc& doc, int x, int y);
 // The library dialogs' previews (Text Effects Templates, Insert Movie, Animated Clip Art) go to a
 // folder inside the preview folder of the per-user cache (the test folder when there is none),

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace glim::platform {
@@ -66,6 +73,81 @@ TEST(ProcessWatcher, StopEndsTheWatchWithoutCallingBack) {
     EXPECT_FALSE(called.load());
     ::kill(pid, SIGTERM);
     EXPECT_EQ(WaitProcess(pid), 128 + SIGTERM);
+}
+
+}  // namespace
+}  // namespace glim::platform
+
+namespace glim::platform {
+namespace {
+
+// A program run within limits is ended when it passes them or when the step says so; its memory is
+// bounded; and it does not outlive the program that ran it.
+TEST(ProcessWithin, LimitsStepsAndCancelEndTheProgram) {
+    int code = -1;
+    std::string error;
+    ProcessLimits quick;
+    quick.time = std::chrono::milliseconds(200);
+    EXPECT_EQ(RunProcessWithin({"sleep", "30"}, {}, quick, {}, code, error), RunOutcome::TimedOut);
+
+    ProcessLimits cancel;
+    int steps = 0;
+    cancel.step = [&steps](std::chrono::milliseconds) { return ++steps < 2; };
+    EXPECT_EQ(RunProcessWithin({"sleep", "30"}, {}, cancel, {}, code, error), RunOutcome::Cancelled);
+    EXPECT_EQ(steps, 2);
+
+    // 64 MB of address space are too few for a program that asks for 200 MB at once.
+    ProcessLimits small;
+    small.addressSpace = 64ll << 20;
+    EXPECT_EQ(RunProcessWithin({"python3", "-c", "bytearray(200 * 1024 * 1024)"}, {}, small, {}, code, error),
+              RunOutcome::Ended);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(RunProcessWithin({"python3", "-c", "bytearray(200 * 1024 * 1024)"}, {}, {}, {}, code, error),
+              RunOutcome::Ended);
+    EXPECT_EQ(code, 0);
+
+    EXPECT_EQ(RunProcessWithin({"/nonexistent/program"}, {}, {}, {}, code, error), RunOutcome::NotStarted);
+    EXPECT_NE(error.find("/nonexistent/program"), std::string::npos);
+}
+
+TEST(ProcessWithin, TheProgramEndsWithTheOneThatRanIt) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t runner = ::fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        // The runner says when its program runs, then waits on it until it is killed itself.
+        ::close(ready[0]);
+        ProcessLimits limits;
+        bool told = false;
+        limits.step = [&](std::chrono::milliseconds) {
+            if (!told) [[maybe_unused]]
+                const ssize_t n = ::write(ready[1], "r", 1);
+            told = true;
+            return true;
+        };
+        int code = 0;
+        std::string error;
+        RunProcessWithin({"sleep", "60"}, {}, limits, {}, code, error);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    // The runner's one child is the program.
+    std::ifstream children("/proc/" + std::to_string(runner) + "/task/" + std::to_string(runner) + "/children");
+    pid_t program = 0;
+    children >> program;
+    ASSERT_GT(program, 0);
+    const int watch = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
+    ASSERT_GE(watch, 0);
+    ::kill(runner, SIGKILL);
+    ::waitpid(runner, nullptr, 0);
+    // Readable once the program has ended: it went with its runner.
+    pollfd ended{watch, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, -1), 1);
+    ::close(watch);
 }
 
 }  // namespace

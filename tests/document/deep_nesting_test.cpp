@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/movie_insert.h"
 #include "document/swf_import/swf_file_import.h"
 #include "document/symbol_uses.h"
 #include "formats/fun/movie/movie_section.h"
@@ -193,6 +194,33 @@ TEST_F(DeepNesting, ADeeperDocumentIsRefusedAndTheOpenDocumentStays) {
     Deepest(*main, depth);
     EXPECT_EQ(depth, 2);
     EXPECT_TRUE(doc->OnSave(Path("shallow.fun")));
+}
+
+// A document inserted into a movie deep in the tree nests its clips below that movie: it is taken
+// only while the whole tree stays within the depth an open takes, and refused past it with the
+// movie left as it was.
+TEST_F(DeepNesting, AnInsertIntoADeepMovieStaysWithinTheDepthAnOpenTakes) {
+    WriteBytes(Path("deep.fun"), NestedClipsDocument(1500));
+    WriteBytes(Path("fits.fun"), NestedClipsDocument(kMaxMovieNesting - 1500));
+    WriteBytes(Path("deeper.fun"), NestedClipsDocument(kMaxMovieNesting - 1500 + 1));
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OpenFunFile(Path("deep.fun")));
+    int depth = 0;
+    CFunMovie* deepest = Deepest(*doc->GetMainMovie(), depth);
+    ASSERT_EQ(depth, 1500);
+    m_host.ClearRecords();
+
+    EXPECT_FALSE(LoadMovieFile(*doc, *deepest, Path("deeper.fun"), false, false));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The file " + Path("deeper.fun") +
+                                                       " is not opened: it holds movie clips nested more than "
+                                                       "2,000 deep."});
+    EXPECT_EQ(deepest->GetAltFrameCount(), 0);
+    EXPECT_EQ(deepest->GetShapeParentCount(), 0);
+
+    m_host.ClearRecords();
+    EXPECT_TRUE(LoadMovieFile(*doc, *deepest, Path("fits.fun"), false, false)) << MessageTexts().front();
+    Deepest(*doc->GetMainMovie(), depth);
+    EXPECT_EQ(depth, kMaxMovieNesting);
 }
 
 }  // namespace

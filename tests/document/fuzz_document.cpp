@@ -6,7 +6,7 @@
 
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "support/fuzz_scratch.h"
+#include "support/fuzz_editor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,42 +14,9 @@
 #include <string>
 
 namespace glim::fuzz {
-namespace {
 
-// The scratch folder holds the document being opened and, for a fuzzing run, the per-user files
-// the program writes.
-const test::FuzzScratch& Scratch() {
-    static const test::FuzzScratch scratch;
-#ifdef GLIM_FUZZER_BUILD
-    static const bool folders = [] {
-        setenv("GLIM_DATA_DIR", GLIM_PROGRAM_DATA_DIR, 0);
-        setenv("XDG_CONFIG_HOME", (scratch.Folder() / "config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (scratch.Folder() / "cache").c_str(), 1);
-        return true;
-    }();
-    (void)folders;
-#endif
-    return scratch;
-}
-
-// The document of a running editor (its new document made, and so the components document read,
-// once for the process), which every input is opened into the way File/Open opens a file: an open
-// that fails leaves the document as it was, one that succeeds replaces it and runs the whole set-up
-// after an open. A new editor for every input would read the components document again each time,
-// which cost the run nine tenths of its time.
-CFunDoc& Editor() {
-    static CFunDoc* const doc = [] {
-        platform::ScriptedHost host;
-        platform::HostGuard guard(host);
-        auto* made = new CFunDoc;
-        made->OnNewDocument();
-        made->SetUpDocument();
-        return made;
-    }();
-    return *doc;
-}
-
-}  // namespace
+using test::FuzzEditor;
+using test::FuzzEditorScratch;
 
 // What became of one input.
 struct FuzzOutcome {
@@ -61,15 +28,15 @@ struct FuzzOutcome {
 // movies must not cost time that doubles with each level, nor may any depth the reader takes
 // overflow the stack.
 FuzzOutcome OpenSaveAndExport(const uint8_t* data, size_t size) {
-    const std::string path = Scratch().Write("input.fun", data, size);
+    const std::string path = FuzzEditorScratch().Write("input.fun", data, size);
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
-    CFunDoc& doc = Editor();
+    CFunDoc& doc = FuzzEditor();
     FuzzOutcome outcome;
     outcome.opened = doc.OpenFunFile(path);
     if (!outcome.opened) return outcome;
-    outcome.saved = doc.OnSave((Scratch().Folder() / "saved.fun").string());
-    outcome.exported = doc.ExportSwfMovie((Scratch().Folder() / "saved.swf").string(), true, true);
+    outcome.saved = doc.OnSave((FuzzEditorScratch().Folder() / "saved.fun").string());
+    outcome.exported = doc.ExportSwfMovie((FuzzEditorScratch().Folder() / "saved.swf").string(), true, true);
     return outcome;
 }
 

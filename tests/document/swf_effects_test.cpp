@@ -190,8 +190,8 @@ TEST_F(SwfEffects, AMissingEngineStopsTheExportWithoutAFile) {
     m_host.ClearRecords();
     EXPECT_FALSE(doc->ExportSwfMovie(path, true, true));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{kUndefinedEngineMessage, EffectString(3095), docmsg::kSwfNotCreated}));
+    // The engine's messages tell why; no third message follows them.
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kUndefinedEngineMessage, EffectString(3095)}));
 }
 
 }  // namespace

@@ -153,6 +153,16 @@ TEST_F(SwfExport, FailuresLeaveNoFileAndSayWhy) {
         EXPECT_EQ(ParseSwf(ReadBytes(target)).version, 6);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
+    // A file that cannot be written where it is asked for: the writer says why, and that is all.
+    {
+        auto doc = NewDoc();
+        const std::string unwritable = (fs::path(Path("no such folder")) / "movie.swf").string();
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->ExportSwfMovie(unwritable, true, true));
+        EXPECT_FALSE(fs::exists(unwritable));
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_NE(MessageTexts()[0], docmsg::kSwfNotCreated);
+    }
     // Sixteen thousand frames are allowed.
     auto doc = NewDoc();
     doc->GetKeyFrame(0)->m_nTweens = 15998;

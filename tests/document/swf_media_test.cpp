@@ -104,15 +104,24 @@ TEST_F(SwfMedia, ExportAssetsListLinkedMoviesAndTheFixedAssets) {
     EXPECT_EQ(pageNames.back(), "VQ8_VideoHolder");
 }
 
+// A sound that loads first stops the export with its own message; one the frames define stops it
+// with the message that no movie was made after it.
 TEST_F(SwfMedia, ASoundThatCannotBeReadStopsTheExport) {
-    auto doc = NewDoc();
-    CFunMovie* main = doc->GetMainMovie();
-    main->AddSound(std::make_unique<CWavSound>(Path("absent.wav")));
-    doc->GetKeyFrame(0)->AddSound(main->m_Sounds.back().get());
-    const std::string path = Path("absent.swf");
-    EXPECT_FALSE(doc->ExportSwfMovie(path, true, true));
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Can't read sound file", docmsg::kSwfNotCreated}));
+    for (const bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst);
+        auto doc = NewDoc();
+        doc->m_Settings.m_bLoadFirst = loadFirst;
+        CFunMovie* main = doc->GetMainMovie();
+        main->AddSound(std::make_unique<CWavSound>(Path("absent.wav")));
+        doc->GetKeyFrame(0)->AddSound(main->m_Sounds.back().get());
+        const std::string path = Path("absent.swf");
+        m_host.ClearRecords();
+        EXPECT_FALSE(doc->ExportSwfMovie(path, true, true));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        std::vector<std::string> expected{"Can't read sound file"};
+        if (!loadFirst) expected.push_back(docmsg::kSwfNotCreated);
+        EXPECT_EQ(MessageTexts(), expected);
+    }
 }
 
 TEST_F(SwfMedia, TransitionsBitmapThatIsNotThereFailsWithItsMessage) {
@@ -252,11 +261,12 @@ TEST_F(SwfMedia, UsedSkinImagesAreNumberedFrom17000AndNamedForScripts) {
     EXPECT_EQ(assets[2].id, 17002);
     EXPECT_EQ(assets[2].name, "Dark_back");
 
-    // An image that went away stops the export with its path.
+    // An image that went away stops the export with its path, and that message says it all.
     fs::remove(root / "Dark/back.png");
+    m_host.ClearRecords();
     EXPECT_FALSE(doc->ExportSwfMovie(Path("gone.swf"), true, true));
-    ASSERT_FALSE(MessageTexts().empty());
-    EXPECT_EQ(MessageTexts()[0], resmsg::kNoSkinImage + (root / "Dark/back.png").string());
+    EXPECT_FALSE(fs::exists(Path("gone.swf")));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{resmsg::kNoSkinImage + (root / "Dark/back.png").string()}));
 }
 
 TEST_F(SwfMedia, ActiveContentScriptIsCopiedWhenTheProgramHasIt) {

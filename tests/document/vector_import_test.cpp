@@ -221,6 +221,29 @@ TEST_F(VectorImport, WmfShapesAreThePlayedItems) {
 
 // A metafile is played in stage pixels, a large one fitted into the 600 x 400 box centred on
 // (300, 200): it lands there on the stage whatever the movie's size.
+// A metafile's picture is written to its file as the screen draws it: a 4-bit one at 24 bits, so
+// that it loads and fills its rectangle with its own pixels, and says nothing.
+TEST_F(VectorImport, AFourBitPictureOfAMetafileBecomesAPictureShape) {
+    using namespace formats;
+    WriteBytes(Path("four.emf"), EmfBuilder().FourBitPicture(0, 0, 40, 20).Eof().String());
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    CKeyFrame& kf = *movie.GetCurrentKeyFrame();
+    VectorImportOptions options;
+    options.imageFolder = m_dir.string();
+    ASSERT_TRUE(ImportEmf(*doc, movie, Path("four.emf"), options));
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    ASSERT_EQ(kf.GetShapeCount(), 1);
+    const auto* parent = dynamic_cast<const NSidedShape*>(kf.GetShape(0)->GetShapeParent());
+    ASSERT_NE(parent, nullptr);
+    const CShapeBitmap* bitmap = parent->GetShapeBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(bitmap->GetWidth(), 2);
+    ASSERT_EQ(bitmap->GetHeight(), 1);
+    EXPECT_EQ(bitmap->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(bitmap->GetPixels()[1] & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST_F(VectorImport, MetafilesLandOnTheStageWhateverTheMovieSize) {
     using namespace formats;
     WmfBuilder wmf;

@@ -32,9 +32,11 @@ TEST_F(WebPublish, TestPageBesideItsMovie) {
     auto doc = NewDoc();
     doc->m_Settings.m_strFlashVars = "a=1";
     doc->m_strWorkFolder = m_dir.string();
+    doc->m_strTestPagePath = "earlier";
     const auto page = MakeMovieTestPage(*doc, 0, 7);
     ASSERT_TRUE(page);
     EXPECT_EQ(*page, m_dir / "~test.html");
+    EXPECT_EQ(doc->m_strTestPagePath, page->string()) << "kept for the dialog that navigates to it";
     EXPECT_TRUE(fs::exists(m_dir / "~player.swf"));
     const std::string text = ReadBytes(*page);
     EXPECT_NE(text.find("scrollTop=7;"), std::string::npos);

@@ -38,9 +38,11 @@ public:
         *v += 0.5f;
         return 1;
     }
-    // A rotate's two parts, as the frames its shape needs are counted.
-    int ActsAtStart() const override { return IsRotate() ? values.initialOn : 0; }
-    int ActsAtEnd() const override { return IsRotate() ? values.finalOn : 0; }
+    // The frames the shape needs are counted from the initial and final effects: a transition's
+    // length, a rotate's two parts.
+    int ActsAtStart() const override { return IsRotate() ? values.initialOn : IsFadeIn() || IsExpand() || IsZoomIn(); }
+    int ActsAtEnd() const override { return IsRotate() ? values.finalOn : IsFadeOut() || IsShrink() || IsZoomOut(); }
+    int GetTransitionFrameCount() const override { return IsSpinRotate() ? 0 : values.duration; }
     int GetFirstFrameCount() const override { return values.initialFrames; }
     int GetFinalFrameCount() const override { return values.finalFrames; }
     void SetRotateFinalFrames(int on) override { values.finalOn = on; }
@@ -131,62 +133,77 @@ TEST(CannedEffects, GrowthOfTheMovieForATransition) {
     }
 }
 
-TEST(CannedEffects, FadeInExtendsTheShapeOrLengthensTheMovie) {
-    EffectMovie early(10, 0, 2);
+// The room an effect asks for: its length, the frames the shape's other effects already use
+// and the add-frames switch.
+struct RoomCall {
+    int length, used;
+    bool addFrames;
+    bool operator==(const RoomCall&) const = default;
+};
+struct RoomCalls {
+    std::vector<RoomCall> calls;
+    CannedRoomMaker Maker() {
+        return [this](int length, int used, bool addFrames) { calls.push_back({length, used, addFrames}); };
+    }
+};
+
+TEST(CannedEffects, ATransitionAsksForRoomPastTheFramesOtherEffectsUse) {
+    EffectMovie m(10, 0, 2);
+    RoomCalls room;
     CannedEffectValues v;
-    v.duration = 5;
-    ASSERT_EQ(AddCannedEffect(early.State(0), CannedEffectKind::FadeIn, v, early.movie, early.doc), 1);
-    EXPECT_EQ(early.Frames(), Span(0, 5));
-    EXPECT_EQ(early.movie.GetKeyFrameCount(), 10);
-    EXPECT_TRUE(early.doc.m_bModified);
-    EXPECT_EQ(early.shape->EffectCount(EffectList::Transitions), 1);
-
-    EffectMovie late(10, 7, 9);
     v.addFrames = 1;
-    ASSERT_EQ(AddCannedEffect(late.State(7), CannedEffectKind::FadeIn, v, late.movie, late.doc), 1);
-    EXPECT_EQ(late.movie.GetKeyFrameCount(), 13);
-    EXPECT_EQ(late.Frames(), Span(7, 12));
-
-    // Without the add-frames switch the movie keeps its length.
-    EffectMovie kept(10, 7, 9);
+    v.duration = 3;
+    ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::FadeOut, v, room.Maker(), m.doc), 1);
+    EXPECT_TRUE(m.doc.m_bModified);
+    EXPECT_EQ(m.shape->EffectCount(EffectList::Transitions), 1);
+    // A fade counts the fades' frames; a grow every effect's, the spin's and rotate's included.
+    v.duration = 5;
     v.addFrames = 0;
-    AddCannedEffect(kept.State(7), CannedEffectKind::FadeIn, v, kept.movie, kept.doc);
-    EXPECT_EQ(kept.movie.GetKeyFrameCount(), 10);
-    EXPECT_EQ(kept.shape->EffectCount(EffectList::Transitions), 1);
+    ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::FadeIn, v, room.Maker(), m.doc), 1);
+    CannedEffectValues rotate;
+    rotate.initialOn = 1;
+    rotate.initialFrames = 4;
+    ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::Rotate, rotate, {}, m.doc), 1);
+    v.duration = 2;
+    ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::Grow, v, room.Maker(), m.doc), 1);
+    // The grow: the longest initial part (the fade in's 5) and the longest final one (the fade out's 3).
+    EXPECT_EQ(room.calls, (std::vector<RoomCall>{{3, 0, true}, {5, 3, false}, {2, 5 + 3, false}}));
+    EXPECT_EQ(m.Frames(), Span(0, 2)) << "the room is the editor's to make";
 
     // An unselected state takes no effect from the main frame's command; the score's mark works.
     EffectMovie unselected(3, 0, 0);
     unselected.State(0).Deselect();
-    EXPECT_EQ(AddCannedEffect(unselected.State(0), CannedEffectKind::FadeOut, v, unselected.movie, unselected.doc), 0);
+    EXPECT_EQ(AddCannedEffect(unselected.State(0), CannedEffectKind::FadeOut, v, {}, unselected.doc), 0);
     unselected.shape->m_bScoreMark = 1;
-    EXPECT_EQ(AddCannedEffect(unselected.State(0), CannedEffectKind::FadeOut, v, unselected.movie, unselected.doc,
-                              CannedScope::Score),
-              1);
+    EXPECT_EQ(
+        AddCannedEffect(unselected.State(0), CannedEffectKind::FadeOut, v, {}, unselected.doc, CannedScope::Score), 1);
 }
 
-// A rotate grows the movie for its initial part first; its final part then counts the initial
+// A rotate asks for room for its initial part first; its final part then counts the initial
 // part's frames as used, and not its own.
-TEST(CannedEffects, RotateGrowsForEachPartInTurn) {
+TEST(CannedEffects, RotateAsksForRoomForEachPartInTurn) {
     const struct {
-        int initialOn, initialFrames, finalOn, finalFrames, lastFrame;
+        int initialOn, initialFrames, finalOn, finalFrames;
+        std::vector<RoomCall> calls;
     } rows[] = {
-        {1, 2, 1, 3, 5},  // initial: 3 key frames; final: 1 of them free, 3 more
-        {1, 2, 0, 3, 2},  // the final part off grows nothing
-        {0, 2, 1, 3, 3},  // no initial part: the final part alone
-        {1, 0, 1, 0, 0},  // parts of no frames: the one key frame is enough
+        {1, 2, 1, 3, {{2, 0, true}, {3, 2, true}}},
+        {1, 2, 0, 3, {{2, 0, true}}},  // the final part off asks nothing
+        {0, 2, 1, 3, {{3, 0, true}}},  // no initial part: the final part alone
+        {1, 0, 1, 0, {{0, 0, true}, {0, 0, true}}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.initialOn << " " << r.initialFrames << " " << r.finalOn << " "
                                         << r.finalFrames);
         EffectMovie m(1, 0, 0);
+        RoomCalls room;
         CannedEffectValues v;
         v.addFrames = 1;
         v.initialOn = r.initialOn;
         v.initialFrames = r.initialFrames;
         v.finalOn = r.finalOn;
         v.finalFrames = r.finalFrames;
-        ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::Rotate, v, m.movie, m.doc), 1);
-        EXPECT_EQ(m.Frames(), Span(0, r.lastFrame));
+        ASSERT_EQ(AddCannedEffect(m.State(0), CannedEffectKind::Rotate, v, room.Maker(), m.doc), 1);
+        EXPECT_EQ(room.calls, r.calls);
         const auto& rotate = static_cast<const KindEffect&>(*m.shape->Effects(EffectList::SpinRotate).at(0));
         EXPECT_EQ(rotate.values.finalOn, r.finalOn);
         EXPECT_EQ(rotate.values.finalFrames, r.finalFrames);
@@ -199,12 +216,12 @@ TEST(CannedEffects, BlockingModifyingAndRemoving) {
     CannedEffectValues v;
     v.duration = 1;
     // A zoom in is refused after a grow; a grow is not refused by a zoom in.
-    ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 1);
-    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, m.movie, m.doc), 0);
-    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 0);
+    ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, {}, m.doc), 1);
+    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, {}, m.doc), 0);
+    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, {}, m.doc), 0);
     m.shape->ClearEffects(EffectList::Transitions);
-    ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, m.movie, m.doc), 1);
-    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, m.movie, m.doc), 1);
+    ASSERT_EQ(AddCannedEffect(s, CannedEffectKind::ZoomIn, v, {}, m.doc), 1);
+    EXPECT_EQ(AddCannedEffect(s, CannedEffectKind::Grow, v, {}, m.doc), 1);
 
     // Two spins (as a document may hold): modify changes both, remove takes the first only.
     m.shape->AddEffect(EffectList::SpinRotate,

@@ -224,6 +224,9 @@ TEST(LetterEffects, SetUpScriptAndEngineFiles) {
                            "B"}),
               2);
     EXPECT_EQ(LetterCount({false, ""}), 1);
+    // Only spaces and line ends are left out: a tab or another control character counts.
+    for (const auto& [text, count] : {std::pair{"A\tB", 3}, {"A\aB\bC", 5}, {"\v\f", 2}, {"\r\n \n", 0}})
+        EXPECT_EQ(LetterCount({true, text}), count) << text;
 
     glim::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "Motion Scripts/Spin");

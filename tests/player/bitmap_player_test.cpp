@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/files/folders.h"
@@ -15,12 +17,14 @@
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
 #include "formats/image/image_decode.h"
+#include "formats/image/image_file.h"
 #include "formats/swf/bitmap.h"
 #include "formats/swf/placement.h"
 #include "formats/swf/swf_writer.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "support/player.h"
+#include "support/quartered_picture.h"
 
 namespace glim {
 namespace {
@@ -145,12 +149,7 @@ ShapeByFrame* ImportCentred(CFunDoc& doc, const std::filesystem::path& png) {
     if (!ImportImage(doc, *doc.GetMainMovie(), png.string())) return nullptr;
     CKeyFrame* kf = doc.GetKeyFrame(0);
     if (!kf || kf->GetShapeCount() == 0) return nullptr;
-    ShapeByFrame* shape = kf->GetShape(kf->GetShapeCount() - 1);
-    AffineF fill;
-    fill.tx = 299;
-    fill.ty = 183;
-    shape->SetFillTransform(fill);
-    return shape;
+    return kf->GetShape(kf->GetShapeCount() - 1);
 }
 
 // A PNG with alpha imported into a document and exported with it: as JPEG with an alpha plane,
@@ -220,6 +219,54 @@ TEST(BitmapsInThePlayer, AHalfTransparentPictureShapeShowsTheStageThrough) {
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     // Red at alpha 127 over white.
     ExpectColour(r, inside.first, inside.second, 255, 128, 128, 10);
+}
+
+// An imported picture that moves over a tween: in the key frames and in the in-between frame the
+// player shows each quarter of it where the file has it, inside the picture's box of that frame.
+TEST(BitmapsInThePlayer, AMovingPictureKeepsItsQuartersInEveryFrame) {
+    const auto png = platform::PrivateTempFolder() / "moving-quarters.png";
+    ASSERT_TRUE(WriteImage(test::QuarteredPicture(), png.string(), "png"));
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    CFunDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetUpDocument();
+    doc.m_Settings.m_nFlashVersion = 8;
+    ASSERT_TRUE(ImportImage(doc, *doc.GetMainMovie(), png.string()));
+    doc.GetKeyFrame(0)->m_nTweens = 1;
+    CKeyFrame* next = doc.GetMainMovie()->AppendNewKeyFrame();
+    ASSERT_NE(next, nullptr);
+    std::unique_ptr<ShapeByFrame> moved = doc.GetKeyFrame(0)->GetShape(0)->Clone();
+    ASSERT_TRUE(moved);
+    moved->MoveBy(60, 30);
+    ASSERT_TRUE(next->AddShapeNoUndo(moved, &doc));
+    const auto swf = platform::PrivateTempFolder() / "moving-quarters.swf";
+    ASSERT_TRUE(doc.ExportSwfMovie(swf.string(), true, true));
+
+    const PointI stage = doc.GetStageOffset();
+    std::vector<testing::PlayJob> jobs;
+    std::vector<PointI> corners;
+    for (int frame = 0; frame < 3; ++frame) {
+        // The picture's box: from (269, 173) by (60, 30) over the two steps.
+        const PointI corner{269 + 30 * frame - stage.x, 173 + 15 * frame - stage.y};
+        corners.push_back(corner);
+        testing::PlayOptions options = testing::StoppedOptions();
+        for (const test::QuarterProbe& p : test::kQuarterProbes)
+            options.probes.push_back({corner.x + p.x, corner.y + p.y});
+        const auto stopped = platform::PrivateTempFolder() / ("moving-quarters-" + std::to_string(frame) + ".swf");
+        ASSERT_TRUE(testing::StopAtFrame(swf, stopped, frame));
+        jobs.push_back({stopped, options});
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    for (size_t frame = 0; frame < results.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        const testing::PlayResult& r = results[frame];
+        ASSERT_TRUE(r.ran) << r.runError;
+        ASSERT_TRUE(r.loaded);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        for (const test::QuarterProbe& p : test::kQuarterProbes)
+            ExpectColour(r, corners[frame].x + p.x, corners[frame].y + p.y, p.r, p.g, p.b, 24);
+    }
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ protected:
         first->m_nTweens = 3;
         editor::InsertKeyFrames(*doc->GetMainMovie(), *doc, first, 0, 2);
         EXPECT_EQ(doc->GetKeyFrameCount(), 3);
-        EXPECT_EQ(AddCannedEffect(*ellipse, row.kind, row.values, *doc->GetMainMovie(), *doc), 1) << row.name;
+        EXPECT_EQ(AddCannedEffect(*ellipse, row.kind, row.values, {}, *doc), 1) << row.name;
         // The effect needs no more key frames than the movie has.
         EXPECT_EQ(doc->GetKeyFrameCount(), 3);
         return doc;

@@ -2,16 +2,19 @@
 // a picture), exported and played: each shows its fill's colours at chosen points.
 
 #include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/tools/mouse_tool.h"
+#include "formats/image/image_file.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/player.h"
+#include "support/quartered_picture.h"
 #include "support/stage_mouse.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,56 @@ TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
     const testing::PlayedPixel* rim = r.Pixel(205, 45);
     ASSERT_NE(rim, nullptr);
     EXPECT_LT(rim->r, 200) << "the rim is past the first stop";
+}
+
+// A picture brought in by File > Import... > Image and the same picture given to a drawn
+// rectangle, exported and played: each quarter of the picture lies where the file has it, inside
+// each shape's own box, as the editor draws them.
+TEST_F(FillDialogPlayerTest, APictureShowsEachQuarterInItsBox) {
+    doc = NewDoc();
+    controller.SetDocument(doc.get());
+    controller.Stage().SetViewSize(800, 600);
+    controller.GoToKeyFrame(0);
+    ASSERT_TRUE(WriteImage(QuarteredPicture(), Path("quarters.png"), "png"));
+    ASSERT_TRUE(doc->OnSave(Path("quarters.fun")));
+
+    m_host.QueueFileAnswer(Path("quarters.png"));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_IMPORT_IMAGE));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_DRAW_RECTANGLE));
+    test::DragOnStage(controller, m_host, *doc, {60, 40}, {160, 100}, 6);
+    ASSERT_EQ(doc->GetKeyFrame(0)->GetShapeCount(), 2);
+    Fill({110, 70}, [](ecol::ShapeFillDialog& d) {
+        d.ChooseKind(ecol::kBitmapKind);
+        d.SetBitmap("quarters.png", true);
+    });
+    EXPECT_TRUE(m_host.Messages().empty()) << m_host.Messages().front().text;
+
+    const std::string exported = Path("quarters.swf");
+    m_host.QueueFileAnswer(exported);
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXPORT_AS_SWF));
+    const std::filesystem::path stopped = Path("quarters-stopped.swf");
+    ASSERT_TRUE(testing::StopAtFrame(exported, stopped, 0));
+
+    // Inside each quarter, relative to each shape's box on the stage.
+    const PointI stage = doc->GetStageOffset();
+    std::vector<PointI> corners;
+    for (int i = 0; i < 2; ++i) {
+        const RectI box = doc->GetKeyFrame(0)->GetShape(i)->Bounds();
+        corners.push_back({box.left - stage.x, box.top - stage.y});
+    }
+    EXPECT_EQ(corners[0], (PointI{269 - stage.x, 173 - stage.y})) << "the imported picture around the centre";
+    testing::PlayOptions options = testing::StoppedOptions();
+    for (const PointI& c : corners)
+        for (const QuarterProbe& p : kQuarterProbes) options.probes.push_back({c.x + p.x, c.y + p.y});
+    const testing::PlayResult r = testing::PlaySwf(stopped, options);
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "imported" : "filled rectangle");
+        for (const QuarterProbe& p : kQuarterProbes)
+            testing::ExpectColour(r, corners[i].x + p.x, corners[i].y + p.y, p.r, p.g, p.b, 24);
+    }
 }
 
 }  // namespace

@@ -299,6 +299,50 @@ TEST(LetterEnginesInThePlayer, LoopingEnginesStartAgain) {
     }
 }
 
+// A tab in the text makes no letter but counts in the engine's numChar: the frame scripts still
+// take every letter in turn, waiting for each when told to, stop once when they do not loop and
+// start again when they do.
+TEST(LetterEnginesInThePlayer, ATabInTheTextLeavesTheEnginesTheirLetters) {
+    struct Row {
+        const char* tag;
+        const char* name;
+        std::vector<std::pair<const char*, int>> values;
+        const char* until;
+        const char* lastStep;  // the trace every letter gives when it is done: "<word> letterK <step> "
+    };
+    const Row rows[] = {
+        {"$w1ms$", "tab-stretched-wait", {{"waitCharEnd", 1}, {"delay", 10}}, kStopped, "stretched letter%d 20 "},
+        {"$swms$", "tab-writeon-loop", {{"loop", 1}, {"loopDelay", 0}, {"delay", 10}}, kLooped, "writeon letter%d 1 "},
+    };
+    std::vector<testing::PlayJob> jobs;
+    for (const Row& row : rows) {
+        auto effect = MakeTableLetterEffect(row.tag);
+        for (const auto& [name, value] : row.values) EXPECT_TRUE(effect->Set(name, value)) << name;
+        std::vector<std::string> messages;
+        testing::PlayJob job{testing::ExportEffectText(std::move(effect), "Hel\tlo", row.name, &messages, 60), {}};
+        EXPECT_TRUE(messages.empty()) << row.name << ": " << messages.front();
+        job.options.waitMs = 0;
+        job.options.untilTrace = row.until;
+        jobs.push_back(job);
+    }
+    const auto results = testing::PlaySwfs(jobs);
+    ASSERT_EQ(results.size(), std::size(rows));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const auto& r = results[i];
+        ASSERT_TRUE(r.ran) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_TRUE(r.Traced(rows[i].until));
+        // The five letters of "Hel<tab>lo", each done.
+        for (int k = 0; k < 5; ++k) {
+            const std::string pattern = rows[i].lastStep;
+            const std::size_t at = pattern.find("%d");
+            const std::string head = pattern.substr(0, at) + std::to_string(k) + pattern.substr(at + 2);
+            EXPECT_TRUE(TracedStart(r, head)) << head;
+        }
+    }
+}
+
 // Particles names a clip of the components document: the export brings the clip along and the
 // engine's particles are copies of it; without a name they are its own sparks.
 TEST(LetterEnginesInThePlayer, ParticlesAreCopiesOfTheNamedLibraryClip) {

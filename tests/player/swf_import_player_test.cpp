@@ -192,6 +192,47 @@ TEST(ImportedSwfInThePlayer, ThePublishedImportLooksLikeTheOriginal) {
     testing::ExpectColour(played[4], 370, 370, 160, 0, 160, 16);
 }
 
+// One shape of two red squares of one fill, the second reached by a move alone: imported and
+// published again, both squares play filled, as in the original.
+TEST(ImportedSwfInThePlayer, EveryContourOfOneFillPlaysFilled) {
+    swf::SwfWriter w;
+    w.Open(8);
+    w.SetCompress(false);
+    w.WriteHeader(200, 200, swf::Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(swf::Rgba{255, 255, 255, 255});
+    swf::ShapeDefinition two = ImportSquare(1, 800, swf::FillStyle::Solid({255, 0, 0, 255}));
+    two.bounds.xMax = swf::Twips(2000);
+    two.records.push_back(swf::StyleChange{ImportTw(1200, 0), std::nullopt, std::nullopt, std::nullopt});
+    for (const auto& [x, y] : {std::pair{2000, 0}, {2000, 800}, {1200, 800}, {1200, 0}})
+        two.records.push_back(swf::StraightEdge{ImportTw(x, y)});
+    swf::WriteDefineShape3(w, two);
+    swf::WritePlaceObject2(w, ImportPlace(1, 1, 400, 400));
+    w.WriteShowFrame();
+    w.WriteEnd();
+    const auto bytes = w.FinishToBytes();
+    ASSERT_TRUE(bytes);
+    SwfMovieImportResult imported;
+    const std::vector<uint8_t> again = ImportAndPublish(*bytes, imported);
+    ASSERT_TRUE(imported.ok) << imported.error;
+    ASSERT_FALSE(again.empty());
+
+    // Inside each square (20..60 and 80..120 pixels across, 20..60 down), between them, beside
+    // the second and below the first.
+    const std::vector<std::pair<int, int>> probes = {{40, 40}, {70, 40}, {100, 40}, {140, 40}, {40, 80}};
+    const auto played =
+        testing::PlaySwfs({{testing::SaveSwf(*bytes, "contours-original", 0), testing::StoppedOptions(probes)},
+                           {testing::SaveSwf(again, "contours-again", 0), testing::StoppedOptions(probes)}});
+    for (const testing::PlayResult& r : played) {
+        ASSERT_TRUE(r.ran && r.loaded) << r.runError;
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+        testing::ExpectColour(r, 40, 40, 255, 0, 0, 16);
+        testing::ExpectColour(r, 70, 40, 255, 255, 255, 16);
+        testing::ExpectColour(r, 100, 40, 255, 0, 0, 16);
+        testing::ExpectColour(r, 140, 40, 255, 255, 255, 16);
+        testing::ExpectColour(r, 40, 80, 255, 255, 255, 16);
+    }
+}
+
 using ActionBytes = std::vector<uint8_t>;
 
 ActionBytes Act(uint8_t code, const ActionBytes& payload = {}) { return script::test::ActionRecord(code, payload); }

@@ -17,9 +17,11 @@
 #include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/latching_buttons.h"
 #include "ui/widgets/menu_look_style.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/toolbar_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,6 +324,32 @@ TEST_F(BarsAndPalettes, APaletteButtonLightsAndArmsItsTool) {
     EXPECT_FALSE(f.Action(32927)->isChecked());
     f.Action(32927)->trigger();
     EXPECT_TRUE(palette->isVisible());
+}
+
+// The lit button of the current tool shows its picture on white, in the picture's own frame; at
+// rest the picture stands on the button face.
+TEST_F(BarsAndPalettes, ALitPaletteButtonShowsItsPictureOnWhite) {
+    ui::CMainFrame& f = Open(33096);
+    f.ShowToolsPalette();
+    ui::CToolPalette* palette = f.Palette(editor::palettes::Slot::Advanced);
+    ASSERT_NE(palette, nullptr);
+    // The line tool has a lit picture.
+    ui::CPaletteButton* line = palette->ButtonOf(1463);
+    ASSERT_NE(line, nullptr);
+    const QSize picture = ui::Pictures(ui::PictureStrip::Tools).PictureSize();
+    const QPoint at((line->width() - picture.width()) / 2, (line->height() - picture.height()) / 2);
+    ASSERT_GT(at.x(), 2) << "room beside the picture inside the button";
+    const QRgb face = line->palette().color(QPalette::Button).rgb() | 0xFF000000u;
+    QTest::mouseMove(palette->ButtonOf(1470));
+    const QImage atRest = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(atRest.pixel(at), face);
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(line->IsLit());
+    QTest::mouseMove(palette->ButtonOf(1470));
+    const QImage lit = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(lit.pixel(at), white) << "the picture's corner";
+    EXPECT_NE(lit.pixel(at.x() - 1, at.y() + picture.height() / 2), white) << "beside the picture";
 }
 
 TEST_F(BarsAndPalettes, TheBonesPaletteComesWithBonesEditingAndPostsTheToolsOfTheScope) {
@@ -896,17 +924,24 @@ TEST_F(BarsAndPalettes, TheScopeBarFollowsAndSetsTheScopeAndThePanelsFollowTheSe
         for (int j = 0; j < i; ++j)
             EXPECT_NE(ui::ScopePicture(i).toImage(), ui::ScopePicture(j).toImage()) << "like entry " << j;
     }
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(0))) << "This Frame";
+    // The pictures show on white, whitened from the corner each keeps its background in.
+    const auto onWhite = [](int entry) {
+        QImage picture = ui::ScopePicture(entry).toImage();
+        ui::SetBitmapBackgroundWhite(picture, entry == 2 ? 1 : 0);
+        return QPixmap::fromImage(picture);
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(onWhite(i).toImage().pixel(0, 0), qRgb(255, 255, 255)) << i;
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(0))) << "This Frame";
 
     // From the menu: the bar shows it.
     f.OnCommand(editor::cmd::ID_SCOPE_ALL_FRAMES);
     EXPECT_EQ(controller.GetSelectionScope(), 1);
     EXPECT_EQ(bar->list->currentIndex(), 1);
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(1))) << "All Frames";
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(1))) << "All Frames";
     // Chosen in the bar: the scope command runs.
     bar->list->setCurrentIndex(3);
     EXPECT_EQ(controller.GetSelectionScope(), 3);
-    EXPECT_TRUE(ShowsPicture(*bar->list, ui::ScopePicture(3))) << "This Frame To Last Frame";
+    EXPECT_TRUE(ShowsPicture(*bar->list, onWhite(3))) << "This Frame To Last Frame";
     EXPECT_EQ(controller.Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES_TO_LAST);
     // Changed without a command: the bar follows when the window refreshes.
     controller.SetSelectionScope(2);

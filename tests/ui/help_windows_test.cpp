@@ -184,10 +184,11 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     controller.SetDocument(nullptr);
 }
 
-// The hints and the Score/Timeline float over the main window; their stored places are the
-// screen's, so on this window they are kept off its menu, tool, navigation and status bars. The
-// hint keeps its size.
-TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
+// The hints and the Score/Timeline float over the main window. A hint keeps its size and stands
+// at (250, 5) from the main window's outer corner, wherever that window is; the score's stored
+// place is the screen's, so on this window it is kept off the menu, tool, navigation and status
+// bars.
+TEST_F(HelpWindows, HintsStandAtTheMainWindowsCornerAndTheScoreClearOfItsBars) {
     platform::ScriptedHost host;
     platform::HostGuard guard(host);
     app::CFunApp app;
@@ -230,11 +231,18 @@ TEST_F(HelpWindows, HintsAndTheScoreStandClearOfTheMainWindowsBars) {
         ui::HintDialog* hint = ui::ShownHint(frame.get());
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->size(), alone.size());
-        EXPECT_EQ(hint->pos(),
-                  frame->centralWidget()->mapToGlobal(QPoint(ui::HintDialog::kLeft, ui::HintDialog::kTop)));
-        clear(*hint);
+        EXPECT_EQ(hint->frameGeometry().topLeft(), frame->frameGeometry().topLeft() + QPoint(250, 5));
         ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_POPUP));
     }
+    // The main window moved: the next hint follows it.
+    frame->move(frame->pos() + QPoint(60, 40));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_BUTTON_SUGGESTIONS));
+    ASSERT_TRUE(ui::ShownHint(frame.get()));
+    EXPECT_EQ(ui::ShownHint(frame.get())->frameGeometry().topLeft(), frame->frameGeometry().topLeft() + QPoint(250, 5));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_POPUP));
+    frame->setGeometry(screen);
+    QCoreApplication::processEvents();
 
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
     QCoreApplication::processEvents();

@@ -696,6 +696,15 @@ TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefuses
             EXPECT_TRUE(options->isVisible()) << refused;
             EXPECT_EQ(answers.Messages().size(), 1u) << refused;
         }
+        // A typed count stops at 100, and so does an arrow step beyond it.
+        options->initialBox->click();
+        EXPECT_TRUE(options->initialCount->isEnabled());
+        options->initialCount->selectAll();
+        QTest::keyClicks(options->initialCount, "250");
+        EXPECT_EQ(options->initialCount->text(), "100");
+        QTest::keyClick(options->initialCount, Qt::Key_Up);
+        EXPECT_EQ(options->initialCount->text(), "100");
+        options->allBox->click();
         options->degrees->selectAll();
         QTest::keyClicks(options->degrees, "30");
         options->second->setChecked(true);

@@ -4,6 +4,7 @@
 
 #include "ui/widgets/strip_pictures.h"
 #include "ui/dialogs/sound_controls.h"
+#include "ui/widgets/bitmap_background.h"
 #include "ui_fixture.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,72 @@ TEST(StripPicturesTest, SoundButtonsShowPicturesAndKeepTheirTipsAndNames) {
     EXPECT_EQ(tool.text(), "add");
     EXPECT_EQ(tool.accessibleName(), "add");
     EXPECT_EQ(tool.toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+// A picture's background takes a new colour from one corner: every pixel of exactly the corner's
+// colour, and nothing else; a corner out of range stands for black; a see-through corner lays the
+// picture over the colour.
+TEST(BitmapBackground, TheCornersColourIsReplacedExactly) {
+    const QRgb corners[4] = {qRgb(10, 0, 0), qRgb(20, 0, 0), qRgb(30, 0, 0), qRgb(40, 0, 0)};
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(corners[0]);
+    picture.setPixel(3, 0, corners[1]);
+    picture.setPixel(3, 2, corners[2]);
+    picture.setPixel(0, 2, corners[3]);
+    picture.setPixel(1, 1, qRgb(0, 0, 0));
+    picture.setPixel(2, 1, qRgb(11, 0, 0));  // near the first corner's colour, not it
+    const QRgb paint = qRgb(1, 2, 3);
+    for (int corner = 0; corner < 4; ++corner) {
+        SCOPED_TRACE(corner);
+        QImage p = picture;
+        ui::ReplaceBitmapBackground(p, paint, corner);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(p.pixel(x, y), picture.pixel(x, y) == corners[corner] ? paint : picture.pixel(x, y))
+                    << x << "," << y;
+    }
+    QImage black = picture;
+    ui::ReplaceBitmapBackground(black, paint, 5);
+    EXPECT_EQ(black.pixel(1, 1), paint);
+    EXPECT_EQ(black.pixel(0, 0), corners[0]);
+
+    // A see-through background: the picture on white, its half-covered pixel blended.
+    QImage clear(3, 1, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    clear.setPixel(2, 0, qRgba(0, 0, 0, 128));
+    ui::SetBitmapBackgroundWhite(clear, 0);
+    EXPECT_EQ(clear.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(clear.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(clear.pixel(2, 0)), 255);
+    EXPECT_NEAR(qRed(clear.pixel(2, 0)), 127, 2);
+}
+
+TEST(BitmapBackground, TheFaceFollowsTheScreensDepth) {
+    struct Row {
+        QRgb face;
+        int depth;
+        std::optional<QRgb> shown;
+    };
+    const Row rows[] = {
+        {qRgb(0xC0, 0xC0, 0xC0), 16, qRgb(0xBF, 0xBF, 0xBF)},
+        {qRgb(0xD0, 0xCC, 0xD0), 16, qRgb(0xCF, 0xCB, 0xCF)},
+        {qRgb(0x10, 0x20, 0x30), 16, qRgb(0x0F, 0x1F, 0x2F)},
+        {qRgb(0x00, 0x80, 0xFF), 16, qRgb(0xFF, 0x7F, 0xFE)},
+        {qRgb(0xC0, 0xC0, 0xC0), 24, qRgb(0xC0, 0xC0, 0xC0)},
+        {qRgb(0xC0, 0xC0, 0xC0), 32, qRgb(0xC0, 0xC0, 0xC0)},
+        {qRgb(0xC0, 0xC0, 0xC0), 8, qRgb(0xC0, 0xC0, 0xC0)},
+        {qRgb(0xC0, 0xC0, 0xC0), 15, std::nullopt},
+        {qRgb(0xC0, 0xC0, 0xC0), 4, std::nullopt},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.face << " at " << std::dec << r.depth);
+        EXPECT_EQ(ui::FaceForDepth(r.face, r.depth), r.shown);
+        QImage p(2, 2, QImage::Format_ARGB32);
+        p.fill(qRgb(255, 0, 255));
+        ui::SetBitmapBackgroundToFace(p, 0, r.face, r.depth);
+        EXPECT_EQ(p.pixel(1, 1), r.shown ? *r.shown : qRgb(255, 0, 255)) << "a depth without a face keeps it";
+    }
 }
 
 }  // namespace

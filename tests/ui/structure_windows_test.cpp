@@ -9,6 +9,9 @@
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
 #include "support/main_window_fixture.h"
+#include "ui/dialogs/clip_dialogs.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <QPushButton>
@@ -440,6 +443,35 @@ TEST_F(StructureWindowsTest, ThePreviewClosesTheSymbolLibraryAndOpensItAgain) {
     ui::SymbolLibraryWindow* window = structure->LibraryWindow();
     controller.Preview().RunCommand(editor::cmd::ID_VIEW_SYMBOL_LIBRARY);
     EXPECT_EQ(structure->LibraryWindow(), window);
+}
+
+// Change Scene opens the Scenes dialog above and to the left of the navigation bar's Select
+// Scene button: its lower right corner at the button's top right.
+TEST_F(StructureWindowsTest, ChangeSceneOpensAboveAndLeftOfTheSceneButton) {
+    int answered = 0;
+    test::AnswerNextModal<ui::NameDialog>(
+        [](ui::NameDialog& d) {
+            d.name->setText("Finale");
+            d.accept();
+        },
+        answered);
+    frame->OnCommand(editor::cmd::ID_ADD_SCENE);
+    ASSERT_EQ(answered, 1);
+    ASSERT_GE(doc.GetScenes()->GetSceneCount(), 2);
+    ASSERT_NE(frame->NavBar(), nullptr);
+    QWidget* button = frame->NavBar()->SelectSceneButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QRect placed;
+    test::AnswerNextModal<ui::ScenesDialog>(
+        [&](ui::ScenesDialog& d) {
+            placed = d.frameGeometry();
+            d.reject();
+        },
+        answered);
+    frame->OnCommand(editor::cmd::ID_CHANGE_SCENE);
+    ASSERT_EQ(answered, 2);
+    EXPECT_EQ(placed.bottomRight() + QPoint(1, 1), button->mapToGlobal(QPoint(button->width(), 0)));
 }
 
 TEST_F(StructureWindowsTest, PickingTheSecondSceneClosesTheDialogWithIndexOne) {

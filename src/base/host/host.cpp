@@ -91,7 +91,7 @@ int Host::MessageWithCheckBox(const std::string& text, const std::string& captio
     return MessageBox(text, caption, flags);
 }
 
-int DefaultHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int DefaultHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     int answer = DefaultButton(flags);
     std::fprintf(stderr, "%s: %s: %s\n", caption.empty() ? ProgramName() : caption.c_str(), IconWord(flags),
                  text.c_str());

@@ -97,7 +97,13 @@ public:
 
     // Shows a message box; returns one of the MessageResult values of the
     // button set given in flags. An empty caption means the program's name.
-    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+        ++m_nMessagesShown;
+        return ShowMessageBox(text, caption, flags);
+    }
+    // How many message boxes this host has shown: a step that fails can tell from it whether the
+    // user has already been told why.
+    unsigned MessagesShown() const { return m_nMessagesShown; }
 
     // Shortcuts over MessageBox with the program's name as caption.
     int Message(const std::string& text, unsigned flags = MB_OK | MB_ICONINFORMATION);
@@ -141,6 +147,26 @@ public:
     // The wait cursor over the program's windows while work runs; calls nest.
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
+
+    // A long wait the user may end: BeginProgress shows `text` over a bar of `range` steps and a
+    // Cancel button, StepProgress moves the bar and answers false once the user has pressed Cancel,
+    // EndProgress takes the window away. A host without a window shows nothing and never cancels.
+    virtual void BeginProgress(const std::string& text, int range) {
+        (void)text;
+        (void)range;
+    }
+    virtual bool StepProgress(int position) {
+        (void)position;
+        return true;
+    }
+    virtual void EndProgress() {}
+
+protected:
+    // The message box itself, as MessageBox describes it.
+    virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+
+private:
+    unsigned m_nMessagesShown = 0;
 };
 
 // The installed host's wait cursor for the length of a scope.
@@ -158,7 +184,7 @@ private:
 // The host without a user interface (see the top of this file).
 class DefaultHost : public Host {
 public:
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;
     std::optional<std::string> PromptSaveFile(const FilePrompt& prompt) override;
     std::optional<std::string> PromptFolder(const FolderPrompt& prompt) override;

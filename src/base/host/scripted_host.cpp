@@ -16,7 +16,7 @@ void ScriptedHost::ClearRecords() {
     m_refreshes.clear();
 }
 
-int ScriptedHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int ScriptedHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     int result = DefaultButton(flags);
     if (!m_answers.empty()) {
         result = m_answers.front();
@@ -98,6 +98,19 @@ int ScriptedHost::FireAllTimers() {
         if (FireTimer(id)) ++fired;
     }
     return fired;
+}
+
+void ScriptedHost::BeginProgress(const std::string& text, int) {
+    m_progressTexts.push_back(text);
+    m_progressSteps = 0;
+    m_progressShown = true;
+}
+
+bool ScriptedHost::StepProgress(int) {
+    ++m_progressSteps;
+    if (m_cancelAfter < 0 || m_progressSteps < m_cancelAfter) return true;
+    m_cancelAfter = -1;
+    return false;
 }
 
 }  // namespace glim::platform

@@ -66,7 +66,7 @@ public:
     size_t RunningTimerCount() const { return m_timers.size(); }
     std::optional<unsigned> TimerInterval(int timerId) const;
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
                             const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const FilePrompt& prompt) override;
@@ -87,6 +87,16 @@ public:
     int WaitCursorsShown() const { return m_waitCursorsShown; }
     int WaitCursorDepth() const { return m_waitCursorDepth; }
 
+    // Progress windows: the texts shown, the steps they were moved (and whether one still shows).
+    // With CancelProgressAfter the user presses Cancel at that step of the next wait.
+    void BeginProgress(const std::string& text, int range) override;
+    bool StepProgress(int position) override;
+    void EndProgress() override { m_progressShown = false; }
+    void CancelProgressAfter(int steps) { m_cancelAfter = steps; }
+    const std::vector<std::string>& ProgressTexts() const { return m_progressTexts; }
+    int ProgressSteps() const { return m_progressSteps; }
+    bool ProgressShown() const { return m_progressShown; }
+
 private:
     std::deque<int> m_answers;
     std::deque<bool> m_checkBoxAnswers;
@@ -102,6 +112,10 @@ private:
     std::string m_clipboard;
     int m_waitCursorsShown = 0;
     int m_waitCursorDepth = 0;
+    std::vector<std::string> m_progressTexts;
+    int m_progressSteps = 0;
+    int m_cancelAfter = -1;
+    bool m_progressShown = false;
 };
 
 }  // namespace glim::platform

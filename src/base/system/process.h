@@ -29,16 +29,29 @@ int RunProcess(const std::vector<std::string>& argv, std::string& error);
 int RunProcess(const std::vector<std::string>& argv, std::string& error, std::string& output);
 
 // What RunProcessWithin found.
-enum class RunOutcome { Ended, NotStarted, TimedOut, TooMuchOutput };
+enum class RunOutcome { Ended, NotStarted, TimedOut, TooMuchOutput, Cancelled };
+
+// The bounds of a program run by RunProcessWithin.
+struct ProcessLimits {
+    std::chrono::milliseconds time{30000};  // it is ended when it runs longer
+    long long addressSpace = 0;             // the bytes it may map (RLIMIT_AS); 0 for no limit
+    std::string watchedFile;                // it is ended when this file grows past watchedBytes
+    long long watchedBytes = 0;
+    // Called about every 50 ms while it runs, with the time it has run; false ends it (the user
+    // cancelled).
+    std::function<bool(std::chrono::milliseconds)> step;
+};
 
 // Runs the program with no input, its standard output written to the file `outputPath` (created,
-// or emptied) and its error output dropped, in this process's environment with the "NAME=value"
-// entries of `environment` in place of those of the same names. It is ended (SIGKILL) when it runs
-// longer than `limit` or writes more than `maxOutput` bytes. `exitCode` is set when it ended by
-// itself; `error` says why it could not be started.
+// or emptied; /dev/null when empty) and its error output dropped, in this process's environment
+// with the "NAME=value" entries of `environment` in place of those of the same names. It runs in a
+// process group of its own, which is ended (SIGKILL) when it passes a limit or the step cancels,
+// and it is ended as well when the thread that started it ends (the program with it), so that it
+// never runs on alone. `exitCode` is set when it ended by itself; `error` says why it could not be
+// started.
 RunOutcome RunProcessWithin(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                            std::chrono::milliseconds limit, const std::string& outputPath, long long maxOutput,
-                            int& exitCode, std::string& error);
+                            const ProcessLimits& limits, const std::string& outputPath, int& exitCode,
+                            std::string& error);
 
 // Watches one started process on a thread of its own and calls back (on that
 // thread) with its exit code when it ends. Stop() or the destructor ends the

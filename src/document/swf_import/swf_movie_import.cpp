@@ -83,7 +83,11 @@ private:
             m_bFilled = false;
             m_bStarted = true;
             StartContour();
-            if (m_pFill) ApplyFill(*m_pFill);
+            // The fill current where the contour starts fills it, as it filled the one before.
+            if (m_pFill) {
+                ApplyFill(*m_pFill);
+                m_bFilled = true;
+            }
             if (m_pLine) ApplyLine(*m_pLine);
             m_Start = Pixels(*change.moveTo);
         }

@@ -33,11 +33,19 @@ namespace glim::editor::colour {
 namespace {
 
 // The paint operations' view of the document while a colour dialog applies or previews.
+// A preview shows the current key frame alone: the other key frames are brought up to date when
+// the change is applied.
 class ColourDialogPaintContext : public paint::PaintContext {
 public:
-    explicit ColourDialogPaintContext(MainWindowController& frame) : m_Frame(frame) {}
+    explicit ColourDialogPaintContext(MainWindowController& frame, bool preview = false)
+        : m_Frame(frame), m_bPreview(preview) {}
     void ShowMessage(const std::string& text) override {
         if (CFunDoc* doc = m_Frame.Document()) doc->ShowMessage(text);
+    }
+    void UpdateShapeInAllFrames(CShapeParent* parent) override {
+        CFunDoc* doc = m_Frame.Document();
+        CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
+        if (movie && !m_bPreview) movie->UpdateShapeInAllFrames(parent);
     }
     CShapeBitmap* FindOrImportBitmap(const std::string& path) override {
         CFunDoc* doc = m_Frame.Document();
@@ -51,6 +59,7 @@ public:
 
 private:
     MainWindowController& m_Frame;
+    bool m_bPreview;
 };
 
 // The selected, editable shapes of the current key frame, bottom first.
@@ -408,11 +417,6 @@ ColourOptionDialog::ColourOptionDialog(ColorRef colour, MainWindowController* fr
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
-SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, MainWindowController* frame)
-    : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame) {
-    noPreview = true;
-}
-
 std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {
@@ -443,7 +447,7 @@ std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& fra
 
 void SelectedShapesDialog::PreviewEach(const std::function<void(ShapeByFrame&, paint::PaintContext&)>& preview) {
     if (!m_pFrame) return;
-    ColourDialogPaintContext ctx(*m_pFrame);
+    ColourDialogPaintContext ctx(*m_pFrame, true);
     for (ShapeByFrame* s : SelectedColourShapes(*m_pFrame)) {
         preview(*s, ctx);
         if (std::find(m_Previewed.begin(), m_Previewed.end(), s) == m_Previewed.end()) m_Previewed.push_back(s);

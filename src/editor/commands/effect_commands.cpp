@@ -9,6 +9,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/keyframes/key_frame_services.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -318,6 +319,14 @@ bool EffectCommands::DropShadow(int commandId) {
     return true;
 }
 
+CannedRoomMaker EffectCommands::RoomFor(CFunMovie& movie, CFunDoc& doc, const ShapeByFrame& state) const {
+    const CShapeParent* shape = state.GetShapeParent();
+    if (!shape) return {};
+    return [this, &movie, &doc, shape](int length, int used, bool addFrames) {
+        MakeEffectRoom(movie, doc, m_Frame.CurrentKeyFrame(), *shape, length, used, addFrames);
+    };
+}
+
 bool EffectCommands::RunQuick(int commandId) {
     const QuickCommand* q = FindQuick(commandId);
     const CommandContext c(m_Frame);
@@ -380,7 +389,7 @@ bool EffectCommands::RunQuick(int commandId) {
             if (q->special == Special::MotionScript)
                 changed += RemoveMotionScript(t, doc);
             else if (q->op == QuickOp::Add)
-                changed += AddCannedEffect(t, q->kind, values, movie, doc);
+                changed += AddCannedEffect(t, q->kind, values, RoomFor(movie, doc, t), doc);
             else if (q->op == QuickOp::Modify)
                 changed += ModifyCannedEffect(t, q->kind, values, doc);
             else
@@ -416,7 +425,8 @@ bool EffectCommands::RunScoreAdd(int scoreCommandId) {
         ShapeByFrame* state = c.KeyFrame() ? c.KeyFrame()->FindShapeOfParent(p) : nullptr;
         for (int k = 0; !state && k < movie->GetKeyFrameCount(); ++k)
             if (CKeyFrame* kf = movie->GetKeyFrame(k)) state = kf->FindShapeOfParent(p);
-        if (state) changed += AddCannedEffect(*state, q->kind, *values, *movie, doc, CannedScope::Score);
+        if (state)
+            changed += AddCannedEffect(*state, q->kind, *values, RoomFor(*movie, doc, *state), doc, CannedScope::Score);
     }
     if (changed) doc.SetModifiedFlag(true);
     AfterQuick();

@@ -15,6 +15,8 @@
 #include "effects/canned/canned_effects.h"
 
 namespace glim {
+class CFunDoc;
+class CFunMovie;
 class CKeyFrame;
 class CShapeParent;
 class ShapeByFrame;
@@ -51,6 +53,9 @@ private:
     void AfterQuick();
     std::optional<CannedEffectValues> AskOptions(CannedEffectKind kind, const std::string& title,
                                                  const CannedEffectValues& start, bool showAddFrames);
+    // The room a new effect of the state's shape needs, made through the key-frame services from
+    // the current key frame.
+    CannedRoomMaker RoomFor(CFunMovie& movie, CFunDoc& doc, const ShapeByFrame& state) const;
 };
 
 // The score's adders and the main window's command each stands for.

@@ -39,6 +39,8 @@ bool MotionPathCommand::Execute(int commandId) {
     if (!this->dialog) return false;
     CMotionPathDlg dialog(*shape, *doc);
     if (!this->dialog->MotionPath(dialog)) return false;
+    // The key frames between the shape's first and last stand on the chosen path at once.
+    shape->ApplyMotionPath(*movie);
     doc->SetModifiedFlag(true);
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);

@@ -6,6 +6,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/controller/frame_play_shell.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/web_code_model.h"
 #include "editor/tools/text/text_tool_base.h"
 
@@ -114,6 +115,7 @@ bool PlayPageCommands::Execute(int commandId) {
             });
         }
         case cmd::ID_ADD_TO_WEB_PAGE_EXPERT:
+            m_Frame.Commands().Wizard().ResetWizardStep();
             return AddToWebPageExpert(
                 *doc, shell, Bound(&PlayPageDialogs::AddToPageMethod),
                 [this](int command) { m_Frame.PostCommand(command); }, [this] { m_Frame.InvalidateView(); });
@@ -132,6 +134,7 @@ bool PlayPageCommands::Execute(int commandId) {
             return SetPlayDirectoryCommand(*doc, shell, Bound(&PlayPageDialogs::PlayDirectory));
         case cmd::ID_ADD_TO_PAGE_REWRITE: {
             if (!dialogs || m_Frame.m_bBusy || shell.IsPlaying()) return false;
+            m_Frame.Commands().Wizard().ResetWizardStep();
             shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
             dialogs->RewritePage(dialog, shell);

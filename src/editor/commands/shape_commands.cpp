@@ -83,6 +83,7 @@ class DocumentPaintContext : public paint::PaintContext {
 public:
     explicit DocumentPaintContext(const ShapeCommandContext& ctx) : m_Ctx(ctx) {}
     void ShowMessage(const std::string& text) override { m_Ctx.doc.ShowMessage(text); }
+    void UpdateShapeInAllFrames(CShapeParent* parent) override { m_Ctx.movie.UpdateShapeInAllFrames(parent); }
     bool ConfirmInstanceEdit() override {
         EditSettings* ed = m_Ctx.range.edit;
         return !ed || glim::ConfirmInstanceEdit(*ed, m_Ctx.askInstanceEdits, m_Ctx.editingSymbol);

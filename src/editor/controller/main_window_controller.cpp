@@ -27,6 +27,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 #include "model/tween/movie_stepper.h"
 
 #include <algorithm>
@@ -106,6 +107,11 @@ void MainWindowController::GoToKeyFrame(int index, bool carrySelection) {
     const int count = KeyFrameCount();
     m_nCurrentFrame = count > 0 ? std::clamp(index, 0, count - 1) : 0;
     m_Navigation.FollowSceneOfCurrentFrame();
+    // A key frame between the first and the last of a shape on a motion path shows the shape on
+    // the path, wherever its ends have moved since.
+    if (movie && !IsSymbolState())
+        for (const auto& p : movie->m_ShapeParents)
+            if (p && p->GetMotionPath()) p->ApplyMotionPath(*movie, m_nCurrentFrame);
     // The key frame shows its shapes' transitions, spins and rotations as they stand there.
     if (movie && !IsSymbolState()) NumberShapeFrames(*movie, m_nCurrentFrame);
     m_Selection.UpdateSelectionFlags();

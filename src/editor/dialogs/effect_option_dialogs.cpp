@@ -98,13 +98,14 @@ EffectOptionsModel::EffectOptionsModel(CannedEffectKind kind, std::string captio
     m_bAddFrames = start.addFrames != 0;
 }
 
-std::string EffectOptionsModel::TypeFrames(const std::string& text) { return CorrectTypedCount(text, m_nFrames, 100); }
-// The rotation's counts go as far as OK takes them.
+std::string EffectOptionsModel::TypeFrames(const std::string& text) {
+    return CorrectTypedCount(text, m_nFrames, kMaxTypedCount);
+}
 std::string EffectOptionsModel::TypeInitial(const std::string& text) {
-    return CorrectTypedCount(text, m_nInitial, kMaxRotationCount);
+    return CorrectTypedCount(text, m_nInitial, kMaxTypedCount);
 }
 std::string EffectOptionsModel::TypeFinal(const std::string& text) {
-    return CorrectTypedCount(text, m_nFinal, kMaxRotationCount);
+    return CorrectTypedCount(text, m_nFinal, kMaxTypedCount);
 }
 
 void EffectOptionsModel::TypeDegrees(const std::string& text) { m_nDegrees = EditNumber(text); }

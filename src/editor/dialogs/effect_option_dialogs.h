@@ -4,9 +4,10 @@
 // every typed text, arrow step and tick to the model, which answers the text to show; OK asks
 // `Check()` and, when it answers no message, reads `Values()`.
 //
-// Typing keeps a fade's or zoom's key-frame count within 0..100 (a larger number shows "100") and
-// a rotation's initial and final counts within 0..999; OK then takes 1..999, so 0 typed is
-// refused there. Degrees are not corrected while typed; OK takes 1..180.
+// Typing keeps every key-frame count (a fade's or zoom's, a rotation's initial and final) within
+// 0..100: a larger number shows "100". OK takes a rotation's counts from 1 to 999, so a count
+// above 100 comes only from an effect that already has one, and 0 typed is refused there.
+// Degrees are not corrected while typed; OK takes 1..180.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 namespace glim::editor {
 
 inline constexpr int kMaxRotationCount = 999;
+// The largest key-frame count the edits take while typed or stepped.
+inline constexpr int kMaxTypedCount = 100;
 
 // Which of the four templates an effect kind opens.
 enum class EffectOptionsForm { FadeIn, Zoom, Spin, Rotation };

@@ -141,34 +141,10 @@ void EffectSwitchDialogModel::MakeRoom(int length, int used, bool addFrames) {
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return;
-    int present = 0, last = -1;
-    GetShapeFrameRange(*movie, &m_Shape, present, last);
-    if (last < 0) return;
-    int copy = 0, insert = 0;
-    CannedEffectGrowth(length, present, last, movie->GetKeyFrameCount(), used, copy, insert);
-    // What the room takes is noted for Cancel: the states copied into later key frames and the
-    // key frames inserted.
-    std::vector<std::vector<ShapeByFrame*>> before(static_cast<std::size_t>(std::max(copy, 0)));
-    for (int k = 0; k < copy; ++k)
-        if (CKeyFrame* kf = movie->GetKeyFrame(last + 1 + k))
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                before[static_cast<std::size_t>(k)].push_back(kf->GetShape(i));
-    if (copy > 0 && CopyShapesIntoFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last, copy)) {
-        for (int k = 0; k < copy; ++k) {
-            CKeyFrame* kf = movie->GetKeyFrame(last + 1 + k);
-            if (!kf) continue;
-            const std::vector<ShapeByFrame*>& had = before[static_cast<std::size_t>(k)];
-            for (int i = 0; i < kf->GetShapeCount(); ++i)
-                if (ShapeByFrame* s = kf->GetShape(i); s && std::find(had.begin(), had.end(), s) == had.end())
-                    m_AddedStates.emplace_back(kf, s);
-        }
-    }
-    if (insert > 0 && addFrames) {
-        const int count = movie->GetKeyFrameCount();
-        InsertKeyFrames(*movie, *doc, m_Frame.CurrentKeyFrame(), last + copy, insert);
-        for (int k = 0; k < movie->GetKeyFrameCount() - count; ++k)
-            if (CKeyFrame* kf = movie->GetKeyFrame(last + copy + 1 + k)) m_AddedFrames.push_back(kf);
-    }
+    // What the room takes is noted for Cancel.
+    EffectRoom room = MakeEffectRoom(*movie, *doc, m_Frame.CurrentKeyFrame(), m_Shape, length, used, addFrames);
+    m_AddedStates.insert(m_AddedStates.end(), room.states.begin(), room.states.end());
+    m_AddedFrames.insert(m_AddedFrames.end(), room.frames.begin(), room.frames.end());
 }
 
 void EffectSwitchDialogModel::TakeBackRoom() {

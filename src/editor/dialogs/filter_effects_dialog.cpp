@@ -243,7 +243,6 @@ void FilterEffectsModel::Preview() {
             const std::optional<std::filesystem::path> page = MakeMovieTestPage(m_Doc, dx, dy);
             if (!page) return std::nullopt;
             m_strPreviewPage = page->string();
-            m_Doc.m_strTestPagePath = m_strPreviewPage;
             return m_strPreviewPage;
         });
     m_bBusy = m_Pane.IsBusy();

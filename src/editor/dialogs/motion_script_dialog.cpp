@@ -372,10 +372,7 @@ std::optional<std::string> EffectPreviewDialogModel::ExportPreview(int dx, int d
         SwappedMotionScript swapped(*state->GetShapeParent(), std::move(copy));
         CurrentSceneGuard guard(m_Doc);
         guard.SelectScene(m_Doc.GetMainMovieHolder());
-        if (auto written = MakeMovieTestPage(m_Doc, dx, dy)) {
-            m_Doc.m_strTestPagePath = written->string();
-            page = m_Doc.m_strTestPagePath;
-        }
+        if (MakeMovieTestPage(m_Doc, dx, dy)) page = m_Doc.m_strTestPagePath;
     }
     ++m_nPreviews;
     return page;

@@ -6,11 +6,14 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "effects/canned/canned_effects.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_length.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+
+#include <algorithm>
 
 namespace glim::editor {
 
@@ -75,6 +78,38 @@ int CopyShapesIntoFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current
     doc.SetModifiedFlag(true);
     RefreshAfterFrames();
     return 1;
+}
+
+EffectRoom MakeEffectRoom(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, const CShapeParent& shape,
+                          int length, int used, bool addFrames) {
+    EffectRoom room;
+    int present = 0, last = -1;
+    GetShapeFrameRange(movie, &shape, present, last);
+    if (last < 0) return room;
+    int copy = 0, insert = 0;
+    CannedEffectGrowth(length, present, last, movie.GetKeyFrameCount(), used, copy, insert);
+    std::vector<std::vector<ShapeByFrame*>> before(static_cast<std::size_t>(std::max(copy, 0)));
+    for (int k = 0; k < copy; ++k)
+        if (CKeyFrame* kf = movie.GetKeyFrame(last + 1 + k))
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                before[static_cast<std::size_t>(k)].push_back(kf->GetShape(i));
+    if (copy > 0 && CopyShapesIntoFrames(movie, doc, current, last, copy)) {
+        for (int k = 0; k < copy; ++k) {
+            CKeyFrame* kf = movie.GetKeyFrame(last + 1 + k);
+            if (!kf) continue;
+            const std::vector<ShapeByFrame*>& had = before[static_cast<std::size_t>(k)];
+            for (int i = 0; i < kf->GetShapeCount(); ++i)
+                if (ShapeByFrame* s = kf->GetShape(i); s && std::find(had.begin(), had.end(), s) == had.end())
+                    room.states.emplace_back(kf, s);
+        }
+    }
+    if (insert > 0 && addFrames) {
+        const int count = movie.GetKeyFrameCount();
+        InsertKeyFrames(movie, doc, current, last + copy, insert);
+        for (int k = 0; k < movie.GetKeyFrameCount() - count; ++k)
+            if (CKeyFrame* kf = movie.GetKeyFrame(last + copy + 1 + k)) room.frames.push_back(kf);
+    }
+    return room;
 }
 
 void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {

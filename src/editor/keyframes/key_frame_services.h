@@ -6,10 +6,15 @@
 
 #include "editor/commands/command_group.h"
 
+#include <utility>
+#include <vector>
+
 namespace glim {
 class CFunMovie;
 class CKeyFrame;
+class CShapeParent;
 class MovieContext;
+class ShapeByFrame;
 }  // namespace glim
 
 namespace glim::editor {
@@ -23,6 +28,18 @@ void InsertKeyFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, in
 int CopyShapesIntoFrames(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, int after, int count);
 // Appends a copy of the last key frame.
 void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc);
+
+// What making room for an effect added: the states copied into later key frames and the key
+// frames inserted (a dialog's Cancel takes them back).
+struct EffectRoom {
+    std::vector<std::pair<CKeyFrame*, ShapeByFrame*>> states;
+    std::vector<CKeyFrame*> frames;
+};
+// Makes `shape` span `length` + 1 key frames beyond the `used` ones its other effects take:
+// the selected shapes of `current` are copied into the key frames after the shape's last one,
+// and with `addFrames` key frames are inserted after those when the movie is too short.
+EffectRoom MakeEffectRoom(CFunMovie& movie, MovieContext& doc, CKeyFrame* current, const CShapeParent& shape,
+                          int length, int used, bool addFrames);
 
 inline constexpr int kNavBarTop = 10240;
 inline constexpr int kNavBarBottom = 33280;

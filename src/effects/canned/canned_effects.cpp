@@ -6,7 +6,6 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"
-#include "model/movie/movie_length.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -50,30 +49,6 @@ bool InScope(const ShapeByFrame& state, CannedScope scope) {
 int UsedFrames(const CShapeParent* parent, bool fades) {
     if (!parent) return 0;
     return fades ? parent->GetFadeFrames() : parent->GetEffectFrames();
-}
-
-// Makes the shape span `duration` + 1 key frames beyond those its other effects use.
-void ExtendMovie(ShapeByFrame& state, int duration, int addFrames, int used, CFunMovie& movie, MovieContext& doc) {
-    CShapeParent* parent = state.GetShapeParent();
-    int present = 0;
-    int last = -1;
-    GetShapeFrameRange(movie, parent, present, last);
-    if (last < 0) return;
-    int fill = 0;
-    int extra = 0;
-    CannedEffectGrowth(duration, present, last, movie.GetKeyFrameCount(), used, fill, extra);
-    const ShapeByFrame* model = movie.GetKeyFrame(last)->FindShapeOfParent(parent);
-    for (int i = last + 1; i <= last + fill && model; ++i) {
-        CKeyFrame* kf = movie.GetKeyFrame(i);
-        if (!kf || kf->FindShapeOfParent(parent)) continue;
-        std::unique_ptr<ShapeByFrame> copy(model->Clone());
-        if (copy) {
-            copy->Deselect();
-            kf->AddShapeNoUndo(copy, &doc);
-        }
-    }
-    // The new key frames repeat the frame the shape now ends in, so the shape spans them.
-    if (extra > 0 && addFrames) InsertKeyFrameCopies(movie, doc, last + fill, extra);
 }
 
 }  // namespace
@@ -124,8 +99,8 @@ void CannedEffectGrowth(int duration, int present, int last, int frames, int use
     fill = std::max(0, need - extra);
 }
 
-int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
-                    MovieContext& doc, CannedScope scope) {
+int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
+                    const CannedRoomMaker& room, MovieContext& doc, CannedScope scope) {
     CShapeParent* parent = state.GetShapeParent();
     const EffectFamilyEntry* family = doc.Kinds().CannedFamily();
     if (!parent || !InScope(state, scope) || !family || Blocked(*parent, kind)) return 0;
@@ -149,11 +124,11 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
         CEffect& rotate = *e;
         parent->AddEffect(EffectList::SpinRotate, std::move(e));
         doc.SetModifiedFlag(true);
-        if (values.initialOn) ExtendMovie(state, values.initialFrames, values.addFrames, used, movie, doc);
+        if (values.initialOn && room) room(values.initialFrames, used, values.addFrames != 0);
         used = UsedFrames(parent, false);
         rotate.SetRotateFinalFrames(values.finalOn);
         rotate.SetFinalFrameCount(values.finalFrames);
-        if (values.finalOn) ExtendMovie(state, values.finalFrames, values.addFrames, used, movie, doc);
+        if (values.finalOn && room) room(values.finalFrames, used, values.addFrames != 0);
         return 1;
     }
     const int used = UsedFrames(parent, fades);
@@ -161,7 +136,7 @@ int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffe
     if (!e) return 0;
     parent->AddEffect(EffectList::Transitions, std::move(e));
     doc.SetModifiedFlag(true);
-    ExtendMovie(state, values.duration, values.addFrames, used, movie, doc);
+    if (room) room(values.duration, used, values.addFrames != 0);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "geom/geom_types.h"
 #include "model/shape/unset.h"
 
@@ -42,13 +44,18 @@ bool CanTakeCannedEffect(const ShapeByFrame& state);
 // The effects are made and changed by the canned family of the document's
 // registry (KindRegistry::CannedFamily); without one nothing is added or changed.
 //
+// Makes the shape span `duration` + 1 key frames beyond the `used` ones its other effects take,
+// inserting key frames when the movie is too short and `addFrames` is on. The editor gives it:
+// the room is made through the main window's key-frame services.
+using CannedRoomMaker = std::function<void(int duration, int used, bool addFrames)>;
+
 // Adds the effect to the state's shape unless one already there blocks it (a fade in blocks a
 // fade in, a zoom in is blocked by a grow or a zoom in, and so on). A transition, and the
-// initial and final parts of a rotate, then make the shape span enough key frames: it is copied
-// into the key frames that follow its last one and, with the add-frames switch on, key frames
-// are inserted after them when the movie is too short. Answers 1 when the effect was added.
-int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, CFunMovie& movie,
-                    MovieContext& doc, CannedScope scope = CannedScope::Selection);
+// initial and final parts of a rotate, then ask `room` for the key frames they need (a fade
+// counting the frames of the shape's fades as used, the others every effect's frames; a rotate's
+// final part counting its initial part). Answers 1 when the effect was added.
+int AddCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values,
+                    const CannedRoomMaker& room, MovieContext& doc, CannedScope scope = CannedScope::Selection);
 // Changes every effect of the kind on the shape; answers how many were changed.
 int ModifyCannedEffect(ShapeByFrame& state, CannedEffectKind kind, const CannedEffectValues& values, MovieContext& doc);
 // Removes and deletes the first effect of the kind; 1 when one was removed.

@@ -43,9 +43,9 @@ int LetterCount(const LetterSource& shape) {
         std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         if (i + len > t.size()) len = t.size() - i;
         const bool fullWidthSpace = len == 3 && t.compare(i, 3, "\xE3\x80\x80") == 0;
-        // Control characters make no letter clip, so the engine does not count them either.
-        const bool control = c == '\t' || c == 7 || c == 8 || c == 11 || c == 12;
-        if (c != ' ' && c != '\r' && c != '\n' && !fullWidthSpace && !control) ++n;
+        // Spaces and line ends are left out; every other character counts, tabs and other
+        // control characters included.
+        if (c != ' ' && c != '\r' && c != '\n' && !fullWidthSpace) ++n;
         i += len;
     }
     return n;

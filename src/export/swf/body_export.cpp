@@ -310,12 +310,6 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
                 for (int i = 0, count = f->GetShapeCount(); i < count; ++i)
                     if (const ShapeByFrame* s = f->GetShape(i))
                         if (const CShapeParent* p = s->GetShapeParent()) placed.try_emplace(p, true);
-    auto heldByAltFrame = [&](CShapeParent* p) {
-        for (const auto& af : movie.m_AltFrames)
-            if (af && af->FindShapeOfParent(p)) return true;
-        return false;
-    };
-    auto held = [&](CShapeParent* p) { return placed.contains(p) || movie.AnyKeyFrameUses(p) || heldByAltFrame(p); };
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
@@ -328,7 +322,7 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
         p->m_nExportLevel = d;
         depth[p.get()] = d;
         if (p->HasScrollBar() && !group) ++scrollBars;  // the depth above the field is its scroll bar's
-        if (group || !held(p.get())) ++absent;
+        if (group || (!placed.contains(p.get()) && p->IsUnused(movie))) ++absent;
     }
     return depth;
 }
@@ -480,9 +474,13 @@ struct FrameTweensGuard {
 // scale or turn is moved with its new colour transform and matrix. False when the writer failed.
 bool DefineAndPlace(SwfWriterBase& w, const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,
                     ObjectDepth d, const ShapeStateExport& how, const StepEffects& fx, bool writeDefinitions,
-                    bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch, bool previewed) {
+                    bool writeControl, std::optional<OnDisplay>& shown, BodyScratch& scratch, bool previewed,
+                    const CTweenShape* tween, int step) {
     ShapeDefinition& def = scratch.definition;
-    if (!kind.defineSwf(s, 0, how, def)) return true;  // the kind has no shape for this state: nothing is placed
+    // An in-between frame (s the tween's state of the step) by the tween's own rules, where its
+    // kind has them.
+    const bool fromTween = tween && kind.defineSwfStep && kind.defineSwfStep(*tween, step, how, def);
+    if (!fromTween && !kind.defineSwf(s, 0, how, def)) return true;  // no shape for this state: nothing is placed
     const bool hasShadow = P.HasShadow() != 0;
     // A bitmap fill carries no transparency: the placement's colour transform takes it.
     const int alphaAdd =
@@ -1363,7 +1361,7 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
     const ShapeByFrame* step = stepState();
     const ShapeByFrame& state = step ? *step : *slot.state;
     return DefineAndPlace(w, *slot.kind, state, *P, DepthOf(slot), how, slot.EffectsAt(t, T, state), writeDefinitions,
-                          writeControl, onDisplay, scratch, P == options.previewed);
+                          writeControl, onDisplay, scratch, P == options.previewed, step ? slot.tween : nullptr, t);
 }
 
 bool BodyExport::PlaceMaskGroup(StateSlot& slot, int t, int T, std::optional<OnDisplay>& onDisplay) {

@@ -17,15 +17,16 @@ namespace {
 
 RectI BoundsOf(const ShapeByFrame& state) { return state.Bounds(); }
 
-FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExport& how) {
+// The gradient square mapped onto `box` (pixels), less the offset (none for a tween's frame).
+FillStyle GradientFill(const CGradient& g, const RectI& box, PointD offset, const ShapeStateExport& how) {
     double W = box.Width(), H = box.Height();
     Matrix m;
     m.a = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleX * W));
     m.d = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fScaleY * H));
     m.b = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewB * W));
     m.c = Fixed16::FromRaw(TruncSaturated(40.0 * g.m_fSkewC * H));
-    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - how.offset.x)) - how.originX;
-    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - how.offset.y)) - how.originY;
+    m.tx = Twips::FromPixels(Pixels(box.left + W * g.m_fCentreX - offset.x)) - how.originX;
+    m.ty = Twips::FromPixels(Pixels(box.top + H * g.m_fCentreY - offset.y)) - how.originY;
     std::vector<GradientRecord> records;
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
@@ -36,9 +37,17 @@ FillStyle GradientFill(const CGradient& g, const RectI& box, const ShapeStateExp
     return FillStyle::Gradient(g.IsLinear() != 0, m, std::move(records));
 }
 
+// The translation of a tween frame's bitmap fill along one axis: the origin in twips, half a
+// pixel more when the origin lies between two pixels.
+Twips TweenFillTranslation(float origin) {
+    const Twips t = Twips::FromPixels(Pixels(origin));
+    return origin != std::trunc(origin) ? t + Twips(10) : t;
+}
+
 // The bitmap fill: one bitmap pixel to 20 twips, scaled and turned by the state's fill
-// transform and then by the caller's, placed at the state's bitmap origin.
-FillStyle BitmapFill(const AffineF& fill, uint16_t bitmapId, const ShapeStateExport& how) {
+// transform and then by the caller's, placed at the state's bitmap origin (a tween's frame: at
+// its fill origin, without the state's offsets).
+FillStyle BitmapFill(const AffineF& fill, uint16_t bitmapId, const ShapeStateExport& how, bool tweenFrame) {
     constexpr double K = 1310720.0;  // 20.0 in 16.16
     const double a = fill.a, d = fill.d, b = fill.b, c = fill.c;
     const float originX = fill.tx, originY = fill.ty;
@@ -48,6 +57,12 @@ FillStyle BitmapFill(const AffineF& fill, uint16_t bitmapId, const ShapeStateExp
     m.d = Fixed16::FromRaw(TruncSaturated((d * t.d + c * t.b) * K));
     m.b = Fixed16::FromRaw(TruncSaturated((a * t.b + b * t.d) * K));
     m.c = Fixed16::FromRaw(TruncSaturated((c * t.a + d * t.c) * K));
+    if (tweenFrame) {
+        const TwipsPoint corr = TweenBitmapFillCorrection(how.bitmapContext, how.version);
+        m.tx = TweenFillTranslation(originX) + corr.x - how.originX;
+        m.ty = TweenFillTranslation(originY) + corr.y - how.originY;
+        return FillStyle::Bitmap(bitmapId, m);
+    }
     TwipsPoint corr = BitmapFillCorrection(how.bitmapContext, how.version);
     m.tx = Twips::FromPixels(Pixels(originX - how.offset.x)) + corr.x - how.originX;
     m.ty = Twips::FromPixels(Pixels(originY - how.offset.y)) - Twips(20) + corr.y - how.originY;
@@ -74,6 +89,21 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int v) {
             return v < 7 ? P(-20, 0) : P(-10, 10);
         case BitmapFillContext::MovieClip:
             return v < 6 ? P(0, 0) : v == 6 ? P(-10, 0) : P(0, 10);
+    }
+    return P(0, 0);
+}
+
+TwipsPoint TweenBitmapFillCorrection(BitmapFillContext context, int v) {
+    auto P = [](int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; };
+    switch (context) {
+        case BitmapFillContext::NestedButton:
+            return v < 6 ? P(-10, -10) : v == 6 ? P(-20, -10) : v == 7 ? P(-10, -10) : P(0, 0);
+        case BitmapFillContext::ButtonMovie:
+            return v < 7 ? P(-20, -20) : v == 7 ? P(-10, -10) : P(0, 0);
+        case BitmapFillContext::MainMovie:
+            return v < 7 ? P(-20, -20) : P(0, 0);
+        case BitmapFillContext::MovieClip:
+            return v < 8 ? P(-10, -10) : P(0, 0);
     }
     return P(0, 0);
 }
@@ -166,6 +196,12 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
             bottom += half;
         }
     }
+    // A tween's frame that its effects scale or turn has room for them.
+    const Twips margin(st.margin);
+    left -= margin;
+    top -= margin;
+    right += margin;
+    bottom += margin;
     Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
     ox += how.originX;
     oy += how.originY;
@@ -177,9 +213,11 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
     } else if (st.filled) {
         const CGradient* g = st.gradient;
         if (st.bitmap)
-            def.fills.push_back(BitmapFill(st.bitmapFill, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how));
+            def.fills.push_back(
+                BitmapFill(st.bitmapFill, static_cast<uint16_t>(st.bitmap->m_nCharacterId), how, st.tweenFrame));
         else if (g && g->GetBandCount() > 0)
-            def.fills.push_back(GradientFill(*g, b, how));
+            def.fills.push_back(st.tweenFrame ? GradientFill(*g, st.gradientBox, PointD{}, how)
+                                              : GradientFill(*g, b, how.offset, how));
         else
             def.fills.push_back(FillStyle::Solid(st.body));
     }

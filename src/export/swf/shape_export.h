@@ -62,6 +62,8 @@ struct ShapeStateExport {
 
 // Twips added to a state's bitmap-fill translation for the context and version.
 TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
+// The same for an in-between frame of a tween.
+TwipsPoint TweenBitmapFillCorrection(BitmapFillContext context, int version);
 
 // The writer-level definition of a state: bounds with a one-pixel margin and
 // half the border, a bitmap (when its shape has a defined fill bitmap),
@@ -90,6 +92,12 @@ struct OutlineStyles {
     float x = 0, y = 0;
     bool closed = true;
     RectI bounds;
+    // An in-between frame of a tween: its bitmap fill takes the whole fill translation and the
+    // tweens' corrections, its gradient the step's own box and no offset, and its bounds
+    // `margin` twips more on every side.
+    bool tweenFrame = false;
+    RectI gradientBox;
+    int margin = 0;
 };
 // The definition of such an outline, by the rules of ShapeDefinitionFromState.
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,

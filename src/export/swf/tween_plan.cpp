@@ -28,6 +28,7 @@ TweenFacts FactsOf(TweenCharacter character, const CTweenShape* tween, const CSh
     f.rotationTween = tween->IsPolar();
     f.cubic = tween->IsCubicTween();
     f.closed = P.IsClosed();
+    f.changes = tween->ChangesOverSteps() != 0;
     return f;
 }
 

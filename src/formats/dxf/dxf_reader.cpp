@@ -72,6 +72,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxInsertDepth = 16;
 // A spline of more pieces than this is drawn with this many.
 constexpr int kMaxSplinePieces = 4096;
+// Most entities the drawing of the inserts may go through (an insert of a block that inserts
+// itself, or a large array of them, multiplies what is drawn with each level).
+constexpr long long kMaxInsertWalk = 2000000;
+// The longest line the library reads: it stops reading (and never comes to an end) at a longer one.
+constexpr size_t kMaxDxfLine = 1023;
 // A text's font size for its height in the drawing: the height of its capitals, which are about
 // 0.72 of the font's size.
 constexpr double kFontSizePerHeight = 1.0 / 0.72;
@@ -172,8 +177,9 @@ std::vector<std::string> ParagraphLines(const std::string& raw) {
 PointD SplinePoint(int degree, const std::vector<double>& knots, const std::vector<PointD>& points,
                    const std::vector<double>& weights, double t) {
     const int n = static_cast<int>(points.size());
-    int k = degree;
-    while (k < n - 1 && knots[static_cast<size_t>(k) + 1] <= t) ++k;
+    // The span of t: the last knot at or below it, from the degree's up to the last point's.
+    const auto first = knots.begin() + degree + 1, last = knots.begin() + n;
+    const int k = degree + static_cast<int>(std::upper_bound(first, last, t) - first);
     std::vector<double> x(static_cast<size_t>(degree) + 1), y(x.size()), w(x.size());
     for (int j = 0; j <= degree; ++j) {
         const size_t at = static_cast<size_t>(j + k - degree);
@@ -287,6 +293,18 @@ void DropClosingStart(VectorShape& shape) {
         shape.vertices.erase(shape.vertices.begin());
 }
 
+// Moves an arc's end angle by whole turns until it lies above its start, as a drawing means it. Angles
+// far from zero are first taken within a turn of it, where adding a turn still changes them. False
+// for an angle that is not a number.
+bool EndAbove(double& start, double& end, double turn) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return false;
+    if (end > start) return true;
+    start = std::fmod(start, turn);
+    end = std::fmod(end, turn);
+    while (end <= start) end += turn;
+    return true;
+}
+
 VectorShape Outline(bool closed, ColorRef colour) { return emf::MetafileShape(closed, 0xFFFFFF, 1, colour, false); }
 
 class DxfCollector : public DL_CreationAdapter {
@@ -323,8 +341,10 @@ public:
     }
     void addArc(const DL_ArcData& d) override {
         if (!Begin()) return;
-        double a1 = d.angle1 * kPi / 180, a2 = d.angle2 * kPi / 180;
-        while (a2 <= a1) a2 += 2 * kPi;
+        double a1 = d.angle1, a2 = d.angle2;
+        if (!EndAbove(a1, a2, 360)) return Uncoded();
+        a1 *= kPi / 180;
+        a2 *= kPi / 180;
         bool byBlock = false;
         VectorShape s = Outline(false, Colour(&byBlock));
         AddEllipticArc(s, PointD{d.cx, d.cy}, PointD{d.radius, 0}, PointD{0, d.radius}, a1, a2, ArcStart::NewContour);
@@ -342,7 +362,7 @@ public:
     void addEllipse(const DL_EllipseData& d) override {
         if (!Begin()) return;
         double t1 = d.angle1, t2 = d.angle2;
-        while (t2 <= t1) t2 += 2 * kPi;
+        if (!EndAbove(t1, t2, 2 * kPi)) return Uncoded();
         const bool whole = t2 - t1 > 2 * kPi - 1e-6;
         bool byBlock = false;
         VectorShape s = Outline(whole, Colour(&byBlock));
@@ -544,10 +564,18 @@ private:
         }
     }
 
+    // One more step of the walk through the inserts; false once the walk has gone too far.
+    bool Walked() {
+        if (m_out.refusal.empty() && ++m_walked > kMaxInsertWalk)
+            m_out.refusal = "its blocks are inserted more than " + std::to_string(kMaxInsertWalk) + " times over";
+        return m_out.refusal.empty();
+    }
     void Expand(const std::vector<Entry>& entries, const AffineD& m, double sizeScale, ColorRef blockColour, int depth,
                 std::vector<VectorItem>& out, std::vector<double>& sizes, bool& tooMany);
 
     DxfReadResult& m_out;
+    long long m_walked = 0;  // entities the drawing of the inserts went through
+    long long m_points = 0;  // points of the items made
     std::map<std::string, ColorRef> m_layers;
     std::map<std::string, Block> m_blocks;
     std::vector<Entry> m_model;
@@ -585,17 +613,16 @@ void DxfCollector::addHatchEdge(const DL_HatchEdgeData& e) {
         m_shape.AddLine(e.x2, e.y2);
     } else if (e.type == 2) {
         double a1 = e.angle1, a2 = e.angle2;
-        if (e.ccw) {
-            while (a2 <= a1) a2 += 2 * kPi;
-        } else {
+        if (!EndAbove(a1, a2, 2 * kPi)) return;
+        if (!e.ccw) {
+            // Clockwise: the angles are measured the other way round.
             a1 = -a1;
             a2 = -a2;
-            while (a2 >= a1) a2 -= 2 * kPi;
         }
         AddEllipticArc(m_shape, PointD{e.cx, e.cy}, PointD{e.radius, 0}, PointD{0, e.radius}, a1, a2, start);
     } else if (e.type == 3) {
         double a1 = e.angle1, a2 = e.angle2;
-        while (a2 <= a1) a2 += 2 * kPi;
+        if (!EndAbove(a1, a2, 2 * kPi)) return;
         AddEllipse(m_shape, e.cx, e.cy, e.mx, e.my, e.ratio, a1, a2, e.ccw, start);
     } else if (e.type == 4) {
         SplineParts s;
@@ -612,10 +639,16 @@ void DxfCollector::addHatchEdge(const DL_HatchEdgeData& e) {
 void DxfCollector::Expand(const std::vector<Entry>& entries, const AffineD& m, double sizeScale, ColorRef blockColour,
                           int depth, std::vector<VectorItem>& out, std::vector<double>& sizes, bool& tooMany) {
     for (const Entry& entry : entries) {
-        if (tooMany) return;
+        if (tooMany || !Walked()) return;
         if (const auto* drawn = std::get_if<Drawn>(&entry)) {
             if (out.size() >= static_cast<size_t>(emf::kMaxKeyFrameShapes)) {
                 tooMany = true;
+                return;
+            }
+            const auto* shape = std::get_if<VectorShape>(&drawn->item);
+            m_points += shape ? static_cast<long long>(shape->vertices.size()) : 1;
+            if (m_points > kMaxDrawingPoints) {
+                m_out.refusal = "it draws more than " + std::to_string(kMaxDrawingPoints) + " points";
                 return;
             }
             VectorItem item = drawn->item;
@@ -646,8 +679,10 @@ void DxfCollector::Expand(const std::vector<Entry>& entries, const AffineD& m, d
         const AffineD rotate{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
         const int cols = std::clamp(ref.data.cols, 1, emf::kMaxKeyFrameShapes);
         const int rows = std::clamp(ref.data.rows, 1, emf::kMaxKeyFrameShapes);
-        for (int r = 0; r < rows && !tooMany; ++r)
-            for (int c = 0; c < cols && !tooMany; ++c) {
+        for (int r = 0; r < rows && !tooMany && m_out.refusal.empty(); ++r)
+            for (int c = 0; c < cols && !tooMany && m_out.refusal.empty(); ++c) {
+                // Each copy is a step of the walk too: an empty block's copies walk through nothing.
+                if (!Walked()) break;
                 const AffineD place = AffineD::Translation(ref.data.ipx, ref.data.ipy) * rotate *
                                       AffineD::Translation(c * ref.data.colSp, r * ref.data.rowSp) *
                                       AffineD::Scale(sx, sy) *
@@ -729,6 +764,95 @@ bool EndsWithEndMark(std::string_view bytes) {
     return last.size() == 2 && last[0] == "EOF" && last[1] == "0";
 }
 
+// The library makes room for as many points as a count of the file says, before it reads them, and
+// reads no line longer than kMaxDxfLine. Each count must be no more than the points its entity
+// holds, and the first bulge of a light polyline must follow its first point (the library writes it
+// before its room otherwise). The cause of a refusal; empty when the file holds.
+std::string CheckDxfCounts(std::string_view bytes) {
+    // The counts: the entity, the group that counts and the group of each point counted.
+    struct Counted {
+        std::string_view entity;
+        int count;
+        int point;
+        const char* what;
+    };
+    static constexpr Counted kCounted[] = {{"LWPOLYLINE", 90, 10, "vertices"},
+                                           {"SPLINE", 72, 40, "knots"},
+                                           {"SPLINE", 73, 10, "control points"},
+                                           {"SPLINE", 74, 11, "fit points"},
+                                           {"LEADER", 76, 10, "vertices"}};
+    struct Open {
+        const Counted* counted = nullptr;
+        long long declared = 0;
+        long long held = 0;
+    };
+    std::vector<Open> open;
+    std::string entity;
+    bool pointMet = false;
+    std::string cause;
+    const auto check = [&](const Open& o) {
+        if (cause.empty() && o.declared > o.held)
+            cause = "a" + std::string(o.counted->entity == "LWPOLYLINE" ? "n " : " ") + std::string(o.counted->entity) +
+                    " of it counts " + std::to_string(o.declared) + " " + o.counted->what + " but holds " +
+                    std::to_string(o.held);
+    };
+    const auto close = [&] {
+        for (const Open& o : open) check(o);
+        open.clear();
+    };
+    const auto stripped = [](std::string_view line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        return line;
+    };
+    size_t at = 0;
+    const auto next = [&](std::string_view& line) {
+        if (at >= bytes.size()) return false;
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        line = bytes.substr(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    std::string_view codeLine, value;
+    while (cause.empty() && next(codeLine)) {
+        if (!next(value)) value = {};
+        if (codeLine.size() > kMaxDxfLine || value.size() > kMaxDxfLine)
+            return "it has a line longer than " + std::to_string(kMaxDxfLine) + " characters";
+        // The library reads numbers as strtol does, into an int.
+        const std::string code(stripped(codeLine)), number(stripped(value));
+        const int group = static_cast<int>(std::strtol(code.c_str(), nullptr, 10));
+        if (group == 0) {
+            close();
+            entity = number;
+            pointMet = false;
+            continue;
+        }
+        for (const Counted& c : kCounted) {
+            if (entity != c.entity) continue;
+            if (group == c.count) {
+                // A count given again makes room anew: the points of the one before are checked.
+                auto same = std::find_if(open.begin(), open.end(), [&](const Open& o) { return o.counted == &c; });
+                if (same == open.end())
+                    same = open.insert(open.end(), Open{&c});
+                else
+                    check(*same);
+                same->declared = static_cast<int>(std::strtol(number.c_str(), nullptr, 10));
+                same->held = 0;
+            } else if (group == c.point) {
+                for (Open& o : open)
+                    if (o.counted == &c) ++o.held;
+            }
+        }
+        if (entity == "LWPOLYLINE") {
+            if (group == 10) pointMet = true;
+            if (group == 42 && !pointMet) cause = "a bulge of an LWPOLYLINE of it comes before its first vertex";
+        }
+    }
+    close();
+    return cause;
+}
+
 }  // namespace
 
 DxfReadResult ReadDxf(std::string_view bytes) {
@@ -741,6 +865,8 @@ DxfReadResult ReadDxf(std::string_view bytes) {
         result.messages.push_back(emf::kDamagedFileMessage);
         return result;
     }
+    result.refusal = CheckDxfCounts(bytes);
+    if (!result.refusal.empty()) return result;
     const DxfCalls& dxflib = Dxflib();
     if (!dxflib.missing.empty()) {
         result.messages.push_back(dxflib.missing);
@@ -752,6 +878,10 @@ DxfReadResult ReadDxf(std::string_view bytes) {
     reader.Read(in, &collector);
     bool tooMany = false;
     result.items = collector.Finish(tooMany);
+    if (!result.refusal.empty()) {
+        result.items.clear();
+        return result;
+    }
     if (result.uncoded > 0) result.messages.push_back(std::to_string(result.uncoded) + " " + emf::kUncodedMessage);
     if (tooMany) result.messages.push_back(emf::kTooManyShapesMessage);
     FitIntoStageBox(result.items);
@@ -776,7 +906,9 @@ DxfReadResult ReadDxfFile(const std::string& path) {
         result.messages.push_back(emf::kEmfOpenFailedMessage);
         return result;
     }
-    return ReadDxf(bytes);
+    DxfReadResult result = ReadDxf(bytes);
+    if (!result.refusal.empty()) result.messages = {RefusedDrawingMessage(path, result.refusal)};
+    return result;
 }
 
 }  // namespace glim::formats::dxf

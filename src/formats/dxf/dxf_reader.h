@@ -9,7 +9,9 @@
 // What the reader cannot turn into shapes (dimensions, pattern hatches, pictures, 3D faces and the
 // like) is counted and reported once, as the metafile import reports the records it does not
 // convert. A file that is no DXF, or one that ends before its end mark, gives nothing but its
-// message.
+// message. A drawing beyond the reader's bounds (counts larger than the data it holds, more points
+// than kMaxDrawingPoints, inserts walked too many times over) gives nothing but its refusal, which
+// names the file.
 
 #include "formats/vector/vector_items.h"
 
@@ -25,6 +27,7 @@ struct DxfReadResult {
     std::vector<std::string> messages;  // each shown in a plain message box, in order
     int drawn = 0;                      // entities that became items
     int uncoded = 0;                    // entities that did not
+    std::string refusal;                // why the drawing was refused ("it holds ..."); empty when it was not
 };
 
 // Larger files are not read.

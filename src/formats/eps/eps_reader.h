@@ -7,15 +7,19 @@
 // grow downward, the bounding box's top-left corner on the stage's; a drawing larger than the stage
 // box is fitted into it.
 //
-// Ghostscript runs with -dSAFER (the file reads and writes no other file), no input, the file as
-// the only argument that is not ours (a copy in a temporary folder of our own, removed afterwards),
-// and a time limit. What cannot become shapes (pictures, smooth shadings, pattern fills, the
+// Ghostscript runs the drawing (a copy in a temporary folder of our own, removed afterwards) with no
+// input, restricted to reading it and writing nothing but its own temporary files, in a process
+// group of its own that ends with the program, within a time limit and a memory limit. The painting
+// comes back through a file of its own, which the drawing can neither open nor reach, so whatever
+// the drawing prints cannot pass for painting; every number read from it must be finite and in
+// range. What cannot become shapes (pictures, smooth shadings, pattern fills, the
 // painting of a glyph by means we do not follow) is counted and reported once, as the metafile
 // import reports the records it does not convert.
 
 #include "formats/vector/vector_items.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +29,14 @@ namespace glim::formats::eps {
 struct EpsReadOptions {
     std::chrono::milliseconds timeLimit{30000};
     std::string program = "gs";  // the Ghostscript to run (searched in PATH)
+    // Called about every 50 ms while Ghostscript runs, with the time it has run; false stops the
+    // read (the user cancelled: no message).
+    std::function<bool(std::chrono::milliseconds)> step;
 };
 
 struct EpsReadResult {
-    bool ok = false;  // Ghostscript ran the drawing to its end
+    bool ok = false;         // Ghostscript ran the drawing to its end
+    bool cancelled = false;  // the step stopped the read
     std::vector<VectorItem> items;
     std::vector<std::string> messages;  // each shown in a plain message box, in order
     std::string diagnostic;             // why a file was refused, for the error stream
@@ -44,8 +52,15 @@ EpsReadResult ReadEpsFile(const std::string& path, const EpsReadOptions& options
 // empty when the file is neither.
 std::string_view PostScriptOf(std::string_view bytes);
 
-// The painting the prologue hands back, turned into items (in the drawing's points, y upward);
-// `uncoded` counts what it could not hand back. Exposed for the fuzz entry.
-std::vector<VectorItem> ParsePaintedPaths(std::string_view text, int& uncoded, bool& tooMany);
+// The painting the prologue hands back, turned into items (in the drawing's points, y upward).
+struct PaintedDrawing {
+    std::vector<VectorItem> items;
+    int uncoded = 0;             // what could not be handed back, and paths with a number out of range
+    bool tooMany = false;        // more shapes than a key frame takes: the first ones are kept
+    bool tooManyPoints = false;  // more points than kMaxDrawingPoints: no item is kept
+    bool complete = false;       // the drawing ran to its end
+    std::string error;           // the name of the PostScript error that stopped it
+};
+PaintedDrawing ParsePaintedPaths(std::string_view text);
 
 }  // namespace glim::formats::eps

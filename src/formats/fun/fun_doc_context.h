@@ -96,6 +96,12 @@ public:
     // A skeleton of the older bones format was read (the document that opens
     // it tells the user once that bones behave differently now).
     virtual void NoteOlderBonesFormat() {}
+    // How many movies lie above `movie` in the document's tree of movies (0 for its main movie,
+    // and for a context that keeps no tree): a read into it may nest only as far as the tree holds.
+    virtual int DepthOfMovie(const CFunMovie& movie) const {
+        (void)movie;
+        return 0;
+    }
     // A sound played for the user is heard here (the editor's document: a movie of the sound and
     // its page, shown by the window); false when nothing plays it.
     virtual bool PreviewSound(const CSwfSound& sound) {

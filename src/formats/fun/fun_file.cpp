@@ -21,6 +21,11 @@ CFunFile::~CFunFile() = default;
 
 void CFunFile::RestoreCurrentMovie() { m_doc.SetCurrentMovie(m_pHolder, m_pMovie); }
 
+int CFunFile::RecordedMovieDepth() {
+    if (m_nRecordedDepth < 0) m_nRecordedDepth = m_pMovie ? m_doc.DepthOfMovie(*m_pMovie) : 0;
+    return m_nRecordedDepth;
+}
+
 bool CFunFile::RoomForKeyFrame(FunReader& in, int count) {
     if (count < kMaxKeyFrames) return true;
     in.Refuse("a movie of more than 16,000 key frames");

@@ -64,6 +64,9 @@ public:
     // list it adds to; past the cap the reading is refused and the recorded movie made current.
     static constexpr int kMaxKeyFrames = 16000;
     bool RoomForKeyFrame(FunReader& in, int count);
+    // How deep below the document's main movie the recorded movie lies (asked once, when the read
+    // first enters a nested movie): movies the read nests count from there.
+    int RecordedMovieDepth();
 
     // The first entry of the document's list of movies read that this read
     // lists: the movies its "$mci$" numbers name are looked for from there on.
@@ -96,6 +99,7 @@ private:
     std::string m_fileName;
     CFunMovie* m_pMovie;
     CFunMovieHolder* m_pHolder;
+    int m_nRecordedDepth = -1;  // -1: not asked yet
     int m_nSavedMovieBase = 0;
 };
 

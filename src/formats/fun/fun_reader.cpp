@@ -478,21 +478,24 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
 
 bool FunReader::Refuse(const std::string& what) {
     if (m_bRefused) return false;
-    // What is left is not taken in (Fail only checks the rest of a closed text).
-    Close();
+    // The bound holds whatever follows: the rest is neither taken in nor read.
+    Stop(State::Ended);
+    if (m_pSource) FinishText();
     const std::string name = m_sourceName.empty() ? std::string("The file") : "The file " + m_sourceName;
-    Fail(name + " is not opened: it holds " + what + ".");
+    m_doc.ShowMessage(name + " is not opened: it holds " + what + ".");
     m_bRefused = true;
     return false;
 }
 
 bool FunReader::Fail(const std::string& message) {
     if (m_bRefused) return false;
-    // A message about the text holds only for a text that is sound as a whole: the rest is taken
-    // in first (and kept, for a caller that reads on).
-    while (Fill()) {
+    // A message about the text holds only for a text that is sound as a whole: the rest is checked
+    // first. Its first lines are kept, for a caller that reads on; the rest of a long one is only
+    // checked, not taken in.
+    constexpr std::size_t kKeptAfterFailure = std::size_t(1) << 20;
+    while (m_text.size() - std::min(m_pos, m_text.size()) < kKeptAfterFailure && Fill()) {
     }
-    if (m_state == State::Closed) FinishText();
+    FinishText();
     if (m_state == State::Broken || m_state == State::Restart) return false;
     m_doc.ShowMessage(message);
     return false;

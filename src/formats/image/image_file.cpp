@@ -207,7 +207,6 @@ namespace {
 // palette picture when asked, its palette, the alpha of each entry and one index per pixel.
 struct PngPixels {
     png_uint_32 width = 0, height = 0;
-    int bitDepth = 0;
     bool alphaChannel = false;  // the file has an alpha channel or a transparent colour
     std::vector<unsigned char> rgba;
     std::vector<std::uint32_t> palette;
@@ -243,7 +242,6 @@ bool ReadPngPixels(const std::string& path, PngPixels& out, bool keepIndices, st
     png_set_sig_bytes(png, 8);
     png_set_user_limits(png, Bitmap32::kMaxSide, Bitmap32::kMaxSide);
     png_read_info(png, info);
-    out.bitDepth = png_get_bit_depth(png, info);
     const int colorType = png_get_color_type(png, info);
     const bool indexed = keepIndices && colorType == PNG_COLOR_TYPE_PALETTE;
     if (indexed) {
@@ -364,7 +362,9 @@ bool ReadPngPicture(const std::string& path, Bitmap32& out, PictureAlpha& detail
         detail.bitCount = 32;
         return true;
     }
-    detail.bitCount = png.bitDepth;
+    // The indices were read one a byte whatever the file's depth (1, 2 and 4 bits expanded): the
+    // picture is an 8-bit one.
+    detail.bitCount = 8;
     detail.palette = std::move(png.palette);
     detail.indices = std::move(png.indices);
     detail.transparentIndex = transparent;

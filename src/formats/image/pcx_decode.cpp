@@ -102,6 +102,15 @@ bool DecodePcx(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::s
         palette.resize(static_cast<std::size_t>(1) << (bits * planes));
     }
 
+    // The rows can give no more than their data hold (a run of two bytes gives at most 63): a header
+    // that asks for more is found out before room for the picture is made.
+    const std::size_t coded = codedEnd - kHeaderBytes;
+    const unsigned long long most = encoding == 1 ? coded / 2 * 63ull + coded % 2 : coded;
+    if (static_cast<unsigned long long>(bytesPerLine) * static_cast<unsigned long long>(planes) *
+            static_cast<unsigned long long>(height) >
+        most)
+        return FailPcx(error, "file is damaged");
+
     try {
         out.Create(static_cast<int>(width), static_cast<int>(height));
         if (detail) {

@@ -32,7 +32,8 @@ namespace {
     X(TIFFOpenOptionsAlloc) X(TIFFOpenOptionsFree) X(TIFFOpenOptionsSetErrorHandlerExtR)                    \
     X(TIFFOpenOptionsSetWarningHandlerExtR) X(TIFFOpenOptionsSetMaxSingleMemAlloc) X(TIFFClientOpenExt)     \
     X(TIFFClose) X(TIFFGetField) X(TIFFRGBAImageOK) X(TIFFRGBAImageBegin) X(TIFFRGBAImageGet)               \
-    X(TIFFRGBAImageEnd)
+    X(TIFFRGBAImageEnd) X(TIFFGetFieldDefaulted) X(TIFFIsTiled) X(TIFFNumberOfStrips) X(TIFFNumberOfTiles)        \
+    X(TIFFScanlineSize64)
 // clang-format on
 
 struct TiffCalls {
@@ -139,6 +140,31 @@ std::uint32_t TiffOwnColour(std::uint32_t abgr) {
     return (own(TIFFGetR(abgr)) << 16) | (own(TIFFGetG(abgr)) << 8) | own(TIFFGetB(abgr));
 }
 
+// The bytes of the picture's strips or tiles that lie in the file, and whether that is enough for
+// its rows: compressed data may give many times their size, data stored as they are no more.
+bool TiffDataSuffices(const TiffCalls& tiff, TIFF* tif, std::uint32_t height, std::size_t fileSize) {
+    const bool tiled = tiff.TIFFIsTiled(tif) != 0;
+    const std::uint32_t pieces = tiled ? tiff.TIFFNumberOfTiles(tif) : tiff.TIFFNumberOfStrips(tif);
+    std::uint64_t* offsets = nullptr;
+    std::uint64_t* counts = nullptr;
+    if (!tiff.TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !tiff.TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets ||
+        !counts)
+        return false;
+    std::uint64_t present = 0;
+    for (std::uint32_t i = 0; i < pieces; ++i)
+        if (offsets[i] < fileSize) present += std::min<std::uint64_t>(counts[i], fileSize - offsets[i]);
+    std::uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG, samples = 1;
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const std::uint64_t rows = static_cast<std::uint64_t>(tiff.TIFFScanlineSize64(tif)) * height *
+                               (planar == PLANARCONFIG_SEPARATE ? samples : 1);
+    // No coding packs more than a few thousand bytes into one (a fax row of one colour takes a bit).
+    const std::uint64_t most = compression == COMPRESSION_NONE ? present : present * 8192;
+    return rows > 0 && rows <= most;
+}
+
 }  // namespace
 
 bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::string* error, PictureAlpha* detail) {
@@ -162,6 +188,8 @@ bool DecodeTiff(const std::uint8_t* data, std::size_t size, Bitmap32& out, std::
     tiff.TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
     tiff.TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
     if (!ImageLimits::Fits(width, height)) return FailTiff(error, "image size not supported");
+    // Room for the picture is made only for data that can fill it.
+    if (!TiffDataSuffices(tiff, tif, height, size)) return FailTiff(error, "file is damaged");
     char why[1024] = {};
     if (!tiff.TIFFRGBAImageOK(tif, why)) return FailTiff(error, why);
     TIFFRGBAImage image;

@@ -16,19 +16,18 @@ bool UsesMorph(const TweenFacts& f) {
 TweenPlan PlanTween(const TweenFacts& f) {
     TweenPlan plan;
     plan.removeAtEnd = f.endsAtNext && !f.lastFrame;
-    // A clip that an effect drives (but a text's) and a component keep the placement they
-    // entered with.
-    if (f.hasPrevious &&
-        ((f.character != TweenCharacter::Text && f.motionScriptOr3d) || f.character == TweenCharacter::Component)) {
+    // A clip that an effect drives (but a text's) keeps the placement it entered with. A
+    // component moves on as any clip does: the editor shows it where each key frame has it.
+    if (f.hasPrevious && f.character != TweenCharacter::Text && f.motionScriptOr3d) {
         plan.excluded = true;
         return plan;
     }
     if (IsSymbolish(f)) return plan;
-    // A morph left on display gives way to a shape placed once in the last frame and where the
-    // shape goes; a bitmap fill is placed anew in every frame; a cubic tween, an open outline and
-    // a morph no smaller than its frames are drawn frame by frame.
-    const bool morphGivesWay = f.morphOnDisplay && (f.lastFrame || f.endsAtNext);
-    plan.morph = !morphGivesWay && !f.fillBitmap && !f.cubic && f.closed && UsesMorph(f);
+    // A morph left on display gives way to a shape placed once in the last frame, where the
+    // shape goes and where nothing changes; a bitmap fill is placed anew in every frame; a cubic
+    // tween, an open outline and a morph no smaller than its frames are drawn frame by frame.
+    const bool morphGivesWay = f.morphOnDisplay && (f.lastFrame || f.endsAtNext || !f.changes);
+    plan.morph = !morphGivesWay && f.changes && !f.fillBitmap && !f.cubic && f.closed && UsesMorph(f);
     return plan;
 }
 

@@ -40,6 +40,7 @@ struct TweenFacts {
     bool rotationTween = false;
     bool cubic = false;
     bool closed = true;
+    bool changes = true;  // its start and end differ (outline, colours, fill or effect factors)
 };
 
 // Whether the object places a symbol: a symbol, or a shape with a motion-script or 3D effect.

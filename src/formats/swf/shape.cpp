@@ -25,13 +25,12 @@ void WriteStyleCount(SwfWriterBase& w, size_t count) {
     }
 }
 
-std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in) {
+std::vector<GradientRecord> LimitGradient(const std::vector<GradientRecord>& in, size_t most) {
     std::vector<GradientRecord> out;
-    if (in.size() <= kMaxGradientRecords) {
+    if (in.size() <= most) {
         out = in;
     } else {
-        for (size_t i = 0; i < kMaxGradientRecords; ++i)
-            out.push_back(in[i * (in.size() - 1) / (kMaxGradientRecords - 1)]);
+        for (size_t i = 0; i < most; ++i) out.push_back(in[i * (in.size() - 1) / (most - 1)]);
     }
     // Ratios must not decrease.
     for (size_t i = 1; i < out.size(); ++i) out[i].ratio = std::max(out[i].ratio, out[i - 1].ratio);
@@ -54,7 +53,7 @@ void WriteFillStyle(SwfWriterBase& w, const FillStyle& f) {
         case FillKind::LinearGradient:
         case FillKind::RadialGradient: {
             w.WriteMatrix(f.matrix);
-            auto records = LimitGradient(f.gradient);
+            auto records = LimitGradient(f.gradient, MaxGradientRecords(w.Version()));
             w.WriteU8(static_cast<uint32_t>(records.size()));
             for (const auto& r : records) {
                 w.WriteU8(r.ratio);

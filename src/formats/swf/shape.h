@@ -19,9 +19,15 @@ struct GradientRecord {
     friend bool operator==(const GradientRecord&, const GradientRecord&) = default;
 };
 
-// Most gradient records a DefineShape3 gradient may hold; longer gradients are
-// thinned to this many, keeping the first and the last.
+// Most gradient records a gradient may hold before SWF 8, and a morph's gradient in any version;
+// longer gradients are thinned to this many, keeping the first and the last.
 inline constexpr size_t kMaxGradientRecords = 8;
+// Most records a DefineShape3 gradient holds from SWF 8 on: its count has four bits.
+inline constexpr size_t kMaxGradientRecordsSwf8 = 15;
+// The most a DefineShape3 gradient holds in a SWF version.
+inline constexpr size_t MaxGradientRecords(int version) {
+    return version >= 8 ? kMaxGradientRecordsSwf8 : kMaxGradientRecords;
+}
 
 enum class FillKind : uint8_t {
     Solid = 0x00,

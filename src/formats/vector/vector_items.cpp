@@ -125,6 +125,10 @@ void FlipVertical(VectorShape& shape, float y0) {
     ForEachPoint(shape, [&](float&, float& y) { y = 2.0f * y0 - y; });
 }
 
+std::string RefusedDrawingMessage(const std::string& path, const std::string& cause) {
+    return "The file " + path + " is not imported: " + cause + ".";
+}
+
 void AddEllipticArc(VectorShape& shape, PointD c, PointD a, PointD b, double t0, double t1, ArcStart start) {
     const auto at = [&](double t, double reach) {
         return PointD{c.x + (a.x * std::cos(t) + b.x * std::sin(t)) * reach,

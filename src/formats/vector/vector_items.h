@@ -18,6 +18,13 @@
 
 namespace glim::formats {
 
+// Most points (anchors, and a text's place) one drawing may bring: the DXF and EPS readers refuse a
+// drawing that gives more, before its shapes are made.
+inline constexpr long long kMaxDrawingPoints = 500000;
+
+// The message of a drawing a reader refused: the file and the cause ("it holds ...").
+std::string RefusedDrawingMessage(const std::string& path, const std::string& cause);
+
 // One vertex. A curve vertex is reached from the previous vertex by a quadratic segment through
 // its control point; a restart vertex begins a new contour of the same shape.
 struct VectorVertex {

@@ -97,7 +97,7 @@ CShapeGroupParent* AddLibraryFrameAsGroup(CFunMovie& movie, MovieContext& doc, i
     movie.MakeGroupLabel(label);
     auto owned = std::make_unique<CShapeGroupParent>(label);
     CShapeGroupParent* parent = owned.get();
-    parent->AssignNextLevel(movie);
+    parent->AssignNextLevelInDocument(doc);
     movie.AddShapeParent(std::move(owned));
 
     AddToRange(movie, doc, range, sceneEnd, *source, "Add Clip Art",

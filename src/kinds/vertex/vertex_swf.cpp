@@ -1,5 +1,6 @@
 #include "kinds/vertex/vertex_swf.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "kinds/vertex/vertex_shape.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/shape_by_frame.h"
+#include "model/shape/shape_parent.h"
 #include "model/tween/tween_shape.h"
 
 namespace glim {
@@ -46,6 +48,30 @@ swf::OutlineStyles StepStyles(const TweenStepOutline& step) {
     st.closed = copy.IsClosedShape() != 0;
     st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
     return st;
+}
+
+// One in-between frame of a tween: the step's outline and styles, whose gradient is mapped onto
+// the step's own outline; its bitmap fill takes the tweens' corrections. Where the step's zoom is
+// not 1 or spins and rotations turn the shape, the placement turns the whole definition: the
+// bounds of its outline have 40 twips more room on every side.
+bool DefineVertexTweenFrame(const CTweenShape& tw, int step, const ShapeStateExport& how, ShapeDefinition& out) {
+    thread_local TweenStepOutline outline;
+    if (!tw.DescribeStep(step, outline)) return false;
+    swf::OutlineStyles st = StepStyles(outline);
+    st.tweenFrame = true;
+    RectF box;
+    tw.GetBoundsAt(box, 1.0f, step);
+    st.gradientBox = RectI{static_cast<int>(std::floor(box.left)), static_cast<int>(std::floor(box.top)),
+                           static_cast<int>(std::ceil(box.right)), static_cast<int>(std::ceil(box.bottom))};
+    const CShapeParent* P = tw.GetShapeParent();
+    const bool turning = (P && P->HasSpinRotate()) || tw.HasRotatingGroup();
+    RectI transformed;
+    if (tw.GetStepBounds(transformed, PointF{}, 1.0f, step) || turning)
+        st.margin = 40;
+    else
+        st.bounds = transformed;
+    swf::ShapeDefinitionFromOutline(out, 0, st, outline.vertices, how);
+    return true;
 }
 
 // Buffers the morphs reuse from tween to tween, so that their room is allocated once.
@@ -191,6 +217,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
 void AddVertexSwf(KindEntry& entry) {
     entry.defineSwf = DefineVertexState;
     entry.morphSwf = MorphOfVertexTween;
+    entry.defineSwfStep = DefineVertexTweenFrame;
 }
 
 }  // namespace glim

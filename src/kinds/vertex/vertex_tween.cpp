@@ -622,8 +622,9 @@ int CTweenShapeWV::ChangesOverSteps() const {
         m_nThicknessStart != m_nThicknessEnd)
         return 1;
     if (FillOf(m_pFillStart) != FillOf(m_pFillEnd)) return 1;
-    const CGradient* gs = m_pStart ? m_pStart->GetGradient() : nullptr;
-    const CGradient* ge = m_pEnd ? m_pEnd->GetGradient() : nullptr;
+    // The gradients the steps blend: a state without one is compared through its stand-in.
+    const CGradient* gs = m_pStartGradient;
+    const CGradient* ge = m_pEndGradient;
     if (gs && ge) {
         if (gs->GetBandCount() != ge->GetBandCount() || gs->m_fScaleX != ge->m_fScaleX ||
             gs->m_fScaleY != ge->m_fScaleY || gs->m_fSkewB != ge->m_fSkewB || gs->m_fSkewC != ge->m_fSkewC ||
@@ -706,12 +707,13 @@ RectF TransformedBounds(std::vector<OutlinePoint>& pts, float ax, float ay, floa
 
 }  // namespace
 
-void CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int step) const {
+bool CTweenShapeWV::GetStepBounds(RectI& rect, PointF origin, float scale, int step) const {
     float zoom = 1.0f, spinX = 1.0f, spinY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, px = 0, py = 0, ox = 0, oy = 0;
     GetPlacement(zoom, spinX, spinY, skew0, skew1, px, py, ox, oy, step, true);
     std::vector<OutlinePoint> pts;
     GatherStepOutline(pts, origin, scale, step);
     rect = ToIRect(TransformedBounds(pts, zoom * spinX, zoom * spinY, zoom * skew0, zoom * skew1));
+    return zoom != 1.0f;
 }
 
 // ---- in-between state ----------------------------------------------------------

@@ -96,7 +96,7 @@ public:
 
     // ---- bounds, in-between state ---------------------------------------------------
     void GetBoundsAt(RectF& rect, float scale, int step) const override;
-    void GetStepBounds(RectI& rect, PointF origin, float scale, int step) const override;
+    bool GetStepBounds(RectI& rect, PointF origin, float scale, int step) const override;
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
     bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const override;

@@ -8,6 +8,7 @@
 #include "base/memory/byte_buffer.h"
 #include "geom/flatten.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "kinds/vertex/vertex_shape.h"
 #include "kinds/vertex/vertex_tween.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
@@ -104,7 +105,11 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
 
     const float scale = a.scale;
     const int W = maskPass ? 0 : BorderWidthAtZoom(thickness, scale);
-    const Quality q = ChooseQuality(false, false, false, W, scale);
+    // A letter's outline is drawn as finely as its key frame's.
+    const ShapeByFrame* start = t.GetStartState();
+    const ShapeWVByFrame* startWV = start ? start->AsVertexState() : nullptr;
+    const bool glyphQuality = startWV && startWV->UsesGlyphQuality();
+    const Quality q = ChooseQuality(false, glyphQuality, false, W, scale);
     const int F = q.factor;
     const StepPlacement place = PlacementOf(t, step);
     const AffineD& M = place.m;
@@ -144,7 +149,6 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     if (pts.empty()) return;
     if (openCount == 0) openCount = static_cast<int>(pts.size());
 
-    const ShapeByFrame* start = t.GetStartState();
     OutlineStyle st;
     st.parent = maskPass ? nullptr : parent;
     st.filled = t.IsFilled() != 0 || maskPass;
@@ -158,6 +162,7 @@ void DrawVertexShapeStep(const CTweenShapeWV& t, int step, const StepDrawArgs& a
     const VertexOutline* startOutline = start ? start->Outline() : nullptr;
     st.skipBorder = startOutline && startOutline->GetLineStyleValue() != 0 && !st.closed && !t.IsFilled();
     st.useMask = start ? start->IsMasked() : 0;
+    st.averaged = glyphQuality;
     GradientRamp ramp;
     if (st.filled && !maskPass && StepRamp(t, step, a.dimming, ramp, st.gradientMatrix)) st.gradient = &ramp;
 

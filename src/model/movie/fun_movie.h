@@ -252,6 +252,11 @@ public:
     bool CanUndoFrame(int index) const;
     bool CanRedoFrame(int index) const;
 
+    // Every state of the parent in every key frame (group members too) brings its fill up to
+    // date after the parent was given a picture: the picture starts unturned at the state's corner.
+    // A parent without a picture leaves its states as they are.
+    void UpdateShapeInAllFrames(CShapeParent* parent);
+
     // ---- default instance names and labels ----
     int AnyKeyFrameUses(const CShapeParent* p) const;
     void MakeUniqueSwfName(std::string& out) const;

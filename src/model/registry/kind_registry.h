@@ -97,6 +97,10 @@ struct KindEntry {
                       swf::ShapeDefinition& out) = nullptr;
     bool (*morphSwf)(const CTweenShape&, int frames, const swf::ShapeStateExport&,
                      swf::MorphShapeDefinition& out) = nullptr;
+    // One in-between frame of a tween by the tween's own rules; false (or none): the body
+    // defines the frame's step state with defineSwf.
+    bool (*defineSwfStep)(const CTweenShape&, int step, const swf::ShapeStateExport&,
+                          swf::ShapeDefinition& out) = nullptr;
     // SWF export of a kind that writes its own character tags instead of a
     // shape (texts): draws its ids from the writer, writes the definitions
     // when asked and tells what to place; false when the writer failed.

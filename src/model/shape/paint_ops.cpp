@@ -113,8 +113,10 @@ bool RefuseNoFillNoBorder(const ShapeByFrame& s, int borderWidth, PaintContext& 
 void PlaceBitmapFill(ShapeByFrame& s, CShapeBitmap* bitmap, const AffineF& m, PointF offset, bool fromBounds,
                      PaintContext& ctx) {
     CShapeParent* parent = s.GetShapeParent();
-    if (!parent->GetShapeBitmap()) ctx.UpdateShapeInAllFrames(parent);
+    // A shape given its first picture shows it from each state's corner in every key frame.
+    const bool first = !parent->GetShapeBitmap();
     parent->SetShapeBitmap(bitmap);
+    if (first) ctx.UpdateShapeInAllFrames(parent);
     PointF origin = offset;
     if (fromBounds) {
         const RectI b = s.Bounds();

@@ -101,6 +101,13 @@ bool CShapeParent::IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& mov
     return 1;
 }
 
+bool CShapeParent::IsUnused(const CFunMovie& movie) const {
+    for (const auto* frames : {&movie.m_KeyFrames, &movie.m_AltFrames})
+        for (const auto& kf : *frames)
+            if (StateIn(kf.get(), this)) return false;
+    return true;
+}
+
 int CShapeParent::GetEffectFrames() const {
     int atStart = 0, atEnd = 0;
     for (const auto& e : Effects(EffectList::Transitions)) {

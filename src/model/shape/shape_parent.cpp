@@ -101,6 +101,13 @@ void CShapeParent::AssignNextLevel(const CFunMovie& movie) {
     m_nLevel = highest + 1;
 }
 
+void CShapeParent::AssignNextLevelInDocument(const MovieContext& doc) {
+    if (const CFunMovie* movie = doc.GetCurrentMovie())
+        AssignNextLevel(*movie);
+    else
+        m_nLevel = 0;
+}
+
 void CShapeParent::SetMotionPath(std::unique_ptr<CMotionPath> path) { m_pMotionPath = std::move(path); }
 
 void CShapeParent::ForEachPoint() {

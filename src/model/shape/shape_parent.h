@@ -153,6 +153,8 @@ public:
     // ---- levels ----
     // Takes the level one above the highest of the movie's shape parents.
     void AssignNextLevel(const CFunMovie& movie);
+    // The same in the document's current movie (none: the level 0 of an empty movie).
+    void AssignNextLevelInDocument(const MovieContext& doc);
 
     // ---- motion path ----
     // 1 when the shape has a path and keyFrame holds it strictly between its
@@ -160,8 +162,9 @@ public:
     // path's. The first such answer per document (doc's notice flag) shows
     // "Position of the object is set by the motion path.".
     bool IsPositionSetByMotionPath(CKeyFrame* keyFrame, CFunMovie& movie, MovieContext& doc);
-    // 1 when no key frame and no alternate frame of the movie holds a state
-    // of the shape.
+    // True when no key frame and no alternate frame of the movie (the document's current movie,
+    // which the export makes the one it writes) holds a state of the shape.
+    bool IsUnused(const CFunMovie& movie) const;
 
     // ==== Motion path, effect lists, kind values, vertex parents ====
 
@@ -174,7 +177,6 @@ public:
     // happens unless that key frame lies strictly between the two. No path,
     // no movie or fewer than three key frames in the range: nothing moves.
     void ApplyMotionPath(CFunMovie& movie, int limitKeyFrame = -1);
-    void AlignToMotionPath(CFunMovie& movie) { ApplyMotionPath(movie); }
     // First and last key frame index of the movie holding a state of the
     // shape; both -1 when none does.
     void FindKeyFrameRange(const CFunMovie& movie, int& first, int& last) const;

@@ -433,7 +433,10 @@ bool CTweenShape::IsMaskedShapeTween() const {
 
 void CTweenShape::GetBoundsAt(RectF& rect, float, int) const { rect = RectF{}; }
 
-void CTweenShape::GetStepBounds(RectI& rect, PointF, float, int) const { rect = RectI{}; }
+bool CTweenShape::GetStepBounds(RectI& rect, PointF, float, int) const {
+    rect = RectI{};
+    return false;
+}
 
 void CTweenShape::GetPlacement(float& zoom, float& spinX, float& spinY, float& skew0, float& skew1, float& px,
                                float& py, float& ox, float& oy, int step, bool keepScale) const {

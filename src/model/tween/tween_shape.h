@@ -163,7 +163,9 @@ public:
     // ---- subclass geometry -----------------------------------------------------
     // The bounds of a step at the given scale; the base leaves the rectangle empty.
     virtual void GetBoundsAt(RectF& rect, float scale, int step) const;
-    virtual void GetStepBounds(RectI& rect, PointF origin, float scale, int step) const;
+    // The bounds of a step's outline with the step's zoom, spin and skews applied (whole pixels);
+    // true when the step's zoom is not 1. The base leaves the rectangle empty and answers false.
+    virtual bool GetStepBounds(RectI& rect, PointF origin, float scale, int step) const;
     // A new per-frame state for the in-between step (null where the kind cannot make one).
     virtual std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const;
     // The state MakeStateAt(step) would make, described without making it; false for the kinds

@@ -1,16 +1,20 @@
 #include "ui/app/qt_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
 #include "document/swf_import/swf_file_import.h"
+#include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/import_dialogs.h"
 #include "ui/widgets/title_bar_width.h"
 
@@ -22,6 +26,7 @@ QtHost::QtHost() = default;
 
 QtHost::~QtHost() {
     for (auto& [id, timer] : m_timers) delete timer;
+    EndProgress();
 }
 
 namespace {
@@ -80,7 +85,7 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-int QtHost::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     bool unused = false;
     return ShowMessage(text, caption, flags, nullptr, unused);
 }
@@ -169,10 +174,12 @@ std::optional<std::string> QtHost::PromptFolder(const FolderPrompt& prompt) {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Folder();
     }
-    const QString path = QFileDialog::getExistingDirectory(m_pMainWindow, QString::fromStdString(prompt.title),
-                                                           QString::fromStdString(prompt.startFolder));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    // Every other folder button opens the folder picker, where a missing folder typed in is
+    // offered for creation.
+    ui::FolderPicker picker(QString::fromStdString(prompt.title), QString::fromStdString(prompt.startFolder),
+                            m_pMainWindow);
+    if (picker.Browse() != 1) return std::nullopt;
+    return picker.GetFolder().toStdString();
 }
 
 void QtHost::RefreshPanes(unsigned flags) {
@@ -225,5 +232,30 @@ void QtHost::SetClipboardText(const std::string& text) {
 void QtHost::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 void QtHost::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void QtHost::BeginProgress(const std::string& text, int range) {
+    EndProgress();
+    m_pProgress = new QProgressDialog(QString::fromStdString(text), QStringLiteral("Cancel"), 0, range, m_pMainWindow);
+    m_pProgress->setWindowTitle(QString::fromUtf8(platform::ProgramName()));
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    // A short wait shows nothing.
+    m_pProgress->setMinimumDuration(500);
+    m_pProgress->setAutoClose(false);
+    m_pProgress->setAutoReset(false);
+    m_pProgress->setValue(0);
+}
+
+bool QtHost::StepProgress(int position) {
+    if (!m_pProgress) return true;
+    // Setting the value lets the dialog's own events run (it is modal: only its Cancel takes input).
+    m_pProgress->setValue(std::min(position, m_pProgress->maximum()));
+    QCoreApplication::processEvents();
+    return !m_pProgress->wasCanceled();
+}
+
+void QtHost::EndProgress() {
+    delete m_pProgress;
+    m_pProgress = nullptr;
+}
 
 }  // namespace glim::ui

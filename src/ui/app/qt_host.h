@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+class QProgressDialog;
 class QTimer;
 class QWidget;
 
@@ -26,7 +27,7 @@ public:
     // Where pane refreshes go.
     void SetRefreshHandler(std::function<void(unsigned)> handler) { m_refreshHandler = std::move(handler); }
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     int MessageWithCheckBox(const std::string& text, const std::string& caption, unsigned flags,
                             const std::string& checkBoxText, bool& checked) override;
     std::optional<std::string> PromptOpenFile(const platform::FilePrompt& prompt) override;
@@ -41,6 +42,9 @@ public:
     void ProcessPendingEvents() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    void BeginProgress(const std::string& text, int range) override;
+    bool StepProgress(int position) override;
+    void EndProgress() override;
 
 private:
     // A message box, with a check box under it when `checkBoxText` is given.
@@ -52,6 +56,7 @@ private:
     std::function<void(unsigned)> m_refreshHandler;
     std::map<int, QTimer*> m_timers;
     int m_nextTimerId = 1;
+    QProgressDialog* m_pProgress = nullptr;
 };
 
 // "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".

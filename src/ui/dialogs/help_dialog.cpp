@@ -1,6 +1,5 @@
 #include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/bound_windows.h"
-#include "ui/widgets/clear_of_bars.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -92,10 +91,12 @@ HintDialog::HintDialog(const QString& page, platform::AppProfile* profile, QWidg
 
 void HintDialog::showEvent(QShowEvent* event) {
     HelpDialog::showEvent(event);
-    // Always the same place, whatever size it was given: on the main window, that place taken
-    // from the corner below its menu and tool bars, which it must not cover.
-    const QRect area = AreaClearOfBars(this);
-    move(area.isEmpty() ? QPoint(kLeft, kTop) : area.topLeft() + QPoint(kLeft, kTop));
+    // Always the same place, whatever size it was given: taken from the main window's outer
+    // corner, so that it lands on the program wherever the window stands on the desktop (on the
+    // screen's corner when there is no main window).
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QPoint corner = owner && owner->isVisible() ? owner->frameGeometry().topLeft() : QPoint(0, 0);
+    move(corner + QPoint(kLeft, kTop));
 }
 
 void HintDialog::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,8 @@
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
+#include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/structure/structure_windows.h"
 
 namespace glim::ui {
@@ -30,7 +32,12 @@ public:
     }
 
     std::optional<int> ChooseScene(const std::vector<std::string>& names, int current) override {
-        ScenesDialog dialog(names, current, m_owner);
+        // Above and left of the navigation bar's Select Scene button: its top right corner.
+        QPoint corner;
+        const auto* frame = qobject_cast<const CMainFrame*>(m_owner);
+        const QWidget* button = frame && frame->NavBar() ? frame->NavBar()->SelectSceneButton() : nullptr;
+        if (button && button->isVisible()) corner = button->mapToGlobal(QPoint(button->width(), 0));
+        ScenesDialog dialog(names, current, m_owner, corner);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Selected();
     }

@@ -1,4 +1,5 @@
 #include "ui/mainframe/tool_colour_window.h"
+#include "ui/widgets/bitmap_background.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -109,7 +110,11 @@ SelectionScopeBarWidget::SelectionScopeBarWidget(editor::MainWindowController& f
     const auto entries = editor::palettes::ScopeEntries();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         // The entry's name stays for screen readers; the picture is what shows.
-        const int item = list->AddBitmap(ScopePicture(i));
+        // Each picture's background turns white, taken from its top right corner for the scope that
+        // runs back to the first frame and from its top left one for the others.
+        QImage picture = ScopePicture(i).toImage();
+        SetBitmapBackgroundWhite(picture, i == 2 ? 1 : 0);
+        const int item = list->AddBitmap(QPixmap::fromImage(picture));
         list->setItemData(item, QString(entries[i].text), Qt::AccessibleTextRole);
     }
     connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {

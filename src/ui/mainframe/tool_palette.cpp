@@ -3,6 +3,7 @@
 #include "editor/commands/command_table.h"
 #include "editor/controls/owner_drawn.h"
 #include "ui/mainframe/status_prompts.h"
+#include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -34,7 +36,9 @@ constexpr int kToolsRows[][2] = {{1449, 1460}, {1461, 1486}, {1531, 1465}, {1487
 }  // namespace
 
 CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
-    : QAbstractButton(parent), m_Button(button), m_nCommand(button.command) {
+    : CHoverRepeatButton(parent), m_Button(button), m_nCommand(button.command) {
+    // Holding a tool button does nothing until the palette gives it held actions.
+    SetHoldRepeat(false);
     setObjectName(QString("PaletteButton%1").arg(button.control));
     setToolTip(QString::fromUtf8(button.tip));
     setStatusTip(StatusPromptText(button.command));
@@ -81,19 +85,28 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::Mid));
     }
     p.drawRect(r);
-    // A lit button with a lit picture shows it on white; the picture comes from the hot list
-    // while lit or under the mouse and from the disabled list while disabled.
-    if (m_bLit && m_Button.hotImage && isEnabled()) p.fillRect(r.adjusted(2, 2, -1, -1), Qt::white);
+    // The picture comes from the hot list while lit or under the mouse and from the disabled list
+    // while disabled. A lit button with a lit picture shows it on white; a button at rest shows it
+    // on the button face.
     const int list = !isEnabled() ? editor::bars::ToolBarImages::kDisabled
                      : hot        ? editor::bars::ToolBarImages::kHot
                                   : editor::bars::ToolBarImages::kNormal;
-    const QPixmap picture = Pictures(m_Strip).Picture(m_nPicture, list);
+    QPixmap picture = Pictures(m_Strip).Picture(m_nPicture, list);
+    if (!picture.isNull() && isEnabled() && (m_bLit ? m_Button.hotImage : !hot)) {
+        QImage recoloured = picture.toImage();
+        if (m_bLit)
+            SetBitmapBackgroundWhite(recoloured, 0);
+        else
+            SetBitmapBackgroundToFace(recoloured, 0, pal.color(QPalette::Button).rgb(),
+                                      screen() ? screen()->depth() : 32);
+        picture = QPixmap::fromImage(recoloured);
+    }
     if (!picture.isNull()) {
         const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
         p.drawPixmap(at + (isDown() ? QPoint(1, 1) : QPoint()), picture);
     }
     p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
-    if (m_pHold) {
+    if (IsHeld()) {
         // A held button announces its held action with the hold marker.
         if (isEnabled()) DrawHoldMarker(p, HoldMarker());
     } else if (m_Button.flyoutBar) {
@@ -107,23 +120,14 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
 
 void CPaletteButton::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (m_pHold && event->button() == Qt::LeftButton) {
-        if (isEnabled()) {
-            setDown(true);
-            const QPoint marker = HoldMarker();
-            m_pHold->Press(editor::controls::InHoldMarker({marker.x(), marker.y()}, {at.x(), at.y()}));
-        }
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
+    if (!IsHeld() && event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
         editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()})) {
         SetLit(false);
         emit cornerPressed();
         event->accept();
         return;
     }
-    QAbstractButton::mousePressEvent(event);
+    CHoverRepeatButton::mousePressEvent(event);
 }
 
 QPoint CPaletteButton::HoldMarker() const {
@@ -132,17 +136,18 @@ QPoint CPaletteButton::HoldMarker() const {
 }
 
 void CPaletteButton::SetHoldActions(std::function<void()> click, std::function<void()> held) {
-    m_pHold = std::make_unique<editor::palettes::HoverRepeatPress>(std::move(click), std::move(held));
+    m_Click = std::move(click);
+    m_Held = std::move(held);
+    SetHoldRepeat(true);
 }
 
-void CPaletteButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_pHold && event->button() == Qt::LeftButton) {
-        setDown(false);
-        m_pHold->Release();
-        event->accept();
-        return;
-    }
-    QAbstractButton::mouseReleaseEvent(event);
+// A held tool button's click and hold are the palette's, not its command posted.
+void CPaletteButton::OnClick() {
+    if (m_Click) m_Click();
+}
+
+void CPaletteButton::OnHold() {
+    if (m_Held) m_Held();
 }
 
 CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)

@@ -730,8 +730,8 @@ void StructureWindows::RefreshNow() {
 
 // ---- the Scenes dialog
 
-ScenesDialog::ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent)
-    : QDialog(parent), m_Model(names, selected) {
+ScenesDialog::ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent, QPoint corner)
+    : QDialog(parent), m_Model(names, selected), m_Corner(corner) {
     setWindowTitle("Scenes");
     auto* layout = new QVBoxLayout(this);
     m_pList = new QListWidget(this);
@@ -742,6 +742,14 @@ ScenesDialog::ScenesDialog(const std::vector<std::string>& names, int selected, 
         m_Model.Pick(row);
         if (m_Model.IsDone()) accept();
     });
+}
+
+void ScenesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_Corner.x() > 0 && m_Corner.y() > 0) {
+        const QRect outer = frameGeometry();
+        move(m_Corner - QPoint(outer.width(), outer.height()));
+    }
 }
 
 }  // namespace glim::ui

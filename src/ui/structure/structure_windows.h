@@ -330,16 +330,21 @@ private:
 };
 
 // The Scenes dialog of Change Scene...: one click on a scene picks it and closes the dialog.
+// Given a screen point with both coordinates above 0, it opens with its lower right corner there.
 class ScenesDialog : public QDialog {
     Q_OBJECT
 public:
-    ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent);
+    ScenesDialog(const std::vector<std::string>& names, int selected, QWidget* parent, QPoint corner = QPoint());
     QListWidget* List() const { return m_pList; }
     int Selected() const { return m_Model.Selected(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     editor::structure::ScenesDialogModel m_Model;
     QListWidget* m_pList = nullptr;
+    QPoint m_Corner;
 };
 
 // Shows a pane window at its saved or default place, moved back inside the screen's work area

@@ -439,7 +439,7 @@ QPixmap ScopePicture(int entry) {
     const int first = entry == 1 || entry == 2 ? 0 : current;
     const int last = entry == 1 || entry == 3 ? 3 : current;
     QPixmap pixmap(kScopePictureWidth, kScopePictureHeight);
-    pixmap.fill(Qt::white);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     for (int i = 0; i < 4; ++i) {
         const QRect cell(1 + 4 * i, 5, 4, 10);

@@ -53,8 +53,9 @@ inline constexpr int kEventPictureCount = 17;
 QPixmap EventStripPicture(int icon);
 
 // The pictures of the four frame scopes (0 this frame, 1 all frames, 2 this frame to the first,
-// 3 this frame to the last), 18 x 17 on white: a row of frames, those the scope reaches filled,
-// the current one marked above; empty for any other entry.
+// 3 this frame to the last), 18 x 17 with a see-through background (the scope bar whitens it): a
+// row of frames, those the scope reaches filled, the current one marked above; empty for any
+// other entry.
 inline constexpr int kScopePictureWidth = 18, kScopePictureHeight = 17;
 QPixmap ScopePicture(int entry);
 

@@ -36,15 +36,21 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/hostile_drawings.h"
 
 namespace {
 
 // Allocations left before the next one fails; negative: none fails.
 std::atomic<long> g_allocationsLeft{-1};
+// The largest room asked for since it was last set to 0.
+std::atomic<std::size_t> g_largestAllocation{0};
 
 void* Allocate(std::size_t size) {
     if (g_allocationsLeft.load(std::memory_order_relaxed) >= 0 && g_allocationsLeft.fetch_sub(1) == 0)
         throw std::bad_alloc();
+    for (std::size_t largest = g_largestAllocation.load(std::memory_order_relaxed);
+         size > largest && !g_largestAllocation.compare_exchange_weak(largest, size);) {
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -217,13 +223,15 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         EXPECT_EQ(TextOf(*doc), before);
         EXPECT_TRUE(doc->IsModified());
     }
-    // A file that unpacks past the most a document may unpack to (here one long line): one
-    // message, naming the file and that bound.
+    // A file that unpacks past the most a document may unpack to (here in lines of a megabyte;
+    // a line past its own bound is refused for that, before the rest is unpacked): one message,
+    // naming the file and that bound.
     {
         platform::GzWriter out;
         std::string error;
         ASSERT_TRUE(out.Open(Path("huge.fun"), error, 1)) << error;
-        const std::string chunk(std::size_t(1) << 20, 'd');
+        std::string chunk(std::size_t(1) << 20, 'd');
+        chunk.back() = '\n';
         for (int mb = 0; mb <= kMaxUnpackedMegabytes; ++mb) ASSERT_TRUE(out.Write(chunk));
         ASSERT_TRUE(out.Close(error)) << error;
         auto doc = NewDoc();
@@ -335,6 +343,69 @@ struct MemoryCase {
 // command's allocations are counted once, then failed in turn: spread over the command, and every
 // one of its last few hundred (the switch to an opened document, the editor told, the background
 // picture shown, the warnings and the panes come last and allocate little).
+// Readers make room only for what the data that follow can fill: a header, a count or a rest of
+// the text that asks for hundreds of megabytes is refused (or read) without such room ever being
+// asked for.
+TEST_F(OpenLimits, ReadersMakeNoRoomBeyondTheirData) {
+    constexpr std::size_t kMost = std::size_t(16) << 20;
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    struct Picture {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Picture& p :
+         {Picture{"ask.tif", test::TiffAskingForMore()}, Picture{"ask.pcx", test::PcxAskingForMore()}}) {
+        SCOPED_TRACE(p.name);
+        WriteBytes(Path(p.name), p.bytes);
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(ImportImage(*doc, movie, Path(p.name)));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("File is damaged.", 0), 0u) << MessageTexts()[0];
+        EXPECT_EQ(movie.GetCurrentKeyFrame()->GetShapeCount(), 0);
+    }
+    EXPECT_EQ(test::TiffAskingForMore().size(), 130u);
+    EXPECT_EQ(test::PcxAskingForMore().size(), 898u);
+
+    // Counts of a drawing's points that its data do not bear out.
+    for (const auto& [name, bytes] :
+         {std::pair<std::string, std::string>{"count.dxf", test::DxfFile(test::DxfCountedPolyline(30000000, {{0, 0}}))},
+          {"spline.dxf", test::DxfSplineCountBomb(3000000)}}) {
+        SCOPED_TRACE(name);
+        WriteBytes(Path(name), bytes);
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(ImportEmf(*doc, movie, Path(name)));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("The file " + Path(name) + " is not imported: ", 0), 0u);
+    }
+
+    // A document whose movie's description is followed by 64 MB of line feeds: its message once the
+    // rest is known to be sound, without the rest being taken in.
+    {
+        auto source = NewDoc();
+        std::string text = TextOf(*source);
+        const size_t at = text.find("$lnk$");
+        ASSERT_NE(at, std::string::npos);
+        platform::GzWriter out;
+        std::string error;
+        ASSERT_TRUE(out.Open(Path("feeds.fun"), error, 6)) << error;
+        ASSERT_TRUE(out.Write(text.substr(0, at)));
+        const std::string feeds(std::size_t(1) << 20, '\n');
+        for (int mb = 0; mb < 64; ++mb) ASSERT_TRUE(out.Write(feeds));
+        ASSERT_TRUE(out.Write(text.substr(at)));
+        ASSERT_TRUE(out.Close(error)) << error;
+        m_host.ClearRecords();
+        g_largestAllocation = 0;
+        EXPECT_FALSE(doc->OpenFunFile(Path("feeds.fun")));
+        EXPECT_LT(g_largestAllocation.load(), kMost);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"expected $lnk$ in CFunMovie"});
+    }
+}
+
 TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     {
         auto source = NewDoc();

@@ -121,7 +121,7 @@ TEST(SwfMovieImport, AMoveWithoutOtherChangesWaitsForTheFrameAndKeepsTheInstance
 
 TEST(SwfMovieImport, ContoursBecomeGlyphsWithTheirStylesAndPlacementsShareThem) {
     // Two contours: a red square with a 10-twip black border, then an open
-    // curved line that takes no new style and so keeps both.
+    // curved line that takes no new style and so keeps both, its fill too.
     swf::ShapeDefinition s = Square(1, 400, {255, 0, 0, 255}, 1, {{swf::Twips(10), {0, 0, 0, 255}}});
     s.records.push_back(swf::StyleChange{Tw(1000, 0), std::nullopt, std::nullopt, std::nullopt});
     s.records.push_back(swf::CurvedEdge{Tw(1020, 0), Tw(1020, 20)});
@@ -155,7 +155,7 @@ TEST(SwfMovieImport, ContoursBecomeGlyphsWithTheirStylesAndPlacementsShareThem) 
 
     const CNonTextGlyph* cv = curve->GetGlyph();
     ASSERT_EQ(cv->GetVertexCount(), 1);
-    EXPECT_FALSE(cv->IsFilled());
+    EXPECT_TRUE(cv->IsFilled());
     EXPECT_FALSE(cv->GetShapeParent()->IsClosed());
     const CVertexByFrame* v = cv->GetVertex(0);
     ASSERT_NE(v, nullptr);
@@ -163,6 +163,33 @@ TEST(SwfMovieImport, ContoursBecomeGlyphsWithTheirStylesAndPlacementsShareThem) 
     EXPECT_EQ((std::vector<float>{v->GetX(), v->GetY(), v->GetControlX(), v->GetControlY()}),
               (std::vector<float>{51.0f, 1.0f, 51.0f, 0.0f}));
     EXPECT_EQ(cv->GetBodyColor(), MakeRgb(255, 0, 0));
+}
+
+TEST(SwfMovieImport, EveryContourOfOneFillIsFilled) {
+    // One fill style named once, then moves alone: three squares of that fill.
+    swf::ShapeDefinition s = Square(1, 400, {255, 0, 0, 255});
+    for (int x : {1000, 2000}) {
+        s.records.push_back(swf::StyleChange{Tw(x, 0), std::nullopt, std::nullopt, std::nullopt});
+        for (const auto& [dx, dy] : {std::pair{400, 0}, {400, 400}, {0, 400}, {0, 0}})
+            s.records.push_back(swf::StraightEdge{Tw(x + dx, dy)});
+    }
+    ImportedMovie m(Movie([&](swf::SwfWriter& w) {
+        swf::WriteDefineShape3(w, s);
+        swf::WritePlaceObject2(w, PlaceAt(1, 1, 0, 0));
+        w.WriteShowFrame();
+    }));
+    ASSERT_TRUE(m.result.ok) << m.result.error;
+    ASSERT_EQ(m.Frame(0).GetShapeCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CNonTextByFrame* square = m.Instance(0, i);
+        ASSERT_NE(square, nullptr);
+        const CNonTextGlyph* g = square->GetGlyph();
+        ASSERT_EQ(g->GetVertexCount(), 4);
+        EXPECT_TRUE(g->IsFilled());
+        EXPECT_TRUE(g->GetShapeParent()->IsClosed());
+        EXPECT_EQ(g->GetBodyColor(), MakeRgb(255, 0, 0));
+    }
 }
 
 TEST(SwfMovieImport, ColourTransformsRecolourTheInstance) {

@@ -33,6 +33,7 @@
 #include "editor/dialogs/expandable_state.h"
 #include "formats/fun/fun_doc_context.h"
 #include "formats/image/bitmap32.h"
+#include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/static_text.h"
@@ -43,7 +44,9 @@
 #include "model/shape/gradient.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
 #include "support/fake_window_dialogs.h"
+#include "support/quartered_picture.h"
 #include "support/selected_text.h"
 
 namespace glim::test {
@@ -1348,6 +1351,56 @@ TEST_F(ColourWindowsTest, FillSelectedShapesGivesEachKindAsOneUndoStep) {
         EXPECT_EQ(Square().GetBodyColor(), MakeRgb(1, 2, 3));
         EXPECT_EQ(Square().GetGradient(), nullptr);
         EXPECT_EQ(text().GetBodyColor(), textColour);
+    }
+}
+
+// A picture given to a drawn rectangle starts at the rectangle's corner, and so does it in every
+// other key frame that holds the rectangle: each quarter of the picture where the file has it.
+TEST_F(ColourWindowsTest, APictureFillStartsAtTheRectanglesCornerInEveryKeyFrame) {
+    ASSERT_TRUE(WriteImage(QuarteredPicture(), Path("quarters.png"), "png"));
+    ASSERT_TRUE(doc->OnSave(Path("quarters.fun")));
+
+    square->Deselect();
+    auto owned = std::make_unique<NSidedShape>("rectangle", 1);
+    owned->AssignNextLevel(Movie());
+    CShapeParent* parent = owned.get();
+    Movie().AddShapeParent(std::move(owned));
+    const auto rectangle = [&](int frame, float x, float y) {
+        auto s = std::make_unique<NSidedByFrame>(parent, MakeRgb(9, 9, 9), 0, 0, 1);
+        for (PointF q : {PointF{x, y}, PointF{x + 100, y}, PointF{x + 100, y + 60}, PointF{x, y + 60}})
+            s->AddLineVertexAt(q.x, q.y, 0);
+        if (frame == 0) s->Select();
+        std::unique_ptr<ShapeByFrame> state = std::move(s);
+        doc->GetKeyFrame(frame)->AddShapeNoUndo(state, doc.get());
+    };
+    ASSERT_NE(Movie().AppendNewKeyFrame(), nullptr);
+    rectangle(0, 117, 83);
+    rectangle(1, 203, 151);
+    controller.Selection().UpdateSelectionFlags();
+
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_FILL_SELECTED_SHAPES));
+    ASSERT_TRUE(open);
+    open->ChooseKind(ecol::kBitmapKind);
+    open->SetBitmap("quarters.png", true);
+    open->Ok();
+    ASSERT_NE(parent->GetShapeBitmap(), nullptr);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        CKeyFrame& kf = *doc->GetKeyFrame(frame);
+        const ShapeByFrame* state = kf.FindShapeOfParent(parent);
+        ASSERT_NE(state, nullptr);
+        const RectI box = state->Bounds();
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(500, 400), 1);
+        canvas.Fill(0xFFFFFF);
+        glim::draw::KeyFrameDrawArgs args;
+        args.kinds = &doc->Kinds();
+        args.canvas = &canvas;
+        args.drawMarks = false;
+        glim::draw::DrawKeyFrame(kf, args);
+        for (const QuarterProbe& p : kQuarterProbes)
+            EXPECT_EQ(canvas.GetPixel(box.left + p.x, box.top + p.y), MakeRgb(p.r, p.g, p.b)) << p.x << ", " << p.y;
     }
 }
 

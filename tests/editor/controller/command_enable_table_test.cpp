@@ -25,6 +25,7 @@
 #include "editor/commands/effect_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/keyframes/key_frame_services.h"
 #include "effects/canned/canned_effects.h"
 #include "formats/image/bitmap32.h"
 #include "kinds/nsided/nsided.h"
@@ -254,9 +255,14 @@ protected:
             ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_GROUP));
         } else if (state == "a grow added") {
             Deselect(0, 1);
-            ASSERT_EQ(AddCannedEffect(*doc->GetKeyFrame(0)->GetShape(0), CannedEffectKind::Grow,
-                                      DefaultEffectValues(CannedEffectKind::Grow), Movie(), *doc),
-                      1);
+            ShapeByFrame& shape = *doc->GetKeyFrame(0)->GetShape(0);
+            const auto room = [&](int length, int used, bool addFrames) {
+                editor::MakeEffectRoom(Movie(), *doc, doc->GetKeyFrame(0), *shape.GetShapeParent(), length, used,
+                                       addFrames);
+            };
+            ASSERT_EQ(
+                AddCannedEffect(shape, CannedEffectKind::Grow, DefaultEffectValues(CannedEffectKind::Grow), room, *doc),
+                1);
         } else if (state == "a grid") {
             app.m_FrameSettings.m_nGridSize = 10;
         } else if (state == "bones being drawn") {

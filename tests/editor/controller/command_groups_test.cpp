@@ -335,6 +335,8 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     Build(3, 1);
     controller.GoToKeyFrame(1);
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
+    doc->SetModifiedFlag(false);  // as just saved
+    controller.Score().stale = {};
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
     FakeMorphSourceDialogs chooser(Groups().MorphSource());
@@ -352,7 +354,24 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     EXPECT_EQ(Shape(2, 0)->GetShapeParent(), fresh);
     EXPECT_EQ(fresh->GetName().substr(0, 1), "S");
     EXPECT_EQ(old->GetLevel(), fresh->GetLevel() + 1) << "the new shape takes the old one's depth";
-    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 1) << "the undo states are dropped";
+    EXPECT_TRUE(controller.Score().stale.shapeRows) << "the score shows the new shape's row";
+    EXPECT_TRUE(controller.Score().stale.effectRows);
+
+    // The change is the user's like any other: the document asks to be saved, the earlier undo
+    // steps stay, and one Undo brings the old shape back in every key frame it reached.
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 3) << "the earlier edit is still there to undo";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1) << k;
+        EXPECT_EQ(Shape(k, 0)->GetShapeParent(), old) << k;
+    }
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent(), old);
+    for (int k = 1; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), fresh) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetCurrentStateIndex(), 0) << "the edit before it is undone next";
 }
 
 TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
@@ -620,6 +639,66 @@ TEST_F(GroupCommandsTest, FadeOutWithoutAddFramesAndCancelledDialogsLeaveTheMovi
     };
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_OUT));
     EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 1);
+}
+
+// The room an added effect needs comes from the current key frame: its selected shapes are
+// copied into the key frames after the shape's last one, whatever the shape looks like there.
+TEST_F(GroupCommandsTest, AnAddedFadeInCarriesTheCurrentFramesShapeOnPastItsLastFrame) {
+    Build(5, 1);
+    CKeyFrame* second = doc->GetKeyFrame(1);
+    for (int k = 1; k < 5; ++k) doc->GetKeyFrame(k)->RemoveShape(Shape(k, 0));
+    Square(1, 0, 100, 10, 20);  // the square moved on in the second key frame, and ends there
+    second->GetShape(0)->Deselect();
+    controller.GoToKeyFrame(0);
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+        CannedEffectValues v = start;
+        v.duration = 3;
+        return std::optional<CannedEffectValues>(v);
+    };
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_FADE_IN));
+    // Four key frames for the fade: two more after the second, copies of the first key frame's.
+    EXPECT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), 5);
+    for (int k : {2, 3}) {
+        ASSERT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+        EXPECT_EQ(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0])->Bounds(), Box(0, 0)) << k;
+    }
+    EXPECT_EQ(doc->GetKeyFrame(4)->FindShapeOfParent(parents[0]), nullptr);
+    EXPECT_TRUE(Shape(0, 0)->IsSelected()) << "the selection stays";
+}
+
+// A rotate makes room for its initial part, then for its final part counting the initial one.
+TEST_F(GroupCommandsTest, AnAddedRotateMakesRoomForEachPartInTurn) {
+    const struct {
+        int initialOn, initialFrames, finalOn, finalFrames, frames;
+    } rows[] = {
+        {1, 2, 1, 3, 6},  // initial: 3 key frames; final: 1 of them free, 3 more
+        {1, 2, 0, 3, 3},  // the final part off grows nothing
+        {0, 2, 1, 3, 4},  // no initial part: the final part alone
+        {1, 0, 1, 0, 1},  // parts of no frames: the one key frame is enough
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.initialOn << " " << r.initialFrames << " " << r.finalOn << " "
+                                        << r.finalFrames);
+        controller.SetDocument(nullptr);
+        doc = NewDoc();
+        controller.SetDocument(doc.get());
+        parents.clear();
+        Build(1, 1);
+        FakeEffectDialogs effects(Groups().Effects());
+        effects.options = [&](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+            CannedEffectValues v = start;
+            v.baf = 0;
+            v.initialOn = r.initialOn;
+            v.initialFrames = r.initialFrames;
+            v.finalOn = r.finalOn;
+            v.finalFrames = r.finalFrames;
+            return std::optional<CannedEffectValues>(v);
+        };
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_ROTATE));
+        ASSERT_EQ(doc->GetCurrentMovie()->GetKeyFrameCount(), r.frames);
+        for (int k = 0; k < r.frames; ++k) EXPECT_NE(doc->GetKeyFrame(k)->FindShapeOfParent(parents[0]), nullptr) << k;
+    }
 }
 
 TEST_F(GroupCommandsTest, ZoomInIsRefusedBesideAGrowAndTheAdderIsDisabled) {
@@ -1975,6 +2054,31 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
               dynamic_cast<CSpriteByFrame*>(Shape(0, 0))->GetSprite());
 }
 
+// Converted while points are edited, the instances are selected through their shape, in every key
+// frame, and not each by itself; while shapes are edited each instance is selected itself.
+TEST_F(GroupCommandsTest, ConvertingWhilePointsAreEditedSelectsTheNewShapeInAllFrames) {
+    Build(2);
+    controller.Commands().tools.editTarget = 1;
+    controller.Selection().UpdateSelectionFlags();
+    for (int cmdId : {cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON}) {
+        SCOPED_TRACE(cmdId);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < doc->GetKeyFrame(k)->GetShapeCount(); ++i) Shape(k, i)->Select();
+        ASSERT_TRUE(controller.ExecuteCommand(cmdId));
+        auto* instance = dynamic_cast<CSpriteByFrame*>(Shape(0, 0));
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->m_bSelected, 0) << "not selected by itself";
+        EXPECT_EQ(instance->GetShapeParent()->m_bSelectedAll, 1);
+        EXPECT_TRUE(Shape(1, 0)->IsSelected());
+    }
+    controller.Commands().tools.editTarget = 0;
+    Shape(0, 0)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_ALL));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    EXPECT_EQ(Shape(0, 0)->m_bSelected, 1);
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent()->m_bSelectedAll, 0);
+}
+
 TEST_F(GroupCommandsTest, ConvertToButtonOpensNoPropertiesPanel) {
     Build(1);
     ASSERT_FALSE(Groups().Properties().Manager().IsShown());
@@ -2009,9 +2113,11 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     auto* instance = dynamic_cast<CSpriteByFrame*>(kf.GetTopmostSelectedShape());
     ASSERT_NE(instance, nullptr);
     CFunMovie* clip = instance->GetSprite()->GetMovie();
-    int clipEntries = 0;
-    for (int i = 0; i < doc->GetMovieClipCount(); ++i)
-        clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
+    // A component's movie in the library is an entry like any other.
+    CShapeSprite component("List");
+    component.CreateNestedMovie(doc.get());
+    component.GetMovie()->m_bComponentMovie = 1;
+    doc->AddMovieClip(component.GetMovie()->shared_from_this());
     const int entries = doc->GetMovieClipCount();
     ASSERT_FALSE(doc->IsInMovieClipList(clip));
     doc->SetModifiedFlag(false);
@@ -2024,7 +2130,7 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     EXPECT_FALSE(doc->IsModified());
     answer = "Wheel";
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
-    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(clipEntries + 1));
+    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(entries + 1));
     EXPECT_EQ(doc->GetMovieClipCount(), entries + 1);
     EXPECT_TRUE(doc->IsInMovieClipList(clip));
     EXPECT_EQ(clip->m_Description, "Wheel");

@@ -119,8 +119,9 @@ TEST(EffectOptionsModelTest, SpinAndRotationDegreesDirectionsAndFrameChoices) {
     EXPECT_TRUE(rotate.InitialOn());
     rotate.SetAll(true);
     EXPECT_FALSE(rotate.InitialOn() || rotate.FinalOn());
-    // The rotation's counts stop at 999 while typed, the most OK takes.
-    for (const auto& [typed, shown] : {std::pair{"250", "250"}, {"999", "999"}, {"1000", "999"}, {"-3", "0"}}) {
+    // The rotation's counts stop at 100 while typed or stepped, though OK takes up to 999.
+    for (const auto& [typed, shown] :
+         {std::pair{"100", "100"}, {"101", "100"}, {"250", "100"}, {"-3", "0"}, {"42", "42"}}) {
         EXPECT_EQ(rotate.TypeInitial(typed), shown) << typed;
         EXPECT_EQ(rotate.TypeFinal(typed), shown) << typed;
     }

@@ -2,6 +2,8 @@
 // import commands as a user does: each lands in the current key frame as its file shows it, and a
 // damaged one says so and leaves the document as it was.
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,10 @@
 #include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
+#include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
+#include "support/hostile_drawings.h"
+#include "support/quartered_picture.h"
 
 namespace glim::test {
 namespace {
@@ -86,6 +92,39 @@ TEST_F(ImportFormats, TiffAndPcxPicturesBecomePictureShapesOfTheirPixels) {
     }
 }
 
+// The picture's box in the editor's drawing: each quarter where the file has it, inside the box
+// that starts at the shape's corner, from its first pixel to its last.
+TEST_F(ImportFormats, APictureShowsEachQuarterWhereTheFileHasIt) {
+    const Bitmap32 picture = QuarteredPicture();
+    for (const char* extension : {"png", "bmp"}) {
+        SCOPED_TRACE(extension);
+        const std::string path = Path(std::string("quarters.") + extension);
+        ASSERT_TRUE(WriteImage(picture, path, extension));
+        const int before = Frame().GetShapeCount();
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_IMAGE, path));
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        const RectI box = Frame().GetShape(before)->Bounds();
+        EXPECT_EQ(box.left, 269);
+        EXPECT_EQ(box.top, 173);
+
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(800, 600), 1);
+        canvas.Fill(0xFFFFFF);
+        glim::draw::KeyFrameDrawArgs args;
+        args.kinds = &doc->Kinds();
+        args.canvas = &canvas;
+        args.origin = controller.Stage().MovieOrigin(800, 600);
+        args.drawMarks = false;
+        glim::draw::DrawKeyFrame(Frame(), args);
+        // The shape drawn last lies on top of the ones before.
+        for (const QuarterProbe& p : kQuarterProbes)
+            EXPECT_EQ(canvas.GetPixel(args.origin.x + box.left + p.x, args.origin.y + box.top + p.y),
+                      MakeRgb(p.r, p.g, p.b))
+                << p.x << ", " << p.y;
+        m_host.ClearRecords();
+    }
+}
+
 TEST_F(ImportFormats, ADamagedPictureSaysSoAndKeepsTheDocument) {
     for (const char* sample : {"render/fuzz/tiff/strips_lzw.tif", "render/fuzz/pcx/truecolor.pcx"}) {
         SCOPED_TRACE(sample);
@@ -155,6 +194,118 @@ TEST_F(ImportFormats, ADamagedDrawingSaysSoAndKeepsTheDocument) {
         EXPECT_EQ(Frame().GetShapeCount(), 0);
         EXPECT_FALSE(Frame().CanUndo());
         EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+}
+
+// Drawings made to exhaust the readers (a 120-byte DXF whose count asks for thousands of millions
+// of points among them) are refused by name and cause, and the document stays as it was: no shape,
+// no undo step, not modified; the program goes on.
+TEST_F(ImportFormats, ADrawingBeyondTheReadersBoundsIsRefusedByNameAndKeepsTheDocument) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"bomb.dxf", DxfVertexCountBomb(), "an LWPOLYLINE of it counts 2000000000 vertices but holds 1"},
+        {"spline.dxf", DxfSplineCountBomb(30000000), "a SPLINE of it counts 30000000 knots but holds 0"},
+        {"self.dxf", DxfSelfInsertingBlock(10), "its blocks are inserted more than 2000000 times over"},
+        {"copies.dxf", DxfBlockCopies(1000, 4096), "it draws more than 500000 points"},
+        {"arrays.eps", EpsArrayBomb(), "its drawing needs more than 160 MB of memory"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string path = Path(r.name);
+        WriteBytes(path, r.bytes);
+        EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The file " + path + " is not imported: " + r.cause + "."});
+        EXPECT_EQ(Frame().GetShapeCount(), 0);
+        EXPECT_FALSE(Frame().CanUndo());
+        EXPECT_FALSE(doc->IsModified());
+        m_host.ClearRecords();
+    }
+    // And the next import goes on as usual.
+    ASSERT_TRUE(Import(cmd::ID_IMPORT_VECTOR, Copy("formats/dxf/large.dxf", "large.dxf")));
+    EXPECT_GE(Frame().GetShapeCount(), 1);
+}
+
+// Ghostscript's run shows a progress window against its time limit; Cancel ends it at once and
+// leaves the document as it was, without a message.
+TEST_F(ImportFormats, AnEpsImportShowsItsProgressAndCanBeCancelled) {
+    const std::string path = Path("endless.eps");
+    WriteBytes(path, EpsEndless());
+    m_host.CancelProgressAfter(3);
+    EXPECT_FALSE(Import(cmd::ID_IMPORT_VECTOR, path));
+    EXPECT_EQ(m_host.ProgressTexts(), std::vector<std::string>{"Reading endless.eps..."});
+    EXPECT_EQ(m_host.ProgressSteps(), 3);
+    EXPECT_FALSE(m_host.ProgressShown());
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Frame().GetShapeCount(), 0);
+    EXPECT_FALSE(Frame().CanUndo());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// A palette PNG of `bits` bits a pixel, 4 x 2 pixels: the left half red, the right half blue.
+std::string PalettePng(int bits) {
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+    };
+    std::string header = be32(4) + be32(2);
+    header += {static_cast<char>(bits), 3, 0, 0, 0};
+    // Each row: no filter, then the indices 0 0 1 1 packed from the highest bit.
+    std::string rows;
+    for (int y = 0; y < 2; ++y) {
+        rows += '\0';
+        unsigned packed = 0;
+        int used = 0;
+        for (int x = 0; x < 4; ++x) {
+            packed = packed << bits | (x < 2 ? 0u : 1u);
+            used += bits;
+            if (used == 8) {
+                rows += static_cast<char>(packed);
+                packed = 0;
+                used = 0;
+            }
+        }
+        if (used > 0) rows += static_cast<char>(packed << (8 - used));
+    }
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packedRows(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packedRows.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    packedRows.resize(size);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("PLTE", std::string("\xff\x00\x00\x00\x00\xff", 6)) + chunk("IDAT", packedRows) + chunk("IEND", "");
+}
+
+// Palette PNGs of fewer than 8 bits a pixel (the form ImageMagick writes pictures of a few colours
+// in) are read as pictures of 8-bit indices, as PNG readers expand them.
+TEST_F(ImportFormats, PalettePngsOfOneToFourBitsImport) {
+    for (int bits : {1, 2, 4}) {
+        SCOPED_TRACE(bits);
+        const std::string path = Path("palette" + std::to_string(bits) + ".png");
+        WriteBytes(path, PalettePng(bits));
+        const int before = Frame().GetShapeCount();
+        ASSERT_TRUE(Import(cmd::ID_IMPORT_IMAGE, path)) << (MessageTexts().empty() ? "" : MessageTexts()[0]);
+        EXPECT_TRUE(MessageTexts().empty());
+        ASSERT_EQ(Frame().GetShapeCount(), before + 1);
+        const auto* parent = dynamic_cast<const NSidedShape*>(Frame().GetShape(before)->GetShapeParent());
+        ASSERT_NE(parent, nullptr);
+        const auto* bitmap = dynamic_cast<const CDavBitmap*>(parent->GetShapeBitmap());
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_TRUE(bitmap->IsPaletteImage());
+        ASSERT_EQ(bitmap->GetWidth(), 4);
+        ASSERT_EQ(bitmap->GetHeight(), 2);
+        EXPECT_EQ(bitmap->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(bitmap->GetPixels()[7] & 0xFFFFFF, 0x0000FFu);
         m_host.ClearRecords();
     }
 }

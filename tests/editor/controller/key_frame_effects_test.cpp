@@ -34,7 +34,8 @@ protected:
         ShapeByFrame* ellipse = ShapeAt(0, 0);
         ellipse->Select();
         editor::InsertKeyFrames(*doc->GetCurrentMovie(), *doc, &KeyFrame(0), 0, 1);
-        ASSERT_EQ(AddCannedEffect(*ellipse, kind, values, *doc->GetCurrentMovie(), *doc), 1);
+        // The ellipse already spans the movie: the effect needs no room.
+        ASSERT_EQ(AddCannedEffect(*ellipse, kind, values, {}, *doc), 1);
         ASSERT_EQ(doc->GetKeyFrameCount(), 2);
     }
     // A filled orange square without an outline from (200, 100), 120 wide, in two key frames,
@@ -73,7 +74,7 @@ protected:
             ASSERT_TRUE(KeyFrame(k).AddShapeNoUndo(state, doc.get()));
         }
         controller.GoToKeyFrame(0);
-        ASSERT_EQ(AddCannedEffect(*first, kind, values, movie, *doc), 1);
+        ASSERT_EQ(AddCannedEffect(*first, kind, values, {}, *doc), 1);
         ASSERT_EQ(doc->GetKeyFrameCount(), 2);
     }
     // The colour the current key frame shows at a point, drawn as the view draws it.

@@ -298,5 +298,33 @@ TEST_F(MotionPathDialogTest, RowCommandOpensTheDialogOnTheFirstSelectedShapeSpan
     EXPECT_EQ(loneParent->GetMotionPath(), nullptr);
 }
 
+// A path chosen with OK lays the key frames between the shape's first and last onto it at once;
+// going to such a key frame later lays them again from where the ends are then.
+TEST_F(MotionPathDialogTest, TheEditorLaysTheKeyFramesBetweenOntoThePath) {
+    MotionPathCommand& command = controller.Commands().MotionPath();
+    FakeMotionPathWindow window(command);
+    window.motionPath = [](CMotionPathDlg& dialog) {
+        dialog.OnInitDialog();
+        dialog.SelectEntry(1);
+        dialog.OnOK();
+        return true;
+    };
+    const auto centre = [&](int k) {
+        const RectI b = ShapeAt(k, 0)->Bounds();
+        return PointI{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    };
+    // Key frames of equal length: the middle one is half-way along the path.
+    for (int k = 0; k < 3; ++k) doc->GetKeyFrame(k)->m_nTweens = 3;
+    ShapeAt(1, 0)->MoveBy(0, 50);  // off the line from the first key frame to the last
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_MOTION_PATH));
+    EXPECT_EQ(centre(1), (PointI{(centre(0).x + centre(2).x) / 2, centre(0).y}));
+
+    ShapeAt(2, 0)->MoveBy(60, 40);  // the last key frame's square moved on
+    controller.GoToKeyFrame(0);
+    EXPECT_EQ(centre(1).y, centre(0).y) << "only a key frame between the ends lays them";
+    controller.GoToKeyFrame(1);
+    EXPECT_EQ(centre(1), (PointI{(centre(0).x + centre(2).x) / 2, (centre(0).y + centre(2).y) / 2}));
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -7,6 +7,7 @@
 #include <link.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "formats/emf/emf_playback.h"
 #include "formats/emf/emf_records.h"
 #include "formats/item_bounds.h"
+#include "support/hostile_drawings.h"
 
 namespace glim::formats::dxf {
 namespace {
@@ -187,6 +189,122 @@ TEST(DxfReader, TheLibraryIsLoadedByTheFirstDrawingRead) {
     void* loaded = dlopen(GLIM_DXF_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(loaded, nullptr);
     if (loaded) dlclose(loaded);
+}
+
+// Counts the library makes room for before it reads a point must be those of the points that
+// follow, and lines it cannot read are refused: the file says nothing but why it was refused,
+// whatever its counts ask for.
+TEST(DxfReader, CountsBeyondTheirPointsAreRefusedBeforeAnyRoomIsMade) {
+    const std::string longName(1100, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"polyline", test::DxfVertexCountBomb(), "an LWPOLYLINE of it counts 2000000000 vertices but holds 1"},
+        {"spline", test::DxfSplineCountBomb(3000000), "a SPLINE of it counts 3000000 knots but holds 0"},
+        {"leader", test::DxfFile("0\nLEADER\n8\n0\n76\n50000000\n10\n0\n20\n0\n"),
+         "a LEADER of it counts 50000000 vertices but holds 1"},
+        {"count given again", test::DxfFile("0\nLWPOLYLINE\n90\n900000\n90\n1\n10\n0\n20\n0\n"),
+         "an LWPOLYLINE of it counts 900000 vertices but holds 0"},
+        {"bulge first", test::DxfFile("0\nLWPOLYLINE\n90\n2\n42\n1\n10\n0\n20\n0\n10\n5\n20\n5\n"),
+         "a bulge of an LWPOLYLINE of it comes before its first vertex"},
+        {"long line", test::DxfFile("0\nLAYER\n2\n" + longName + "\n"), "it has a line longer than 1023 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DxfReadResult r = ReadDxf(c.bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.items.empty());
+        EXPECT_EQ(r.refusal, c.cause);
+    }
+    EXPECT_LE(test::DxfVertexCountBomb().size(), 120u);
+
+    // Counts that the points bear out read as before (a count below zero makes no room, and no polyline).
+    const DxfReadResult held = ReadDxf(test::DxfFile(test::DxfCountedPolyline(3, {{0, 0}, {10, 0}, {10, 10}}) +
+                                                     test::DxfCountedPolyline(-5, {{0, 0}, {5, 5}})));
+    EXPECT_TRUE(held.ok);
+    EXPECT_TRUE(held.refusal.empty());
+    ASSERT_EQ(held.items.size(), 1u);
+    EXPECT_EQ(std::get<VectorShape>(held.items[0]).vertices.size(), 3u);
+
+    // The file's message names it and the cause.
+    const std::string path = ::testing::TempDir() + "bomb.dxf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << test::DxfVertexCountBomb();
+    }
+    EXPECT_EQ(ReadDxfFile(path).messages,
+              std::vector<std::string>{"The file " + path +
+                                       " is not imported: an LWPOLYLINE of it counts 2000000000 vertices but "
+                                       "holds 1."});
+}
+
+// Angles far beyond a turn (where adding a turn no longer changes them) give an arc of less than a
+// turn, as the same angles within a turn do.
+TEST(DxfReader, AnglesFarBeyondATurnEndTheirArcs) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"arc 1e300", test::DxfFarArc("1e300")},
+        {"arc 1e12", test::DxfFarArc("1e12")},
+        {"ellipse", test::DxfFarEllipse("1e300")},
+        {"hatch arc counter-clockwise", test::DxfFarHatchArc("1e300", true)},
+        {"hatch arc clockwise", test::DxfFarHatchArc("1e300", false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DxfReadResult r = ReadDxf(c.bytes);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.items.size(), 1u);
+        const auto& s = std::get<VectorShape>(r.items[0]);
+        EXPECT_GE(s.vertices.size(), 2u);
+        EXPECT_LE(s.vertices.size(), 66u);
+        for (const VectorVertex& v : s.vertices) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    }
+    // 1e12 degrees is 280 degrees past a whole number of turns: the arc from there to 0 is the
+    // 80 degrees through the right, of radius 20 about (50, 50).
+    const DxfReadResult arc = ReadDxf(test::DxfFarArc("1e12"));
+    const OutlineBounds b = BoundsOf(arc.items[0]);
+    EXPECT_NEAR(b.right - b.left, 20 * (1 - std::cos(80 * 3.14159265358979 / 180)), 0.5);
+    EXPECT_NEAR(b.bottom - b.top, 20 * std::sin(80 * 3.14159265358979 / 180), 0.5);
+}
+
+// Inserts walk their blocks once per copy: a drawing whose copies multiply past the walk's bound,
+// or whose copies bring more points than a drawing may, is refused; the insert of an empty block
+// alone draws nothing and says nothing, as a metafile without a drawing record does.
+TEST(DxfReader, InsertsThatMultiplyAreRefusedAtTheirBound) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"self insert", test::DxfSelfInsertingBlock(10), "its blocks are inserted more than 2000000 times over"},
+        {"empty block array", test::DxfEmptyBlockArray(4096, 4096),
+         "its blocks are inserted more than 2000000 times over"},
+        {"copies of a large block", test::DxfBlockCopies(1000, 4096), "it draws more than 500000 points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DxfReadResult r = ReadDxf(c.bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.items.empty());
+        EXPECT_EQ(r.refusal, c.cause);
+    }
+
+    // Within the bounds the copies are drawn.
+    const DxfReadResult few = ReadDxf(test::DxfBlockCopies(100, 20));
+    EXPECT_TRUE(few.ok);
+    EXPECT_EQ(few.items.size(), 20u);
+
+    const DxfReadResult empty = ReadDxf(test::DxfEmptyBlockArray(1, 1));
+    EXPECT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.items.empty());
+    EXPECT_TRUE(empty.messages.empty());
 }
 
 }  // namespace

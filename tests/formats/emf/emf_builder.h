@@ -95,6 +95,29 @@ public:
         for (uint8_t b : {0, 0, 255, 0, 255, 0, 0, 0}) m_out.bytes.push_back(b);
         return End();
     }
+    // EMR_STRETCHDIBITS of a 2 x 1, 4-bit picture (red, then blue) drawn at (x, y) in cx x cy.
+    EmfBuilder& FourBitPicture(int x, int y, int cx, int cy) {
+        Begin(formats::emf::EMR_STRETCHDIBITS);
+        for (int i = 0; i < 4; ++i) U32(0);
+        for (int v : {x, y, 0, 0, 2, 1}) I32(v);
+        U32(80);
+        U32(40 + 16 * 4);
+        U32(80 + 40 + 16 * 4);
+        U32(4);
+        U32(0);           // DIB_RGB_COLORS
+        U32(0x00CC0020);  // SRCCOPY
+        I32(cx);
+        I32(cy);
+        for (int v : {40, 2, 1}) I32(v);
+        U16(1);
+        U16(4);
+        for (int v : {0, 0, 0, 0, 16, 0}) U32(static_cast<uint32_t>(v));
+        U32(0x00FF0000);  // entry 0: red (blue, green, red, 0)
+        U32(0x000000FF);  // entry 1: blue
+        for (int i = 2; i < 16; ++i) U32(0);
+        U32(0x01);  // the pixels 0 and 1
+        return End();
+    }
     // EMR_EXTTEXTOUTW at (x, y).
     EmfBuilder& Text(int x, int y, const std::u16string& text) {
         Begin(formats::emf::EMR_EXTTEXTOUTW);

@@ -17,6 +17,7 @@
 #include "formats/emf/emf_records.h"
 #include "formats/eps/eps_reader.h"
 #include "formats/item_bounds.h"
+#include "support/hostile_drawings.h"
 
 namespace glim::formats::eps {
 namespace {
@@ -114,7 +115,7 @@ TEST(EpsReader, RefusedFilesGiveOnlyTheirMessage) {
         const char* name;
         std::string path;
         EpsReadOptions options;
-        const char* message;
+        std::string message;
     };
     EpsReadOptions quick;
     quick.timeLimit = std::chrono::milliseconds(300);
@@ -128,8 +129,14 @@ TEST(EpsReader, RefusedFilesGiveOnlyTheirMessage) {
          Scratch("writer.eps", "%!PS-Adobe-3.0 EPSF-3.0\n(" + written + ") (w) file (x) writestring\n"),
          {},
          emf::kDamagedFileMessage},
-        {"never ends", Scratch("loop.eps", "%!PS-Adobe-3.0 EPSF-3.0\n{} loop\n"), quick,
-         "Function or format not supported."},
+        {"never ends", Scratch("loop.eps", test::EpsEndless()), quick,
+         "The file " + ::testing::TempDir() +
+             "loop.eps is not imported: its drawing took longer than 1 second to read."},
+        {"takes all memory",
+         Scratch("arrays.eps", test::EpsArrayBomb()),
+         {},
+         "The file " + ::testing::TempDir() +
+             "arrays.eps is not imported: its drawing needs more than 160 MB of memory."},
         {"no Ghostscript", Sample("large.eps"), missing, "Function or format not supported."},
     };
     for (const Case& c : cases) {
@@ -149,6 +156,44 @@ TEST(EpsReader, RefusedFilesGiveOnlyTheirMessage) {
     EXPECT_TRUE(r.ok) << r.diagnostic;
     EXPECT_EQ(r.items.size(), 1u);
     EXPECT_FALSE(fs::exists("pwned"));
+}
+
+// What the drawing prints cannot pass for painting: a drawing that prints painting records far out
+// before it fills a square gives the square alone, where it is. Painting of numbers out of range
+// (the drawing's own paths far out) is left out and counted.
+TEST(EpsReader, PrintedTextIsNoPaintingAndNumbersOutOfRangeAreLeftOut) {
+    const EpsReadResult r = ReadEpsFile(Scratch("forged.eps", test::EpsForgedPainting()));
+    ASSERT_TRUE(r.ok) << r.diagnostic;
+    EXPECT_TRUE(r.messages.empty());
+    ASSERT_EQ(r.items.size(), 1u);
+    ExpectBounds(BoundsOf(r.items[0]), 10, 10, 90, 90, 0.01);
+
+    const PaintedDrawing far = ParsePaintedPaths(
+        "F 0 0 0 0\nm 0 0\nl 1e50 0\nl 1e50 1e50\nE\nS 1e300 0 0 0\nm 0 0\nl 1 1\nE\nF 0 0 0 0\nm 0 0\nl 5 0\nl 5 "
+        "5\nh\nE\nD\n");
+    EXPECT_EQ(far.items.size(), 1u);
+    EXPECT_EQ(far.uncoded, 2);
+    EXPECT_TRUE(far.complete);
+}
+
+// The wait for Ghostscript steps along with the time it runs; a step that answers false ends the
+// run at once (the user cancelled), with no message and nothing left.
+TEST(EpsReader, TheWaitStepsAndCanBeCancelled) {
+    EpsReadOptions options;
+    int steps = 0;
+    std::chrono::milliseconds last{0};
+    options.step = [&](std::chrono::milliseconds ran) {
+        EXPECT_GE(ran, last);
+        last = ran;
+        return ++steps < 3;
+    };
+    const EpsReadResult r = ReadEpsFile(Scratch("cancelled.eps", test::EpsEndless()), options);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.items.empty());
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(LeftFolders(), 0);
 }
 
 }  // namespace

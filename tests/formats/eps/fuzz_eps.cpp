@@ -21,14 +21,13 @@ size_t ReadPaintingChecked(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string_view ps = eps::PostScriptOf(text);
     if (!ps.empty() && (ps.data() < text.data() || ps.data() + ps.size() > text.data() + text.size())) std::abort();
-    int uncoded = 0;
-    bool tooMany = false;
-    const std::vector<VectorItem> items = eps::ParsePaintedPaths(text, uncoded, tooMany);
-    for (const VectorItem& item : items)
+    const eps::PaintedDrawing drawn = eps::ParsePaintedPaths(text);
+    if (drawn.tooManyPoints && !drawn.items.empty()) std::abort();
+    for (const VectorItem& item : drawn.items)
         for (const VectorVertex& v : std::get<VectorShape>(item).vertices)
             if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.cx) || !std::isfinite(v.cy))
                 std::abort();
-    return items.size() + static_cast<size_t>(uncoded);
+    return drawn.items.size() + static_cast<size_t>(drawn.uncoded);
 }
 
 int FuzzEps(const uint8_t* data, size_t size) {

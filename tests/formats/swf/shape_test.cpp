@@ -15,9 +15,9 @@ namespace {
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
 // Writes the shape into a movie, reads the file back and decodes the shape.
-test::ReadShape RoundTrip(const ShapeDefinition& shape) {
+test::ReadShape RoundTrip(const ShapeDefinition& shape, int version = 6) {
     SwfWriter w;
-    w.Open(6);
+    w.Open(version);
     w.WriteHeader(100, 100, Fixed8::FromWhole(12));
     WriteDefineShape3(w, shape);
     w.WriteShowFrame();
@@ -186,24 +186,35 @@ TEST(ShapeDefinition, RecordsAreTheSameBitsFromAnyBitPosition) {
     for (int lead : {1, 3, 7}) EXPECT_EQ(bitsOf(lead), direct) << lead;
 }
 
-TEST(ShapeDefinition, GradientFillsKeepAtMostEightRecords) {
-    std::vector<GradientRecord> ten;
-    for (int i = 0; i < 10; ++i) ten.push_back(GradientRecord{static_cast<uint8_t>(i * 28), Rgba{}});
-    std::vector<GradientRecord> two = {{0, Rgba{255, 0, 0, 255}}, {255, Rgba{0, 0, 255, 255}}};
-    ShapeDefinition s;
-    s.fills = {FillStyle::Gradient(true, Matrix{}, ten), FillStyle::Gradient(false, Matrix{}, two),
-               FillStyle::Bitmap(7, Matrix{})};
-    auto r = RoundTrip(s);
-    ASSERT_EQ(r.fills.size(), 3u);
-    EXPECT_EQ(r.fills[0].type, 0x10);
-    EXPECT_EQ(r.fills[0].gradientCount, 8);
-    EXPECT_EQ(r.fills[0].ratios.front(), 0);
-    EXPECT_EQ(r.fills[0].ratios.back(), 9 * 28);
-    EXPECT_EQ(r.fills[1].type, 0x12);
-    EXPECT_EQ(r.fills[1].gradientCount, 2);
-    EXPECT_EQ(r.fills[2].type, 0x40);
-    EXPECT_EQ(r.fills[2].bitmapId, 7);
-    EXPECT_EQ(r.fillBits, 2);
+// A gradient keeps every record its count can say: 8 before SWF 8, 15 from SWF 8 on (four bits);
+// a longer one is thinned to that many, keeping its first and last.
+TEST(ShapeDefinition, GradientFillsKeepAsManyRecordsAsTheVersionAllows) {
+    const auto records = [](int n) {
+        std::vector<GradientRecord> out;
+        for (int i = 0; i < n; ++i) out.push_back(GradientRecord{static_cast<uint8_t>(i * 255 / (n - 1)), Rgba{}});
+        return out;
+    };
+    const struct {
+        int version, given, kept;
+    } rows[] = {{6, 10, 8}, {7, 8, 8}, {8, 10, 10}, {8, 15, 15}, {8, 20, 15}, {9, 12, 12}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "version " << row.version << ", " << row.given << " records");
+        std::vector<GradientRecord> two = {{0, Rgba{255, 0, 0, 255}}, {255, Rgba{0, 0, 255, 255}}};
+        ShapeDefinition s;
+        s.fills = {FillStyle::Gradient(true, Matrix{}, records(row.given)), FillStyle::Gradient(false, Matrix{}, two),
+                   FillStyle::Bitmap(7, Matrix{})};
+        auto r = RoundTrip(s, row.version);
+        ASSERT_EQ(r.fills.size(), 3u);
+        EXPECT_EQ(r.fills[0].type, 0x10);
+        EXPECT_EQ(r.fills[0].gradientCount, row.kept);
+        EXPECT_EQ(r.fills[0].ratios.front(), 0);
+        EXPECT_EQ(r.fills[0].ratios.back(), 255);
+        EXPECT_EQ(r.fills[1].type, 0x12);
+        EXPECT_EQ(r.fills[1].gradientCount, 2);
+        EXPECT_EQ(r.fills[2].type, 0x40);
+        EXPECT_EQ(r.fills[2].bitmapId, 7);
+        EXPECT_EQ(r.fillBits, 2);
+    }
 }
 
 TEST(ShapeDefinition, ManyStylesUseTheExtendedCount) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kinds/nsided/nsided.h"
+#include "kinds/text/char_glyph.h"
 #include "kinds/vertex/vertex_draw.h"
 #include "kinds/vertex/vertex_tween.h"
+#include "kinds/vertex/vertex_tween_draw.h"
 #include "render/frame/tween_test_movie.h"
 
 namespace glim::draw {
@@ -50,6 +54,47 @@ TEST(VertexStepDraw, EndStepsMatchTheKeyFrameStates) {
         k.noMarks = true;
         DrawVertexShape(*r.state, k);
         EXPECT_LE(MaxDifference(tween.c, key.c), 2) << "step " << r.step;
+    }
+}
+
+// A letter's outline (a state that asks for glyph quality) is drawn at a tween's first step as
+// its own drawing shows it: the same sub-pixels and the same averaged edges.
+TEST(VertexStepDraw, ALettersStepKeepsTheGlyphQuality) {
+    CGlyphParent parent("letter");
+    parent.SetClosed(1);
+    std::vector<std::unique_ptr<CCharGlyph>> states;
+    for (float dx : {0.0f, 30.0f}) {
+        auto g = std::make_unique<CCharGlyph>(&parent, 'A', Rgb(0, 0, 0), 0, Rgb(0, 0, 0), 1);
+        g->SetPosition({10 + dx, 6});
+        // A slanted quadrilateral, the same vertices at both ends: every edge crosses pixels at a
+        // slant.
+        if (states.empty()) {
+            for (const PointF p : {PointF{3, 0}, PointF{23, 5}, PointF{17, 29}, PointF{0, 21}})
+                g->AddLineVertexAt(p.x, p.y, 0);
+        } else {
+            for (int i = 0; i < states[0]->GetVertexCount(); ++i) g->AddVertex(states[0]->GetVertex(i)->Clone());
+        }
+        states.push_back(std::move(g));
+    }
+    ASSERT_TRUE(states[0]->UsesGlyphQuality());
+    CTweenShapeWV t(nullptr, 1, 0, states[0].get(), 2, states[1].get(), 0);
+    t.Build();
+    for (float zoom : {1.0f, 2.5f}) {
+        Canvas step(160, 110), own(160, 110);
+        StepDrawArgs s;
+        s.canvas = &step.c;
+        s.grid = &step.grid;
+        s.origin = {3, 2};
+        s.scale = zoom;
+        DrawVertexShapeStep(t, 0, s);
+        StateDrawArgs k;
+        k.canvas = &own.c;
+        k.grid = &own.grid;
+        k.origin = {3, 2};
+        k.zoom = zoom;
+        k.noMarks = true;
+        DrawVertexShape(*states[0], k);
+        EXPECT_LE(MaxDifference(step.c, own.c), 2) << "zoom " << zoom;
     }
 }
 

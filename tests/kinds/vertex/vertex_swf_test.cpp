@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "export/swf/body_export.h"
 #include "formats/swf/import/record_readers.h"
 #include "formats/swf/import/swf_input.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "model/effect/effect.h"
@@ -413,6 +417,89 @@ TEST(RealShapes, GradientMorphBandsCarryTheBodysTransparency) {
         EXPECT_EQ(bands[1].end.color.a, 255 - 64);
     }
     EXPECT_EQ(morphs, 1);
+}
+
+// The fill styles and bounds of the DefineShape3 tags of an export, in order.
+std::vector<import::ShapeTag> ExportedShapes(VertexSwfMovie& m, int version, int frames) {
+    SwfWriter w;
+    w.Open(version);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    EXPECT_TRUE(ExportSwfBody(w, m.movie, {}, m.doc.Kinds())) << w.FailureMessage();
+    auto bytes = w.FinishToBytes();
+    test::ReadSwf swf;
+    std::string error;
+    EXPECT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+    EXPECT_EQ(swf.frameCount, frames);
+    std::vector<import::ShapeTag> shapes;
+    for (const auto& t : swf.tags) {
+        if (t.code != TagCode::DefineShape3) continue;
+        import::ShapeTag tag;
+        import::SwfInput in(t.body, version);
+        EXPECT_TRUE(import::ReadRecord(in, t.code, tag));
+        shapes.push_back(tag);
+    }
+    return shapes;
+}
+
+// A picture's in-between frame is placed by the tween's corrections: its whole fill origin, half a
+// pixel more where the origin lies between pixels; the key frames by the states' own.
+TEST(RealShapes, AnInBetweenFrameOfAPictureTakesTheTweensCorrections) {
+    CDavBitmap picture("picture.png");
+    picture.m_nCharacterId = 5;
+    const struct {
+        int version;
+        std::pair<int, int> key, between;  // the fill's translation (twips)
+    } rows[] = {{8, {-10, -10}, {1010 + 10, 0}}, {6, {-20, -20}, {1010 + 10 - 20, -20}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.version);
+        VertexSwfMovie m;
+        m.parent->SetShapeBitmap(&picture);
+        NSidedByFrame* a = m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+        NSidedByFrame* b = m.PutSquare(m.AddFrame(0), 101, 0x0000FF);
+        a->SetFillTransform(AffineF::Translation(0, 0));
+        b->SetFillTransform(AffineF::Translation(101, 0));
+        const std::vector<import::ShapeTag> shapes = ExportedShapes(m, r.version, 3);
+        ASSERT_EQ(shapes.size(), 3u);
+        std::vector<std::pair<int, int>> at;
+        for (const import::ShapeTag& shape : shapes) {
+            ASSERT_EQ(shape.styles.fills.size(), 1u);
+            EXPECT_EQ(shape.styles.fills[0].bitmapId, 5);
+            at.push_back({shape.styles.fills[0].matrix.tx.value, shape.styles.fills[0].matrix.ty.value});
+        }
+        EXPECT_EQ(at, (std::vector<std::pair<int, int>>{r.key, r.between, {2020 + r.key.first, r.key.second}}));
+        m.parent->SetShapeBitmap(nullptr);
+    }
+}
+
+// A spin the shape's placement turns it by.
+class TurningEffect : public CEffect {
+public:
+    bool IsSpinRotate() const override { return true; }
+    bool IsSpin() const override { return true; }
+};
+
+// An in-between frame that spins and rotations turn has 40 twips more room on every side than
+// the outline's pixel of margin; one that nothing turns has the margin alone.
+TEST(RealShapes, AnInBetweenFrameThatTurnsHasRoomForTheTurn) {
+    for (bool turning : {false, true}) {
+        SCOPED_TRACE(turning);
+        VertexSwfMovie m;
+        if (turning) m.parent->AddEffect(EffectList::SpinRotate, std::make_unique<TurningEffect>());
+        m.PutSquare(m.AddFrame(1), 0, 0x0000FF);
+        m.PutSquare(m.AddFrame(0), 100, 0xFF0000);
+        const std::vector<import::ShapeTag> shapes = ExportedShapes(m, 8, 3);
+        ASSERT_EQ(shapes.size(), 3u);
+        // The square of the in-between frame spans 50 .. 90 pixels across, 0 .. 40 down.
+        const Rect& b = shapes[1].bounds;
+        const int room = turning ? 40 : 0;
+        EXPECT_EQ(b.xMin.value, 1000 - 20 - room);
+        EXPECT_EQ(b.xMax.value, 1800 + 20 + room);
+        EXPECT_EQ(b.yMin.value, -20 - room);
+        EXPECT_EQ(b.yMax.value, 800 + 20 + room);
+        // The key frames keep the margin alone.
+        EXPECT_EQ(shapes[0].bounds.xMin.value, -20);
+        EXPECT_EQ(shapes[2].bounds.xMax.value, 2800 + 20);
+    }
 }
 
 }  // namespace

@@ -192,6 +192,38 @@ TEST(VertexShapeTween, SolidToGradientBlendsThroughAStandInWithoutTouchingTheSta
     EXPECT_EQ(b.GetGradient(), given);
 }
 
+// Whether a tween changes from its start to its end compares the gradients its steps blend: a
+// solid fill compares as its stand-in.
+TEST(VertexShapeTween, AChangeOfTheFillsGradientIsAChange) {
+    VertexShape s;
+    s.MakeParents(3);
+    const std::vector<Pt> points{{0, 0}, {10, 0}, {0, 10}};
+    auto& red = s.State(0, 0, Range(3), points, MakeRgb(255, 0, 0));
+    const auto gradientState = [&](ColorRef second) -> NSidedByFrame& {
+        auto& state = s.State(0, 0, Range(3), points, MakeRgb(255, 0, 0));
+        auto g = std::make_unique<CGradient>();
+        g->AddBand(std::make_unique<CGradientBand>(MakeRgb(255, 0, 0), 0.0f, 0));
+        g->AddBand(std::make_unique<CGradientBand>(second, 1.0f, 0));
+        state.SetGradient(std::move(g));
+        return state;
+    };
+    auto& redToGreen = gradientState(MakeRgb(0, 255, 0));
+    auto& allRed = gradientState(MakeRgb(255, 0, 0));
+    const struct {
+        const char* name;
+        NSidedByFrame *from, *to;
+        int changes;
+    } rows[] = {{"solid red to a red-to-green gradient", &red, &redToGreen, 1},
+                {"a red-to-green gradient to solid red", &redToGreen, &red, 1},
+                {"solid red to an all-red gradient", &red, &allRed, 0},
+                {"the same gradient at both ends", &redToGreen, &redToGreen, 0}};
+    for (const auto& r : rows) {
+        CTweenShapeWV t(nullptr, 1, 0, r.from, 3, r.to, 0);
+        t.Build();
+        EXPECT_EQ(t.ChangesOverSteps(), r.changes) << r.name;
+    }
+}
+
 TEST(VertexShapeTween, PolarTurnAboutTheRotationPointEndsOnTheLastStep) {
     VertexShape s;
     s.MakeParents(1);
@@ -432,13 +464,13 @@ TEST(VertexShapeTween, WindingBoundsAndKinds) {
     t.SetFloatOverride(CTweenShape::kZoomStart, 2.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 2.0f);
     RectI zoomed;
-    t.GetStepBounds(zoomed, PointF{}, 1.0f, 1);
+    EXPECT_TRUE(t.GetStepBounds(zoomed, PointF{}, 1.0f, 1));
     EXPECT_EQ(zoomed.Width(), 20);
     EXPECT_EQ(zoomed.left, -5);
     RectI plain;
     t.SetFloatOverride(CTweenShape::kZoomStart, 1.0f);
     t.SetFloatOverride(CTweenShape::kZoomEnd, 1.0f);
-    t.GetStepBounds(plain, PointF{100, 0}, 1.0f, 0);
+    EXPECT_FALSE(t.GetStepBounds(plain, PointF{100, 0}, 1.0f, 0));
     EXPECT_EQ(plain.left, 100);
     EXPECT_EQ(plain.Width(), 10);
 

@@ -1,6 +1,6 @@
 // Movie-wide walks of a shape: motion-path lay-out and the move lock it puts
-// on the key frames between the ends, unused shapes, the key frames effects
-// need, and the SWF placement of a state.
+// on the key frames between the ends, unused shapes and the next level, the key
+// frames effects need, and the SWF placement of a state.
 
 #include <gtest/gtest.h>
 
@@ -210,6 +210,30 @@ TEST(ShapeUse, AShapeHeldOnlyByAnAlternateFrameHasNoKeyFrameRange) {
     alt.parent->FindKeyFrameRange(alt.movie, first, last);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(last, -1);
+    // Still in use: the export keeps its depth.
+    EXPECT_FALSE(alt.parent->IsUnused(alt.movie));
+}
+
+TEST(ShapeUse, UnusedWhenNoKeyFrameAndNoAlternateFrameHoldsTheShape) {
+    MotionMovie m({0, 0});
+    EXPECT_TRUE(m.parent->IsUnused(m.movie));
+    m.Place(1, 10, 10);
+    EXPECT_FALSE(m.parent->IsUnused(m.movie));
+    // Another movie's frames hold nothing of it.
+    CFunMovie other;
+    EXPECT_TRUE(m.parent->IsUnused(other));
+}
+
+TEST(ShapeLevels, TheNextLevelInTheDocumentIsOneAboveItsCurrentMoviesHighest) {
+    MotionMovie m({0});
+    m.parent->m_nLevel = 4;
+    NSidedShape next("next", 1);
+    // No current movie: the level of the first shape of an empty movie.
+    next.AssignNextLevelInDocument(m.doc);
+    EXPECT_EQ(next.GetLevel(), 0);
+    m.doc.SetCurrentMovie(nullptr, &m.movie);
+    next.AssignNextLevelInDocument(m.doc);
+    EXPECT_EQ(next.GetLevel(), 5);
 }
 
 // An effect with settable kind answers and key-frame spans.

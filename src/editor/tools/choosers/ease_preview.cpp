@@ -24,7 +24,6 @@ std::optional<std::string> EaseTestPageHost::ExportFromMainMovie(int dx, int dy)
         page = MakeMovieTestPage(m_Doc, dx, dy);
     }
     if (!page) return std::nullopt;
-    m_Doc.m_strTestPagePath = page->string();
     return m_Doc.m_strTestPagePath;
 }
 

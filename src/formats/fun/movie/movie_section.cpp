@@ -202,7 +202,9 @@ bool EnterNestedMovie(BodyParse& parse, CFunMovieHolder* holder, const char* tag
     if (!movie || IsMovieOpenForReading(parse, movie)) {
         return parse.In().BadValue(tag, className);
     }
-    if (parse.NestingDepth() >= kMaxMovieNesting) return parse.In().Refuse(kNestingRefused);
+    // Counted from the main movie: a read into a movie deep in the tree may nest only the rest.
+    if (parse.NestingDepth() + parse.Reader().RecordedMovieDepth() >= kMaxMovieNesting)
+        return parse.In().Refuse(kNestingRefused);
     parse.PushNested(holder, movie, ListSizesOf(*movie));
     return true;
 }

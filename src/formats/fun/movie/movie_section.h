@@ -41,9 +41,9 @@ bool ReadMovieHeader(FunReader& in, CFunMovie& movie, FunDocContext& doc, bool a
 // document's current movie with base counts from its lists; it refuses (with
 // "bad value for <tag> in <className>") a movie that is already being read
 // further out, which would nest a movie in itself, and refuses the whole text
-// (kNestingRefused) at a movie deeper than kMaxMovieNesting below the movie read
-// into. LeaveNestedMovie goes back to the enclosing movie; false when no nested
-// movie is open.
+// (kNestingRefused) at a movie deeper than kMaxMovieNesting below the document's
+// main movie (the depth of the movie read into counts). LeaveNestedMovie goes back to the enclosing movie; false when
+// no nested movie is open.
 //
 // The save, the export, the drawing and the other walks over a document's movies
 // go down one call a level: a text of many thousands of nested clips would open
