@@ -1,5 +1,7 @@
 #include "formats/fun/body_parser.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -75,14 +77,56 @@ std::vector<CFunMovie*> BodyParse::EnclosingMovies() const {
     return movies;
 }
 
+namespace {
+
+// A document's records come in a few kinds over and over (a state, then its vertices one after
+// another): the handlers of the last few short tags are kept with the tags' bytes, so that most
+// record lines are told by one comparison instead of a hash and a table's search.
+class RecentTags {
+public:
+    explicit RecentTags(const KindRegistry& tags) : m_tags(tags) {}
+
+    const FunTagHandler* Find(std::string_view line) {
+        if (line.size() > kLongest) return m_tags.FindFunTag(line);
+        const std::uint64_t key = KeyOf(line);
+        for (const Entry& e : m_entries)
+            if (e.key == key && e.handler) return e.handler;
+        const FunTagHandler* handler = m_tags.FindFunTag(line);
+        if (handler) {
+            m_entries[m_next] = Entry{key, handler};
+            m_next = (m_next + 1) % m_entries.size();
+        }
+        return handler;
+    }
+
+private:
+    // A tag of up to seven bytes and its length in one word: equal words, equal tags.
+    static constexpr std::size_t kLongest = 7;
+    static std::uint64_t KeyOf(std::string_view line) {
+        std::uint64_t key = line.size();
+        for (std::size_t i = 0; i < line.size(); ++i)
+            key |= std::uint64_t{static_cast<unsigned char>(line[i])} << (8 * (i + 1));
+        return key;
+    }
+    struct Entry {
+        std::uint64_t key = 0;
+        const FunTagHandler* handler = nullptr;
+    };
+    const KindRegistry& m_tags;
+    std::array<Entry, 4> m_entries{};
+    std::size_t m_next = 0;
+};
+
+}  // namespace
+
 bool ParseBody(FunReader& in, CFunFile& reader) {
     BodyParse parse(in, reader);
     FunDocContext& doc = reader.Doc();
-    const KindRegistry& tags = doc.Kinds();
+    RecentTags tags(doc.Kinds());
     doc.m_Settings.m_strRippleMode.clear();
     std::string_view line;
     while (in.NextLine(line)) {
-        const FunTagHandler* handler = tags.FindFunTag(line);
+        const FunTagHandler* handler = tags.Find(line);
         if (!handler) return in.Fail("unknown tag " + std::string(line));
         if (!(*handler)(parse)) return false;
         if (parse.ended) return true;
