@@ -80,8 +80,8 @@ std::vector<CFunMovie*> BodyParse::EnclosingMovies() const {
 namespace {
 
 // A document's records come in a few kinds over and over (a state, then its vertices one after
-// another): the handlers of the last few short tags are kept with the tags' bytes, so that most
-// record lines are told by one comparison instead of a hash and a table's search.
+// another): the handlers of the short tags met are kept by the tags' bytes, so that most record
+// lines are told by one comparison instead of a hash and a table's search.
 class RecentTags {
 public:
     explicit RecentTags(const KindRegistry& tags) : m_tags(tags) {}
@@ -89,13 +89,10 @@ public:
     const FunTagHandler* Find(std::string_view line) {
         if (line.size() > kLongest) return m_tags.FindFunTag(line);
         const std::uint64_t key = KeyOf(line);
-        for (const Entry& e : m_entries)
-            if (e.key == key && e.handler) return e.handler;
+        Entry& e = m_entries[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
+        if (e.key == key && e.handler) return e.handler;
         const FunTagHandler* handler = m_tags.FindFunTag(line);
-        if (handler) {
-            m_entries[m_next] = Entry{key, handler};
-            m_next = (m_next + 1) % m_entries.size();
-        }
+        if (handler) e = Entry{key, handler};
         return handler;
     }
 
@@ -112,9 +109,9 @@ private:
         std::uint64_t key = 0;
         const FunTagHandler* handler = nullptr;
     };
+    static constexpr int kSlotBits = 6;
     const KindRegistry& m_tags;
-    std::array<Entry, 4> m_entries{};
-    std::size_t m_next = 0;
+    std::array<Entry, std::size_t{1} << kSlotBits> m_entries{};
 };
 
 }  // namespace
