@@ -96,20 +96,11 @@ std::string NamesOf(const std::vector<int>& ids) {
     return text;
 }
 
-// One state's row of a table: its name, then its commands' names, four spaces in and lines of at
-// most 120 characters.
+// One state's row of a table: its name, then its commands' names, one a line four spaces in, so
+// that a command whose answer moves is one line of the table's diff.
 void WriteState(std::ostream& out, const std::string& state, const std::vector<int>& ids) {
     out << "{\"" << state << "\", {\n";
-    std::string line;
-    for (int id : ids) {
-        const std::string item = NameOf(id) + ",";
-        if (!line.empty() && line.size() + 1 + item.size() > 120) {
-            out << line << "\n";
-            line.clear();
-        }
-        line += line.empty() ? "    " + item : " " + item;
-    }
-    if (!line.empty()) out << line << "\n";
+    for (int id : ids) out << "    " << NameOf(id) << ",\n";
     out << "}},\n";
 }
 
