@@ -8,7 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
@@ -20,6 +19,7 @@
 #include "editor/controller/play_page_dialogs.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::test {
 

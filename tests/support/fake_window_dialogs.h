@@ -15,7 +15,6 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/button_sound_dialogs.h"
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/configure_wizards.h"
@@ -25,6 +24,7 @@
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/window_panes.h"
 #include "editor/dialogs/preferences_model.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::test {
 

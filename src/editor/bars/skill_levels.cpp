@@ -1,8 +1,8 @@
 #include "editor/bars/skill_levels.h"
 
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 
 namespace glim::editor::bars {
 

@@ -4,8 +4,8 @@
 // answers through LevelShell; the bars and palettes are the window's BarSet and PaletteSlots.
 
 #include "editor/bars/bar_set.h"
-#include "editor/commands/command_ids.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
 
 #include <set>
 #include <utility>

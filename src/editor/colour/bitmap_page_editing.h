@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/app/external_editors.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 class MainWindowController;

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/dialogs/gradient_page.h"
+#include "editor/table/command_ids.h"
 #include "geom/color.h"
 #include "geom/rect.h"
 #include "model/shape/paint_ops.h"

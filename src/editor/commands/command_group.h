@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_registry.h"
-#include "editor/commands/command_table.h"
 #include "editor/controller/tool_state.h"
+#include "editor/table/command_registry.h"
+#include "editor/table/command_table.h"
 
 namespace glim::editor {
 

@@ -6,12 +6,12 @@
 #include "document/media_objects.h"
 #include "document/movie_insert.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/import_dialogs.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

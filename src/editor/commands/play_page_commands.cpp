@@ -2,11 +2,11 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/controller/frame_play_shell.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/web_code_model.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
 
 namespace glim::editor {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/button_windows.h"
 #include "editor/controller/clip_windows.h"
+#include "editor/table/command_ids.h"
 #include "geom/geom_types.h"
 
 namespace glim {

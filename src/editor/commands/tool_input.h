@@ -5,8 +5,8 @@
 // tool or tracker they armed. None of the commands edits the document; they set the tool, the
 // tracker, the cursor and the scope that the view and the editing commands read.
 
-#include "editor/commands/command_registry.h"
 #include "editor/commands/tracker_commands.h"
+#include "editor/table/command_registry.h"
 #include "editor/tools/drag_timer.h"
 #include "editor/tools/gesture_state.h"
 #include "editor/tools/overlays.h"

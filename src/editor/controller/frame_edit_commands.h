@@ -4,7 +4,7 @@
 // then steps back in the current key frame. The deleted key frames wait here, apart from the
 // frame clipboard, so that a copy of frames is never pasted by Undo.
 
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,6 @@
 // window maps its actions to these ids and forwards them here; the drawing view asks here what to
 // draw and whom to give the mouse.
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/tool_input.h"
@@ -25,6 +24,7 @@
 #include "editor/controller/window_stages.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/paint_ops.h"

@@ -4,9 +4,9 @@
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/table/command_ids.h"
 #include "render/frame/draw_extent.h"
 
 #include <algorithm>

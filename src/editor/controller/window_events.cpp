@@ -11,9 +11,9 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 // Symbol Library), each through the seam the window gives for it, so that a preview or a layout
 // change closes them and opens them again.
 
-#include "editor/commands/command_registry.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/table/command_registry.h"
 
 namespace glim::editor {
 

@@ -3,9 +3,9 @@
 // the single-step position, and the window side the preview asks for (the bars, panes and stage
 // placement it changes around a play), reached through the controller.
 
-#include "editor/commands/command_registry.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/table/command_registry.h"
 #include "model/tween/movie_stepper.h"
 
 #include <memory>

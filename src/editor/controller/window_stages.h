@@ -2,7 +2,7 @@
 // The window's own small command families: stepping through the key frames and tweens, Zoom None
 // and Exit; and the document's menu commands (new, open, save, export).
 
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 namespace glim::editor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/score/score_pages.h"
+#include "editor/table/command_ids.h"
 #include "geom/rect.h"
 
 namespace glim {

@@ -1,7 +1,7 @@
 #include "editor/palettes/selection_scope_bar.h"
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::palettes {
 

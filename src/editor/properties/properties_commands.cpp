@@ -4,10 +4,10 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/properties/model_gathering.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/app/external_editors.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 namespace app {

@@ -6,11 +6,11 @@
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
-#include "editor/commands/control_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/pane_parts.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/symbol_library.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/control_ids.h"
 
 namespace glim::editor {
 class MainWindowController;

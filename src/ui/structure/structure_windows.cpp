@@ -3,8 +3,6 @@
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/control_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
@@ -12,6 +10,8 @@
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "editor/structure/tree_paint.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/control_ids.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/draw/draw_geometry.h"
 #include "editor/tools/draw/new_shape.h"
 #include "editor/tools/mouse_tool.h"

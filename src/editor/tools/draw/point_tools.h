@@ -3,7 +3,7 @@
 // delete points, and mark the rotation joints of bones. The shapes' own operations do the
 // geometry; the tools choose the shape that takes the click and record the undo states.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

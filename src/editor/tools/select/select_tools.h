@@ -2,7 +2,7 @@
 // The select/move tools of shapes, points and joints in each frame scope, Share Joints, the zoom
 // and pan tools, and the pick and stage tools.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // Shapes / Add Text: a click on the stage asks for a text and its font and places a new text
 // shape at the clicked point; Add Centered Text does the same at the stage's centre.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
 
 namespace glim::editor {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {

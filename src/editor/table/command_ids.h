@@ -14,7 +14,7 @@ enum CommandId : int {
 // Every row's id, with the number it stands for.
 #define COMMAND(id_, number_, ...) id_ = number_,
 #define SEPARATOR(menus_, popup_)
-#include "editor/commands/command_rows.inc"
+#include "editor/table/command_rows.inc"
 #undef SEPARATOR
 #undef COMMAND
 
