@@ -41,6 +41,14 @@ constexpr CommandRow kCommandRows[] = {
 #undef SEPARATOR
 #undef COMMAND
 
+// The id enum takes the rows' ids from a file the build writes from these rows: each row's number is
+// the one its id stands for.
+#define COMMAND(id_, number_, ...) static_assert(id_ == (number_), #id_ " stands for another number than its row's");
+#define SEPARATOR(menus_, popup_)
+#include "editor/table/command_rows.inc"
+#undef SEPARATOR
+#undef COMMAND
+
 // The main menus' items in the rows' order: a command (its row says where it stands) or a
 // separator in the menus and pop-up given.
 struct MenuStep {
