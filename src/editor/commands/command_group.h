@@ -10,29 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "editor/controller/tool_state.h"
+#include "editor/context/tool_state.h"
 #include "editor/table/command_registry.h"
 #include "editor/table/command_table.h"
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // A family of the window's commands: it reads and changes the window's state through the
 // controller, and stays with the window that made it.
 class FrameCommandFamily : public CommandHandler {
 public:
-    explicit FrameCommandFamily(MainWindowController& frame) : m_Frame(frame) {}
+    explicit FrameCommandFamily(EditorContext& frame) : m_Frame(frame) {}
     FrameCommandFamily(const FrameCommandFamily&) = delete;
     FrameCommandFamily& operator=(const FrameCommandFamily&) = delete;
 
 protected:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 class CommandGroup : public FrameCommandFamily {
 public:
-    explicit CommandGroup(MainWindowController& frame) : FrameCommandFamily(frame) {}
+    explicit CommandGroup(EditorContext& frame) : FrameCommandFamily(frame) {}
 
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.

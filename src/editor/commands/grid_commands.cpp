@@ -4,8 +4,8 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/choice_dialogs.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/table/command_ids.h"
 

@@ -4,7 +4,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"

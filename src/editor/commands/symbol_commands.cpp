@@ -5,7 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/controller/symbol_dialogs.h"

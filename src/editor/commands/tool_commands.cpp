@@ -1,7 +1,7 @@
 #include "editor/commands/tool_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/table/command_ids.h"

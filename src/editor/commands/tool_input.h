@@ -15,14 +15,14 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ViewInputTarget;
 class CMouseTool;
 class ToolSet;
 
 class ToolInput : public CommandHandler, public TrackerStarter {
 public:
-    explicit ToolInput(MainWindowController& frame);
+    explicit ToolInput(EditorContext& frame);
     ~ToolInput() override;
     ToolInput(const ToolInput&) = delete;
     ToolInput& operator=(const ToolInput&) = delete;
@@ -122,16 +122,16 @@ private:
     // then draws or selects with it; checked while it is armed.
     class ArmedTools : public CommandHandler {
     public:
-        explicit ArmedTools(MainWindowController& frame) : m_Frame(frame) {}
+        explicit ArmedTools(EditorContext& frame) : m_Frame(frame) {}
         bool IsCommandEnabled(int commandId) const override;
         bool RunCommand(int commandId) override;
         bool IsCommandChecked(int commandId) const override;
 
     private:
-        MainWindowController& m_Frame;
+        EditorContext& m_Frame;
     };
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     GestureState m_Gesture;
     OverlayList m_Overlays;
     DragTimer m_DragTimer{m_Gesture};

@@ -46,6 +46,7 @@ MainWindowController::MainWindowController(app::CFunApp& app)
     m_pFrameEdits = std::make_unique<FrameEditCommands>(*this);
     m_pInput = std::make_unique<ToolInput>(*this);
     RegisterBuiltinTools(m_pInput->Tools(), *this);
+    m_Panes.SetPropertiesPanel(&m_pCommands->Properties().Manager());
     RegisterCommands();
 }
 

@@ -12,12 +12,12 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // The preview's state and commands, with the window side it asks for (PreviewShell).
 class WindowPreview : public PreviewShell, public PreviewController, public StepPositionView {
 public:
-    explicit WindowPreview(MainWindowController& frame);
+    explicit WindowPreview(EditorContext& frame);
     ~WindowPreview() override;
 
     // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
@@ -86,7 +86,7 @@ private:
         WindowPreview& m_Preview;
     };
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;

@@ -6,8 +6,9 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/stage_view.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

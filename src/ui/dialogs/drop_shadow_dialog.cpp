@@ -44,7 +44,7 @@ QSpinBox* ShadowSpin(int maximum, int value, QWidget* parent) {
 
 }  // namespace
 
-DropShadowDialog::DropShadowDialog(editor::MainWindowController& frame, const CShapeParent& shape, QWidget* parent)
+DropShadowDialog::DropShadowDialog(editor::EditorContext& frame, const CShapeParent& shape, QWidget* parent)
     : QDialog(parent), m_Frame(frame), m_Model(frame, shape) {
     setObjectName("DropShadow384");
     setWindowTitle(editor::kDropShadowCaption);

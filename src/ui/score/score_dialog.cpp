@@ -25,7 +25,8 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/nudge_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/score_state.h"
 #include "editor/score/frame_ruler.h"
 #include "editor/score/score_pages.h"
 #include "editor/table/command_ids.h"
@@ -339,7 +340,7 @@ void StoryboardView::paintEvent(QPaintEvent* event) {
 
 // ---- the window ----
 
-ScoreDialog::ScoreDialog(editor::MainWindowController& frame, QWidget* parent)
+ScoreDialog::ScoreDialog(editor::EditorContext& frame, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_pModel(std::make_unique<ScoreWindow>(frame)) {
     setObjectName("ScoreTimeline");
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -24,7 +24,7 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -103,7 +103,7 @@ private:
 class ScoreDialog : public QWidget {
     Q_OBJECT
 public:
-    ScoreDialog(editor::MainWindowController& frame, QWidget* parent);
+    ScoreDialog(editor::EditorContext& frame, QWidget* parent);
     ~ScoreDialog() override;
 
     editor::score::ScoreWindow& Model() { return *m_pModel; }

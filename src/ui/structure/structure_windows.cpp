@@ -3,7 +3,8 @@
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/window_preview.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
 #include "editor/structure/scenes_panel.h"
@@ -503,7 +504,7 @@ void KeyFramesWindow::moveEvent(QMoveEvent* event) {
 
 // ---- the main window's structure panes
 
-StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow)
+StructureWindows::StructureWindows(editor::EditorContext& frame, QWidget* mainWindow)
     : QObject(mainWindow),
       m_Frame(frame),
       m_pMainWindow(mainWindow),

@@ -36,7 +36,7 @@ class SymbolLibraryWindow;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 namespace glim::editor::structure {
 class CTreeCtrlEx;
@@ -267,7 +267,7 @@ private:
 class StructureWindows : public QObject, private editor::PaneSeam, private editor::structure::PanesWindow {
     Q_OBJECT
 public:
-    StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow);
+    StructureWindows(editor::EditorContext& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
     // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
@@ -316,7 +316,7 @@ private:
     int OpenCommand() const override;
     void OpenPane() override;
 
-    editor::MainWindowController& m_Frame;
+    editor::EditorContext& m_Frame;
     QWidget* m_pMainWindow;
     std::unique_ptr<editor::structure::StructurePanes> m_pPanes;
     QPointer<MovieOverviewWindow> m_pOverview;

@@ -7,7 +7,7 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ToolSet;
 
 namespace draw {
@@ -21,7 +21,7 @@ inline constexpr const char* kAppendPointUndo = "Append point";
 inline constexpr const char* kDeletePointUndo = "Delete point";
 
 // Adds the point editing tools to the tool set, one object per command.
-void AddPointTools(ToolSet& tools, MainWindowController& owner);
+void AddPointTools(ToolSet& tools, EditorContext& owner);
 
 }  // namespace draw
 }  // namespace glim::editor

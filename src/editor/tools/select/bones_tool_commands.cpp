@@ -10,7 +10,7 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/draw/new_shape.h"
 #include "kinds/vertex/vertex_shape.h"
