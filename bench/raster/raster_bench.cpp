@@ -34,6 +34,7 @@
 
 #include <unistd.h>
 
+#include "../../tests/support/pixel_texture.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/gradient_fillers.h"
 #include "render/raster/render_records.h"

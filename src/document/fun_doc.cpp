@@ -29,15 +29,6 @@ namespace glim {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string WithTrailingSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
-}  // namespace
-
 bool HasFileExtension(const std::string& path, const std::string& ext) {
     size_t dot = path.rfind('.');
     if (dot == std::string::npos) return false;
@@ -249,12 +240,11 @@ void CFunDoc::TraceToBugReport(const std::string& message) {
 
 std::string CFunDoc::MakeRelativePath(const std::string& name) const {
     if (m_strDocFolder.empty()) return name;
-    if (WithTrailingSlash(ProgramFolder()) == m_strDocFolder) return name;
+    if (app::PathInfo::AddTrailingSlash(ProgramFolder(), true) == m_strDocFolder) return name;
     if (name.empty() || (name[0] != '/' && name[0] != '\\')) return name;
-    fs::path rel = fs::path(name).lexically_normal().lexically_relative(fs::path(m_strDocFolder).lexically_normal());
-    if (rel.empty()) return name;
-    std::string text = rel.generic_string();
-    if (text.rfind("./", 0) == 0) text.erase(0, 2);
+    const app::PathInfo path(fs::path(name).lexically_normal().string());
+    const std::string text =
+        path.MakeRelative(fs::path(app::PathInfo::RemoveTrailingSlash(m_strDocFolder)).lexically_normal().string());
     if (text.empty() || text == ".") return name;
     return app::HostToStoredPath(text);
 }
@@ -264,8 +254,10 @@ std::string CFunDoc::MakeFullPath(const std::string& name) const {
     if (!name.empty() && name[0] == '/') return name;
     std::string host = app::StoredToHostPath(name);
     if (m_strDocFolder.empty()) return host;
-    std::string full = (fs::path(m_strDocFolder) / host).lexically_normal().string();
-    if (full.empty()) return m_strDocFolder + host;
+    // A bare file name has no folder of its own to resolve: it lies in the document folder.
+    const app::PathInfo path(host);
+    const std::string full = path.IsRelative() ? path.MakeAbsolute(m_strDocFolder) : std::string();
+    if (full.empty()) return app::PathInfo::AddTrailingSlash(m_strDocFolder, true) + host;
     return full;
 }
 

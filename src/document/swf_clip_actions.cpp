@@ -79,7 +79,7 @@ void AttachClipActions(swf::BodyExportOptions& body, swf::NestedMovieExport& nes
             if (ok && &kf == movie.GetKeyFrame(index)) {
                 std::string kept = std::move(ctx->scriptPrefix);
                 ctx->scriptPrefix.clear();
-                ok = WriteComponentFrameScript(w, movie, index, 0, PointI{0, 0}, *ctx);
+                ok = WriteComponentFrameScript(w, movie, index, 0, *ctx);
                 ctx->scriptPrefix = std::move(kept);
             }
             ok = ok && WriteFrameActions(w, kf, *ctx);

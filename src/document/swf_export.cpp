@@ -164,7 +164,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
         // The Flash 6 components a key frame shows first are set up by a frame script of their
         // own, before the frame's actions.
         if (&kf == movie.GetKeyFrame(i) && !options.preloaderBody &&
-            !WriteComponentFrameScript(w, movie, i, 0, PointI{options.stageOffsetX, options.stageOffsetY}, actions))
+            !WriteComponentFrameScript(w, movie, i, 0, actions))
             return false;
         return WriteFrameActions(w, kf, actions);
     };

@@ -294,9 +294,9 @@ TEST_F(ClipExport, AStillClipsFilterFollowsItsCourseFrameByFrame) {
         EXPECT_NEAR(distances[f], -14.0 + 28.0 * static_cast<double>(f) / 5.0, 0.01) << "frame " << f;
 }
 
-// Between two key frames a movie clip is moved to its new place, while a component keeps the
-// placement it entered with: its clip is set up where it was first placed.
-TEST_F(ClipExport, AComponentKeepsItsFirstPlacementWhereAClipIsMoved) {
+// Between two key frames a movie clip is moved to its new place, and so is a component: the movie
+// shows it where each key frame has it, as the editor does.
+TEST_F(ClipExport, AComponentIsMovedToItsNextPlaceAsAClipIs) {
     for (bool component : {false, true}) {
         SCOPED_TRACE(component ? "component" : "movie clip");
         auto doc = NewDoc();
@@ -343,10 +343,6 @@ TEST_F(ClipExport, AComponentKeepsItsFirstPlacementWhereAClipIsMoved) {
         ASSERT_EQ(frames[0].size(), 1u);
         const swf::test::ReadPlace3& entered = frames[0][0];
         EXPECT_NE(entered.characterId, 0);
-        if (component) {
-            EXPECT_TRUE(frames[1].empty()) << "the component stays where it entered";
-            continue;
-        }
         ASSERT_EQ(frames[1].size(), 1u);
         EXPECT_EQ(frames[1][0].depth, entered.depth);
         EXPECT_EQ(frames[1][0].characterId, 0) << "moved, not placed anew";

@@ -105,6 +105,14 @@ TEST(InstalledFonts, AFaceIsMatchedToAnInstalledFamilyAliasesFirst) {
     // A face with no alias still gives an installed family, one the font list names.
     const std::string other = InstalledFaceFor("No Such Face 12345");
     EXPECT_NE(InstalledFonts().Find(other), nullptr) << other;
+
+    // Only an alias stands in for a face: an installed face needs none, and the family any
+    // unknown name is drawn with is no stand-in.
+    const std::pair<const char*, const char*> standIns[] = {{"Arial", "Liberation Sans"},
+                                                            {"Courier New", "Liberation Mono"},
+                                                            {"DejaVu Sans", ""},
+                                                            {"No Such Face 12345", ""}};
+    for (const auto& [face, standIn] : standIns) EXPECT_EQ(StandInFaceFor(face), standIn) << face;
 }
 
 // The text message's rows: its font among the installed ones, the styles that font offers and its

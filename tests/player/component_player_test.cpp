@@ -237,5 +237,54 @@ TEST(ComponentPlayer, ControlsAnswerTheMouse) {
     }
 }
 
+// Interface components moved from key frame to key frame: in the movie each stands where the
+// last key frame has it, a Flash 8 push button and a Flash 6 check box alike, the move after the
+// second key frame too.
+TEST(ComponentPlayer, ComponentsGoWhereEachKeyFrameHasThem) {
+    const fs::path folder = platform::PrivateTempFolder() / ("moved-components-" + std::to_string(std::rand()));
+    fs::create_directories(folder);
+    ComponentMovie m;
+    auto* button = m.Add<CShapePushButton, CPushButtonByFrame>("btn8", 40, 30, 100, 22);
+    ASSERT_TRUE(button->AttachMovieClip(m.doc, true));
+    m.Add<CShapeCheckBox, CCheckBoxByFrame>("chk1", 40, 100, 12, 12);
+    // Two more key frames, each with everything 100 pixels further right.
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_EQ(m.doc.AddCopyOfFrame(k - 1, 0), k);
+        CKeyFrame& kf = *m.doc.GetKeyFrame(k);
+        for (int i = 0; i < kf.GetShapeCount(); ++i) kf.GetShape(i)->MoveBy(100, 0);
+    }
+    const fs::path swf = m.Export(folder, "moved");
+    std::ifstream in(swf, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // The movie's last frame: the ShowFrame tags counted by the stop's own search.
+    int last = 0;
+    for (std::vector<uint8_t> probe = bytes; testing::StopAtFrame(probe, last + 1); probe = bytes) ++last;
+    ASSERT_GE(last, 2);
+    ASSERT_TRUE(testing::StopAtFrame(swf, folder / "moved-last.swf", last));
+    // Where each control stands first and where the last key frame has it: the button's face just
+    // inside its left edge, the check box's left edge.
+    const std::vector<std::pair<int, int>> buttonFirst{{44, 34}, {46, 36}}, buttonLast{{244, 34}, {246, 36}};
+    const std::vector<std::pair<int, int>> boxFirst{{39, 106}, {40, 106}, {41, 106}},
+        boxLast{{239, 106}, {240, 106}, {241, 106}};
+    std::vector<std::pair<int, int>> probes;
+    for (const auto* set : {&buttonFirst, &buttonLast, &boxFirst, &boxLast})
+        probes.insert(probes.end(), set->begin(), set->end());
+    const testing::PlayResult r = testing::PlaySwf(folder / "moved-last.swf", testing::StoppedOptions(probes));
+    ASSERT_TRUE(r.ran) << r.runError;
+    ASSERT_TRUE(r.Traced(testing::kStoppedTrace));
+    EXPECT_TRUE(testing::ErrorsBesidesMissingResources(r).empty()) << testing::ErrorsBesidesMissingResources(r).front();
+    auto drawn = [&r](const std::vector<std::pair<int, int>>& at) {
+        return std::any_of(at.begin(), at.end(), [&r](const std::pair<int, int>& p) {
+            const testing::PlayedPixel* px = r.Pixel(p.first, p.second);
+            return px && px->r + px->g + px->b < 3 * 240;
+        });
+    };
+    EXPECT_TRUE(drawn(buttonLast)) << "the push button stands where the last key frame has it";
+    EXPECT_FALSE(drawn(buttonFirst));
+    EXPECT_TRUE(drawn(boxLast)) << "the check box stands where the last key frame has it";
+    EXPECT_FALSE(drawn(boxFirst));
+}
+
 }  // namespace
 }  // namespace glim

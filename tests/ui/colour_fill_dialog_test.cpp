@@ -39,11 +39,13 @@
 #include "support/selected_text.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/colour_fill_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/mainframe/tool_colour_window.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::test {
 namespace {
@@ -86,6 +88,52 @@ TEST_F(ShellTest, ColourFillSolidFieldsClampAndFollowTheHexText) {
     EXPECT_EQ(d.Model().GetColor(), MakeRgb(255, 128, 0)) << "a refused text leaves the colour";
 }
 
+// A dialog's colour swatch opens "Line Color" on its colour: OK hands the swatch the colour and
+// the transparency (0..255) chosen there, Cancel leaves the swatch as it was.
+TEST_F(ShellTest, ASwatchTakesTheColourItsDialogHandsItOnOkOnly) {
+    for (bool ok : {true, false}) {
+        ui::ColourSwatch swatch({MakeRgb(1, 2, 3), 64});
+        swatch.m_Chooser = ui::ChooseColourWithDialog;
+        int answered = 0;
+        std::string title;
+        AnswerNextModal<ui::ColourFillDialog>(
+            [&](ui::ColourFillDialog& d) {
+                title = d.windowTitle().toStdString();
+                d.red->setText("200");
+                d.green->setText("100");
+                d.blue->setText("50");
+                d.transparency->setText("50");
+                (ok ? d.ok : d.cancel)->click();
+            },
+            answered);
+        EXPECT_EQ(swatch.Choose(), ok);
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(title, "Line Color");
+        EXPECT_EQ(swatch.Value().colour, ok ? MakeRgb(200, 100, 50) : MakeRgb(1, 2, 3)) << ok;
+        EXPECT_EQ(swatch.Value().transparency, ok ? 128 : 64) << ok;
+    }
+}
+
+// Enter in a page's field is the dialog's OK (its default button) and Escape its Cancel: the page
+// passes them to its host and stays the host's.
+TEST_F(ShellTest, EnterAndEscapeInAPageAnswerTheColourDialog) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        int handed = 0;
+        ui::ColourFillDialog d(
+            std::make_unique<ecol::SwatchColourDialog>(MakeRgb(1, 2, 3), 0, [&handed](ColorRef, int) { ++handed; }),
+            app::kSkillAdvanced, nullptr);
+        d.show();
+        d.red->setText("200");
+        int closed = -1;
+        QObject::connect(&d, &QDialog::finished, &d, [&closed](int result) { closed = result; });
+        QTest::keyClick(d.red, key);
+        EXPECT_EQ(closed, key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected) << key;
+        EXPECT_EQ(handed, key == Qt::Key_Return ? 1 : 0) << key;
+        ASSERT_NE(d.FindPage(ecol::kSolidPage), nullptr);
+        EXPECT_NE(d.FindPage(ecol::kSolidPage)->page, nullptr) << key;
+    }
+}
+
 TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
     ui::ColourFillDialog d(NewShapeFill(0, 0), app::kSkillAdvanced, nullptr);
     d.show();
@@ -95,7 +143,18 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
 
     d.gradientKind->click();
     EXPECT_EQ(d.Model().Kind(), ecol::kGradientKind);
-    EXPECT_EQ(d.pages->currentIndex(), 1);
+    ASSERT_NE(d.GetCurrentPage(), nullptr);
+    EXPECT_EQ(d.GetCurrentPage()->pageId, ecol::kGradientPage);
+    // The host's pages: the one on view fills the place of control 1079, the others are hidden.
+    for (int id : {ecol::kSolidPage, ecol::kBitmapPage, ecol::kGradientPage}) {
+        const ui::HostedPage* record = d.FindPage(id);
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(record->page, nullptr);
+        EXPECT_EQ(record->page->isVisible(), id == ecol::kGradientPage) << id;
+        EXPECT_EQ(record->page->parentWidget(), d.pagePlace);
+        EXPECT_EQ(record->page->geometry(), d.pagePlace->rect()) << id;
+    }
+
     for (QPushButton* b : {d.rotate, d.scale, d.translate}) EXPECT_TRUE(b->isVisible());
     d.radial->click();
     EXPECT_TRUE(d.Model().radial);
@@ -104,7 +163,8 @@ TEST_F(ShellTest, ColourFillKindsShowTheirPageAndButtons) {
     const std::string picture = Path("picture.png");
     QImage(7, 5, QImage::Format_RGB32).save(QString::fromStdString(picture));
     d.bitmapKind->click();
-    EXPECT_EQ(d.pages->currentIndex(), 2);
+    ASSERT_NE(d.GetCurrentPage(), nullptr);
+    EXPECT_EQ(d.GetCurrentPage()->pageId, ecol::kBitmapPage);
     std::optional<std::string> answer = picture;
     d.onBrowseImage = [&] { return answer; };
     d.relativePath = [](const std::string& path) { return path; };
@@ -264,7 +324,7 @@ TEST_F(ShellTest, ColourFillSamplesOpenCollapsedAndKeepTheFill) {
     d.reject();
 
     // Only the Shape Fill dialog keeps samples.
-    ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0), app::kSkillAdvanced, nullptr);
+    ui::ColourFillDialog line(std::make_unique<ecol::SwatchColourDialog>(0, 0, nullptr), app::kSkillAdvanced, nullptr);
     line.ShowSamples(&doc);
     EXPECT_EQ(line.samplesToggle, nullptr);
 }
@@ -320,7 +380,7 @@ TEST_F(ShellTest, ColourFillPicturesSwatchAndTips) {
     EXPECT_EQ(d.pickGradient->toolTip(), "Grab Gradient Color from Other Shapes");
     EXPECT_TRUE(d.pickGradient->isVisible());
 
-    const std::pair<QPushButton*, const char*> tips[] = {
+    const std::pair<QAbstractButton*, const char*> tips[] = {
         {d.addSample, "Add current fill to samples"},
         {d.removeSample, "Remove selected sample"},
         {d.selectSample, "Make current fill selected sample"},
@@ -349,10 +409,27 @@ TEST_F(ShellTest, ColourFillGradientPageAddsAPointerWithTheAddCursor) {
     d.gradientKind->click();
     ASSERT_NE(d.addPointer, nullptr);
     ASSERT_NE(d.deletePointer, nullptr);
-    for (QPushButton* b : {d.slidersButton, d.grab, d.addPointer, d.deletePointer, d.pickGradient}) {
+    // The picture shows: more than a few pixels of the button differ from its face.
+    const auto pictured = [](QAbstractButton* b) {
+        const QImage image = b->grab().toImage();
+        const QRgb face = b->palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
+        int n = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x) n += (image.pixel(x, y) & 0xFFFFFFu) != face;
+        return n;
+    };
+    d.solidKind->click();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(d.slidersButton), static_cast<QAbstractButton*>(d.grab)}) {
         SCOPED_TRACE(b->toolTip().toStdString());
         EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a word";
-        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_GT(pictured(b), 20);
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+    d.gradientKind->click();
+    for (QAbstractButton* b : {d.addPointer, d.deletePointer, d.pickGradient}) {
+        SCOPED_TRACE(b->toolTip().toStdString());
+        EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a word";
+        EXPECT_GT(pictured(b), 20);
         EXPECT_FALSE(b->accessibleName().isEmpty());
     }
     EXPECT_EQ(d.addPointer->toolTip(), "Add New Color Pointer");
@@ -660,6 +737,15 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     const int markerY = d->gradient->height() - 10;
     QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(1.0), markerY));
     EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", "1.000"}));
+    // Its swatch shows its colour; a transparent one lightened, striped with its full colour.
+    const auto swatchPixels = [d](QRgb colour) {
+        const QImage image = d->pointerSwatch->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+        return n;
+    };
+    EXPECT_EQ(d->pointerSwatch->grab().toImage().pixel(5, 4) & 0xFFFFFFu, 0u) << "black";
 
     // Typed values recolour it, held to their ranges.
     const auto last = [d] { return d->Model().Bands().back(); };
@@ -673,6 +759,8 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     EXPECT_EQ(d->pointerTransparency->text(), "100");
     EXPECT_EQ(last().colour, MakeRgb(255, 0, 40));
     EXPECT_EQ(last().transparencyPercent, 100);
+    EXPECT_GT(swatchPixels(qRgb(255, 254, 254)), 0) << "lightened all but to white";
+    EXPECT_GT(swatchPixels(qRgb(255, 0, 40)), 0) << "its stripes";
     EXPECT_EQ(d->Model().Bands().front().colour, MakeRgb(255, 255, 255)) << "the other pointer stays";
 
     // The arrows step the field's number, whatever their own value.

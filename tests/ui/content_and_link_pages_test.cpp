@@ -121,7 +121,7 @@ TEST_F(ShellTest, ScriptLinksButtonOpensTheLinkNamesSheet) {
     std::vector<QString> tabs;
     AnswerNextModal<ui::ActionScriptEditorDialog>(
         [&](ui::ActionScriptEditorDialog& d) {
-            QToolButton* links = d.Button("links");
+            QAbstractButton* links = d.Button("links");
             EXPECT_EQ(links->toolTip(), "Link Names for attachMovie and attachSound");
             AnswerNextModal<LinkNamesDialog>(
                 [&](LinkNamesDialog& names) {

@@ -1,5 +1,5 @@
 // Page hosts: pages made at the placeholder, one on view, the notices each page and the host get,
-// Enter and Escape kept inside a page, and the pages closed with their host.
+// Enter and Escape passed from a page to its host, and the pages closed with their host.
 
 #include "ui/widgets/dialog_base.h"
 #include "ui_fixture.h"
@@ -69,10 +69,16 @@ TEST(PageHostTest, OnePageOnViewWithItsNoticesAndTheHostsInOrder) {
     host->SelectPage(30);
     EXPECT_EQ(log, (Log{"shown 30", "host shown 30", "hidden 30", "host hidden 30", "shown 30", "host shown 30"}));
 
-    // Enter and Escape inside the page leave it open.
+    // Enter and Escape inside the page leave it open; they reach the host, which Escape cancels.
     QWidget* page = host->FindPage(30)->page;
-    QTest::keyClick(page, Qt::Key_Escape);
-    QTest::keyClick(page, Qt::Key_Return);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        host->setResult(-1);
+        QTest::keyClick(page, key);
+        EXPECT_FALSE(page->isHidden()) << key;
+        EXPECT_NE(host->FindPage(30)->page, nullptr) << key;
+        if (key == Qt::Key_Escape) EXPECT_EQ(host->result(), QDialog::Rejected);
+        host->show();
+    }
     EXPECT_TRUE(page->isVisible());
 
     host->ShowNextPage();

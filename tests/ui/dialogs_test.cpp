@@ -30,12 +30,15 @@
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/tools/add_clip_art.h"
 #include "render/text/installed_fonts.h"
+#include "ui/app/qt_host.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/cannot_find_file_dialog.h"
+#include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dependencies_dialog.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/frame_preview_popup.h"
+#include "ui/dialogs/import_dialogs.h"
 #include "ui/dialogs/library_dialogs.h"
 #include "ui/dialogs/resizable_dialog.h"
 #include "ui/dialogs/splash_window.h"
@@ -76,6 +79,42 @@ TEST_F(Dialogs, FolderPickerOffersToCreateAMissingFolder) {
     EXPECT_TRUE(picker.IsConfirmed());
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_EQ(picker.GetFolder().toStdString(), target);
+}
+
+// A dialog's "..." folder button asks the program's host, whose browser is the folder picker: the
+// folder confirmed there fills the dialog's field; a cancelled picker leaves the field alone.
+TEST_F(Dialogs, FolderButtonsBrowseWithTheFolderPicker) {
+    ui::QtHost host;
+    platform::HostGuard guard(host);
+    const std::string chosen = Path("media");
+    std::filesystem::create_directories(chosen);
+    ui::ImportFolderDialog dialog(ui::ImportFolderDialog::Kind::MetafileImages, dir.string());
+    struct Case {
+        bool confirm;
+        std::string field;
+    };
+    for (const Case& c : {Case{true, chosen}, Case{false, chosen}}) {
+        int answered = 0;
+        std::string title, start;
+        AnswerNextModal<ui::FolderPicker>(
+            [&](ui::FolderPicker& picker) {
+                title = picker.windowTitle().toStdString();
+                start = picker.TypedFolder().toStdString();
+                if (!c.confirm) {
+                    picker.SetTypedFolder(QString::fromStdString(Path("elsewhere")));
+                    picker.reject();
+                    return;
+                }
+                picker.SetTypedFolder(QString::fromStdString(chosen));
+                EXPECT_TRUE(picker.ConfirmTyped());
+            },
+            answered);
+        dialog.browse->click();
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(title, "Select Directory");
+        EXPECT_EQ(start, c.confirm ? dir.string() : chosen) << "the picker starts at the typed folder";
+        EXPECT_EQ(dialog.Folder(), c.field);
+    }
 }
 
 // A dialog with a list that stretches and a button that keeps to the bottom-right corner.
@@ -569,6 +608,18 @@ TEST_F(Dialogs, TextEffectsTemplatesPreviewsTheChosenTemplateAndAddsItsRange) {
     EXPECT_GT(doc.GetMainMovie()->GetAltFrameCount(), 0);
     EXPECT_TRUE(dialog.swatches[0]->isEnabled());
     EXPECT_FALSE(dialog.swatches[11]->isEnabled());
+    {
+        // The palette swatches lighten toward the document's canvas colour, read at every draw.
+        const ui::ChosenColour kept = dialog.swatches[0]->Value();
+        dialog.swatches[0]->SetValue({0x0000FF, 128});
+        const std::uint32_t canvas = doc.m_nCanvasColor;
+        doc.m_nCanvasColor = 0x000000;
+        EXPECT_EQ(dialog.swatches[0]->grab().toImage().pixel(10, 10) & 0xFFFFFFu, qRgb(127, 0, 0) & 0xFFFFFFu);
+        doc.m_nCanvasColor = 0xFFFFFF;
+        EXPECT_EQ(dialog.swatches[0]->grab().toImage().pixel(10, 10) & 0xFFFFFFu, qRgb(255, 127, 127) & 0xFFFFFFu);
+        doc.m_nCanvasColor = canvas;
+        dialog.swatches[0]->SetValue(kept);
+    }
     EXPECT_GT(dialog.end->count(), 0);
     EXPECT_EQ(dialog.end->currentIndex(), model.EndSelection());
     EXPECT_TRUE(std::filesystem::exists(LibraryPreviewFolder(doc) / "~player.swf")) << "the preview was exported";

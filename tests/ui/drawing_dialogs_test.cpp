@@ -66,7 +66,8 @@ TEST_F(DrawingDialogs, TextAndFontTakesTheTypedTextAndRefusesAWrongSpacing) {
     choice.size = 12;
     choice.heightMode = 1;
     choice.text = "Old";
-    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles), nullptr);
+    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles, NoStandIns),
+                              nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Text and Font");
     EXPECT_EQ(dialog.text->toPlainText(), "Old");
     EXPECT_EQ(dialog.unit->currentText(), "pt");
@@ -105,12 +106,13 @@ TEST_F(DrawingDialogs, ComponentTextDialogsListStylesAndShowNoUnitOrSpacing) {
     choice.text = editor::kFirstListItem;
     choice.text2 = "_sans";
     choice.size = 10;
-    ui::TextFontDialog dialog(
-        std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0,
-                                                      [](const std::string&) {
-                                                          return std::vector<std::uint32_t>{400, 700};
-                                                      }),
-        nullptr);
+    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(
+                                  choice, fonts, 0,
+                                  [](const std::string&) {
+                                      return std::vector<std::uint32_t>{400, 700};
+                                  },
+                                  NoStandIns),
+                              nullptr);
     EXPECT_EQ(dialog.windowTitle(), "List Box Text");
     EXPECT_EQ(dialog.bold, nullptr);
     ASSERT_NE(dialog.style, nullptr);
@@ -166,9 +168,12 @@ TEST_F(DrawingDialogs, TextHtmlSettingsRefusesAWrongSizeAndAnswersTheRest) {
     editor::TextHtmlValues start;
     start.face = start.stored = "Arial";
     start.background = 0x202020;
-    editor::TextHtmlSettingsModel model(start, fonts, 0, [](const std::string&) {
-        return std::vector<std::uint32_t>{400, 700};
-    });
+    editor::TextHtmlSettingsModel model(
+        start, fonts, 0,
+        [](const std::string&) {
+            return std::vector<std::uint32_t>{400, 700};
+        },
+        NoStandIns);
     model.chooseColour = [](ColorRef) { return std::optional<ColorRef>(0x0000FF); };
     ui::TextHtmlSettingsDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), "Text/Html Settings");

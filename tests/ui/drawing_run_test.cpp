@@ -13,8 +13,10 @@
 #include "editor/palettes/tool_palettes.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/trackers/rotate_trackers.h"
+#include "kinds/component/component.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/text/installed_fonts.h"
 #include "support/comma_locale.h"
 #include "support/stage_mouse.h"
 #include "ui/app/editor_shell.h"
@@ -275,6 +277,33 @@ TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePrevi
     ASSERT_NE(files, std::string::npos) << trace;
     EXPECT_LT(modes, save);
     EXPECT_LT(save, files);
+}
+
+// A push button drawn with its tool: its Label Text dialog opens on the font its label is kept
+// with, the one the exported label names, drawn with the installed face that stands in for it.
+TEST_F(DrawingRun, ThePushButtonsLabelTextDialogOpensOnTheFontOfItsLabel) {
+    Command(editor::cmd::ID_ADD_PUSH_BUTTON);
+    Drag(At(100, 100), At(200, 122));
+    ASSERT_EQ(Frame0().GetShapeCount(), 1);
+    const auto* button = dynamic_cast<const CShapeComponent*>(Frame0().GetShape(0)->GetShapeParent());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Frame0().GetShape(0)->IsSelected());
+    const std::string kept = button->GetScriptFontName();
+    ASSERT_FALSE(kept.empty());
+    std::string shown, drawing;
+    int answered = 0;
+    test::AnswerNextModal<ui::TextFontDialog>(
+        [&](ui::TextFontDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Label Text");
+            shown = d.font->currentText().toStdString();
+            drawing = d.Model().Fonts()[d.Model().FontRowIndex()].face;
+            d.reject();
+        },
+        answered);
+    Command(editor::cmd::ID_LABEL_FONT);
+    ASSERT_EQ(answered, 1);
+    EXPECT_EQ(shown, kept);
+    EXPECT_EQ(drawing, InstalledFaceFor(kept));
 }
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {

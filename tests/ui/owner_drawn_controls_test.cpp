@@ -732,6 +732,81 @@ TEST_F(OwnerDrawnControls, FlatButtonPainterAndHoverButtonLightUpInTheHighlightT
     EXPECT_EQ(At(button.grab().toImage(), 3, 3), idle);
 }
 
+// A press on a flat spin pair: the pressed half is drawn pressed while the pointer is on it, each
+// 100 ms tick of the host's timer repeats that half's code while the pointer is on it (a tick
+// off it is dropped), and the release inside reports the kind with the half's pressed bit. A
+// release outside, Escape or the right button report 0; a disabled button is not tracked.
+TEST_F(OwnerDrawnControls, AHeldSpinPairRepeatsItsHalfsCodeUntilReleased) {
+    namespace fb = editor::controls::flat_button;
+    QWidget window;
+    window.resize(60, 60);
+    window.show();
+    constexpr std::uint32_t kRepeat = (202u << 16) | 101u;  // lower half 202, upper half 101
+    const QRect button(10, 10, 12, 20);
+    const QPoint upper(15, 13), lower(15, 26), outside(50, 50);
+    struct Case {
+        QPoint press;
+        std::uint32_t repeat;
+        bool cancelWithEscape;
+        QPoint release;
+        unsigned result;
+        std::vector<int> repeated;  // the codes of three ticks on the half, one off it and one back on
+    };
+    const Case cases[] = {
+        {lower, kRepeat, false, lower, fb::kSpinPair | fb::kPressedLower, {202, 202, 202, 202}},
+        {upper, kRepeat, false, upper, fb::kSpinPair | fb::kPressed, {101, 101, 101, 101}},
+        {upper, 0, false, upper, fb::kSpinPair | fb::kPressed, {}},  // no repeat value: no timer
+        {lower, kRepeat, false, outside, 0, {202, 202, 202, 202}},
+        {lower, kRepeat, true, lower, 0, {202, 202, 202, 202}},
+    };
+    // The pointer dragged with the left button held.
+    const auto drag = [&window](QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(window.mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.press.y() << " " << c.repeat << " " << c.release.y());
+        ui::FlatButtonPainter painter(fb::kSpinPair | fb::kFlat, button);
+        std::vector<int> repeated;
+        std::vector<unsigned> ended;
+        ui::FlatButtonPress* press = ui::FlatButtonPress::Track(
+            painter, window, c.press, c.repeat, [&](int code) { repeated.push_back(code); },
+            [&](unsigned result) { ended.push_back(result); });
+        ASSERT_NE(press, nullptr);
+        const unsigned bit = c.press == lower ? fb::kPressedLower : fb::kPressed;
+        EXPECT_TRUE(painter.Style() & bit) << "drawn pressed";
+        EXPECT_EQ(host.RunningTimerCount(), c.repeat ? 1u : 0u);
+        for (int tick = 0; tick < 3; ++tick) host.FireAllTimers();
+        drag(outside);
+        EXPECT_FALSE(painter.Style() & bit) << "up while the pointer is off it";
+        host.FireAllTimers();
+        drag(c.press);
+        EXPECT_TRUE(painter.Style() & bit);
+        host.FireAllTimers();
+        if (c.cancelWithEscape)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(repeated, c.repeated);
+        EXPECT_EQ(ended, std::vector<unsigned>{c.result});
+        EXPECT_EQ(host.RunningTimerCount(), 0u);
+        EXPECT_FALSE(painter.Style() & (fb::kPressed | fb::kPressedLower)) << "drawn up at the end";
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        QCoreApplication::processEvents();
+    }
+    // A disabled button, or a press while another widget holds the pointer, is not tracked.
+    ui::FlatButtonPainter disabled(fb::kSpinPair | fb::kFlat | fb::kDisabled, button);
+    EXPECT_EQ(ui::FlatButtonPress::Track(disabled, window, lower, kRepeat, nullptr, nullptr), nullptr);
+    QWidget other;
+    other.show();
+    other.grabMouse();
+    ui::FlatButtonPainter painter(fb::kSpinPair | fb::kFlat, button);
+    EXPECT_EQ(ui::FlatButtonPress::Track(painter, window, lower, kRepeat, nullptr, nullptr), nullptr);
+    other.releaseMouse();
+    EXPECT_EQ(host.RunningTimerCount(), 0u);
+}
+
 // The flat drop-down combo: framed in the button shadow until the pointer is over it or its edit
 // field (moving between the two is no leave), its drop button lit with it; on a docked tool bar
 // Enter in its field reports once.

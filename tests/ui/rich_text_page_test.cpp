@@ -155,7 +155,8 @@ TEST_F(RichTextPageTest, TextAndFontHostsThePageAndAnswersItsRuns) {
     choice.size = 12;
     choice.heightMode = 1;
     choice.text = "Some text";
-    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles), nullptr);
+    ui::TextFontDialog dialog(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles, NoStandIns),
+                              nullptr);
     dialog.show();
     ASSERT_NE(dialog.richText, nullptr);
     EXPECT_EQ(dialog.richText->text(), "Enable rich text");
@@ -185,7 +186,8 @@ TEST_F(RichTextPageTest, TextAndFontHostsThePageAndAnswersItsRuns) {
     EXPECT_EQ(choice.runs[1].fontName, "Beta");
 
     // Over 40000 characters the page's text is refused and the dialog stays open.
-    ui::TextFontDialog again(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles), nullptr);
+    ui::TextFontDialog again(std::make_unique<editor::TextFontDialogModel>(choice, fonts, 0, styles, NoStandIns),
+                             nullptr);
     again.show();
     again.richText->setChecked(true);
     again.richPage->editor->setPlainText(QString(ui::CRichTextPage::kMaxCharacters + 1, 'x'));

@@ -3,9 +3,9 @@
 // `openEditor` (a window's command that leads to it), its "find" button pressed, and every
 // dialog cancelled again. Empty when no editor or no Find dialog opened.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include <functional>
 #include <string>
@@ -27,7 +27,7 @@ inline std::string FindTextOfOpenedScriptEditor(const std::function<void()>& ope
                     find.reject();
                 },
                 answered);
-            if (auto* button = editor.findChild<QToolButton*>("find")) button->click();
+            if (QAbstractButton* button = editor.Button("find")) button->click();
             editor.reject();
         },
         answered);

@@ -2,6 +2,7 @@
 // draws its picture (the disabled one greyed, the one under the mouse from the hot list), keeps
 // its words as its tip, and the latching buttons keep their pushed look.
 
+#include "base/host/scripted_host.h"
 #include "editor/bars/top_bars.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/table/command_ids.h"
@@ -357,20 +358,66 @@ TEST_F(ToolPicturesTest, TheModeBarsTextButtonsShowTheirPictures) {
     EXPECT_EQ(bones.GoToButton()->text(), " Shape body") << "the words stay beside the picture";
 }
 
+// The auto-repeat button's hold runs on the host's timers: a press in the 5 x 5 square at its hold
+// spot holds at once, a press held until the 200 ms timer fires holds, a quicker click posts the
+// command, and a press that gets no timer posts nothing.
 TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {
-    ui::CAutoRepeatButton button;
-    button.SetBitmap(ui::Pictures(ui::PictureStrip::NavButtons), 1, 860);
-    button.resize(35, 23);
-    button.show();
-    QSignalSpy held(&button, &ui::CAutoRepeatButton::held);
-    QSignalSpy posted(&button, &ui::CAutoRepeatButton::commandPosted);
-    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(20, 12));
-    EXPECT_EQ(held.count(), 0);
-    ASSERT_EQ(posted.count(), 1);
-    EXPECT_EQ(posted.at(0).at(0).toInt(), 860);
-    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(held.count(), 1) << "held at once in the corner square";
-    EXPECT_EQ(posted.count(), 1) << "and nothing posted";
+    // A host whose timers can be refused, and that tells the delay asked for.
+    struct TimerHost : platform::ScriptedHost {
+        int StartTimer(unsigned intervalMs, TimerCallback callback) override {
+            lastInterval = intervalMs;
+            return refuse ? 0 : ScriptedHost::StartTimer(intervalMs, std::move(callback));
+        }
+        bool refuse = false;
+        unsigned lastInterval = 0;
+    } host;
+    platform::HostGuard guard(host);
+    struct Case {
+        QPoint holdSpot, at;
+        bool fireTimer, refuseTimer;
+        int held, posted;
+    };
+    const Case cases[] = {
+        {{0, 0}, {20, 12}, false, false, 0, 1},  // a quick click
+        {{0, 0}, {0, 4}, false, false, 1, 0},    // the square's left edge
+        {{0, 0}, {4, 0}, false, false, 1, 0},    // its top edge
+        {{0, 0}, {4, 4}, false, false, 1, 0},    // its far corner
+        {{0, 0}, {5, 0}, false, false, 0, 1},    // just beside it
+        {{0, 0}, {0, 5}, false, false, 0, 1},    // just below it
+        {{0, 0}, {20, 12}, true, false, 1, 0},   // held until the timer fires
+        {{20, 0}, {22, 3}, false, false, 1, 0},  // a hold spot moved by the owner
+        {{20, 0}, {2, 2}, false, false, 0, 1},  {{0, 0}, {20, 12}, false, true, 0, 0},  // no timer: nothing posted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());
+        ui::CAutoRepeatButton button;
+        button.SetBitmap(ui::Pictures(ui::PictureStrip::NavButtons), 1, 860);
+        button.SetHoldSpot(c.holdSpot);
+        button.resize(35, 23);
+        button.show();
+        QSignalSpy held(&button, &ui::CAutoRepeatButton::held);
+        QSignalSpy posted(&button, &ui::CAutoRepeatButton::commandPosted);
+        host.refuse = c.refuseTimer;
+        host.lastInterval = 0;
+        const size_t messages = host.Messages().size();
+        QTest::mousePress(&button, Qt::LeftButton, {}, c.at);
+        EXPECT_TRUE(button.Pressed());
+        if (held.count() == 0) {
+            EXPECT_EQ(host.lastInterval, 200u);
+            EXPECT_EQ(host.RunningTimerCount(), c.refuseTimer ? 0u : 1u);
+        }
+        if (c.refuseTimer) {
+            ASSERT_EQ(host.Messages().size(), messages + 1);
+            EXPECT_EQ(host.Messages().back().text, "Unable to obtain timer");
+        }
+        if (c.fireTimer) EXPECT_EQ(host.FireAllTimers(), 1);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(button.Pressed());
+        EXPECT_EQ(host.RunningTimerCount(), 0u);
+        EXPECT_EQ(held.count(), c.held);
+        ASSERT_EQ(posted.count(), c.posted);
+        if (c.posted) EXPECT_EQ(posted.at(0).at(0).toInt(), 860);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ void AnswerNextModal(const std::function<void(D&)>& answer, int& answered) {
     QTimer::singleShot(0, *attempt);
 }
 
+// For a font dialog over a made-up font list: no face stands in for another.
+inline std::string NoStandIns(const std::string&) { return {}; }
+
 // How wide a window manager draws a window's title: in a bold face a quarter larger than the
 // program's text, beside about 100 pixels of icon and buttons. A window narrower than that shows
 // its title cut.

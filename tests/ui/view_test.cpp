@@ -14,18 +14,25 @@
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "render/frame/frame_draw.h"
 #include "support/fake_dialogs.h"
 #include "support/quartered_picture.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
+#include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/view/fun_view.h"
 #include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -124,6 +131,80 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
                 << "square " << k;
         }
         EXPECT_EQ(frame->findChild<QLabel*>("KeyFrameField")->text().trimmed().toInt(), s.frame + 1);
+    }
+}
+
+// Options > Onion Skinning... shows the neighbouring key frames faintly: the nearest of N frames
+// asked for (the larger of before and after) at transparency 230 - (N - 1) * (102 / (N - 1)), the
+// farthest at 230, frame groups passed by; off, or beyond the movie's ends, nothing.
+TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
+    constexpr int kOwn = -1, kNone = 255;
+    struct Case {
+        int frame;
+        bool on;
+        int before, after;
+        int shown[3];  // transparency of each square: its own frame's opaque, kNone not drawn
+    };
+    const Case cases[] = {
+        {1, true, 1, 1, {230, kOwn, 230}},
+        {1, true, 4, 4, {128, kOwn, 128}},  // N = 4 although one frame lies on each
+                                            // side
+        {2, true, 2, 0, {230, 128, kOwn}},
+        {0, true, 0, 1, {kOwn, 230, kNone}},
+        {1, false, 4, 4, {kNone, kOwn, kNone}},
+    };
+    // A ghost's opaque fill on the white stage: the ghost's transparency dims it.
+    auto faint = [](ColorRef colour, int transparency) {
+        const int keep = 255 - draw::Dim(0, transparency);
+        auto channel = [keep](int c) { return ((c - 255) * keep + 255 * 256) >> 8; };
+        return Rgb{channel(render::RedOf(colour)), channel(render::GreenOf(colour)), channel(render::BlueOf(colour))};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "frame " << c.frame << (c.on ? " on " : " off ") << c.before << "/" << c.after);
+        frame->OnCommand(editor::cmd::ID_FIRST_KEY_FRAME);
+        for (int k = 0; k < c.frame; ++k) frame->OnCommand(editor::cmd::ID_NEXT_KEY_FRAME);
+        ASSERT_EQ(Controller().GetCurrentFrameIndex(), c.frame);
+        int answered = 0;
+        test::AnswerNextModal<ui::OnionSkinningDialog>(
+            [&](ui::OnionSkinningDialog& d) {
+                d.onionSkin->setChecked(c.on);
+                d.before->setValue(c.before);
+                d.after->setValue(c.after);
+                d.accept();
+            },
+            answered);
+        frame->OnCommand(editor::cmd::ID_ONION_SKINNING);
+        ASSERT_EQ(answered, 1);
+        EXPECT_EQ(Controller().IsCommandChecked(editor::cmd::ID_ONION_SKINNING), c.on);
+        const QImage shown = Shown();
+        for (int k = 0; k < 3; ++k) {
+            const Rgb want = c.shown[k] == kOwn    ? FromColorRef(test::kSquareColours[k])
+                             : c.shown[k] == kNone ? kWhite
+                                                   : faint(test::kSquareColours[k], c.shown[k]);
+            EXPECT_TRUE(ViewPixelNear(PixelOf(shown, SquareCentre(k).x(), SquareCentre(k).y()), want, 2))
+                << "square " << k;
+        }
+    }
+}
+
+// The Shapes menu's Hide Shapes reads Show Shapes while shapes are hidden, and Hide Shapes again
+// once they show.
+TEST_F(DrawingView, HideShapesReadsShowShapesWhileShapesAreHidden) {
+    QAction* hide = frame->Action(editor::cmd::ID_HIDE_SHAPES);
+    ASSERT_NE(hide, nullptr);
+    QMenu* shapes = nullptr;
+    for (QMenu* m : frame->menuBar()->findChildren<QMenu*>())
+        if (m->actions().contains(hide)) shapes = m;
+    ASSERT_NE(shapes, nullptr);
+    Controller().CurrentKeyFrame()->GetShape(0)->Select();
+    struct Step {
+        const char* shown;
+    };
+    for (const Step& step : {Step{"Show Shapes\tCtrl+H"}, Step{"Hide Shapes\tCtrl+H"}}) {
+        frame->OnCommand(editor::cmd::ID_HIDE_SHAPES);
+        emit shapes->aboutToShow();
+        EXPECT_EQ(hide->text().toStdString(), step.shown);
     }
 }
 

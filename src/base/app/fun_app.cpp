@@ -4,6 +4,7 @@
 #include "base/host/host.h"
 #include "base/settings/registry_key.h"
 #include "base/system/offscreen_gl.h"
+#include "base/system/win_version.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,10 +116,14 @@ CFunApp::~CFunApp() = default;
 SettingsEnvironment CFunApp::QueryEnvironment() {
     SettingsEnvironment env;
     env.charSet = CharSetFromCodePage(KeyboardCodePage());
-    // The probe makes an OpenGL context, so it runs only while the setting has no stored value.
+    // OpenGL rendering is on by default from the NT 5 releases on, and only where a context can
+    // be had. The probe makes an OpenGL context, so it runs only while the setting has no stored
+    // value.
     const platform::RegistryKey key(m_SettingsStore);
     std::int32_t stored = 0;
-    env.openGLDefault = key.ReadDword(kSettingsKey, "bEnableOpenGL", stored) ? stored != 0 : platform::ProbeOpenGL();
+    env.openGLDefault = key.ReadDword(kSettingsKey, "bEnableOpenGL", stored)
+                            ? stored != 0
+                            : platform::CXWinVersion().IsNt5OrLater() && platform::ProbeOpenGL();
     return env;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/files/folders.h"
+#include "base/memory/byte_buffer.h"
 #include "base/memory/large_pages.h"
 
 #include <fcntl.h>
@@ -302,8 +303,8 @@ struct GzReadStream::Impl {
     z_stream zs{};
     size_t inputSize = 0;
     size_t outputSize = 0;
-    std::unique_ptr<unsigned char[]> input;
-    std::unique_ptr<unsigned char[]> output;
+    app::ByteBuffer input;
+    app::ByteBuffer output;
     size_t headSize = 0;
     unsigned char head[16] = {};
     GzMemberCheck check;
@@ -316,10 +317,10 @@ struct GzReadStream::Impl {
     // Keeps the unread input at the front and reads more behind it; false on a read error.
     bool Refill(std::error_code& ec) {
         size_t kept = zs.avail_in;
-        if (kept > 0 && zs.next_in != input.get()) std::memmove(input.get(), zs.next_in, kept);
-        zs.next_in = input.get();
+        if (kept > 0 && zs.next_in != input.GetData()) std::memmove(input.GetData(), zs.next_in, kept);
+        zs.next_in = input.GetData();
         while (!eof && kept < inputSize) {
-            const ssize_t n = ::read(fd, input.get() + kept, inputSize - kept);
+            const ssize_t n = ::read(fd, input.GetData() + kept, inputSize - kept);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 ec = std::error_code(errno, std::generic_category());
@@ -372,13 +373,16 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     struct stat st {};
     const size_t fileSize = ::fstat(d.fd, &st) == 0 && st.st_size >= 0 ? static_cast<size_t>(st.st_size) : Impl::kInput;
     d.inputSize = std::clamp(fileSize, Impl::kSmallest, Impl::kInput);
-    d.input.reset(new unsigned char[d.inputSize]);
+    if (!d.input.Resize(d.inputSize)) {
+        ec = std::make_error_code(std::errc::not_enough_memory);
+        return Fail(Failure::Memory, ec.message());
+    }
     // The first bytes decide the kind of file: read until they are there or the file ends.
     while (!d.eof && d.zs.avail_in < sizeof d.head) {
         if (!d.Refill(ec)) return false;
     }
     d.headSize = std::min<size_t>(d.zs.avail_in, sizeof d.head);
-    std::memcpy(d.head, d.input.get(), d.headSize);
+    std::memcpy(d.head, d.input.GetData(), d.headSize);
     m_bCompressed = IsGzip(FileStart());
     if (m_bCompressed) {
         d.zs.zalloc = UnpackerAllocate;
@@ -391,7 +395,10 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
         d.inflating = true;
         d.check.Start(d.zs, FileStart());
         d.outputSize = std::clamp(std::min(fileSize, Impl::kOutput) * 16, Impl::kSmallest, Impl::kOutput);
-        d.output.reset(new unsigned char[d.outputSize]);
+        if (!d.output.Resize(d.outputSize)) {
+            ec = std::make_error_code(std::errc::not_enough_memory);
+            return Fail(Failure::Memory, ec.message());
+        }
     }
     return true;
 }
@@ -419,7 +426,7 @@ bool GzReadStream::Next(std::string_view& piece) {
     }
     for (;;) {
         if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return FailRead(ec);
-        d.zs.next_out = d.output.get();
+        d.zs.next_out = d.output.GetData();
         d.zs.avail_out = static_cast<uInt>(d.outputSize);
         const Bytef* taken = d.zs.next_in;
         const int rc = inflate(&d.zs, Z_NO_FLUSH);
@@ -427,8 +434,8 @@ bool GzReadStream::Next(std::string_view& piece) {
         const size_t produced = d.outputSize - d.zs.avail_out;
         if (d.total + produced > d.maxBytes) return Fail(Failure::TooLarge, "file too large");
         d.total += produced;
-        piece = std::string_view(reinterpret_cast<const char*>(d.output.get()), produced);
-        d.check.Produced(d.output.get(), produced);
+        piece = std::string_view(reinterpret_cast<const char*>(d.output.GetData()), produced);
+        d.check.Produced(d.output.GetData(), produced);
         if (rc == Z_STREAM_END) {
             if (const char* mismatch = d.check.Mismatch()) return Fail(Failure::Data, mismatch);
             // Several gzip members in a row form one file; anything else after the end is ignored.
@@ -454,8 +461,11 @@ bool GzReadStream::Next(std::string_view& piece) {
 }
 
 struct GzWriter::Impl {
+    // The compressed bytes on their way to the file.
+    static constexpr size_t kChunk = 65535;
     AtomicFileWriter file;
     z_stream zs{};
+    app::ByteBuffer chunk;
     bool deflating = false;
     ~Impl() {
         if (deflating) deflateEnd(&zs);
@@ -477,7 +487,8 @@ bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int l
         m_impl = nullptr;
         return false;
     }
-    if (deflateInit2(&m_impl->zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (!m_impl->chunk.Resize(Impl::kChunk) ||
+        deflateInit2(&m_impl->zs, CheckedLevel(level), Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         m_ec = std::make_error_code(std::errc::not_enough_memory);
         error = m_error = "cannot start compression";
         delete m_impl;
@@ -490,19 +501,19 @@ bool GzWriter::Open(const std::filesystem::path& path, std::string& error, int l
 
 namespace {
 
-bool Pump(z_stream& zs, AtomicFileWriter& file, int flush, std::string& error, std::error_code& ec) {
-    char buffer[65536];
+bool Pump(z_stream& zs, app::ByteBuffer& buffer, AtomicFileWriter& file, int flush, std::string& error,
+          std::error_code& ec) {
     for (;;) {
-        zs.next_out = reinterpret_cast<Bytef*>(buffer);
-        zs.avail_out = sizeof buffer;
+        zs.next_out = buffer.GetData();
+        zs.avail_out = static_cast<uInt>(buffer.GetSize());
         int rc = deflate(&zs, flush);
         if (rc == Z_STREAM_ERROR) {
             ec = std::make_error_code(std::errc::not_enough_memory);
             error = "compression failed";
             return false;
         }
-        size_t produced = sizeof buffer - zs.avail_out;
-        if (produced > 0 && !file.Write(buffer, produced, ec)) {
+        size_t produced = buffer.GetSize() - zs.avail_out;
+        if (produced > 0 && !file.Write(buffer.GetData(), produced, ec)) {
             error = ec.message();
             return false;
         }
@@ -528,7 +539,7 @@ bool GzWriter::Write(std::string_view bytes) {
         uInt chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<uInt>(bytes.size());
         m_impl->zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
         m_impl->zs.avail_in = chunk;
-        if (!Pump(m_impl->zs, m_impl->file, Z_NO_FLUSH, m_error, m_ec)) return false;
+        if (!Pump(m_impl->zs, m_impl->chunk, m_impl->file, Z_NO_FLUSH, m_error, m_ec)) return false;
         bytes.remove_prefix(chunk);
     }
     return true;
@@ -544,7 +555,7 @@ bool GzWriter::Close(std::string& error) {
     if (ok) {
         m_impl->zs.next_in = nullptr;
         m_impl->zs.avail_in = 0;
-        ok = Pump(m_impl->zs, m_impl->file, Z_FINISH, m_error, m_ec);
+        ok = Pump(m_impl->zs, m_impl->chunk, m_impl->file, Z_FINISH, m_error, m_ec);
     }
     if (ok && !m_impl->file.Commit(m_ec)) {
         m_error = m_ec.message();

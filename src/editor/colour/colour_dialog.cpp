@@ -419,11 +419,6 @@ ColourOptionDialog::ColourOptionDialog(ColorRef colour, EditorContext* frame)
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
-SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, EditorContext* frame)
-    : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame) {
-    noPreview = true;
-}
-
 std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(EditorContext& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {

@@ -258,14 +258,6 @@ public:
     bool IsModal() const override { return true; }
 };
 
-// The modal colour with transparency of a dialog's colour button (275): the caller reads the
-// colour and GetTransparency255.
-class SwatchColourDialog : public ColourDialog {
-public:
-    SwatchColourDialog(ColorRef colour, int transparency, EditorContext* frame = nullptr);
-    bool IsModal() const override { return true; }
-};
-
 // The members that preview on the selected shapes of the current key frame; Cancel gives each
 // previewed shape its values back.
 class SelectedShapesDialog : public ColourDialog {

@@ -61,13 +61,13 @@ FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock l
     Initialise();
 }
 
-SwatchTargetDialog::SwatchTargetDialog(ColorRef colour, int transparency, Target target, EditorContext* frame)
+SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, Target target, EditorContext* frame)
     : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     noPreview = true;
 }
 
-void SwatchTargetDialog::Ok() {
+void SwatchColourDialog::Ok() {
     ColourDialog::Ok();
     if (m_Target) m_Target(GetColor(), GetTransparency255());
 }

@@ -68,12 +68,12 @@ private:
 };
 
 // A colour with transparency of a dialog's colour button (275), modal, that itself gives the
-// colour, the transparency (0..255) and the opener's swatch the result on OK: the progress bar
-// options and the scroll bar details colours.
-class SwatchTargetDialog : public ColourDialog {
+// colour, the transparency (0..255) and the opener's swatch the result on OK: the colour buttons
+// of the dialogs, the progress bar options and the scroll bar details colours.
+class SwatchColourDialog : public ColourDialog {
 public:
     using Target = std::function<void(ColorRef colour, int transparency)>;
-    SwatchTargetDialog(ColorRef colour, int transparency, Target target, EditorContext* frame = nullptr);
+    SwatchColourDialog(ColorRef colour, int transparency, Target target, EditorContext* frame = nullptr);
     bool IsModal() const override { return true; }
     void Ok() override;
 
@@ -81,9 +81,9 @@ private:
     Target m_Target;
 };
 
-class ProgressColourDialog : public SwatchTargetDialog {
+class ProgressColourDialog : public SwatchColourDialog {
 public:
-    using SwatchTargetDialog::SwatchTargetDialog;
+    using SwatchColourDialog::SwatchColourDialog;
 };
 
 // "Palette Color" (327), modeless, a child of its opener: one entry of the opener's palette. OK

@@ -87,6 +87,10 @@ bool CommandContext::ShapesSelected() const {
     return false;
 }
 
+bool CommandContext::SomePointsSelected() const {
+    return KeyFrame() && m_Frame.Commands().tools.editTarget == 1 && m_Frame.Selection().PointsSelectedNow();
+}
+
 bool CommandContext::PointsSelected() const {
     const CKeyFrame* kf = KeyFrame();
     if (!kf || m_Frame.Commands().tools.editTarget != 1) return false;
@@ -307,7 +311,7 @@ std::optional<bool> CommandContext::MeetsSelectionNeed(cmd::EnableNeed need) con
         case EnableNeed::Selection:
             return ShapesSelected();
         case EnableNeed::SelectionOrPoints:
-            return ShapesSelected() || PointsSelected();
+            return ShapesSelected() || SomePointsSelected();
         case EnableNeed::Points:
             return PointsSelected();
         case EnableNeed::SelectionFlag:

@@ -71,6 +71,8 @@ public:
     bool ShapesSelected() const;
     // Points are edited and one of the current key frame's is selected.
     bool PointsSelected() const;
+    // Points are edited and any number of them are selected (the transforms' need).
+    bool SomePointsSelected() const;
     // How many visible shapes of the current key frame are selected.
     int SelectedCount() const;
     // How many shapes of the current key frame are selected, each group member counted, as the

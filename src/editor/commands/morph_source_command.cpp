@@ -6,6 +6,8 @@
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
 #include "editor/controller/morph_source_dialogs.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/window_panes.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -39,16 +41,6 @@ CShapeParent* FindTarget(const CKeyFrame& kf) {
         if (s && s->IsSelected() && !IsGroupState(*s)) return s->GetShapeParent();
     }
     return nullptr;
-}
-
-void DiscardOtherStates(CFunMovie& movie, int from) {
-    for (int k = std::max(0, from); k < movie.GetKeyFrameCount(); ++k)
-        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->DiscardOtherStates();
-}
-
-void ReplaceParentFrom(CFunMovie& movie, int from, CShapeParent* oldParent, CShapeParent* newParent) {
-    for (int k = std::max(0, from); k < movie.GetKeyFrameCount(); ++k)
-        if (CKeyFrame* kf = movie.GetKeyFrame(k)) kf->RebindParentInHistory(oldParent, newParent);
 }
 
 // Drawing order runs from the lowest level up: the first shape below a level already passed
@@ -143,8 +135,14 @@ bool MorphSourceCommand::Execute(int commandId) {
     if (!target) return false;
     const bool changed = *line == 0 ? MakeNewShape(movie, *target)
                                     : ContinueFrom(movie, *target, candidates[static_cast<std::size_t>(*line - 1)]);
-    if (changed) m_Frame.InvalidateView();
-    return changed;
+    if (!changed) return false;
+    // The shapes' rows in the score and the lists of shapes follow the new ownership.
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
+    m_Frame.InvalidateView();
+    return true;
 }
 
 std::vector<int> MorphSourceCommand::Ids() const { return {cmd::ID_MORPH_SOURCE}; }
@@ -155,8 +153,6 @@ bool MorphSourceCommand::MakeNewShape(CFunMovie& movie, CShapeParent& target) {
     const CKeyFrame* previous = movie.GetKeyFrame(current - 1);
     if (!previous || !previous->FindShapeOfParent(&target)) return false;
     CFunDoc& doc = *m_Frame.Document();
-    // The copy is made before any history is dropped: a kind that cannot be copied leaves the
-    // document and its undo states as they were.
     std::string label;
     doc.MakeShapeLabel(label);
     std::unique_ptr<CShapeParent> copy = target.CloneWithName(label);
@@ -164,9 +160,7 @@ bool MorphSourceCommand::MakeNewShape(CFunMovie& movie, CShapeParent& target) {
         ShowCommandMessage(kCannotCopy);
         return false;
     }
-    doc.CompactGlyphHolders();
     doc.DeleteParsedObjects();
-    DiscardOtherStates(movie, 0);
     for (int j = copy->GetVertexParentCount(); j < target.GetVertexParentCount(); ++j)
         if (const CVertexParent* vp = target.GetVertexParent(j)) copy->AddVertexParent(vp->Clone());
     CShapeParent* added = copy.get();
@@ -176,7 +170,15 @@ bool MorphSourceCommand::MakeNewShape(CFunMovie& movie, CShapeParent& target) {
         if (const CShapeParent* p = movie.GetShapeParent(i); p && p != added) top = std::max(top, p->GetLevel());
     added->SetLevel(top + 1);
     movie.MoveShapeToDepth(&target, added);
-    ReplaceParentFrom(movie, current, &target, added);
+    // One undo step over the key frames it changes, as any edit of several frames: undone, they
+    // show the old shape again. Pushing the states marks the document modified.
+    const int group = doc.NextObjectId();
+    for (int k = current; k < movie.GetKeyFrameCount(); ++k) {
+        CKeyFrame* kf = movie.GetKeyFrame(k);
+        if (!kf) continue;
+        kf->PushState(1, kUserAction, group, doc);
+        kf->RebindParentInCurrentState(&target, added);
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Morph Source: says which shape of the previous key frame the selected shape
 // of the current one morphs from, or, with "None", cuts it loose as a new
-// shape from the current key frame on. Shape ownership is rewritten across
-// key frames, so the undo states of the key frames it touches are dropped.
+// shape from the current key frame on. "None" is one undo step over the key
+// frames it changes; a source chosen rewrites the shape ownership of the
+// earlier states too, so the undo states of the key frames it touches are
+// dropped.
 
 #include <functional>
 #include <optional>

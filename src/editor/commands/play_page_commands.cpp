@@ -10,6 +10,7 @@
 #include "editor/controller/stage_view.h"
 #include "editor/controller/window_panes.h"
 #include "editor/controller/window_preview.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/web_code_model.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
@@ -118,6 +119,7 @@ bool PlayPageCommands::Execute(int commandId) {
             });
         }
         case cmd::ID_ADD_TO_WEB_PAGE_EXPERT:
+            m_Frame.Commands().Wizard().ResetWizardStep();
             return AddToWebPageExpert(
                 *doc, shell, Bound(&PlayPageDialogs::AddToPageMethod),
                 [this](int command) { m_Frame.PostCommand(command); }, [this] { m_Frame.InvalidateView(); });
@@ -136,6 +138,7 @@ bool PlayPageCommands::Execute(int commandId) {
             return SetPlayDirectoryCommand(*doc, shell, Bound(&PlayPageDialogs::PlayDirectory));
         case cmd::ID_ADD_TO_PAGE_REWRITE: {
             if (!dialogs || m_Frame.m_bBusy || shell.IsPlaying()) return false;
+            m_Frame.Commands().Wizard().ResetWizardStep();
             shell.EndEditsDiscardingFrameUndo(true, true);
             AddMovieToPage dialog(*doc);
             dialogs->RewritePage(dialog, shell);

@@ -147,7 +147,11 @@ bool SymbolCommands::Convert(bool button) {
     doc.RecordUserAction(button ? kToButton : kToSprite);
     const CommandContext c(m_Frame);
     // The originals leave the key frame only once their copies are in the symbol's movie.
-    CSpriteByFrame* placed = ConvertSelectionToClip(doc, *c.Movie(), *c.KeyFrame(), button);
+    // While points are edited the instances stand selected through their shape, as the shapes
+    // chosen for point editing do.
+    const InstanceSelection selection =
+        m_Frame.Commands().tools.editTarget == 1 ? InstanceSelection::Parent : InstanceSelection::Instance;
+    CSpriteByFrame* placed = ConvertSelectionToClip(doc, *c.Movie(), *c.KeyFrame(), button, selection);
     if (!placed) return false;
     doc.SetModifiedFlag(true);
     CShapeSprite* clip = placed->GetSprite();
@@ -188,10 +192,8 @@ bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
         ShowCommandMessage(kAlreadyInLibrary);
         return false;
     }
-    int entries = 0;
-    for (int i = 0; i < doc.GetMovieClipCount(); ++i)
-        if (const CFunMovie* m = doc.GetMovieClip(i).Movie(); m && !m->m_bComponentMovie) ++entries;
-    const std::string offered = std::string("Symbol ") + std::to_string(entries + 1);
+    // The number after every entry of the library, the components' movies among them.
+    const std::string offered = std::string("Symbol ") + std::to_string(doc.GetMovieClipCount() + 1);
     const std::optional<std::string> name = dialogs ? dialogs->AskSymbolDescription(offered) : std::nullopt;
     if (!name || name->empty()) return false;
     symbolMovie.m_Description = *name;

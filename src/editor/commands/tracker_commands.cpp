@@ -103,8 +103,8 @@ bool TrackerCommands::ArmTracker(int commandId) {
 
     RectI box;
     const float zoom = m_Frame.Stage().Zoom();
-    const bool measured = ctx.PointsSelected() ? kf->GetSelectedPointBounds(box, {0, 0}, zoom)
-                                               : kf->GetSelectionBoundsAt(box, {0, 0}, zoom);
+    const bool measured = ctx.SomePointsSelected() ? kf->GetSelectedPointBounds(box, {0, 0}, zoom)
+                                                   : kf->GetSelectionBoundsAt(box, {0, 0}, zoom);
     if (!measured || box.Width() == 0 || box.Height() == 0) {
         tools.currentTool = tools.currentTracker = 0;
         return false;

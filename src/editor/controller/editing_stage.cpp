@@ -17,6 +17,7 @@
 #include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/trackers/transform_tracker.h"
@@ -145,8 +146,10 @@ public:
         if (!wizards) return;
         if (commandId == cmd::ID_DIAGNOSE_SERVER_WIZARD)
             wizards->DiagnoseServer();
-        else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD)
+        else if (commandId == cmd::ID_ADD_TO_WEB_PAGE_WIZARD) {
+            m_Frame.Commands().Wizard().ResetWizardStep();
             wizards->AddToWebPage();
+        }
     }
 
 private:

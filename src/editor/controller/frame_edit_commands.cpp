@@ -148,6 +148,11 @@ bool FrameEditCommands::RunCommand(int id) {
     const bool done = doc && IsMovieCommandEnabled(*doc, id) && ExecuteMovieCommand(*doc, id);
     m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
+    // The key frames may hold other shapes now: the score's rows and the lists follow.
+    m_Frame.Score().MarkShapeRows();
+    m_Frame.Score().MarkEffectRows();
+    m_Frame.Panes().RefreshPane(PaneWindow::ShapeList);
+    m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     return done;
 }
 

@@ -91,14 +91,4 @@ void KeyFrameNavigation::FollowSceneOfCurrentFrame() {
     m_Frame.Panes().RefreshPane(PaneWindow::SceneList);
 }
 
-std::string KeyFrameNavigation::NavIntervalText(int value, bool seconds) const {
-    const CFunDoc* doc = m_Frame.Document();
-    const double rate = doc ? static_cast<double>(doc->m_Settings.m_nFrameRate) : 0.0;
-    // Without a frame rate no time can be worked out: the count is shown in tweens.
-    if (!seconds || rate <= 0.0) return " " + platform::FormatInt(value) + " tweens";
-    std::string text = platform::FormatPrintf("%#8.3f", static_cast<std::uint32_t>(value + 1) / rate);
-    text.erase(0, text.find_first_not_of(' '));
-    return " " + text + " sec";
-}
-
 }  // namespace glim::editor

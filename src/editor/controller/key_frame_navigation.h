@@ -36,9 +36,6 @@ public:
     int KeepInCurrentScene(int index) const;
     // Makes the scene holding the current key frame the current scene.
     void FollowSceneOfCurrentFrame();
-    // The navigation bar's interval field for a key frame's interval value: " 1.000 sec" for 11
-    // at 12 frames per second, " 4 tweens" without seconds.
-    std::string NavIntervalText(int value, bool seconds) const;
 
 private:
     EditorContext& m_Frame;

@@ -327,7 +327,8 @@ bool SymbolEditing::EditLibrarySymbol(CFunMovie& movie) {
     symbol->AttachNestedMovie(doc, &movie);
     if (symbol->GetMovie() != &movie) return false;
     m_pLibrarySymbol = std::move(symbol);
-    return button ? EditButtonStates(*m_pLibrarySymbol, 0) : EnterMovieClipFrames(*m_pLibrarySymbol, 0);
+    // A button opens on its Up state; a clip where the editor last left it.
+    return button ? EditButtonStates(*m_pLibrarySymbol, 0) : EnterMovieClipFrames(*m_pLibrarySymbol, -1);
 }
 
 void SymbolEditing::ForgetLibrarySymbol() { m_pLibrarySymbol.reset(); }

@@ -33,7 +33,10 @@ bool WizardLauncher::StepGuard() const {
 }
 
 void WizardLauncher::ResetWizardStep() {
-    if (wizardsBar) step = 0;
+    if (!wizardsBar) return;
+    step = 0;
+    // The bar's step indicator follows.
+    platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS);
 }
 
 bool WizardLauncher::Execute(int commandId) {

@@ -69,13 +69,14 @@ void SetTextHtmlValues(CShapeScrollPane& pane, const TextHtmlValues& v) {
 }
 
 TextHtmlSettingsModel::TextHtmlSettingsModel(const TextHtmlValues& start, const InstalledFontList& fonts,
-                                             std::uint8_t appCharSet, TextFontDialogModel::StyleFinder styles)
+                                             std::uint8_t appCharSet, TextFontDialogModel::StyleFinder styles,
+                                             TextFontDialogModel::StandInFinder standIns)
     : wordWrap(start.wordWrap),
       ignoreCR(start.ignoreCR),
       textColour(start.textColour),
       background(start.background),
       m_Choice(TextHtmlFontChoice(start)),
-      m_Font(m_Choice, fonts, appCharSet, std::move(styles)),
+      m_Font(m_Choice, fonts, appCharSet, std::move(styles), std::move(standIns)),
       m_Values(start) {}
 
 void TextHtmlSettingsModel::Choose(ColorRef& colour) {

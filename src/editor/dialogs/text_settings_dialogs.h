@@ -60,7 +60,7 @@ public:
     using ColourChooser = std::function<std::optional<ColorRef>(ColorRef)>;
 
     TextHtmlSettingsModel(const TextHtmlValues& start, const InstalledFontList& fonts, std::uint8_t appCharSet,
-                          TextFontDialogModel::StyleFinder styles);
+                          TextFontDialogModel::StyleFinder styles, TextFontDialogModel::StandInFinder standIns);
     TextHtmlSettingsModel(const TextHtmlSettingsModel&) = delete;
     TextHtmlSettingsModel& operator=(const TextHtmlSettingsModel&) = delete;
 

@@ -22,33 +22,6 @@ FaceLook ImageButtonLook(bool selected, bool latched) {
     return latched ? FaceLook::Pushed : FaceLook::Raised;
 }
 
-bool InHoldSquare(PointI at, PointI holdSpot) {
-    return at.x >= holdSpot.x && at.x < holdSpot.x + 5 && at.y >= holdSpot.y && at.y < holdSpot.y + 5;
-}
-
-AutoRepeatHold::Press AutoRepeatHold::OnPress(PointI at, PointI holdSpot) {
-    m_bPressed = true;
-    if (InHoldSquare(at, holdSpot)) {
-        m_bTimer = false;
-        return Press::HoldNow;
-    }
-    m_bTimer = true;
-    return Press::StartTimer;
-}
-
-bool AutoRepeatHold::OnTimer() {
-    if (!m_bTimer) return false;
-    m_bTimer = false;
-    return true;
-}
-
-bool AutoRepeatHold::OnRelease() {
-    m_bPressed = false;
-    const bool post = m_bTimer;
-    m_bTimer = false;
-    return post;
-}
-
 void MakeLatchedPicture(std::vector<std::uint32_t>& pixels, int width, int height) {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return;

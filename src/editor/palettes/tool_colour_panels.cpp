@@ -109,18 +109,4 @@ ToolColourPanel::ChooserRequest ToolColourPanel::ClickSwatch(ToolSwatch swatch) 
     return {swatch, ColourChooserTitle(swatch), SwatchOf(swatch)};
 }
 
-void ToolColourPanel::ColourChosen(ToolSwatch swatch, const SwatchValue& value) {
-    DrawingState& d = Drawing();
-    if (swatch == ToolSwatch::Fill) {
-        d.fillColour = value.colour;
-        d.fillTransparency = value.transparency;
-    } else {
-        d.lineColour = value.colour;
-        d.lineTransparency = value.transparency;
-    }
-    m_Frame.PostCommand(cmd::ID_CLOSE_COLOUR_WINDOW);
-}
-
-void ToolColourPanel::ChooserClosed() { m_Frame.PostCommand(cmd::ID_CLOSE_COLOUR_WINDOW); }
-
 }  // namespace glim::editor::palettes

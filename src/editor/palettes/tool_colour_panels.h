@@ -67,10 +67,6 @@ public:
         SwatchValue value;
     };
     ChooserRequest ClickSwatch(ToolSwatch swatch);
-    // The chooser's OK: the colour goes into the drawing values and the close command is posted.
-    void ColourChosen(ToolSwatch swatch, const SwatchValue& value);
-    // Its Cancel or close box: only the close command.
-    void ChooserClosed();
 
 private:
     DrawingState& Drawing() const;

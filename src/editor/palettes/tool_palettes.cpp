@@ -329,7 +329,7 @@ void HoverRepeatPress::Press(bool inCorner) {
         Hold();
         return;
     }
-    m_nTimer = platform::GetHost().StartTimer(kHoverRepeatDelayMs, [this] { Hold(); });
+    m_nTimer = platform::GetHost().StartTimer(m_nDelayMs, [this] { Hold(); });
     // Without its timer the press can neither hold nor tell a click from a hold: it does nothing.
     if (m_nTimer == 0) platform::GetHost().MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK);
 }

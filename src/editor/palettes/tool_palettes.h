@@ -123,17 +123,18 @@ inline bool IsHeldButton(const PaletteButton& button) {
     return button.press == PressRule::HeldPointsOrJoints || button.press == PressRule::HeldCommand;
 }
 
-// One press of a hover-repeat button: its repeat timer (window timer 1224, 250 ms, run through
-// the host's timers) starts at the press. A release before it fires clicks; once it fires the
-// held action runs and the release does nothing more. A press in the button's corner square
-// runs the held action at once. When no timer can be had the user is told and the press does
-// nothing.
+// One press of a press-and-hold button (a hover-repeat button, 250 ms; an auto-repeat button,
+// 200 ms): its hold timer (window timer 1224, run through the host's timers) starts at the press.
+// A release before it fires clicks; once it fires the held action runs and the release does
+// nothing more. A press in the button's hold square runs the held action at once. When no timer
+// can be had the user is told and the press does nothing.
 inline constexpr int kHoverRepeatTimer = 1224;
 inline constexpr unsigned kHoverRepeatDelayMs = 250;
+inline constexpr unsigned kAutoRepeatDelayMs = 200;
 class HoverRepeatPress {
 public:
-    HoverRepeatPress(std::function<void()> click, std::function<void()> held)
-        : m_Click(std::move(click)), m_Held(std::move(held)) {}
+    HoverRepeatPress(std::function<void()> click, std::function<void()> held, unsigned delayMs = kHoverRepeatDelayMs)
+        : m_Click(std::move(click)), m_Held(std::move(held)), m_nDelayMs(delayMs) {}
     ~HoverRepeatPress() { StopTimer(); }
     HoverRepeatPress(const HoverRepeatPress&) = delete;
     HoverRepeatPress& operator=(const HoverRepeatPress&) = delete;
@@ -147,6 +148,7 @@ private:
     void Hold();
     std::function<void()> m_Click;
     std::function<void()> m_Held;
+    unsigned m_nDelayMs;
     int m_nTimer = 0;
     bool m_bPressed = false;
     bool m_bHeld = false;

@@ -1,6 +1,5 @@
 #include "export/swf/nested_sprite.h"
 
-#include "formats/swf/body_placement.h"
 #include "formats/swf/button.h"
 
 namespace glim::swf {
@@ -17,17 +16,6 @@ std::optional<uint16_t> WriteNestedSprite(SwfWriterBase& w, uint16_t frameCount,
     w.SetCharacterIdCounter(spriteId);
     EndDefineSprite(w);
     return w.Failed() ? std::nullopt : std::optional<uint16_t>(spriteId);
-}
-
-void WriteTestCharacterFrame(SwfWriterBase& w, uint16_t characterId, int widthPixels, int heightPixels) {
-    PlacementValues v;
-    v.id = characterId;
-    v.depth = 1;
-    v.name = "test";
-    v.matrix.tx = Twips(static_cast<int32_t>(widthPixels * 0.5 * 20));
-    v.matrix.ty = Twips(static_cast<int32_t>(heightPixels * 0.5 * 20));
-    WriteObjectPlacement(w, PlaceMode::NewMatrixName, v);
-    w.WriteShowFrame();
 }
 
 }  // namespace glim::swf

@@ -22,8 +22,4 @@ using NestedBodyPass = std::function<bool(SwfWriterBase& w, bool definePass)>;
 // failed (the sprite is left open; the export is abandoned).
 std::optional<uint16_t> WriteNestedSprite(SwfWriterBase& w, uint16_t frameCount, const NestedBodyPass& pass);
 
-// The one frame of a test movie: the character placed once at depth 1 under
-// the name "test", its origin at half the given size (pixels), then ShowFrame.
-void WriteTestCharacterFrame(SwfWriterBase& w, uint16_t characterId, int widthPixels, int heightPixels);
-
 }  // namespace glim::swf

@@ -69,7 +69,8 @@ struct PageNames {
 PageNames DerivePageNames(const std::string& swfPath, const WebPageOptions& o) {
     PageNames n;
     n.fileName = FileNameOfPath(swfPath);
-    const std::string prefix = EnsureTrailingSlash(o.subdirectory);
+    std::string prefix = o.subdirectory;
+    app::EnsureTrailingSlash(prefix);
     const std::string moviePath = o.subdirectory.empty() ? n.fileName : prefix + n.fileName;
     n.moviePathUrl = EscapeUrlPath(moviePath);
     n.sourceNameUrl = EscapeUrlPath(DropLastFour(moviePath));
@@ -81,9 +82,8 @@ PageNames DerivePageNames(const std::string& swfPath, const WebPageOptions& o) {
 
 // The object id of a page: the file name without its extension and blanks.
 std::string ObjectId(const std::string& fileName) {
-    std::string id;
-    for (char c : DropLastFour(fileName))
-        if (c != ' ') id += c;
+    std::string id = DropLastFour(fileName);
+    app::RemoveSpaces(id);
     return id;
 }
 
@@ -244,12 +244,6 @@ std::string ColorText(uint32_t colorRef) {
 
 std::string SizeAttributes(int width, int height) {
     return " width=" + std::to_string(width) + " height=" + std::to_string(height);
-}
-
-std::string EnsureTrailingSlash(std::string_view s) {
-    std::string out(s);
-    if (!out.empty() && out.back() != '/') out += '/';
-    return out;
 }
 
 std::string FileNameOfPath(std::string_view path) {

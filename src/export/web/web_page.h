@@ -69,8 +69,6 @@ std::string SafeUnquotedAttribute(std::string_view s);
 std::string ColorText(uint32_t colorRef);
 // " width=W height=H".
 std::string SizeAttributes(int width, int height);
-// The folder text with "/" added unless it is empty or ends in one.
-std::string EnsureTrailingSlash(std::string_view s);
 // The text after the last '\\' or '/', else after the last ':', else all of it.
 std::string FileNameOfPath(std::string_view path);
 // The text less its last four characters (empty when it is shorter).

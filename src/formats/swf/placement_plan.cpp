@@ -16,10 +16,9 @@ bool UsesMorph(const TweenFacts& f) {
 TweenPlan PlanTween(const TweenFacts& f) {
     TweenPlan plan;
     plan.removeAtEnd = f.endsAtNext && !f.lastFrame;
-    // A clip that an effect drives (but a text's) and a component keep the placement they
-    // entered with.
-    if (f.hasPrevious &&
-        ((f.character != TweenCharacter::Text && f.motionScriptOr3d) || f.character == TweenCharacter::Component)) {
+    // A clip that an effect drives (but a text's) keeps the placement it entered with. A
+    // component moves on as any clip does: the editor shows it where each key frame has it.
+    if (f.hasPrevious && f.character != TweenCharacter::Text && f.motionScriptOr3d) {
         plan.excluded = true;
         return plan;
     }

@@ -104,7 +104,8 @@ namespace {
 // of the symbol, selected, stands at `at`. Answers the instance of `current` (else the first one).
 CSpriteByFrame* PlaceInstances(FunDocContext& doc, CFunMovie& movie, CKeyFrame& current,
                                const std::vector<CKeyFrame*>& frames, std::unique_ptr<CShapeSprite> symbol, bool button,
-                               PointI at, const std::function<bool(const ShapeByFrame&)>& chosen) {
+                               PointI at, InstanceSelection selection,
+                               const std::function<bool(const ShapeByFrame&)>& chosen) {
     CShapeSprite* placedSymbol = symbol.get();
     movie.AddShapeParent(std::move(symbol));
     CSpriteByFrame* answer = nullptr;
@@ -117,7 +118,10 @@ CSpriteByFrame* PlaceInstances(FunDocContext& doc, CFunMovie& movie, CKeyFrame& 
         std::unique_ptr<CSpriteByFrame> state =
             button ? std::make_unique<CButtonByFrame>(placedSymbol) : std::make_unique<CSpriteByFrame>(placedSymbol);
         state->SetPosition({static_cast<float>(at.x), static_cast<float>(at.y)});
-        state->Select();
+        if (selection == InstanceSelection::Parent)
+            state->SelectInAllFrames();
+        else
+            state->Select();
         if (!answer || kf == &current) answer = state.get();
         std::unique_ptr<ShapeByFrame> filed(std::move(state));
         kf->AddShapeNoUndo(filed, &doc);
@@ -128,7 +132,7 @@ CSpriteByFrame* PlaceInstances(FunDocContext& doc, CFunMovie& movie, CKeyFrame& 
 // The selected states of `frames` as a movie clip: its movie's key frames are the frames that
 // hold a selected state, with their tweens, each holding copies of those states.
 CSpriteByFrame* ConvertFramesToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& current,
-                                    const std::vector<CKeyFrame*>& frames) {
+                                    const std::vector<CKeyFrame*>& frames, InstanceSelection selection) {
     std::vector<ShapeByFrame*> selected;
     std::vector<const CKeyFrame*> sources;  // the key frames the buffer writes, in its order
     for (CKeyFrame* kf : frames) {
@@ -170,16 +174,17 @@ CSpriteByFrame* ConvertFramesToClip(FunDocContext& doc, CFunMovie& movie, CKeyFr
     }
     nested.DeleteAltFrames();
     if (nested.GetKeyFrameCount() == 0) nested.AppendNewKeyFrame();
-    return PlaceInstances(doc, movie, current, frames, std::move(clip), false, centre,
+    return PlaceInstances(doc, movie, current, frames, std::move(clip), false, centre, selection,
                           [](const ShapeByFrame& s) { return s.IsSelected(); });
 }
 
 }  // namespace
 
-CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button) {
+CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button,
+                                       InstanceSelection selection) {
     std::vector<CKeyFrame*> frames;
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k) frames.push_back(movie.GetKeyFrame(k));
-    if (!button) return ConvertFramesToClip(doc, movie, keyFrame, frames);
+    if (!button) return ConvertFramesToClip(doc, movie, keyFrame, frames, selection);
 
     // A button's states show the current key frame's selection; the key frames that show the
     // same shapes elsewhere take an instance of it too.
@@ -221,9 +226,10 @@ CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKe
         copy->m_nTweens = 0;
         nested.SetKeyFrameAt(std::move(copy), k);
     }
-    return PlaceInstances(doc, movie, keyFrame, frames, std::move(clip), true, centre, [&](const ShapeByFrame& s) {
-        return std::find(chosen.begin(), chosen.end(), s.GetShapeParent()) != chosen.end();
-    });
+    return PlaceInstances(doc, movie, keyFrame, frames, std::move(clip), true, centre, selection,
+                          [&](const ShapeByFrame& s) {
+                              return std::find(chosen.begin(), chosen.end(), s.GetShapeParent()) != chosen.end();
+                          });
 }
 
 bool MergeFrameIntoButton(FunDocContext& doc, CFunMovie& movie, CKeyFrame& frame) {
@@ -276,7 +282,7 @@ CSpriteByFrame* ConvertGroupToClip(FunDocContext& doc, CFunMovie& movie, CKeyFra
     }
     const bool wasSelected = group.IsSelected();
     group.Select();
-    CSpriteByFrame* clip = ConvertFramesToClip(doc, movie, keyFrame, {&keyFrame});
+    CSpriteByFrame* clip = ConvertFramesToClip(doc, movie, keyFrame, {&keyFrame}, InstanceSelection::Instance);
     for (ShapeByFrame* s : others) s->Select();
     if (!clip) {
         if (!wasSelected) group.Deselect();

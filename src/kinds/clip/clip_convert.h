@@ -12,6 +12,9 @@ class CSpriteByFrame;
 class FunDocContext;
 class ShapeByFrame;
 
+// How the instances that take the selection's place are selected.
+enum class InstanceSelection { Instance, Parent };
+
 // The new clip goes to `movie`'s shape list with the next free level and the
 // next free clip (button) name. A clip takes the selection of every key frame
 // of `movie`: its movie's key frames are those that hold a selected state, with
@@ -33,7 +36,11 @@ class ShapeByFrame;
 // Its states cannot show effects: the copies lose their effects, drop
 // shadows and actions (kButtonEffectsRemovedMessage when there were any), and
 // its over and down key frames start as copies of the up key frame.
-CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button);
+//
+// The instances are selected themselves, or, while points are being edited, through their
+// shape's selected-in-all-frames flag (InstanceSelection::Parent).
+CSpriteByFrame* ConvertSelectionToClip(FunDocContext& doc, CFunMovie& movie, CKeyFrame& keyFrame, bool button,
+                                       InstanceSelection selection);
 
 inline constexpr const char* kButtonInSelectionMessage =
     "Can't convert a button into a button so conversion is aborted";

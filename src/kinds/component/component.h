@@ -319,9 +319,9 @@ public:
 
     // ---- Flash 6 placement ----
     // The script the first frame showing this Flash 6 component runs; nothing
-    // for the kinds without one and for a converted component. `stageOrigin`
-    // is the stage's corner in the workspace ((0, 0) inside a nested movie).
-    virtual void WritePlacementScript(std::string& script, PointI stageOrigin) const;
+    // for the kinds without one and for a converted component. It gives no
+    // place: the clip stands where its placement puts it, and moves with it.
+    virtual void WritePlacementScript(std::string& script) const;
 
     // ---- copying ----
     void CopyTo(ShapeByFrame* target) const override;
@@ -335,13 +335,13 @@ public:
     // name, stage place and size (whole pixels), escaped label and handler.
     struct Placement {
         std::string name;
-        int x = 0, y = 0, width = 0, height = 0;
+        int width = 0, height = 0;
         std::string label;
         bool hasHandler = false;
         std::string handler;
     };
     // False for a converted component (which has no placement script).
-    bool GetPlacement(Placement& p, PointI stageOrigin) const;
+    bool GetPlacement(Placement& p) const;
 };
 
 class CScrollBarByFrame : public CComponentByFrame {
@@ -358,7 +358,7 @@ public:
     using CComponentByFrame::CComponentByFrame;
     KindId Kind() const override { return &kPushButtonKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    void WritePlacementScript(std::string& script, PointI stageOrigin) const override;
+    void WritePlacementScript(std::string& script) const override;
 };
 
 class CCheckBoxByFrame : public CComponentByFrame {
@@ -367,7 +367,7 @@ public:
     using CComponentByFrame::CComponentByFrame;
     KindId Kind() const override { return &kCheckBoxKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    void WritePlacementScript(std::string& script, PointI stageOrigin) const override;
+    void WritePlacementScript(std::string& script) const override;
     // A check box keeps its size.
     void SetWidthInAllFrames(CFunMovie& /*movie*/, float /*w*/) override {}
     void SetHeightInAllFrames(CFunMovie& /*movie*/, float /*h*/) override {}
@@ -390,7 +390,7 @@ public:
     using CComponentByFrame::CComponentByFrame;
     KindId Kind() const override { return &kListBoxKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    void WritePlacementScript(std::string& script, PointI stageOrigin) const override;
+    void WritePlacementScript(std::string& script) const override;
 };
 
 class CComboBoxByFrame : public CListBoxByFrame {
@@ -400,7 +400,7 @@ public:
     KindId Kind() const override { return &kComboBoxKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
     // The combo box has no Flash 6 placement of its own.
-    void WritePlacementScript(std::string& /*script*/, PointI /*stageOrigin*/) const override {}
+    void WritePlacementScript(std::string& /*script*/) const override {}
 };
 
 // The movie overview's image of a component state's tree entry (0 for a

@@ -28,7 +28,7 @@ bool HasFlash6Component(const CFunMovie& movie) {
     return false;
 }
 
-bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin, std::string& script) {
+bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, std::string& script) {
     script.clear();
     const CKeyFrame* kf = movie.GetKeyFrame(k);
     if (!kf) return false;
@@ -53,17 +53,17 @@ bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, Po
         if (before && before->FindShapeOfParent(c)) continue;
         placements = true;
         std::string one;
-        s->WritePlacementScript(one, stageOrigin);
+        s->WritePlacementScript(one);
         text += one;
     }
     if (placements) script = std::move(text);
     return placements;
 }
 
-bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin,
+bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame,
                                ActionEmitContext& ctx) {
     std::string script;
-    if (!BuildComponentFrameScript(movie, k, firstFrame, stageOrigin, script)) return true;
+    if (!BuildComponentFrameScript(movie, k, firstFrame, script)) return true;
     return WriteGeneratedFrameScript(w, script, ctx);
 }
 

@@ -28,11 +28,11 @@ bool IsFlash6Component(const CShapeParent& shape);
 // (none before `firstFrame`) does not hold too. False, with the script left
 // empty, when the frame places no Flash 6 component; a frame whose only such
 // component writes no placement (a slider) still gets the style line.
-bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin, std::string& script);
+bool BuildComponentFrameScript(const CFunMovie& movie, int k, int firstFrame, std::string& script);
 
 // Compiles that script as a script action and writes it as a DoAction; nothing
 // when the frame has no Flash 6 component. False when the writer failed.
-bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame, PointI stageOrigin,
+bool WriteComponentFrameScript(swf::SwfWriterBase& w, const CFunMovie& movie, int k, int firstFrame,
                                ActionEmitContext& ctx);
 
 // The control library of Flash 6 components for the writer's version, copied from its file in

@@ -317,31 +317,29 @@ void CShapeMediaPlayer::WriteClipScript(std::string& s, int width, int height,
 
 // ==== Flash 6 placement scripts ====
 
-bool CComponentByFrame::GetPlacement(Placement& p, PointI stageOrigin) const {
+bool CComponentByFrame::GetPlacement(Placement& p) const {
     const CShapeComponent* c = GetComponent();
     if (!c || c->IsConverted()) return false;
     p.name = c->GetName();
     p.width = TruncScript(m_fWidth);
     p.height = TruncScript(m_fHeight);
-    p.x = TruncScript(m_Position.x - static_cast<float>(stageOrigin.x));
-    p.y = TruncScript(m_Position.y - static_cast<float>(stageOrigin.y));
     p.label = c->GetEscapedLabel();
     p.hasHandler = c->GetHandlerScript(p.handler);
     return true;
 }
 
-void CComponentByFrame::WritePlacementScript(std::string& /*script*/, PointI /*stageOrigin*/) const {}
+void CComponentByFrame::WritePlacementScript(std::string& /*script*/) const {}
 
 namespace {
 
-// The lines the push button and the check box share.
+// The lines the push button and the check box share. The clip already stands at the component's
+// place (its placement's matrix puts it there, as any clip's): a place the script gave it would
+// hold it there, and the movie's later moves of the component would not reach it.
 void ButtonPlacement(std::string& s, const CShapeComponent& c, const CComponentByFrame::Placement& p,
                      const char* className, bool sized, const char* handlerHead) {
     const std::string& n = p.name;
     s = n + ".vConvertMC(\"" + className + "\");" + kEol;
     if (sized) s += n + ".setSize(" + std::to_string(p.width) + "," + std::to_string(p.height) + ");" + kEol;
-    s += n + "._x = " + std::to_string(p.x) + ";" + kEol;
-    s += n + "._y = " + std::to_string(p.y) + ";" + kEol;
     s += n + ".setLabel(\"" + p.label + "\");" + kEol;
     c.WriteStyleScript(s);
     s += n + ".setStyle(myStyle);";
@@ -350,25 +348,25 @@ void ButtonPlacement(std::string& s, const CShapeComponent& c, const CComponentB
 
 }  // namespace
 
-void CPushButtonByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+void CPushButtonByFrame::WritePlacementScript(std::string& s) const {
     Placement p;
-    if (!GetPlacement(p, stageOrigin)) return;
+    if (!GetPlacement(p)) return;
     ButtonPlacement(s, *GetComponent(), p, "VPushButton", true, ".onClick = function() {");
 }
 
-void CCheckBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+void CCheckBoxByFrame::WritePlacementScript(std::string& s) const {
     Placement p;
-    if (!GetPlacement(p, stageOrigin)) return;
+    if (!GetPlacement(p)) return;
     ButtonPlacement(s, *GetComponent(), p, "VCheckBox", false, ".onChange = function() {");
 }
 
-void CListBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+void CListBoxByFrame::WritePlacementScript(std::string& s) const {
     Placement p;
-    if (!GetPlacement(p, stageOrigin)) return;
+    if (!GetPlacement(p)) return;
     const CShapeComponent& c = *GetComponent();
     const std::string& n = p.name;
-    s = n + ".vConvertMC(\"VListBox\",{'_x':" + std::to_string(p.x) + ",'_y':" + std::to_string(p.y) +
-        ",'width':" + std::to_string(p.width) + ",'rowcount':" + std::to_string(p.height / 18) + "});" + kEol;
+    s = n + ".vConvertMC(\"VListBox\",{'width':" + std::to_string(p.width) +
+        ",'rowcount':" + std::to_string(p.height / 18) + "});" + kEol;
     c.WriteStyleScript(s);
     s += n + ".setStyle(myStyle);";
     if (p.hasHandler) s += n + ".onChange = function() {" + kEol + p.handler + "}" + kEol;
@@ -379,14 +377,13 @@ void CListBoxByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) c
     }
 }
 
-void CScrollPaneByFrame::WritePlacementScript(std::string& s, PointI stageOrigin) const {
+void CScrollPaneByFrame::WritePlacementScript(std::string& s) const {
     const auto* pane = dynamic_cast<const CShapeScrollPane*>(GetComponent());
     Placement p;
-    if (!pane || !GetPlacement(p, stageOrigin)) return;
+    if (!pane || !GetPlacement(p)) return;
     const std::string& n = p.name;
     s = n + ".vConvertMC(\"VScrollPane\",{'width':" + std::to_string(p.width) +
-        ",'height':" + std::to_string(p.height) + ",'_x':" + std::to_string(p.x) + ",'_y':" + std::to_string(p.y) +
-        ",allowDragging:true});" + kEol;
+        ",'height':" + std::to_string(p.height) + ",allowDragging:true});" + kEol;
     pane->WriteStyleScript(s);
     s += n + ".setStyle(myStyle);";
     if (!pane->m_strContentFile.empty()) s += n + ".loadContent(" + Quoted(pane->m_strContentFile) + ");" + kEol;

@@ -104,7 +104,7 @@ public:
     using CComponentByFrame::CComponentByFrame;
     KindId Kind() const override { return &kScrollPaneKind; }
     std::unique_ptr<ShapeByFrame> Clone() const override;
-    void WritePlacementScript(std::string& script, PointI stageOrigin) const override;
+    void WritePlacementScript(std::string& script) const override;
 };
 
 }  // namespace glim

@@ -766,7 +766,7 @@ void CKeyFrame::ClearStateKinds() {
 
 int CKeyFrame::NewStateValue(MovieContext& doc) const { return doc.NextObjectId(); }
 
-bool CKeyFrame::HasPreviousState() const { return IndexOfState(m_pCurrentState) > 0; }
+bool CKeyFrame::HasPreviousState() const { return !m_States.empty() && m_States.front().get() != m_pCurrentState; }
 
 FrameState* CKeyFrame::GetPreviousState() const {
     const int cur = IndexOfState(m_pCurrentState);

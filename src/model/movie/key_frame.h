@@ -177,6 +177,8 @@ public:
     virtual void CountParentUsesInFrame(CShapeParent* parent, int& count) const;
     virtual void ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent* oldVp, CVertexParent* newVp);
     virtual void RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent);
+    // The same in the current state only: the states before it keep the old parent for undo.
+    virtual void RebindParentInCurrentState(CShapeParent* oldParent, CShapeParent* newParent);
 
     // --- moves rebuilt from the previous state (the callers pushed a state
     //     when the drag began); shape i is paired with shape i
@@ -240,8 +242,26 @@ public:
     virtual void TrimStates(int keep);
     virtual void ClearStateKinds();
     int NewStateValue(MovieContext& doc) const;
+    // 0 when there are no states or the current one is the first; 1 otherwise.
     bool HasPreviousState() const;
+    // The state before the current one; none for the first state or a current state that is
+    // not in the list.
     FrameState* GetPreviousState() const;
+    // Pairs shape i of the key frame with shape i of the previous state, where both are there:
+    // each step of a drag rebuilds the shapes from the state the drag began with. Nothing
+    // happens without a previous state. Answers the key frame's shape count.
+    template <class Fn>
+    int ForEachWithPrevious(Fn&& fn) {
+        const int n = GetShapeCount();
+        const FrameState* previous = GetPreviousState();
+        if (!previous) return n;
+        for (int i = 0; i < n; ++i) {
+            ShapeByFrame* shape = GetShape(i);
+            ShapeByFrame* before = previous->GetShape(i);
+            if (shape && before) fn(*shape, *before);
+        }
+        return n;
+    }
 
     // --- shared joints (bones frames keep them; a plain key frame has none)
     virtual int GetSharedJointCount() const { return 0; }
@@ -372,6 +392,7 @@ public:
     void SetDropShadow(int, int, int, ColorRef, std::uint32_t) override {}
     void ReplaceVertexParentInHistory(CShapeParent*, CVertexParent*, CVertexParent*) override {}
     void RebindParentInHistory(CShapeParent*, CShapeParent*) override {}
+    void RebindParentInCurrentState(CShapeParent*, CShapeParent*) override {}
     void MoveFromPreviousUnscaled(int, int, MovieContext*) override {}
     void MoveFromPrevious(int, int, float, MovieContext*) override {}
     void MovePointsFromPreviousUnscaled(int, int) override {}

@@ -36,6 +36,24 @@ void ForEachShape(const CKeyFrame& kf, Fn fn) {
 
 bool SelectedEditable(const ShapeByFrame& s) { return s.IsSelected() && s.CanEdit(); }
 
+// The outline of a shape, or of each member of a container, with the shape it starts from in the
+// saved state; members are paired with those of the saved copy by their place.
+template <class Fn>
+void ForEachOutlineWithSaved(ShapeByFrame& s, const ShapeByFrame& saved, Fn&& fn, int nesting = 0) {
+    if (VertexOutline* outline = s.Outline()) {
+        fn(*outline, saved);
+        return;
+    }
+    const ShapeMembers* members = s.Members();
+    const ShapeMembers* savedMembers = saved.Members();
+    if (!members || !savedMembers || nesting >= kMaxStateNesting) return;
+    for (int i = 0; i < members->GetMemberCount() && i < savedMembers->GetMemberCount(); ++i) {
+        ShapeByFrame* m = members->GetMember(i);
+        const ShapeByFrame* was = savedMembers->GetMember(i);
+        if (m && was) ForEachOutlineWithSaved(*m, *was, fn, nesting + 1);
+    }
+}
+
 // The bounds of the selected shapes at the view's origin and zoom; in point
 // mode those of the selected points. 0 when nothing contributed.
 int ViewSelectionBounds(const CKeyFrame& kf, const ArrangeView& view, RectI& r) {
@@ -95,22 +113,6 @@ int QuarterTurn(CKeyFrame& kf, const ArrangeView& view, double sine) {
     const float b = (static_cast<float>(r.bottom) - oy) / view.zoom;
     kf.SetShapesPivot({(l + rt) * 0.5f, (t + b) * 0.5f});
     return RotateFromPrevious(kf, l, rt, t, b, sine, 0.0, 0.5f, 0.5f);
-}
-
-// Pairs shape i of the current state with shape i of the previous one.
-template <class Fn>
-int FromPrevious(CKeyFrame& kf, Fn fn) {
-    const FrameState* current = kf.GetCurrentState();
-    const int n = current ? current->GetShapeCount() : 0;
-    if (n < 1) return n;
-    const FrameState* previous = kf.GetPreviousState();
-    if (!previous) return n;
-    for (int i = 0; i < n; ++i) {
-        ShapeByFrame* shape = current->GetShape(i);
-        const ShapeByFrame* before = previous->GetShape(i);
-        if (shape && before) fn(*shape, before);
-    }
-    return n;
 }
 
 }  // namespace
@@ -202,14 +204,16 @@ int RotateLeft90(CKeyFrame& kf, const ArrangeView& view) { return QuarterTurn(kf
 int RotateRight90(CKeyFrame& kf, const ArrangeView& view) { return QuarterTurn(kf, view, -1.0); }
 
 int ScaleFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
-    return FromPrevious(kf,
-                        [&](ShapeByFrame& s, const ShapeByFrame* prev) { s.ScaleFrom(prev, a, b, c, d, e, f, g, h); });
+    return kf.ForEachWithPrevious(
+        [&](ShapeByFrame& s, const ShapeByFrame& prev) { s.ScaleFrom(&prev, a, b, c, d, e, f, g, h); });
 }
 
 int ScalePointsFromPrevious(CKeyFrame& kf, float a, float b, float c, float d, float e, float f, float g, float h) {
     // A new step: a symbol drawing that several instances show is scaled once in it.
     return ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
-        if (VertexOutline* outline = s.Outline()) outline->ScalePointsFrom(&prev, a, b, c, d, e, f, g, h);
+        ForEachOutlineWithSaved(s, prev, [&](VertexOutline& outline, const ShapeByFrame& saved) {
+            outline.ScalePointsFrom(&saved, a, b, c, d, e, f, g, h);
+        });
     });
 }
 
@@ -220,7 +224,7 @@ int ToolStepFromPrevious(CKeyFrame& kf, const std::function<void(ShapeByFrame&, 
     for (int i = 0; i < n; ++i)
         if (ShapeSymbol* symbol = current->GetShape(i) ? current->GetShape(i)->Symbol() : nullptr)
             symbol->ResetSymbolChangeMark();
-    return FromPrevious(kf, [&step](ShapeByFrame& s, const ShapeByFrame* prev) { step(s, *prev); });
+    return kf.ForEachWithPrevious(step);
 }
 
 namespace {
@@ -308,22 +312,11 @@ int PointDragStep(CKeyFrame& kf, const HeldPoint& held, int dx, int dy, float zo
 int PointSelectDragStep(CKeyFrame& kf, int dx, int dy, float zoom) {
     if (zoom == 0.0f) return kf.GetShapeCount();
     const float mx = static_cast<float>(dx) / zoom, my = static_cast<float>(dy) / zoom;
-    // A container's members are paired with those of its saved copy by their place.
-    const auto move = [&](const auto& self, ShapeByFrame& s, const ShapeByFrame& prev, int nesting) -> void {
-        if (VertexOutline* outline = s.Outline()) {
-            outline->MovePointsFrom(&prev, mx, my);
-            return;
-        }
-        const ShapeMembers* members = s.Members();
-        const ShapeMembers* saved = prev.Members();
-        if (!members || !saved || nesting >= kMaxStateNesting) return;
-        for (int i = 0; i < members->GetMemberCount() && i < saved->GetMemberCount(); ++i) {
-            ShapeByFrame* m = members->GetMember(i);
-            const ShapeByFrame* was = saved->GetMember(i);
-            if (m && was) self(self, *m, *was, nesting + 1);
-        }
-    };
-    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) { move(move, s, prev, 0); });
+    const int n = ToolStepFromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        ForEachOutlineWithSaved(s, prev, [&](VertexOutline& outline, const ShapeByFrame& saved) {
+            outline.MovePointsFrom(&saved, mx, my);
+        });
+    });
     MarkForRedraw(kf);
     return n;
 }
@@ -409,8 +402,8 @@ int AddCurveStep(CKeyFrame& kf, EditSettings& ed, PointI p, CFunMovie* movie, bo
 
 int RotateFromPrevious(CKeyFrame& kf, float left, float right, float top, float bottom, double sine, double cosine,
                        float pivotFx, float pivotFy) {
-    return FromPrevious(kf, [&](ShapeByFrame& s, const ShapeByFrame* prev) {
-        s.RotateFrom(prev, left, right, top, bottom, static_cast<float>(sine), static_cast<float>(cosine), pivotFx,
+    return kf.ForEachWithPrevious([&](ShapeByFrame& s, const ShapeByFrame& prev) {
+        s.RotateFrom(&prev, left, right, top, bottom, static_cast<float>(sine), static_cast<float>(cosine), pivotFx,
                      pivotFy);
     });
 }

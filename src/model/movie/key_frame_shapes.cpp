@@ -294,35 +294,29 @@ void CKeyFrame::ReplaceVertexParentInHistory(CShapeParent* parent, CVertexParent
     }
 }
 
-void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
-    for (auto& state : m_States) {
-        for (const auto& s : std::as_const(state->m_Shapes)) {
-            if (s) s->RebindParent(oldParent, newParent);
-        }
-        // The states changed parents where they stand.
-        state->m_Shapes.Reindex();
-    }
-}
-
 namespace {
 
-// Pairs shape i of the current state with shape i of the previous state.
-template <class Fn>
-void ForEachWithPrevious(CKeyFrame& kf, Fn fn) {
-    FrameState* prev = kf.GetPreviousState();
-    if (!prev) return;
-    const int n = std::min(kf.GetShapeCount(), prev->GetShapeCount());
-    for (int i = 0; i < n; ++i) {
-        ShapeByFrame* cur = kf.GetShape(i);
-        ShapeByFrame* old = prev->GetShape(i);
-        if (cur && old) fn(*cur, *old);
+void RebindParentIn(FrameState& state, CShapeParent* oldParent, CShapeParent* newParent) {
+    for (const auto& s : std::as_const(state.m_Shapes)) {
+        if (s) s->RebindParent(oldParent, newParent);
     }
+    // The states changed parents where they stand.
+    state.m_Shapes.Reindex();
 }
 
 }  // namespace
 
+void CKeyFrame::RebindParentInHistory(CShapeParent* oldParent, CShapeParent* newParent) {
+    for (auto& state : m_States) RebindParentIn(*state, oldParent, newParent);
+}
+
+void CKeyFrame::RebindParentInCurrentState(CShapeParent* oldParent, CShapeParent* newParent) {
+    if (m_pCurrentState) RebindParentIn(*m_pCurrentState, oldParent, newParent);
+    SetRedraw();
+}
+
 void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc) {
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         cur.MoveFrom(this, &old, static_cast<float>(dx), static_cast<float>(dy), doc);
     });
     SetRedraw();
@@ -330,7 +324,7 @@ void CKeyFrame::MoveFromPreviousUnscaled(int dx, int dy, MovieContext* doc) {
 
 void CKeyFrame::MoveFromPrevious(int dx, int dy, float zoom, MovieContext* doc) {
     if (zoom == 0.0f) return;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         cur.MoveFrom(this, &old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom, doc);
     });
     SetRedraw();
@@ -342,7 +336,7 @@ void CKeyFrame::MoveToFromPrevious(float x0, float y0, float x, float y, PointI 
     GetSelectionBoundsF(b, origin);
     const float dx = x0 + (x - b.left) / zoom;
     const float dy = y0 + (y - b.top) / zoom;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy, doc); });
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) { cur.MoveFrom(this, &old, dx, dy, doc); });
     SetRedraw();
 }
 
@@ -353,7 +347,7 @@ void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, P
     GetSelectedPointBoundsF(b, origin, zoom);
     const float dx = x0 + (x - b.left) / zoom;
     const float dy = y0 + (y - b.top) / zoom;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, dx, dy);
     });
     SetRedraw();
@@ -361,7 +355,7 @@ void CKeyFrame::MovePointsToFromPrevious(float x0, float y0, float x, float y, P
 
 void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
     ResetFrameSymbolMarks(*this);
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, static_cast<float>(dx), static_cast<float>(dy));
     });
     SetRedraw();
@@ -370,7 +364,7 @@ void CKeyFrame::MovePointsFromPreviousUnscaled(int dx, int dy) {
 void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
     ResetFrameSymbolMarks(*this);
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline())
             o->MovePointsFrom(&old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
     });
@@ -379,7 +373,7 @@ void CKeyFrame::MovePointsFromPrevious(int dx, int dy, float zoom) {
 
 void CKeyFrame::MoveBonesFromPrevious(int dx, int dy, float zoom) {
     if (zoom == 0.0f) return;
-    ForEachWithPrevious(*this, [&](ShapeByFrame& cur, ShapeByFrame& old) {
+    ForEachWithPrevious([&](ShapeByFrame& cur, ShapeByFrame& old) {
         if (ShapeBones* bones = cur.Bones())
             bones->MoveBonesFrom(old, static_cast<float>(dx) / zoom, static_cast<float>(dy) / zoom);
     });

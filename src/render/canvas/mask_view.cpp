@@ -38,31 +38,4 @@ void MaskView::Clear() {
     active = false;
 }
 
-void FootprintGrid::EnsureSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        m_Bytes.clear();
-        m_nWidth = m_nHeight = 0;
-        return;
-    }
-    if (width == m_nWidth && height == m_nHeight) return;
-    m_Bytes.assign(static_cast<size_t>(width) * height, 0);
-    m_nWidth = width;
-    m_nHeight = height;
-}
-
-void FootprintGrid::Clear() { std::fill(m_Bytes.begin(), m_Bytes.end(), 0); }
-
-void FootprintGrid::FillRun(int x0, int x1, int y, int v) {
-    if (m_Bytes.empty() || !ClampRun(x0, x1, y, m_nWidth, m_nHeight)) return;
-    if (x0 > x1) return;
-    std::fill_n(m_Bytes.begin() + static_cast<long>(y) * m_nWidth + x0, x1 - x0 + 1, static_cast<std::uint8_t>(v));
-}
-
-int FootprintGrid::GetValue(int x, int y) const {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_nWidth) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(m_nHeight))
-        return 0;
-    return m_Bytes[static_cast<size_t>(y) * m_nWidth + x];
-}
-
 }  // namespace glim

@@ -41,24 +41,4 @@ struct MaskView {
     void Clear();  // zero bytes, inactive
 };
 
-// A footprint: one byte per view pixel, marking where shapes lie (widened).
-class FootprintGrid {
-public:
-    FootprintGrid() = default;
-
-    // Reallocates (cleared) only when the size differs; sizes of 0 or less free it.
-    void EnsureSize(int width, int height);
-    void Clear();
-    void FillRun(int x0, int x1, int y, int v);
-    int GetValue(int x, int y) const;
-    int Width() const { return m_nWidth; }
-    int Height() const { return m_nHeight; }
-    std::uint8_t* Data() { return m_Bytes.empty() ? nullptr : m_Bytes.data(); }
-
-private:
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    std::vector<std::uint8_t> m_Bytes;
-};
-
 }  // namespace glim

@@ -449,18 +449,16 @@ void RasterCanvas::CheckerFill(int r, int g, int b) {
             if ((x + y) & 1) m_Pixels[Index(x, y)] = v;
 }
 
-template <class Op>
-void RasterCanvas::CombineAll(const RasterCanvas& other, Op op) {
+void RasterCanvas::CombineAll(const RasterCanvas& other, PixelOp op, std::uint32_t key) {
     const int w = std::min(m_nWidth, other.m_nWidth), h = std::min(m_nHeight, other.m_nHeight);
     for (int y = 0; y < h; ++y) {
         std::uint32_t* d = &m_Pixels[Index(0, y)];
         const std::uint32_t* s = &other.m_Pixels[other.Index(0, y)];
-        for (int x = 0; x < w; ++x) d[x] = op(s[x], d[x]);
+        for (int x = 0; x < w; ++x) d[x] = op(s[x], d[x], key);
     }
 }
 
-template <class Op>
-void RasterCanvas::CombineAt(const RasterCanvas& other, int x, int y, Op op) {
+void RasterCanvas::CombineAt(const RasterCanvas& other, int x, int y, PixelOp op, std::uint32_t key) {
     int cx = x, cy = y, w = other.m_nWidth, h = other.m_nHeight;
     if (!ClipRect(cx, cy, w, h)) return;
     for (int py = cy; py < cy + h; ++py) {
@@ -470,30 +468,30 @@ void RasterCanvas::CombineAt(const RasterCanvas& other, int x, int y, Op op) {
             int sx = px - x;
             if (sx < 0 || sx >= other.m_nWidth) continue;
             std::uint32_t& d = m_Pixels[Index(px, py)];
-            d = op(other.m_Pixels[other.Index(sx, sy)], d);
+            d = op(other.m_Pixels[other.Index(sx, sy)], d, key);
         }
     }
 }
 
 namespace {
-auto CopyOp = [](std::uint32_t s, std::uint32_t) { return s; };
+std::uint32_t CopyOp(std::uint32_t s, std::uint32_t, std::uint32_t) { return s; }
+std::uint32_t KeyedCopyOp(std::uint32_t s, std::uint32_t d, std::uint32_t key) { return s == key ? d : s; }
+std::uint32_t AlphaOp(std::uint32_t s, std::uint32_t d, std::uint32_t) {
+    return BlendValue(d, s, static_cast<int>(s >> 24));
+}
 }  // namespace
 
 void RasterCanvas::CopyTo(RasterCanvas& other) const { other.CombineAll(*this, CopyOp); }
 void RasterCanvas::CopyFrom(const RasterCanvas& other) { CombineAll(other, CopyOp); }
 void RasterCanvas::CopyFromKeyed(const RasterCanvas& other, int r, int g, int b) {
-    std::uint32_t key = PackRgb(r, g, b);
-    CombineAll(other, [key](std::uint32_t s, std::uint32_t d) { return s == key ? d : s; });
+    CombineAll(other, KeyedCopyOp, PackRgb(r, g, b));
 }
 
 void RasterCanvas::PasteAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, CopyOp); }
 void RasterCanvas::PasteKeyedAt(const RasterCanvas& o, int x, int y, int r, int g, int b) {
-    std::uint32_t key = PackRgb(r, g, b);
-    CombineAt(o, x, y, [key](std::uint32_t s, std::uint32_t d) { return s == key ? d : s; });
+    CombineAt(o, x, y, KeyedCopyOp, PackRgb(r, g, b));
 }
-void RasterCanvas::PasteAlphaAt(const RasterCanvas& o, int x, int y) {
-    CombineAt(o, x, y, [](std::uint32_t s, std::uint32_t d) { return BlendValue(d, s, static_cast<int>(s >> 24)); });
-}
+void RasterCanvas::PasteAlphaAt(const RasterCanvas& o, int x, int y) { CombineAt(o, x, y, AlphaOp); }
 
 void RasterCanvas::ReadRegion(RasterCanvas& other, int x, int y) const { ReadRegionKeyed(other, x, y, -1, -1, -1); }
 

@@ -162,10 +162,11 @@ public:
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_nWidth + x; }
-    template <class Op>
-    void CombineAll(const RasterCanvas& other, Op op);
-    template <class Op>
-    void CombineAt(const RasterCanvas& other, int x, int y, Op op);
+    // How a compositing operation combines a source pixel with the destination pixel; `key` is
+    // the operation's colour key, where it has one.
+    using PixelOp = std::uint32_t (*)(std::uint32_t source, std::uint32_t destination, std::uint32_t key);
+    void CombineAll(const RasterCanvas& other, PixelOp op, std::uint32_t key = 0);
+    void CombineAt(const RasterCanvas& other, int x, int y, PixelOp op, std::uint32_t key = 0);
     void LineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, std::uint32_t value, bool clip, bool dashed,
                   int blendAlpha);
     void WideLineImpl(const MaskView* mask, int x0, int y0, int x1, int y1, ColorRef colour, int width, int t);

@@ -212,12 +212,13 @@ void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
         }
     };
     const int before = static_cast<int>(a.ghostsBefore.size()), after = static_cast<int>(a.ghostsAfter.size());
+    const int span = std::max({before, after, a.ghostSpan});
     if (frame.GetShapeCount() > 0) {
         for (int j = 1; j <= before; ++j)
-            if (a.ghostsBefore[j - 1]) drawAll(*a.ghostsBefore[j - 1], GhostTransparency(before, after, j));
+            if (a.ghostsBefore[j - 1]) drawAll(*a.ghostsBefore[j - 1], GhostTransparency(span, 0, j));
         drawAll(frame, 0);
         for (int j = 1; j <= after; ++j)
-            if (a.ghostsAfter[j - 1]) drawAll(*a.ghostsAfter[j - 1], GhostTransparency(before, after, j));
+            if (a.ghostsAfter[j - 1]) drawAll(*a.ghostsAfter[j - 1], GhostTransparency(span, 0, j));
         if (a.drawMarks) {
             MarkArgs marks = a.marks;
             marks.canvas = a.canvas;
@@ -228,6 +229,20 @@ void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& a) {
         }
     }
     if (a.nestedMovie) DrawRegistrationMark(*a.canvas, a.origin);
+}
+
+void SetOnionGhosts(const CFunMovie& movie, int current, int before, int after, KeyFrameDrawArgs& args) {
+    auto walk = [&](int count, int step, std::vector<CKeyFrame*>& ghosts) {
+        ghosts.clear();
+        for (int i = current + step; static_cast<int>(ghosts.size()) < count && i >= 0 && i < movie.GetKeyFrameCount();
+             i += step) {
+            CKeyFrame* kf = movie.GetKeyFrame(i);
+            if (kf && kf->GetTreeStateWord() == 0) ghosts.push_back(kf);
+        }
+    };
+    walk(before, -1, args.ghostsBefore);
+    walk(after, 1, args.ghostsAfter);
+    args.ghostSpan = std::max({before, after, 0});
 }
 
 }  // namespace glim::draw

@@ -222,8 +222,12 @@ struct KeyFrameDrawArgs {
     float zoom = 1.0f;
     bool antiAlias = true;
     bool nestedMovie = false;  // draws the registration mark
+    // Nearest first.
     std::vector<CKeyFrame*> ghostsBefore;
     std::vector<CKeyFrame*> ghostsAfter;
+    // The larger of the numbers of frames asked for before and after, which the ghosts'
+    // transparencies follow even where the movie has fewer (at least the longer list).
+    int ghostSpan = 0;
     MarkArgs marks;
     bool drawMarks = true;
     NameLabelPainter* nameLabels = nullptr;
@@ -232,5 +236,10 @@ struct KeyFrameDrawArgs {
     DrawExtent* selection = nullptr;
 };
 void DrawKeyFrame(CKeyFrame& frame, const KeyFrameDrawArgs& args);
+
+// Onion skin around key frame `current` of `movie`: the first `before` key frames walking back
+// and the first `after` walking forward, nearest first, frame groups passed by; the ghosts found
+// take the transparencies of the counts asked for.
+void SetOnionGhosts(const CFunMovie& movie, int current, int before, int after, KeyFrameDrawArgs& args);
 
 }  // namespace glim::draw

@@ -34,20 +34,6 @@ private:
 
 }  // namespace
 
-ColorRef PixelTexture::GetPixelClamped(int u, int v) const {
-    if (m_nWidth <= 0 || m_nHeight <= 0 || m_Pixels.size() < static_cast<size_t>(m_nWidth) * m_nHeight) return 0xFFFFFF;
-    u = std::clamp(u, 0, m_nWidth - 1);
-    v = std::clamp(v, 0, m_nHeight - 1);
-    return m_Pixels[static_cast<size_t>(v) * m_nWidth + u];
-}
-
-int PixelTexture::AlphaAt(int u, int v) const {
-    if (m_nWidth <= 0 || m_nHeight <= 0 || m_Alpha.size() < static_cast<size_t>(m_nWidth) * m_nHeight) return 255;
-    u = std::clamp(u, 0, m_nWidth - 1);
-    v = std::clamp(v, 0, m_nHeight - 1);
-    return m_Alpha[static_cast<size_t>(v) * m_nWidth + u];
-}
-
 BitmapSpanFiller::BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor,
                                    int shift, const BitmapTexture* bitmap, float zoom, int transparency,
                                    const AffineF& m1, const AffineF& m2, float tx, float ty, float ou, float ov,

@@ -26,38 +26,6 @@ public:
     virtual const ColorRef* PixelData() const { return nullptr; }
 };
 
-// A bitmap held in memory: COLORREF pixels row after row, optional alpha plane.
-class PixelTexture : public BitmapTexture {
-public:
-    PixelTexture() = default;
-    PixelTexture(int w, int h, std::vector<ColorRef> pixels) : m_nWidth(w), m_nHeight(h), m_Pixels(std::move(pixels)) {}
-    int GetWidth() const override { return m_nWidth; }
-    int GetHeight() const override { return m_nHeight; }
-    ColorRef GetPixelClamped(int u, int v) const override;
-    bool HasAlpha() const override { return !m_Alpha.empty(); }
-    int AlphaAt(int u, int v) const override;
-    bool HasColorKey() const override { return m_bKeyed; }
-    ColorRef GetColorKey() const override { return m_Key; }
-    const ColorRef* PixelData() const override {
-        return m_nWidth > 0 && m_nHeight > 0 && m_Pixels.size() >= static_cast<size_t>(m_nWidth) * m_nHeight
-                   ? m_Pixels.data()
-                   : nullptr;
-    }
-    void SetAlpha(std::vector<std::uint8_t> alpha) { m_Alpha = std::move(alpha); }
-    void SetColorKey(bool on, ColorRef key) {
-        m_bKeyed = on;
-        m_Key = key;
-    }
-
-private:
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    std::vector<ColorRef> m_Pixels;
-    std::vector<std::uint8_t> m_Alpha;
-    bool m_bKeyed = false;
-    ColorRef m_Key = 0;
-};
-
 class BitmapSpanFiller : public SpanFiller {
 public:
     BitmapSpanFiller(RasterCanvas* canvas, MaskView* mask, int useMask, int antiAlias, int factor, int shift,

@@ -1,5 +1,7 @@
 #include "render/raster/mask_fillers.h"
 
+#include "base/memory/byte_buffer.h"
+
 namespace glim {
 
 CoverageSpanFiller::CoverageSpanFiller(MaskView* target, int factor, int shift)
@@ -17,14 +19,13 @@ void CoverageSpanFiller::RightEdgePixel(int col, int row, int x) {
     if (m_pMask) m_pMask->SetValue(col, row, (FracOf(col, x) * 255) >> m_nShift);
 }
 
-FootprintSpanFiller::FootprintSpanFiller(FootprintGrid* target)
-    : SpanFiller(nullptr, nullptr, 0, 1, 1, 0, 0, 0), m_pTarget(target) {}
+FootprintSpanFiller::FootprintSpanFiller(app::ByteGrid* target)
+    : SpanFiller(nullptr, nullptr, 0, 1, 1, 0, 0, 0), m_Target(target ? MaskView::Of(*target) : MaskView{}) {}
 
 void FootprintSpanFiller::FillRun(int c0, int c1, int row) {
-    if (!m_pTarget) return;
-    m_pTarget->FillRun(c0 - 1, c1 + 1, row - 1, 1);
-    m_pTarget->FillRun(c0 - 2, c1 + 2, row, 1);
-    m_pTarget->FillRun(c0 - 1, c1 + 1, row + 1, 1);
+    m_Target.FillRun(c0 - 1, c1 + 1, row - 1, 1);
+    m_Target.FillRun(c0 - 2, c1 + 2, row, 1);
+    m_Target.FillRun(c0 - 1, c1 + 1, row + 1, 1);
 }
 
 }  // namespace glim

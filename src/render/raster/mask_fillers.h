@@ -1,7 +1,7 @@
 #pragma once
 // Span fillers that write into a grid instead of a canvas: the coverage of a
-// polygon into a mask, and its footprint (grown by a pixel or two) into a
-// footprint grid.
+// polygon into a mask, and its footprint (grown by a pixel or two) into the
+// view's line-clearance grid.
 
 #include "render/canvas/mask_view.h"
 #include "render/raster/span_filler.h"
@@ -19,16 +19,18 @@ protected:
     int TargetHeight() const override { return m_pMask ? m_pMask->height : 0; }
 };
 
+// Marks with 1 each span of the polygon grown by two cells at each end on its own row and by one
+// on the rows above and below; runs are clipped to the grid.
 class FootprintSpanFiller : public SpanFiller {
 public:
-    explicit FootprintSpanFiller(FootprintGrid* target);
+    explicit FootprintSpanFiller(app::ByteGrid* target);
     void FillRun(int c0, int c1, int row) override;
 
 protected:
-    int TargetHeight() const override { return m_pTarget ? m_pTarget->Height() : 0; }
+    int TargetHeight() const override { return m_Target.height; }
 
 private:
-    FootprintGrid* m_pTarget;
+    MaskView m_Target;
 };
 
 }  // namespace glim

@@ -136,12 +136,12 @@ private:
 // The polygon (pixel units), widened by up to two pixels, marked in a footprint.
 class FootprintFill {
 public:
-    FootprintFill(FootprintGrid* target, int count, const RasterPoint* points)
+    FootprintFill(app::ByteGrid* target, int count, const RasterPoint* points)
         : m_pTarget(target), m_nCount(count), m_pPoints(points) {}
     void Fill();
 
 private:
-    FootprintGrid* m_pTarget;
+    app::ByteGrid* m_pTarget;
     int m_nCount;
     const RasterPoint* m_pPoints;
 };

@@ -253,6 +253,14 @@ std::string InstalledFaceFor(const std::string& face) {
     return found;
 }
 
+std::string StandInFaceFor(const std::string& face) {
+    const std::string drawnWith = InstalledFaceFor(face);
+    if (drawnWith.empty() || drawnWith == face) return {};
+    // What a name no configuration knows is drawn with: the general fallback, no stand-in.
+    static const std::string fallback = InstalledFaceFor("glimmerstride-unknown-face");
+    return drawnWith == fallback ? std::string() : drawnWith;
+}
+
 std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     std::vector<std::uint32_t> styles;
     FcConfig* config = ProgramFontConfig();

@@ -120,6 +120,10 @@ const char* FontStyleName(std::uint32_t style);
 // is installed, else its metric-compatible alias ("Arial" gives "Liberation Sans"), else the
 // configuration's choice for it. "" when the configuration cannot be read.
 std::string InstalledFaceFor(const std::string& face);
+// The installed family that stands in for a face that is not installed: its alias in the font
+// configuration ("Arial" gives "Liberation Sans"). "" for an installed face, for a face the
+// configuration serves only with the family it gives any unknown name, and when it cannot be read.
+std::string StandInFaceFor(const std::string& face);
 
 // The installed-font list of the machine: built once for the process, with the faces named in
 // "excludefonts.txt" of the program's Bin folder left out.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "document/swf_import/swf_file_import.h"
+#include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/import_dialogs.h"
 #include "ui/widgets/title_bar_width.h"
 
@@ -173,10 +174,12 @@ std::optional<std::string> QtHost::PromptFolder(const FolderPrompt& prompt) {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.Folder();
     }
-    const QString path = QFileDialog::getExistingDirectory(m_pMainWindow, QString::fromStdString(prompt.title),
-                                                           QString::fromStdString(prompt.startFolder));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    // Every other folder button opens the folder picker, where a missing folder typed in is
+    // offered for creation.
+    ui::FolderPicker picker(QString::fromStdString(prompt.title), QString::fromStdString(prompt.startFolder),
+                            m_pMainWindow);
+    if (picker.Browse() != 1) return std::nullopt;
+    return picker.GetFolder().toStdString();
 }
 
 void QtHost::RefreshPanes(unsigned flags) {

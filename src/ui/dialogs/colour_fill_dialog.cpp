@@ -20,18 +20,20 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "editor/colour/fill_swatch.h"
+#include "editor/controls/flat_toolkit.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/dialogs/fill_transform_dialogs.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/notify_slider.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -67,6 +69,15 @@ QLineEdit* ColourNumberField(const char* tip, QWidget* parent) {
 
 int FieldValue(const QLineEdit* field) { return std::atoi(S(field->text()).c_str()); }
 
+// A flat picture button of the pages, named by its former caption for screen readers.
+CHoverButton* PictureButton(StripPicture picture, int controlId, const char* name, QWidget* parent) {
+    auto* button = new CHoverButton(parent);
+    button->SetBitmap(StripIcon(picture).pixmap(kStripPictureSize, kStripPictureSize), controlId);
+    button->setAccessibleName(name);
+    button->setFixedSize(kStripPictureSize + 8, kStripPictureSize + 6);
+    return button;
+}
+
 // The picture beside a channel's field; its name stays for screen readers.
 QLabel* ChannelLabel(Channel channel, QWidget* parent) {
     static const char* const kNames[] = {"Red", "Green", "Blue", "Transparency"};
@@ -76,11 +87,33 @@ QLabel* ChannelLabel(Channel channel, QWidget* parent) {
     return label;
 }
 
+// Control 1079, where the pages lie: as large as the largest page, and each page fills it.
+class PagePlace : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return Largest(&QWidget::sizeHint); }
+    QSize minimumSizeHint() const override { return Largest(&QWidget::minimumSizeHint); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        for (QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) page->setGeometry(rect());
+    }
+
+private:
+    QSize Largest(QSize (QWidget::*hint)() const) const {
+        QSize size(0, 0);
+        for (const QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            size = size.expandedTo((page->*hint)());
+        return size;
+    }
+};
+
 // The Gradient Color page's own surface: the add cursor while the bar is armed, and a press on
 // it disarms.
-class GradientColourPage : public QWidget {
+class GradientColourPage : public DialogBase {
 public:
-    explicit GradientColourPage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    explicit GradientColourPage(QWidget* parent) : DialogBase(parent) { setMouseTracking(true); }
     std::function<editor::GradientPageModel*()> model;
     std::function<void()> onDisarm;
 
@@ -104,7 +137,7 @@ protected:
 
 ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model, int skillLevel,
                                    app::ProgramSettings* settings, QWidget* parent)
-    : QDialog(parent), m_pModel(std::move(model)), m_pSettings(settings), m_nSkill(skillLevel) {
+    : PageHostDialog(parent), m_pModel(std::move(model)), m_pSettings(settings), m_nSkill(skillLevel) {
     ecolour::ColourDialog& m = *m_pModel;
     if (!m.Initialised()) m.Initialise();
     setObjectName(QString("ColourDialog%1").arg(m.TemplateId()));
@@ -142,11 +175,11 @@ ColourFillDialog::ColourFillDialog(std::unique_ptr<ecolour::ColourDialog> model,
     kinds->addWidget(swatch);
     layout->addLayout(kinds);
 
-    pages = new QStackedWidget(this);
-    pages->addWidget(MakeSolidPage());
-    pages->addWidget(MakeGradientPage());
-    pages->addWidget(MakeBitmapPage());
-    layout->addWidget(pages);
+    pagePlace = new PagePlace(this);
+    pagePlace->setObjectName("pages1079");
+    for (int pageId : {ecolour::kSolidPage, ecolour::kBitmapPage, ecolour::kGradientPage}) AddPage(pageId);
+    pagePlace->updateGeometry();
+    layout->addWidget(pagePlace);
 
     auto* buttons = new QHBoxLayout;
     rotate = new QPushButton("rot", this);
@@ -216,8 +249,26 @@ void ColourFillDialog::ImageChanged() {
     ShowFill();
 }
 
-QWidget* ColourFillDialog::MakeSolidPage() {
-    auto* page = new QWidget(this);
+DialogBase* ColourFillDialog::CreatePage(int pageId) {
+    switch (pageId) {
+        case ecolour::kSolidPage:
+            return MakeSolidPage();
+        case ecolour::kBitmapPage:
+            return MakeBitmapPage();
+        case ecolour::kGradientPage:
+            return MakeGradientPage();
+        default:
+            return nullptr;
+    }
+}
+
+void ColourFillDialog::OnPageChanged(int, bool shown) {
+    // The transform buttons follow the page on view.
+    if (shown) UpdateButtons();
+}
+
+DialogBase* ColourFillDialog::MakeSolidPage() {
+    auto* page = new DialogBase(this);
     page->setObjectName(QString("page%1").arg(ecolour::kSolidPage));
     auto* grid = new QGridLayout(page);
     red = ColourNumberField("Red (0 - 255)", page);
@@ -239,12 +290,10 @@ QWidget* ColourFillDialog::MakeSolidPage() {
     transparency->setVisible(withTransparency);
     transparency->setEnabled(withTransparency);
     grid->itemAtPosition(3, 0)->widget()->setVisible(withTransparency);
-    slidersButton = new QPushButton("Sliders", page);
+    slidersButton = PictureButton(StripPicture::Sliders, 97, "Sliders", page);
     slidersButton->setToolTip(ecolour::kSlidersCaption);
-    SetStripPicture(slidersButton, StripPicture::Sliders);
-    grab = new QPushButton("Grab", page);
+    grab = PictureButton(StripPicture::Eyedropper, 700, "Grab", page);
     grab->setToolTip("Grab Color from Other Shapes");
-    SetStripPicture(grab, StripPicture::Eyedropper);
     grab->setVisible(Model().GrabShown());
     grab->setEnabled(Model().GrabShown());
     grid->addWidget(slidersButton, 0, 2);
@@ -257,12 +306,12 @@ QWidget* ColourFillDialog::MakeSolidPage() {
         connect(f, &QLineEdit::textChanged, this, [this, f] { NumberEdited(f, 255); });
     connect(transparency, &QLineEdit::textChanged, this, [this] { NumberEdited(transparency, 100); });
     connect(hex, &QLineEdit::textChanged, this, [this] { HexEdited(); });
-    connect(slidersButton, &QPushButton::clicked, this, [this] { ToggleSliders(); });
-    connect(grab, &QPushButton::clicked, this, [this] { Model().StartGrab(); });
+    connect(slidersButton, &QAbstractButton::clicked, this, [this] { ToggleSliders(); });
+    connect(grab, &QAbstractButton::clicked, this, [this] { Model().StartGrab(); });
     return page;
 }
 
-QWidget* ColourFillDialog::MakeGradientPage() {
+DialogBase* ColourFillDialog::MakeGradientPage() {
     auto* page = new GradientColourPage(this);
     page->model = [this] { return m_pGradient.get(); };
     page->onDisarm = [this] { gradient->setCursor(Qt::ArrowCursor); };
@@ -276,8 +325,13 @@ QWidget* ColourFillDialog::MakeGradientPage() {
         ShowPointer();
     };
     layout->addWidget(gradient);
-    // The current pointer's fields.
+    // The current pointer's swatch and fields.
     auto* values = new QHBoxLayout;
+    pointerSwatch = new CColorDropButton(page);
+    pointerSwatch->setObjectName("pointerSwatch1192");
+    pointerSwatch->setToolTip("Gradient Pointer Color");
+    pointerSwatch->setFixedSize(pointerSwatch->sizeHint());
+    values->addWidget(pointerSwatch);
     pointerRed = ColourNumberField("Red (0 - 255)", page);
     pointerGreen = ColourNumberField("Green (0 - 255)", page);
     pointerBlue = ColourNumberField("Blue (0 - 255)", page);
@@ -374,8 +428,8 @@ QWidget* ColourFillDialog::MakeGradientPage() {
     return page;
 }
 
-QWidget* ColourFillDialog::MakeBitmapPage() {
-    auto* page = new QWidget(this);
+DialogBase* ColourFillDialog::MakeBitmapPage() {
+    auto* page = new DialogBase(this);
     page->setObjectName(QString("page%1").arg(ecolour::kBitmapPage));
     auto* grid = new QGridLayout(page);
     imageFile = new QLineEdit(page);
@@ -385,8 +439,7 @@ QWidget* ColourFillDialog::MakeBitmapPage() {
     imageHeight = new QLineEdit(page);
     imageHeight->setReadOnly(true);
     imageTransparency = ColourNumberField("Transparency (0 - 100 %)", page);
-    browse = new QPushButton("...", page);
-    SetStripPicture(browse, StripPicture::Browse);
+    browse = PictureButton(StripPicture::Browse, 1155, "...", page);
     browse->setToolTip("Select Image");
     editImage = new QPushButton("Edit", page);
     editImage->setToolTip(ecolour::kEditImageTip);
@@ -401,7 +454,7 @@ QWidget* ColourFillDialog::MakeBitmapPage() {
     grid->addWidget(imageHeight, 2, 1);
     grid->addWidget(new QLabel("%", page), 3, 0);
     grid->addWidget(imageTransparency, 3, 1);
-    connect(browse, &QPushButton::clicked, this, [this] { BrowseImage(); });
+    connect(browse, &QAbstractButton::clicked, this, [this] { BrowseImage(); });
     connect(imageTransparency, &QLineEdit::textChanged, this, [this] { NumberEdited(imageTransparency, 100); });
     return page;
 }
@@ -470,8 +523,8 @@ void ColourFillDialog::ShowFill() {
     ShowPointer();
     if (m_pGradient) m_pGradient->kind = m.radial ? 1 : 0;
     (m.radial ? radial : linear)->setChecked(true);
-    const int page = m.Page() == ecolour::kGradientPage ? 1 : m.Page() == ecolour::kBitmapPage ? 2 : 0;
-    pages->setCurrentIndex(page);
+    // The page on view changes only with the kind: a field being typed in keeps its page.
+    if (const HostedPage* current = GetCurrentPage(); !current || current->pageId != m.Page()) SelectPage(m.Page());
     (m.Kind() == ecolour::kGradientKind ? gradientKind
      : m.Kind() == ecolour::kBitmapKind ? bitmapKind
                                         : solidKind)
@@ -656,6 +709,14 @@ void ColourFillDialog::ShowPointer() {
     }
     pointerPosition->setText(Q(m_pGradient->PositionText()));
     m_bWriting = false;
+    ShowPointerSwatch();
+}
+
+void ColourFillDialog::ShowPointerSwatch() {
+    if (!pointerSwatch) return;
+    const editor::GradientMarker& m = m_pGradient->CurrentMarker();
+    pointerSwatch->SetColor(m.colour, editor::controls::WeightOfPercent(std::clamp(m.transparencyPercent, 0, 100)));
+    pointerSwatch->update();
 }
 
 void ColourFillDialog::PointerFieldEdited(QLineEdit* field, int maximum) {
@@ -691,9 +752,10 @@ void ColourFillDialog::ApplyPointerEdits() {
     m_pGradient->SetTransparency(FieldValue(pointerTransparency));
     gradient->update();
     GradientChanged();
+    ShowPointerSwatch();
 }
 
-void ColourFillDialog::OpenSliders(QPushButton* at, ColorRef colour, int percent,
+void ColourFillDialog::OpenSliders(QAbstractButton* at, ColorRef colour, int percent,
                                    std::function<void(ColorRef)> takeColour,
                                    std::function<void(int)> takeTransparency) {
     Model().OpenSliders();

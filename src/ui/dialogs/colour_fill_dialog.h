@@ -19,8 +19,10 @@
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_samples_panel.h"
 #include "ui/widgets/cursor_pictures.h"
+#include "ui/widgets/dialog_base.h"
 #include "ui/widgets/notify_slider.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QCursor;
 class QFrame;
@@ -28,7 +30,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 
 namespace glim {
 class FunDocContext;
@@ -42,6 +43,8 @@ class EditorContext;
 
 namespace glim::ui {
 
+class CColorDropButton;
+class CHoverButton;
 class ColourFillDialog;
 class GradientSliderWidget;
 class ColorOptionPreviewButton;
@@ -113,7 +116,9 @@ private:
     bool m_bSetting = false;
 };
 
-class ColourFillDialog : public QDialog, private editor::colour::ColourDialogView {
+// The three pages are the host's: the Solid Color (315), Bitmap (316) and Gradient Color (317)
+// pages, one on view at the place of control 1079.
+class ColourFillDialog : public PageHostDialog, private editor::colour::ColourDialogView {
     Q_OBJECT
 public:
     // skillLevel decides the transform buttons; settings (may be null) keep the window's place.
@@ -164,7 +169,7 @@ public:
     QRadioButton* solidKind = nullptr;     // 403
     QRadioButton* gradientKind = nullptr;  // 1153
     QRadioButton* bitmapKind = nullptr;    // 1152
-    QStackedWidget* pages = nullptr;       // 1079
+    QWidget* pagePlace = nullptr;          // 1079
     PreviewButton* swatch = nullptr;       // 1090
     QPushButton* rotate = nullptr;         // 1723
     QPushButton* scale = nullptr;          // 1724
@@ -178,9 +183,9 @@ public:
     QLineEdit* blue = nullptr;
     QLineEdit* transparency = nullptr;
     QLineEdit* hex = nullptr;
-    QPushButton* slidersButton = nullptr;  // 97
-    QPushButton* grab = nullptr;           // 700
-    ColourPicture* wheel = nullptr;        // 1181
+    CHoverButton* slidersButton = nullptr;  // 97
+    CHoverButton* grab = nullptr;           // 700
+    ColourPicture* wheel = nullptr;         // 1181
     // Gradient Color page.
     GradientSliderWidget* gradient = nullptr;
     QRadioButton* linear = nullptr;
@@ -189,6 +194,8 @@ public:
     QPushButton* deletePointer = nullptr;  // 1195
     QPushButton* pickGradient = nullptr;   // 701
     ColourPicture* spectrum = nullptr;     // 1198
+    // The current pointer's colour, lightened by its transparency.
+    CColorDropButton* pointerSwatch = nullptr;  // 1192
     // The current pointer's red, green and blue (0..255), transparency (0..100 %), each with its
     // arrows, and its place on the bar (read only).
     QLineEdit* pointerRed = nullptr;                  // 1080
@@ -206,11 +213,15 @@ public:
     QLineEdit* imageWidth = nullptr;
     QLineEdit* imageHeight = nullptr;
     QLineEdit* imageTransparency = nullptr;
-    QPushButton* browse = nullptr;
+    CHoverButton* browse = nullptr;  // 1155
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    DialogBase* CreatePage(int pageId) override;
+    void OnPageChanged(int pageId, bool shown) override;
+    // The pages lie at the placeholder's top-left.
+    QWidget* HostWidget() override { return pagePlace; }
 
 private:
     // ColourDialogView
@@ -219,23 +230,24 @@ private:
     void RepaintSamples() override;
     void ImageChanged() override;
 
-    QWidget* MakeSolidPage();
-    QWidget* MakeGradientPage();
-    QWidget* MakeBitmapPage();
+    DialogBase* MakeSolidPage();
+    DialogBase* MakeGradientPage();
+    DialogBase* MakeBitmapPage();
     void ChooseKind(int kind);
     void NumberEdited(QLineEdit* field, int maximum);
     void HexEdited();
     void BrowseImage();
     void ShowImage();
     void GradientChanged();
-    // The current pointer in the Gradient Color page's fields.
+    // The current pointer in the Gradient Color page's fields and its swatch.
     void ShowPointer();
+    void ShowPointerSwatch();
     void PointerFieldEdited(QLineEdit* field, int maximum);
     void StepPointerField(QLineEdit* field, int steps);
     // The four fields into the current pointer.
     void ApplyPointerEdits();
     StepArrows* ArrowsOf(const QLineEdit* field) const;
-    void OpenSliders(QPushButton* at, ColorRef colour, int percent, std::function<void(ColorRef)> takeColour,
+    void OpenSliders(QAbstractButton* at, ColorRef colour, int percent, std::function<void(ColorRef)> takeColour,
                      std::function<void(int)> takeTransparency);
     void PaintSwatch();
     void UpdateButtons();

@@ -1,18 +1,23 @@
 #include "ui/dialogs/colour_swatch.h"
 
-#include <QPainter>
-
 #include "editor/colour/colour_dialog.h"
+#include "editor/colour/colour_members.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::ui {
 
 std::optional<ChosenColour> ChooseColourWithDialog(const ChosenColour& current) {
-    ColourFillDialog dialog(std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency),
-                            0, nullptr, nullptr);
+    // OK hands the swatch its colour and transparency.
+    std::optional<ChosenColour> chosen;
+    ColourFillDialog dialog(
+        std::make_unique<editor::colour::SwatchColourDialog>(current.colour, current.transparency,
+                                                             [&chosen](ColorRef colour, int transparency) {
+                                                                 chosen = ChosenColour{colour, transparency};
+                                                             }),
+        0, nullptr, nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return ChosenColour{dialog.Model().GetColor(), dialog.Model().GetTransparency255()};
+    return chosen;
 }
 
 std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current) {
@@ -22,29 +27,6 @@ std::optional<ColorRef> ChooseOpaqueColourWithDialog(ColorRef current) {
 std::optional<ChosenColour> ChooseOpaqueSwatchColour(const ChosenColour& current) {
     const std::optional<ColorRef> chosen = ChooseColourWithOptionDialog(current.colour, nullptr);
     return chosen ? std::optional<ChosenColour>(ChosenColour{*chosen, 0}) : std::nullopt;
-}
-
-ColourSwatch::ColourSwatch(const ChosenColour& value, QWidget* parent) : QPushButton(parent) {
-    SetValue(value);
-    connect(this, &QPushButton::clicked, this, [this] { Choose(); });
-}
-
-void ColourSwatch::SetValue(const ChosenColour& value) {
-    m_Value = value;
-    update();
-}
-
-void ColourSwatch::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    DrawColorSwatch(p, size(), palette(), {m_Value.colour, m_Value.transparency, true}, isDown());
-}
-
-bool ColourSwatch::Choose() {
-    if (!m_Chooser) return false;
-    std::optional<ChosenColour> chosen = m_Chooser(m_Value);
-    if (!chosen) return false;
-    SetValue(*chosen);
-    return true;
 }
 
 }  // namespace glim::ui

@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "document/fun_doc.h"
 #include "editor/colour/colour_members.h"
+#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/notify_slider.h"
@@ -107,7 +109,10 @@ DropShadowDialog::DropShadowDialog(editor::EditorContext& frame, const CShapePar
     grid->addWidget(new QLabel("%", group), 3, 3);
     grid->addWidget(slider, 3, 4);
     grid->addWidget(new QLabel("Color", group), 4, 0);
-    colour = new ColourSwatch({m_Model.colour, 0}, group);
+    colour = new CanvasColourSwatch(
+        {m_Model.colour, 0},
+        [this] { return m_Frame.Document() ? static_cast<ColorRef>(m_Frame.Document()->m_nCanvasColor) : 0xFFFFFF; },
+        group);
     // The shadow colour has its own member, the main window's one colour window.
     colour->m_Chooser = nullptr;
     grid->addWidget(colour, 4, 1);

@@ -20,7 +20,7 @@ class QSpinBox;
 
 namespace glim::ui {
 
-class ColourSwatch;
+class CanvasColourSwatch;
 
 class DropShadowDialog : public QDialog {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     QSpinBox* spinY = nullptr;
     QSpinBox* spinPercent = nullptr;
     CNotifySliderCtrl* slider = nullptr;
-    ColourSwatch* colour = nullptr;
+    CanvasColourSwatch* colour = nullptr;
     QPushButton* preview = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;

@@ -182,7 +182,8 @@ public:
     }
 
     std::optional<editor::TextHtmlValues> TextHtmlSettings(const editor::TextHtmlValues& start) override {
-        editor::TextHtmlSettingsModel model(start, InstalledFonts(), m_frame.App().m_nCharSet, FontStylesOf);
+        editor::TextHtmlSettingsModel model(start, InstalledFonts(), m_frame.App().m_nCharSet, FontStylesOf,
+                                            StandInFaceFor);
         model.chooseColour = ChooseOpaqueColourWithDialog;
         TextHtmlSettingsDialog dialog(model, m_parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;

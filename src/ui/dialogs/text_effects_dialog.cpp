@@ -86,7 +86,8 @@ TextEffectsTemplatesDialog::TextEffectsTemplatesDialog(editor::TextTemplatesMode
     auto* swatchRow = new QHBoxLayout;
     layout->addLayout(swatchRow);
     for (int i = 0; i < ColourTable::kEntries; ++i) {
-        auto* swatch = new ColourSwatch({0xFFFFFF, 0}, this);
+        auto* swatch = new CanvasColourSwatch(
+            {0xFFFFFF, 0}, [this] { return static_cast<ColorRef>(m_Doc.m_nCanvasColor); }, this);
         swatch->m_Chooser = nullptr;
         swatches.push_back(swatch);
         swatchRow->addWidget(swatch);
@@ -256,7 +257,7 @@ void TextEffectsTemplatesDialog::SetPaletteEntry(int index, ColorRef colour, int
 void TextEffectsTemplatesDialog::ShowPalette() {
     for (int i = 0; i < ColourTable::kEntries; ++i) {
         const ColourTableEntry& e = m_Model.Palette().entries[i];
-        ColourSwatch* swatch = swatches[static_cast<std::size_t>(i)];
+        CanvasColourSwatch* swatch = swatches[static_cast<std::size_t>(i)];
         swatch->setEnabled(e.inUse);
         swatch->SetValue(e.inUse ? ChosenColour{e.currentColour, static_cast<int>(e.currentTrans)}
                                  : ChosenColour{0xFFFFFF, 0});

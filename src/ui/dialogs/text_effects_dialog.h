@@ -34,7 +34,7 @@ class TextTemplatesModel;
 
 namespace glim::ui {
 
-class ColourSwatch;
+class CanvasColourSwatch;
 class WebBrowserCtrl;
 
 class TextEffectsTemplatesDialog : public QDialog, public editor::colour::PaletteTarget {
@@ -67,7 +67,7 @@ public:
     QPushButton* help = nullptr;
     QPushButton* add = nullptr;
     QGroupBox* timing = nullptr;
-    std::vector<ColourSwatch*> swatches;
+    std::vector<CanvasColourSwatch*> swatches;
     WebBrowserCtrl* browser = nullptr;
     QTimer refreshTimer;
 

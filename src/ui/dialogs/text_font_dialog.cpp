@@ -237,7 +237,8 @@ void ShowFontRows(const editor::TextFontDialogModel& m, QComboBox* font, QComboB
 
 bool RunTextFontDialog(editor::TextFontChoice& choice, std::uint8_t appCharSet,
                        std::function<void(const std::string&)> help, QWidget* parent) {
-    auto model = std::make_unique<editor::TextFontDialogModel>(choice, InstalledFonts(), appCharSet, FontStylesOf);
+    auto model = std::make_unique<editor::TextFontDialogModel>(choice, InstalledFonts(), appCharSet, FontStylesOf,
+                                                               StandInFaceFor);
     TextFontDialog dialog(std::move(model), std::move(help), parent);
     return dialog.exec() == QDialog::Accepted;
 }

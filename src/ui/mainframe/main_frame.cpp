@@ -598,7 +598,10 @@ void CMainFrame::CloseScore() {
 void CMainFrame::RefreshPanes(unsigned flags) {
     if (flags & platform::REFRESH_TITLE) UpdateTitle();
     if (flags & platform::REFRESH_STATUSBAR) ShowStatusBarBySetting();
-    if (flags & platform::REFRESH_TOOLBARS) UpdateCommandStates();
+    if (flags & platform::REFRESH_TOOLBARS) {
+        UpdateCommandStates();
+        m_barWindow.ShowWizardStep();
+    }
     if ((flags & platform::REFRESH_VIEW) && m_pView) m_pView->update();
     if (flags & platform::REFRESH_PROPERTIES) m_controller.Commands().Properties().Manager().RequestRefresh();
     if ((flags & platform::REFRESH_SCORE) && m_pScore) m_pScore->Model().RefreshAll();
@@ -610,6 +613,9 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(IsEnabled(id));
         if (action->isCheckable()) action->setChecked(IsChecked(id));
     }
+    // Hide Shapes reads Show Shapes while shapes are hidden.
+    if (QAction* hide = Action(editor::cmd::ID_HIDE_SHAPES))
+        hide->setText(QString::fromStdString(m_controller.Commands().ShapeView().HideShapesText()));
 }
 
 void CMainFrame::UpdateTitle() {

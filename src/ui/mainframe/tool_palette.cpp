@@ -36,7 +36,9 @@ constexpr int kToolsRows[][2] = {{1449, 1460}, {1461, 1486}, {1531, 1465}, {1487
 }  // namespace
 
 CPaletteButton::CPaletteButton(const PaletteButton& button, QWidget* parent)
-    : QAbstractButton(parent), m_Button(button), m_nCommand(button.command) {
+    : CHoverRepeatButton(parent), m_Button(button), m_nCommand(button.command) {
+    // Holding a tool button does nothing until the palette gives it held actions.
+    SetHoldRepeat(false);
     setObjectName(QString("PaletteButton%1").arg(button.control));
     setToolTip(QString::fromUtf8(button.tip));
     setStatusTip(StatusPromptText(button.command));
@@ -104,7 +106,7 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
         p.drawPixmap(at + (isDown() ? QPoint(1, 1) : QPoint()), picture);
     }
     p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
-    if (m_pHold) {
+    if (IsHeld()) {
         // A held button announces its held action with the hold marker.
         if (isEnabled()) DrawHoldMarker(p, HoldMarker());
     } else if (m_Button.flyoutBar) {
@@ -118,23 +120,14 @@ void CPaletteButton::paintEvent(QPaintEvent*) {
 
 void CPaletteButton::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (m_pHold && event->button() == Qt::LeftButton) {
-        if (isEnabled()) {
-            setDown(true);
-            const QPoint marker = HoldMarker();
-            m_pHold->Press(editor::controls::InHoldMarker({marker.x(), marker.y()}, {at.x(), at.y()}));
-        }
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
+    if (!IsHeld() && event->button() == Qt::LeftButton && m_Button.flyoutBar && isEnabled() &&
         editor::palettes::IsCornerPress({0, 0, width(), height()}, {at.x(), at.y()})) {
         SetLit(false);
         emit cornerPressed();
         event->accept();
         return;
     }
-    QAbstractButton::mousePressEvent(event);
+    CHoverRepeatButton::mousePressEvent(event);
 }
 
 QPoint CPaletteButton::HoldMarker() const {
@@ -143,17 +136,18 @@ QPoint CPaletteButton::HoldMarker() const {
 }
 
 void CPaletteButton::SetHoldActions(std::function<void()> click, std::function<void()> held) {
-    m_pHold = std::make_unique<editor::palettes::HoverRepeatPress>(std::move(click), std::move(held));
+    m_Click = std::move(click);
+    m_Held = std::move(held);
+    SetHoldRepeat(true);
 }
 
-void CPaletteButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_pHold && event->button() == Qt::LeftButton) {
-        setDown(false);
-        m_pHold->Release();
-        event->accept();
-        return;
-    }
-    QAbstractButton::mouseReleaseEvent(event);
+// A held tool button's click and hold are the palette's, not its command posted.
+void CPaletteButton::OnClick() {
+    if (m_Click) m_Click();
+}
+
+void CPaletteButton::OnHold() {
+    if (m_Held) m_Held();
 }
 
 CFlyoutBar::CFlyoutBar(const editor::palettes::FlyoutBar& bar, QWidget* parent)

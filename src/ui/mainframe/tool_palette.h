@@ -4,9 +4,9 @@
 // corner. What the buttons are and when they light is editor/palettes'; this draws them.
 
 #include "editor/palettes/tool_palettes.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/toolbar_pictures.h"
 
-#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -17,7 +17,9 @@ class QMenu;
 
 namespace glim::ui {
 
-class CPaletteButton : public QAbstractButton {
+// A tool button: a hover-repeat button whose hold is off unless the palette gives it held
+// actions.
+class CPaletteButton : public CHoverRepeatButton {
     Q_OBJECT
 public:
     CPaletteButton(const editor::palettes::PaletteButton& button, QWidget* parent);
@@ -37,22 +39,24 @@ public:
     // (or at once for a press on its hold marker) `held` runs instead and the release does
     // nothing.
     void SetHoldActions(std::function<void()> click, std::function<void()> held);
-    bool IsHeld() const { return m_pHold != nullptr; }
+    bool IsHeld() const { return HoldRepeat(); }
     // The top-left corner of the hold marker's 5 x 5 square.
     QPoint HoldMarker() const;
     QSize sizeHint() const override { return {34, 30}; }
+
+    void OnHold() override;
 
 signals:
     void cornerPressed();
 
 protected:
+    void OnClick() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     editor::palettes::PaletteButton m_Button;
-    std::unique_ptr<editor::palettes::HoverRepeatPress> m_pHold;
+    std::function<void()> m_Click, m_Held;
     int m_nCommand;
     PictureStrip m_Strip = PictureStrip::Tools;
     int m_nPicture = 0;

@@ -56,7 +56,10 @@ void PrepareWebEngine() {
         std::string flags = kQuietEngineFlags;
         // The offscreen platform has no GL context to share with the engine's compositor.
         const char* platform = std::getenv("QT_QPA_PLATFORM");
-        if (platform && std::string(platform) == "offscreen") flags += " --disable-gpu";
+        if (platform && std::string(platform) == "offscreen")
+            flags += " --disable-gpu";
+        else
+            flags += std::string(" ") + kWebGlEngineFlags;
         ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
     }
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));

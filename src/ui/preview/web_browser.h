@@ -21,6 +21,9 @@ namespace glim::ui {
 void PrepareWebEngine();
 // The engine's logging flags PrepareWebEngine sets: fatal messages only.
 inline constexpr const char* kQuietEngineFlags = "--log-level=3";
+// WebGL also where the engine would refuse the graphics driver (a software one, for one): the
+// player draws filters only through WebGL, and the view shows the program's own pages alone.
+inline constexpr const char* kWebGlEngineFlags = "--ignore-gpu-blocklist";
 
 class WebBrowserCtrl : public QWidget {
     Q_OBJECT

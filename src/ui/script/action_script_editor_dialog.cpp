@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -36,6 +37,7 @@
 #include "ui/script/syntax_dialog.h"
 #include "ui/script/text_printing.h"
 #include "ui/script/text_view_widget.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -47,6 +49,41 @@ namespace tcmd = editor::text_cmd;
 
 constexpr int kFocusDelayMs = 500;
 constexpr int kDictionaryFirstId = 500;
+
+// A flat hover button of the dialog's tool row; one whose picture the shared strip lacks shows
+// its name on the face instead.
+class ScriptToolButton : public CHoverButton {
+public:
+    ScriptToolButton(const char* name, std::optional<StripPicture> picture, int id, bool disabledFrame, QWidget* parent)
+        : CHoverButton(parent), m_bPictured(picture.has_value()) {
+        setObjectName(name);
+        setText(name);
+        setAccessibleName(name);
+        setFocusPolicy(Qt::NoFocus);
+        if (picture) {
+            const QIcon icon = StripIcon(*picture);
+            SetBitmap(icon.pixmap(kStripPictureSize, kStripPictureSize), id);
+            // The buttons the editor enables show the strip's own greyed frame while disabled.
+            if (disabledFrame)
+                SetDisabledBitmap(icon.pixmap(QSize(kStripPictureSize, kStripPictureSize), QIcon::Disabled));
+            setFixedSize(24, 24);
+        } else {
+            setFixedSize(std::max(24, fontMetrics().horizontalAdvance(text()) + 10), 24);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        CHoverButton::paintEvent(event);
+        if (m_bPictured) return;
+        QPainter p(this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+
+private:
+    bool m_bPictured;
+};
 
 // The buttons whose picture the shared strip has; the others show their names.
 std::optional<StripPicture> PictureOf(int frame) {
@@ -141,18 +178,13 @@ void ActionScriptEditorDialog::Build() {
     int x = 8;
     for (size_t i = 0; i < std::size(editor::kScriptEditorButtons); ++i) {
         const editor::ScriptEditorButton& b = editor::kScriptEditorButtons[i];
-        auto* button = new QToolButton(this);
-        button->setObjectName(b.name);
-        button->setText(b.name);
+        auto* button = new ScriptToolButton(b.name, PictureOf(b.frame), b.id, CommandOf(b.id) != 0, this);
         button->setToolTip(b.tip);
-        button->setAutoRaise(true);  // flat until the pointer is over it
-        if (const std::optional<StripPicture> picture = PictureOf(b.frame)) SetStripPicture(button, *picture);
-        button->adjustSize();
-        button->setGeometry(x, 6, std::max(24, button->sizeHint().width()), 24);
+        button->move(x, 6);
         x += button->width() + 2;
         m_buttons[i] = button;
         const int id = b.id;
-        connect(button, &QToolButton::clicked, this, [this, id] {
+        connect(button, &QAbstractButton::clicked, this, [this, id] {
             switch (id) {
                 case cmd::kTest:
                     CheckSyntax();
@@ -258,8 +290,8 @@ std::string ActionScriptEditorDialog::WholeText() const {
     return text;
 }
 
-QToolButton* ActionScriptEditorDialog::Button(const char* name) const {
-    for (QToolButton* b : m_buttons)
+QAbstractButton* ActionScriptEditorDialog::Button(const char* name) const {
+    for (QAbstractButton* b : m_buttons)
         if (b && b->objectName() == QLatin1String(name)) return b;
     return nullptr;
 }
@@ -353,7 +385,7 @@ void ActionScriptEditorDialog::PrintScript() {
 }
 
 void ActionScriptEditorDialog::ShowDictionary() {
-    QToolButton* dict = Button("dict");
+    QAbstractButton* dict = Button("dict");
     const QPoint at = dict->mapToGlobal(dict->rect().bottomLeft());
     const std::string path = ProgramFolderOf(m_pDoc) + "/Bin/language.xml";
     const std::string text =
@@ -365,7 +397,7 @@ void ActionScriptEditorDialog::ShowHelpMenu() {
     QMenu menu(this);
     QAction* context = menu.addAction("Context Help...");
     QAction* syntax = menu.addAction("Syntax Assistance...");
-    QToolButton* help = Button("help");
+    QAbstractButton* help = Button("help");
     QAction* chosen = menu.exec(help->mapToGlobal(help->rect().topRight()));
     if (chosen == context) {
         if (onHelp) {

@@ -20,7 +20,7 @@
 class QLineEdit;
 class QPrinter;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 
 namespace glim {
 class Action;
@@ -73,8 +73,9 @@ public:
     // Enables the buttons and fills the status box from the editor, as the idle update does.
     void UpdateControls();
 
-    // The tool buttons by their names ("test", "dict", "links", "Cut", ...), null for another.
-    QToolButton* Button(const char* name) const;
+    // The tool buttons, flat hover buttons, by their names ("test", "dict", "links", "Cut", ...),
+    // null for another.
+    QAbstractButton* Button(const char* name) const;
     // The editor control over the dialog's own buffer.
     TextViewWidget* editor = nullptr;
     editor::CCrystalEditView& Control();
@@ -108,7 +109,7 @@ private:
     CFunDoc* m_pDoc;
     std::string m_strScript;
     bool m_bErrors = false;
-    std::array<QToolButton*, 15> m_buttons{};
+    std::array<QAbstractButton*, 15> m_buttons{};
     std::unique_ptr<Pane> m_pPane;
 };
 

@@ -244,6 +244,10 @@ void CFunView::DrawFrame(int keyFrameIndex) {
         // A preview shows the movie as it plays: no vertex marks.
         args.drawMarks = !m_Frame.Preview().IsPlaying();
         args.nameLabels = &doc->GetNameLabels();
+        // Onion skin: the neighbouring key frames show faintly, except inside a symbol's states
+        // and while bones are edited.
+        if (doc->m_bOnionSkin && !m_Frame.IsSymbolState() && !m_Frame.IsBonesState())
+            draw::SetOnionGhosts(*doc->GetCurrentMovie(), keyFrameIndex, doc->m_nOnionBefore, doc->m_nOnionAfter, args);
         DrawExtent selection;
         args.selection = &selection;
         draw::DrawKeyFrame(*frame, args);

@@ -1,5 +1,7 @@
 #include "ui/widgets/dialog_base.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace glim::ui {
@@ -7,6 +9,18 @@ namespace glim::ui {
 DialogBase::DialogBase(QWidget* parent) : QDialog(parent) {
     // A page is a child of its host, not a window of its own.
     setWindowFlags(Qt::Widget);
+}
+
+void DialogBase::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 void HostedPage::Select() {

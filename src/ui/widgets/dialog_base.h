@@ -27,9 +27,13 @@ public:
     virtual void OnPageCreated() {}
     virtual void OnPageClosing() {}
 
-    // Enter and Escape inside a page never close it.
+    // Enter and Escape inside a page never close it: they go on to the host, whose default
+    // button or Cancel answers them.
     void accept() override {}
     void reject() override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class PageHostCore;

@@ -2,8 +2,11 @@
 
 #include "ui/widgets/owner_drawn_buttons.h"
 
+#include "base/host/host.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -120,6 +123,111 @@ void FlatButtonPainter::Draw(QPainter& p, const QPalette& pal, unsigned style) c
         }
         default:
             break;
+    }
+}
+
+// ---- FlatButtonPress
+
+FlatButtonPress* FlatButtonPress::Track(FlatButtonPainter& painter, QWidget& window, QPoint at, std::uint32_t repeat,
+                                        std::function<void(int code)> repeated,
+                                        std::function<void(unsigned result)> ended) {
+    if (QWidget::mouseGrabber() || (painter.Style() & fb::kDisabled)) return nullptr;
+    auto* press = new FlatButtonPress(painter, window, repeat, std::move(repeated), std::move(ended));
+    const QRect r = painter.Rect();
+    const bool spin = (painter.Style() & fb::kKindMask) == fb::kSpinPair;
+    press->m_bLower = spin && at.y() >= r.top() + r.height() / 2;
+    if (spin && repeat != 0) {
+        press->m_nTimer = platform::GetHost().StartTimer(kRepeatMs, [press] {
+            // A tick while the pointer is off the pressed half is dropped.
+            if (!press->m_bInside || !press->m_Repeated) return;
+            press->m_Repeated(static_cast<int>(press->m_bLower ? press->m_nRepeat >> 16 : press->m_nRepeat & 0xFFFFu));
+        });
+    }
+    window.grabMouse();
+    window.installEventFilter(press);
+    press->m_bInside = false;
+    press->Follow(at);
+    return press;
+}
+
+FlatButtonPress::FlatButtonPress(FlatButtonPainter& painter, QWidget& window, std::uint32_t repeat,
+                                 std::function<void(int code)> repeated, std::function<void(unsigned result)> ended)
+    : QObject(&window),
+      m_Painter(painter),
+      m_pWindow(&window),
+      m_nRepeat(repeat),
+      m_Repeated(std::move(repeated)),
+      m_Ended(std::move(ended)) {}
+
+FlatButtonPress::~FlatButtonPress() {
+    if (m_nTimer) platform::GetHost().StopTimer(m_nTimer);
+}
+
+QRect FlatButtonPress::PressedRect() const {
+    const QRect r = m_Painter.Rect();
+    if ((m_Painter.Style() & fb::kKindMask) != fb::kSpinPair) return r;
+    const int middle = r.top() + r.height() / 2;
+    return m_bLower ? QRect(r.left(), middle, r.width(), r.bottom() + 1 - middle)
+                    : QRect(r.left(), r.top(), r.width(), middle - r.top());
+}
+
+void FlatButtonPress::Follow(QPoint at) {
+    const bool inside = PressedRect().contains(at);
+    if (inside == m_bInside) return;
+    m_bInside = inside;
+    const unsigned style = m_Painter.Style();
+    m_Painter.SetStyle(inside ? style | PressedBit() : style & ~PressedBit());
+    if (m_pWindow) m_pWindow->update(m_Painter.Rect());
+}
+
+void FlatButtonPress::Finish(bool releasedInside) {
+    if (m_bDone) return;
+    m_bDone = true;
+    if (m_nTimer) platform::GetHost().StopTimer(m_nTimer);
+    m_nTimer = 0;
+    if (m_pWindow) {
+        m_pWindow->removeEventFilter(this);
+        m_pWindow->releaseMouse();
+    }
+    // A button still drawn pressed is drawn up again.
+    if (m_Painter.Style() & PressedBit()) {
+        m_Painter.SetStyle(m_Painter.Style() & ~PressedBit());
+        if (m_pWindow) m_pWindow->update(m_Painter.Rect());
+    }
+    const unsigned result = releasedInside ? (m_Painter.Style() & fb::kKindMask) | PressedBit() : 0;
+    const std::function<void(unsigned)> ended = std::move(m_Ended);
+    deleteLater();
+    if (ended) ended(result);
+}
+
+bool FlatButtonPress::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_pWindow) return false;
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            Follow(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true;
+            Follow(static_cast<QMouseEvent*>(event)->position().toPoint());
+            Finish(m_bInside);
+            return true;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) Finish(false);
+            return true;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                Finish(false);
+                return true;
+            }
+            return false;
+        case QEvent::UngrabMouse:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            // The window lost the pointer: the press ends unreleased.
+            Finish(false);
+            return false;
+        default:
+            return false;
     }
 }
 

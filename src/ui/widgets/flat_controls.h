@@ -7,8 +7,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
+
+#include <cstdint>
+#include <functional>
 
 class QPainter;
 class QPalette;
@@ -28,6 +32,48 @@ public:
 private:
     unsigned m_nStyle;
     QRect m_Rect;
+};
+
+// A press on a button drawn by a painter in `window`: the pointer is tracked until the left button
+// comes up (released inside or not), or the right button, Escape or the window losing the
+// pointer ends it as not released inside. The button is drawn pressed (the pressed half of a spin
+// pair) exactly while the pointer is on it. A spin pair pressed with a repeat value (the upper
+// half's code in the low word, the lower half's in the high word) repeats: every 100 ms of the
+// host's timer 'repeated' gets the pressed half's code while the pointer is on that half. At the
+// end 'ended' gets the kind with the pressed bit when released inside, else 0. Nothing is tracked
+// (Track answers null) while another widget holds the pointer or the button is disabled.
+class FlatButtonPress : public QObject {
+    Q_OBJECT
+public:
+    static constexpr unsigned kRepeatMs = 100;
+    static FlatButtonPress* Track(FlatButtonPainter& painter, QWidget& window, QPoint at, std::uint32_t repeat,
+                                  std::function<void(int code)> repeated, std::function<void(unsigned result)> ended);
+    ~FlatButtonPress() override;
+    bool Inside() const { return m_bInside; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FlatButtonPress(FlatButtonPainter& painter, QWidget& window, std::uint32_t repeat,
+                    std::function<void(int code)> repeated, std::function<void(unsigned result)> ended);
+    // The pressed bit of the half under the press (0x1000 for a single button).
+    unsigned PressedBit() const {
+        return m_bLower ? editor::controls::flat_button::kPressedLower : editor::controls::flat_button::kPressed;
+    }
+    QRect PressedRect() const;
+    void Follow(QPoint at);
+    void Finish(bool releasedInside);
+
+    FlatButtonPainter& m_Painter;
+    QPointer<QWidget> m_pWindow;
+    std::uint32_t m_nRepeat;
+    std::function<void(int code)> m_Repeated;
+    std::function<void(unsigned result)> m_Ended;
+    bool m_bLower = false;
+    bool m_bInside = true;
+    int m_nTimer = 0;
+    bool m_bDone = false;
 };
 
 // A push button with a light face that lights up under the pointer and while pressed.

@@ -1,5 +1,6 @@
 #include "ui/widgets/latching_buttons.h"
 
+#include "editor/controls/owner_drawn.h"
 #include "ui/widgets/toolbar_pictures.h"
 
 #include <QMouseEvent>
@@ -63,16 +64,15 @@ void CImageButton::paintEvent(QPaintEvent*) {
     m_LastLook = look;
 }
 
-CAutoRepeatButton::CAutoRepeatButton(QWidget* parent) : CImageButton(parent) {
-    m_Timer.setSingleShot(true);
-    m_Timer.setInterval(kHoldMs);
-    connect(&m_Timer, &QTimer::timeout, this, [this] {
-        if (m_Hold.OnTimer()) emit held();
-    });
-}
+CAutoRepeatButton::CAutoRepeatButton(QWidget* parent)
+    : CImageButton(parent),
+      m_pHold(std::make_unique<editor::palettes::HoverRepeatPress>(
+          [this] { emit commandPosted(m_nCommand); }, [this] { emit held(); }, editor::palettes::kAutoRepeatDelayMs)) {}
+
+CAutoRepeatButton::~CAutoRepeatButton() = default;
 
 void CAutoRepeatButton::SetChecked(bool latched) {
-    if (!latched) m_Hold.Clear();
+    if (!latched) m_bPressed = false;
     if (m_Face.SetChecked(latched)) update();
 }
 
@@ -81,21 +81,18 @@ FaceLook CAutoRepeatButton::Look() { return m_Face.Draw(false); }
 
 void CAutoRepeatButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        m_bPressed = true;
         m_Face.Draw(true);
         const QPoint at = event->position().toPoint();
-        if (m_Hold.OnPress({at.x(), at.y()}, {m_HoldSpot.x(), m_HoldSpot.y()}) ==
-            editor::palettes::AutoRepeatHold::Press::HoldNow)
-            emit held();
-        else
-            m_Timer.start();
+        m_pHold->Press(editor::controls::InHoldMarker({m_HoldSpot.x(), m_HoldSpot.y()}, {at.x(), at.y()}));
     }
     QAbstractButton::mousePressEvent(event);
 }
 
 void CAutoRepeatButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        m_Timer.stop();
-        if (m_Hold.OnRelease()) emit commandPosted(m_nCommand);
+        m_bPressed = false;
+        m_pHold->Release();
     }
     QAbstractButton::mouseReleaseEvent(event);
 }

@@ -6,10 +6,12 @@
 
 #include "editor/bars/top_bars.h"
 #include "editor/palettes/latching_buttons.h"
+#include "editor/palettes/tool_palettes.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
-#include <QTimer>
+
+#include <memory>
 
 namespace glim::ui {
 
@@ -51,9 +53,10 @@ class CAutoRepeatButton : public CImageButton {
     Q_OBJECT
 public:
     explicit CAutoRepeatButton(QWidget* parent = nullptr);
+    ~CAutoRepeatButton() override;
     void SetChecked(bool latched);
     void SetHoldSpot(QPoint spot) { m_HoldSpot = spot; }
-    static constexpr int kHoldMs = 200;
+    bool Pressed() const { return m_bPressed; }
 
 signals:
     void held();
@@ -66,9 +69,9 @@ protected:
 
 private:
     editor::palettes::LatchingFace m_Face;
-    editor::palettes::AutoRepeatHold m_Hold;
-    QTimer m_Timer;
+    std::unique_ptr<editor::palettes::HoverRepeatPress> m_pHold;
     QPoint m_HoldSpot;
+    bool m_bPressed = false;
 };
 
 // A frame of a strip (a picture of its lists; -1 all of them side by side) with up to four

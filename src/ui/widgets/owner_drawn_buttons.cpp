@@ -227,33 +227,43 @@ void DrawHoldMarker(QPainter& p, QPoint marker) {
 
 CHoverRepeatButton::CHoverRepeatButton(QWidget* parent) : CHoverButton(parent) {
     m_bMarker = true;
-    m_pPress = std::make_unique<editor::palettes::HoverRepeatPress>(
-        [this] { platform::GetHost().PostCommand(CommandId()); }, [this] { OnHold(); });
+    m_pPress = std::make_unique<editor::palettes::HoverRepeatPress>([this] { OnClick(); }, [this] { OnHold(); });
 }
 
 CHoverRepeatButton::~CHoverRepeatButton() = default;
 
+void CHoverRepeatButton::SetHoldRepeat(bool on) {
+    m_bMarker = on;
+    update();
+}
+
+void CHoverRepeatButton::OnClick() { platform::GetHost().PostCommand(CommandId()); }
+
 void CHoverRepeatButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !m_bMarker) {
         CHoverButton::mousePressEvent(event);
         return;
     }
+    event->accept();
+    if (!isEnabled()) return;
     const QPoint at = event->position().toPoint();
-    const PointI marker{MarkerAt().x(), MarkerAt().y()};
-    m_pPress->Press(editor::controls::InHoldMarker(marker, {at.x(), at.y()}));
+    // The marker where this size draws it.
+    const PointI marker = editor::controls::HoldMarkerAt({0, 0, width(), height()});
     // The command goes to the main window at release, not to the parent as a click.
     SetPressed(true);
-    event->accept();
+    setDown(true);
+    m_pPress->Press(editor::controls::InHoldMarker(marker, {at.x(), at.y()}));
 }
 
 void CHoverRepeatButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !m_bMarker) {
         CHoverButton::mouseReleaseEvent(event);
         return;
     }
-    m_pPress->Release();
-    SetPressed(false);
     event->accept();
+    SetPressed(false);
+    setDown(false);
+    m_pPress->Release();
 }
 
 // ---- colour swatches ----

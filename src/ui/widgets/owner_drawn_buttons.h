@@ -86,15 +86,20 @@ private:
 };
 
 // A press-and-hold button: a click posts its command to the main window; holding it for a quarter
-// of a second, or pressing on the corner marker, calls OnHold instead.
+// of a second, or pressing on the corner marker, calls OnHold instead. With its hold switched off
+// it neither holds nor shows the marker, and clicks as a hover button does.
 class CHoverRepeatButton : public CHoverButton {
     Q_OBJECT
 public:
     explicit CHoverRepeatButton(QWidget* parent = nullptr);
     ~CHoverRepeatButton() override;
     virtual void OnHold() {}
+    void SetHoldRepeat(bool on);
+    bool HoldRepeat() const { return m_bMarker; }
 
 protected:
+    // A release before the hold: the button's command goes to the main window.
+    virtual void OnClick();
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

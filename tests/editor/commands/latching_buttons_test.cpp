@@ -44,36 +44,6 @@ TEST(LatchingButtonsTest, ImageButtonShowsPushedWithoutLatching) {
     EXPECT_EQ(FrameOffset(-1, 16), -1);
 }
 
-TEST(LatchingButtonsTest, AutoRepeatHoldSquareTimerAndRelease) {
-    // In the square (corner and its far edge inside), and just outside it.
-    const struct {
-        PointI at;
-        bool holdNow;
-    } presses[] = {{{0, 0}, true}, {{4, 4}, true}, {{5, 0}, false}, {{0, 5}, false}, {{10, 8}, false}};
-    for (const auto& p : presses) {
-        SCOPED_TRACE(testing::Message() << p.at.x << "," << p.at.y);
-        AutoRepeatHold hold;
-        const bool now = hold.OnPress(p.at) == AutoRepeatHold::Press::HoldNow;
-        EXPECT_EQ(now, p.holdNow);
-        EXPECT_TRUE(hold.Pressed());
-        // A press held at once posts nothing on release; a quick click posts.
-        EXPECT_EQ(hold.OnRelease(), !p.holdNow);
-        EXPECT_FALSE(hold.Pressed());
-    }
-    AutoRepeatHold hold;
-    hold.OnPress({10, 10});
-    EXPECT_TRUE(hold.OnTimer()) << "a long press holds";
-    EXPECT_FALSE(hold.OnTimer());
-    EXPECT_FALSE(hold.OnRelease()) << "and posts nothing";
-    // A hold spot moved by the owner moves the square.
-    EXPECT_TRUE(InHoldSquare({22, 3}, {20, 0}));
-    EXPECT_FALSE(InHoldSquare({2, 2}, {20, 0}));
-    // Without a timer the press posts nothing.
-    hold.OnPress({10, 10});
-    hold.TimerRefused();
-    EXPECT_FALSE(hold.OnRelease());
-}
-
 TEST(LatchingButtonsTest, LatchedPictureCheckersTheBackground) {
     const std::uint32_t face = 0xFFC0C0C0u, ink = 0xFF000080u, white = 0xFFFFFFFFu;
     std::vector<std::uint32_t> pixels = {face, face, face, face,  //

@@ -335,6 +335,8 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     Build(3, 1);
     controller.GoToKeyFrame(1);
     doc->GetKeyFrame(1)->PushState(0, "edit", 0, *doc);
+    doc->SetModifiedFlag(false);  // as just saved
+    controller.Score().stale = {};
     ASSERT_TRUE(controller.IsCommandEnabled(cmd::ID_MORPH_SOURCE));
     int preselected = -1;
     FakeMorphSourceDialogs chooser(Groups().MorphSource());
@@ -352,7 +354,24 @@ TEST_F(GroupCommandsTest, MorphSourceNoneMakesANewShapeFromTheCurrentFrameOn) {
     EXPECT_EQ(Shape(2, 0)->GetShapeParent(), fresh);
     EXPECT_EQ(fresh->GetName().substr(0, 1), "S");
     EXPECT_EQ(old->GetLevel(), fresh->GetLevel() + 1) << "the new shape takes the old one's depth";
-    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 1) << "the undo states are dropped";
+    EXPECT_TRUE(controller.Score().stale.shapeRows) << "the score shows the new shape's row";
+    EXPECT_TRUE(controller.Score().stale.effectRows);
+
+    // The change is the user's like any other: the document asks to be saved, the earlier undo
+    // steps stay, and one Undo brings the old shape back in every key frame it reached.
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetStateCount(), 3) << "the earlier edit is still there to undo";
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(doc->GetKeyFrame(k)->GetShapeCount(), 1) << k;
+        EXPECT_EQ(Shape(k, 0)->GetShapeParent(), old) << k;
+    }
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_REDO));
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent(), old);
+    for (int k = 1; k < 3; ++k) EXPECT_EQ(Shape(k, 0)->GetShapeParent(), fresh) << k;
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_EDIT_UNDO));
+    EXPECT_EQ(doc->GetKeyFrame(1)->GetCurrentStateIndex(), 0) << "the edit before it is undone next";
 }
 
 TEST_F(GroupCommandsTest, MorphSourceStopsOnTheFirstFrameAndOnCancel) {
@@ -2035,6 +2054,31 @@ TEST_F(GroupCommandsTest, ConvertingASelectionWithoutAreaDoesNothingAndAButtonRe
               dynamic_cast<CSpriteByFrame*>(Shape(0, 0))->GetSprite());
 }
 
+// Converted while points are edited, the instances are selected through their shape, in every key
+// frame, and not each by itself; while shapes are edited each instance is selected itself.
+TEST_F(GroupCommandsTest, ConvertingWhilePointsAreEditedSelectsTheNewShapeInAllFrames) {
+    Build(2);
+    controller.Commands().tools.editTarget = 1;
+    controller.Selection().UpdateSelectionFlags();
+    for (int cmdId : {cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON}) {
+        SCOPED_TRACE(cmdId);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < doc->GetKeyFrame(k)->GetShapeCount(); ++i) Shape(k, i)->Select();
+        ASSERT_TRUE(controller.ExecuteCommand(cmdId));
+        auto* instance = dynamic_cast<CSpriteByFrame*>(Shape(0, 0));
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->m_bSelected, 0) << "not selected by itself";
+        EXPECT_EQ(instance->GetShapeParent()->m_bSelectedAll, 1);
+        EXPECT_TRUE(Shape(1, 0)->IsSelected());
+    }
+    controller.Commands().tools.editTarget = 0;
+    Shape(0, 0)->Deselect();
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_ALL));
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP));
+    EXPECT_EQ(Shape(0, 0)->m_bSelected, 1);
+    EXPECT_EQ(Shape(0, 0)->GetShapeParent()->m_bSelectedAll, 0);
+}
+
 TEST_F(GroupCommandsTest, ConvertToButtonOpensNoPropertiesPanel) {
     Build(1);
     ASSERT_FALSE(Groups().Properties().Manager().IsShown());
@@ -2069,9 +2113,11 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     auto* instance = dynamic_cast<CSpriteByFrame*>(kf.GetTopmostSelectedShape());
     ASSERT_NE(instance, nullptr);
     CFunMovie* clip = instance->GetSprite()->GetMovie();
-    int clipEntries = 0;
-    for (int i = 0; i < doc->GetMovieClipCount(); ++i)
-        clipEntries += doc->GetMovieClip(i).Movie()->m_bComponentMovie ? 0 : 1;
+    // A component's movie in the library is an entry like any other.
+    CShapeSprite component("List");
+    component.CreateNestedMovie(doc.get());
+    component.GetMovie()->m_bComponentMovie = 1;
+    doc->AddMovieClip(component.GetMovie()->shared_from_this());
     const int entries = doc->GetMovieClipCount();
     ASSERT_FALSE(doc->IsInMovieClipList(clip));
     doc->SetModifiedFlag(false);
@@ -2084,7 +2130,7 @@ TEST_F(GroupCommandsTest, AddToSymbolLibraryEntersTheSelectedClipOnceUnderTheNam
     EXPECT_FALSE(doc->IsModified());
     answer = "Wheel";
     EXPECT_TRUE(controller.ExecuteCommand(cmd::ID_ADD_TO_SYMBOL_LIBRARY));
-    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(clipEntries + 1));
+    EXPECT_EQ(offers.back(), "Symbol " + std::to_string(entries + 1));
     EXPECT_EQ(doc->GetMovieClipCount(), entries + 1);
     EXPECT_TRUE(doc->IsInMovieClipList(clip));
     EXPECT_EQ(clip->m_Description, "Wheel");

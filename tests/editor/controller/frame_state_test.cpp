@@ -234,13 +234,6 @@ TEST_F(FrameState, StageReadoutsAndGridFollowZoomAndMovieSize) {
             << tracker;
     }
     controller.m_Tools.currentTracker = 0;
-
-    // The navigation bar's interval field; a rate of 0 never divides.
-    doc->m_Settings.m_nFrameRate = 12;
-    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 1.000 sec");
-    EXPECT_EQ(controller.Navigation().NavIntervalText(0, false), " 0 tweens");
-    doc->m_Settings.m_nFrameRate = 0;
-    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 11 tweens");
 }
 
 // Under a locale that writes "0,5" the read-outs keep the decimal point the rest of the program reads.
@@ -263,8 +256,6 @@ TEST_F(FrameState, ReadoutsKeepTheirDecimalPointUnderACommaLocale) {
     controller.Readouts().FormatPositionReadout(130, 95);
     EXPECT_NE(controller.Readouts().StatusText().find("Sx=.50 Sy=10.50"), std::string::npos)
         << controller.Readouts().StatusText();
-    doc->m_Settings.m_nFrameRate = 12;
-    EXPECT_EQ(controller.Navigation().NavIntervalText(11, true), " 1.000 sec");
 }
 
 namespace {

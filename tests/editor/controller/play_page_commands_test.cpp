@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/app/fun_app.h"
+#include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
@@ -18,12 +19,14 @@
 #include "editor/commands/preview_commands.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/web_code_model.h"
 #include "editor/properties/properties_commands.h"
 #include "model/movie/movie_objects.h"
 #include "support/clip_shapes.h"
 #include "support/fake_action_windows.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_window_dialogs.h"
 
 namespace glim::test {
 namespace {
@@ -159,6 +162,29 @@ TEST_F(PlayPageCommandsTest, PublishingAndMovieSettingsCommandsReachTheirDialogs
     // Cancel in the method dialog captures nothing.
     group.captures.chooseMethod = [] { return std::optional<CaptureMethod>(); };
     EXPECT_FALSE(controller.ExecuteCommand(cmd::ID_EXPORT_FRAME_CAPTURES));
+}
+
+// The three Add Flash Movie to Web Page commands put the Wizards bar's step back to none (the
+// bar's indicator follows through a tool-bar refresh); without the bar the step stays.
+TEST_F(PlayPageCommandsTest, AddingTheMovieToAWebPageEndsTheWizardStep) {
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    FakePlayPageDialogs dialogs(controller.Commands().PlayPages());
+    dialogs.addToPageMethod = [] { return std::optional<int>(); };
+    dialogs.rewritePage = [](AddMovieToPage&, PlayShell&) {};
+    FakeConfigureWizards wizards(controller);
+    WizardLauncher& wizard = controller.Commands().Wizard();
+    for (int id : {cmd::ID_ADD_TO_WEB_PAGE_EXPERT, cmd::ID_ADD_TO_PAGE_REWRITE, cmd::ID_ADD_TO_WEB_PAGE_WIZARD}) {
+        for (bool bar : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << id << (bar ? " with" : " without") << " the Wizards bar");
+            wizard.wizardsBar = bar;
+            wizard.step = 3;
+            host.ClearRecords();
+            controller.ExecuteCommand(id);
+            EXPECT_EQ(wizard.step, bar ? 0 : 3);
+            EXPECT_EQ((host.RefreshedPanes() & platform::REFRESH_TOOLBARS) != 0, bar);
+        }
+    }
 }
 
 TEST_F(PlayPageCommandsTest, MovieDependenciesShowsTheMoviesFilesFromTheMainMovieOnly) {

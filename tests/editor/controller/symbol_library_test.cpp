@@ -321,10 +321,19 @@ TEST_F(SymbolLibraryTest, EditOpensAnUnplacedSymbolAndLeavingReturnsToTheMainMov
     EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
 
     library.SetFront(LibraryPage::MovieClips);
+    AddClipFrame(*axle);
+    AddClipFrame(*axle);
     ASSERT_TRUE(library.Run(lib::kEdit));
     EXPECT_EQ(doc->GetCurrentMovie(), axle);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 0);
+    controller.GoToKeyFrame(2);
     ASSERT_TRUE(controller.Commands().Levels().Execute(editor::cmd::ID_EXIT_CLIP));
     EXPECT_EQ(doc->GetCurrentMovie(), doc->GetMainMovie());
+    // A clip opens again at the key frame it was left at.
+    ASSERT_TRUE(library.Run(lib::kEdit));
+    EXPECT_EQ(doc->GetCurrentMovie(), axle);
+    EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
+    ASSERT_TRUE(controller.Commands().Levels().Execute(editor::cmd::ID_EXIT_CLIP));
 }
 
 TEST_F(SymbolLibraryTest, DeleteDescribeAndLinkNameChangeOnlyTheLibrary) {

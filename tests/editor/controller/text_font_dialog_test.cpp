@@ -2,6 +2,7 @@
 // fonts only where a text keeps a font name), the row a stored name selects, the styles and
 // toggles a font allows, the scripts, the checks of the typed fields and the answer on OK.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ protected:
                      {"Oddity", 1}});
     }
     TextFontDialogModel Open(TextFontChoice& c, std::uint8_t appCharSet = 0) {
-        return TextFontDialogModel(c, fonts, appCharSet, [this](const std::string& face) { return styles[face]; });
+        return TextFontDialogModel(
+            c, fonts, appCharSet, [this](const std::string& face) { return styles[face]; },
+            [this](const std::string& face) { return standIns[face]; });
     }
     static std::vector<std::string> Labels(const TextFontDialogModel& m) {
         std::vector<std::string> out;
@@ -48,6 +51,8 @@ protected:
         {"Heavy", {700, 900}},
         {"Dingbats", {400}},
     };
+    // The faces that stand in for ones not installed; none unless a test names them.
+    std::map<std::string, std::string> standIns;
     platform::ScriptedHost host;
     platform::HostGuard guard{host};
 };
@@ -119,6 +124,49 @@ TEST_F(TextFontDialogTest, StoredNameSelectsTheRowAndTheFontsStylesDecideWeightA
     unknown.templateId = kTextAndFontDialog;
     unknown.faceName = "Nowhere";
     EXPECT_EQ(Open(unknown).FontRowIndex(), 0);
+}
+
+// A stored name that is not installed but has a stand-in opens on a row of its own, drawn with the
+// stand-in and kept under its own name; a name without one leaves the first row.
+TEST_F(TextFontDialogTest, AStoredNameWithAStandInOpensOnItsOwnRow) {
+    fonts.Build({{"Blocky", 0}, {"Liberation Sans", 0}, {"Liberation Sans", 204}, {"Zigzag", 0}});
+    styles["Liberation Sans"] = {400, 700};
+    standIns["Arial"] = "Liberation Sans";
+    standIns["Gone"] = "Missing";  // a stand-in that is no row of the list
+    struct Case {
+        int templateId;
+        const char* face;
+        const char* stored;
+        const char* row;      // the row opened on: its text
+        const char* drawing;  // the face it draws with
+        const char* kept;     // the name kept on OK
+    } cases[] = {
+        {kLabelTextDialog, "Liberation Sans", "Arial", "Arial", "Liberation Sans", "Arial"},
+        {kDynamicTextDialog, "Liberation Sans", "Arial", "Arial", "Liberation Sans", "Arial"},
+        {kTextAndFontDialog, "Arial", "", "Arial", "Liberation Sans", "Arial"},
+        {kLabelTextDialog, "Liberation Sans", "Liberation", "Liberation Sans", "Liberation Sans", "Liberation Sans"},
+        {kLabelTextDialog, "Zigzag", "Nowhere", "Blocky", "Blocky", "Blocky"},
+        {kLabelTextDialog, "Zigzag", "Gone", "Blocky", "Blocky", "Blocky"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TextFontChoice choice;
+        choice.templateId = c.templateId;
+        choice.faceName = c.face;
+        choice.text2 = c.stored;
+        choice.size = 12;
+        TextFontDialogModel m = Open(choice);
+        const std::vector<std::string> labels = Labels(m);
+        EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end())) << "the list stays in order";
+        const TextFontDialogModel::FontRow& row = m.Fonts()[m.FontRowIndex()];
+        EXPECT_EQ(row.label, c.row);
+        EXPECT_EQ(row.face, c.drawing);
+        EXPECT_EQ(row.charsets,
+                  m.Fonts()[std::find(labels.begin(), labels.end(), c.drawing) - labels.begin()].charsets);
+        ASSERT_TRUE(m.Accept());
+        EXPECT_EQ(choice.faceName, c.drawing);
+        EXPECT_EQ(choice.text2, c.kept);
+    }
 }
 
 TEST_F(TextFontDialogTest, ScriptsLeaveOutOemAndOtherUnlessTheyAreAllAFontHas) {
@@ -194,7 +242,9 @@ TEST_F(TextFontDialogTest, TextHtmlSettingsCheckTheSizeAndAnswerEveryValue) {
     start.background = 0x222222;
     start.face = "Arial";
     start.stored = "Arial";
-    TextHtmlSettingsModel model(start, fonts, 0, [this](const std::string& face) { return styles[face]; });
+    TextHtmlSettingsModel model(
+        start, fonts, 0, [this](const std::string& face) { return styles[face]; },
+        [](const std::string&) { return std::string(); });
     TextFontDialogModel& font = model.Font();
     EXPECT_EQ(font.Caption(), "Text/Html Settings");
     EXPECT_TRUE(font.HelpTopic().empty());

@@ -9,6 +9,7 @@
 
 #include "base/host/host.h"
 #include "controller_doc.h"
+#include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/tool_fixture.h"
@@ -110,20 +111,29 @@ TEST_F(ToolColourPanelTest, ASwatchOpensOneColourWindowThatOkAndCancelClose) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(controller.m_bColorWndOpen);
 
-    // OK: the line colour is the border colour of the other panel; the close command closes.
-    line.ColourChosen(ToolSwatch::Line, {0x123456, 128});
+    // OK in the bar's colour window: the line colour is the border colour of the other panel; the
+    // close command closes.
+    using editor::colour::BarColourDialog;
+    const auto choose = [this](BarColourDialog::Target target, ColorRef colour, int percent, bool ok) {
+        BarColourDialog window(target, controller);
+        window.Initialise();
+        window.SetColor(colour);
+        window.SetTransparencyPercent(percent);
+        ok ? window.Ok() : window.Cancel();
+    };
+    choose(BarColourDialog::Target::Line, 0x123456, 50, true);
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(controller.m_bColorWndOpen);
     EXPECT_EQ(fillBorder.SwatchOf(ToolSwatch::Border).colour, 0x123456u);
     EXPECT_EQ(fillBorder.SwatchOf(ToolSwatch::Border).transparency, 128u);
     EXPECT_EQ(fillBorder.SwatchOf(ToolSwatch::Fill).colour, 0x00FF00u);
     EXPECT_EQ(fillBorder.ClickSwatch(ToolSwatch::Border).title, "Border Color");
-    fillBorder.ColourChosen(ToolSwatch::Border, {0xABCDEF, 0});
+    choose(BarColourDialog::Target::Border, 0xABCDEF, 0, true);
     EXPECT_EQ(line.SwatchOf(ToolSwatch::Line).colour, 0xABCDEFu);
 
     // Cancel: only closed. The close command with nothing open does nothing.
     fillBorder.ClickSwatch(ToolSwatch::Fill);
-    fillBorder.ChooserClosed();
+    choose(BarColourDialog::Target::Fill, 0xABCDEF, 0, false);
     EXPECT_EQ(closed, 4);
     EXPECT_EQ(Drawing().fillColour, 0x00FF00u);
     EXPECT_FALSE(controller.ExecuteCommand(editor::cmd::ID_CLOSE_COLOUR_WINDOW));

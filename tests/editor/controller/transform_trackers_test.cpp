@@ -21,6 +21,7 @@
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/clip_shapes.h"
 #include "support/comma_locale.h"
 
 namespace glim::test {
@@ -291,6 +292,56 @@ TEST_F(TransformTrackersTest, AScaleDragIsCarriedToTheOtherFramesEachByItsOwnBox
     Drag(*scale, again, {PointI{again.x + 10, again.y}});
     EXPECT_NEAR(BoundsIn(1).right, 380.0f, 1e-3);
     EXPECT_FALSE(controller.m_bMoveStatePushed);
+}
+
+// A movie clip's instance is scaled by the box like every other shape: it takes the box's factors.
+TEST_F(TransformTrackersTest, AScaleDragReachesAMovieClipInstance) {
+    SetUpFrames({RectF{100, 100, 200, 150}});
+    CFunMovie& movie = *doc->GetCurrentMovie();
+    CShapeSprite* clip = AddClipTo(*doc, movie, "clip");
+    AddSquareTo(*doc, *clip->GetMovie(), 0, 0, 0, 50, 0x0000FF);
+    CSpriteByFrame* instance = PlaceClip(*doc, movie, 0, clip, 300, 100);
+    doc->GetKeyFrame(0)->GetShape(0)->Deselect();
+    instance->Select();
+    controller.Selection().UpdateSelectionFlags();
+    auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
+    ASSERT_NE(scale, nullptr);
+    const RectI box = scale->Box();
+    const PointI right = Centre(scale->Handles()[3]);
+    Drag(*scale, right, {PointI{right.x + box.Width(), right.y}});
+    // The drag's state holds copies: the instance is the key frame's shape now.
+    const ShapeByFrame* scaled = doc->GetKeyFrame(0)->GetShape(1);
+    ASSERT_NE(scaled, nullptr);
+    ASSERT_EQ(scaled->GetShapeParent(), clip);
+    EXPECT_NEAR(scaled->InstanceTransform().a, 2.0f, 1e-3) << "twice as wide";
+    EXPECT_NEAR(scaled->InstanceTransform().d, 1.0f, 1e-3);
+    EXPECT_NEAR(scaled->Position().x, 300.0f, 1e-3) << "from the left edge";
+}
+
+// With points selected the box scales those points alone: the unselected corner stays.
+TEST_F(TransformTrackersTest, AScaleDragOfSelectedPointsMovesThosePointsAlone) {
+    SetUpFrames({RectF{100, 100, 200, 150}});
+    // All but the lower left corner, picked with the point selection tool.
+    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_SELECT_POINTS));
+    unsigned flags = 0;
+    for (PointI corner : {View(100, 100), View(200, 100), View(200, 150)}) {
+        controller.Input().ViewButtonDown(flags | kMkLButton, corner.x, corner.y);
+        controller.Input().ViewButtonUp(flags, corner.x, corner.y);
+        flags = kMkShift;
+    }
+    ASSERT_TRUE(controller.Selection().m_bPointsSelected);
+    auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
+    ASSERT_NE(scale, nullptr);
+    const PointI right = Centre(scale->Handles()[3]);
+    Drag(*scale, right, {PointI{right.x + scale->Box().Width(), right.y}});
+    const VertexOutline* scaled = doc->GetKeyFrame(0)->GetShape(0)->Outline();
+    ASSERT_NE(scaled, nullptr);
+    const PointF position = doc->GetKeyFrame(0)->GetShape(0)->Position();
+    const auto stageX = [&](int v) { return scaled->GetVertex(v)->m_x + position.x; };
+    EXPECT_NEAR(stageX(0), 100.0f, 1.5f) << "the box's left side stays";
+    EXPECT_NEAR(stageX(1), 300.0f, 1.5f) << "twice as far from it";
+    EXPECT_NEAR(stageX(2), 300.0f, 1.5f);
+    EXPECT_NEAR(stageX(3), 100.0f, 1e-3) << "not selected";
 }
 
 // A text field keeps one size in every key frame: scaling a selection of text fields carries the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/swf/test_movie.h"
 #include "formats/swf/swf_writer.h"
 #include "support/swf/swf_reader.h"
 
@@ -73,7 +74,7 @@ TEST(NestedSprite, AFailedPassGivesNoSprite) {
 TEST(TestMovie, TheCharacterStandsAtHalfTheSizeUnderTheNameTest) {
     SwfWriter w;
     Open(w);
-    WriteTestCharacterFrame(w, 5, 551, 300);
+    WriteTestShapeFrame(w, 5, 551, 300);
     const test::ReadSwf swf = Read(w);
     ASSERT_EQ(swf.tags.size(), 3u);
     EXPECT_EQ(swf.tags[0].code, TagCode::PlaceObject2);

@@ -162,8 +162,14 @@ TEST(WebPageCode, DerivedValues) {
     EXPECT_EQ(FileNameOfPath("/home/u/intro.swf"), "intro.swf");
     EXPECT_EQ(FileNameOfPath("intro.swf"), "intro.swf");
     EXPECT_EQ(DropLastFour("a.s"), "");
-    EXPECT_EQ(EnsureTrailingSlash("graphics/"), "graphics/");
-    EXPECT_EQ(EnsureTrailingSlash(""), "");
+    // The subdirectory takes a slash unless it has one.
+    for (const char* folder : {"graphics", "graphics/"}) {
+        WebPageOptions sub;
+        sub.subdirectory = folder;
+        const std::string page = BuildWebPageCode("intro.swf", Facts(1, 1, 0, 6), sub, false);
+        EXPECT_NE(page.find("graphics/intro"), std::string::npos) << folder;
+        EXPECT_EQ(page.find("graphics//"), std::string::npos) << folder;
+    }
     // A name of fewer than four characters gives an empty id.
     const std::string code = BuildWebPageCode("a.s", Facts(1, 1, 0, 6), WebPageOptions{}, false);
     EXPECT_NE(code.find(" id= width=1"), std::string::npos);

@@ -57,7 +57,7 @@ TEST(PlacementPlan, WhatIsLeftOutAndWhatIsWrittenAsOneMorph) {
          false},
         {"a symbol", With(Moving(), as(TC::NonText)), false, false},
         {"a component entering", With(Moving(), as(TC::Component)), false, false},
-        {"a component continuing", With(With(Moving(), as(TC::Component)), previous), true, false},
+        {"a component continuing", With(With(Moving(), as(TC::Component)), previous), false, false},
         {"a clip continuing", With(With(Moving(), as(TC::Clip)), previous), false, false},
         {"a shape with an effect's clip continuing", With(With(Moving(), effect), previous), true, false},
         {"a text field with an effect's clip continuing",

@@ -175,7 +175,7 @@ TEST(BonesDocuments, AnOffsetCarriesTheBonesWithTheirShape) {
             NSidedByFrame* square = AddBonedSquare(doc, main, *frame);
             ASSERT_EQ(JointFromShape(*square), joint);
             square->Select();
-            CSpriteByFrame* clip = ConvertSelectionToClip(doc, main, *frame, false);
+            CSpriteByFrame* clip = ConvertSelectionToClip(doc, main, *frame, false, InstanceSelection::Instance);
             ASSERT_NE(clip, nullptr) << doc.LastMessage();
             const CKeyFrame* inside = clip->GetSprite()->GetMovie()->GetKeyFrame(0);
             ASSERT_EQ(inside->GetShapeCount(), 1);

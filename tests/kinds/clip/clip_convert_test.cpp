@@ -43,7 +43,7 @@ TEST(ConvertToClip, SelectionMovesIntoTheClipCentredOnItsOrigin) {
     for (bool button : {false, true}) {
         Selection t;
         const RectI before = {20, 20, 60, 50};
-        CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, button);
+        CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, button, InstanceSelection::Instance);
         ASSERT_NE(state, nullptr) << button;
         EXPECT_EQ(t.kf->GetShapeCount(), 2);
         EXPECT_EQ(t.kf->GetShape(0), t.other);
@@ -71,7 +71,7 @@ TEST(ConvertToClip, SelectionMovesIntoTheClipCentredOnItsOrigin) {
 TEST(ConvertToClip, OriginalsStayWhenTheCopyFails) {
     Selection t;
     t.b->GetShapeParent()->Invalidate();  // its record cannot be written
-    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, false), nullptr);
+    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, false, InstanceSelection::Instance), nullptr);
     ASSERT_EQ(t.kf->GetShapeCount(), 3);
     EXPECT_EQ(t.kf->GetShape(0), t.a);
     EXPECT_EQ(t.kf->GetShape(1), t.b);
@@ -81,14 +81,14 @@ TEST(ConvertToClip, OriginalsStayWhenTheCopyFails) {
     Selection none;
     none.a->Deselect();
     none.b->Deselect();
-    EXPECT_EQ(ConvertSelectionToClip(none.doc, none.doc.M(), *none.kf, true), nullptr);
+    EXPECT_EQ(ConvertSelectionToClip(none.doc, none.doc.M(), *none.kf, true, InstanceSelection::Instance), nullptr);
     EXPECT_EQ(none.kf->GetShapeCount(), 3);
 }
 
 TEST(ConvertToButton, StatesLoseEffectsStartAlikeAndNoButtonNestsInAButton) {
     Selection t;
     t.a->GetShapeParent()->SetShadow(true);
-    CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true);
+    CSpriteByFrame* state = ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true, InstanceSelection::Instance);
     ASSERT_NE(state, nullptr);
     ASSERT_EQ(t.doc.Messages().size(), 1u);
     EXPECT_EQ(t.doc.Messages()[0], kButtonEffectsRemovedMessage);
@@ -104,7 +104,7 @@ TEST(ConvertToButton, StatesLoseEffectsStartAlikeAndNoButtonNestsInAButton) {
     t.doc.ClearMessages();
     t.other->Select();
     const int parents = t.doc.M().GetShapeParentCount();
-    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true), nullptr);
+    EXPECT_EQ(ConvertSelectionToClip(t.doc, t.doc.M(), *t.kf, true, InstanceSelection::Instance), nullptr);
     EXPECT_EQ(t.doc.Messages(), std::vector<std::string>{kButtonInSelectionMessage});
     EXPECT_EQ(t.kf->GetShapeCount(), 2);
     EXPECT_EQ(t.doc.M().GetShapeParentCount(), parents);

@@ -40,14 +40,14 @@ TEST(ComponentExport, ComponentIsSetUpWhereItIsShownFirstAndAfterAnAbsence) {
     } cases[] = {{0, true, 1, 1}, {1, false, 0, 0}, {2, true, 0, 1}, {3, false, 0, 0}};
     for (const auto& c : cases) {
         std::string script = "old";
-        EXPECT_EQ(BuildComponentFrameScript(doc.M(), c.frame, 0, {}, script), c.placed) << c.frame;
+        EXPECT_EQ(BuildComponentFrameScript(doc.M(), c.frame, 0, script), c.placed) << c.frame;
         EXPECT_EQ(script.rfind(kStyleLine, 0) == 0, c.placed) << c.frame;
         EXPECT_EQ(Count(script, "\"VPushButton\""), c.buttons) << c.frame;
         EXPECT_EQ(Count(script, "\"VCheckBox\""), c.checks) << c.frame;
     }
     // The first exported frame has no earlier frame to hold the component.
     std::string script;
-    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 1, 1, {}, script));
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 1, 1, script));
     EXPECT_EQ(Count(script, "\"VPushButton\""), 1);
 }
 
@@ -61,17 +61,17 @@ TEST(ComponentExport, AComponentAfterASkippedFrameIsSetUpAgain) {
     for (int k : {1, 2, 3}) doc.Place<CPushButtonByFrame>(k, button, 10, 10, 50, 20);
     doc.M().GetKeyFrame(1)->m_bSkipInExport = 1;
     std::string script;
-    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 2, 0, {}, script));
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 2, 0, script));
     EXPECT_EQ(Count(script, "\"VPushButton\""), 1);
     // Frame 3 follows frame 2, which shows it.
-    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 3, 0, {}, script));
+    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 3, 0, script));
     // Frame 2 left out as well: frame 3 follows frame 0, which does not.
     doc.M().GetKeyFrame(2)->m_bSkipInExport = 1;
-    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 3, 0, {}, script));
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 3, 0, script));
     // With the frames written again, the component stays set up from frame 1 on.
     doc.M().GetKeyFrame(1)->m_bSkipInExport = 0;
     doc.M().GetKeyFrame(2)->m_bSkipInExport = 0;
-    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 2, 0, {}, script));
+    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 2, 0, script));
 }
 
 TEST(ComponentExport, OnlyFlash6ComponentsArePlaced) {
@@ -81,11 +81,11 @@ TEST(ComponentExport, OnlyFlash6ComponentsArePlaced) {
     doc.Place<CSliderByFrame>(0, slider, 0, 0, 100, 19);
     // A slider writes no placement, but its frame still makes the style object.
     std::string script;
-    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 0, 0, {}, script));
+    EXPECT_TRUE(BuildComponentFrameScript(doc.M(), 0, 0, script));
     EXPECT_EQ(script, kStyleLine);
 
     ASSERT_TRUE(slider->AttachMovieClip(doc, true));
-    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 0, 0, {}, script));
+    EXPECT_FALSE(BuildComponentFrameScript(doc.M(), 0, 0, script));
     EXPECT_EQ(script, "");
 }
 

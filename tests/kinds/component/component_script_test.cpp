@@ -30,12 +30,10 @@ TEST(ComponentScript, PushButtonPlacementWritesTheWholeSetUp) {
     button->AddAction(test::ScriptAction("trace(\"never\");"));
     auto* state = doc.Place<CPushButtonByFrame>(0, button, 140, 130, 100.9f, 22);
     std::string script = "left over";
-    state->WritePlacementScript(script, {100, 100});
+    state->WritePlacementScript(script);
     EXPECT_EQ(script,
               "btn1.vConvertMC(\"VPushButton\");\r\n"
               "btn1.setSize(100,22);\r\n"
-              "btn1._x = 40;\r\n"
-              "btn1._y = 30;\r\n"
               "btn1.setLabel(\"OK\");\r\n"
               "myStyle.gradient = false;\r\n"
               "myStyle.liquid = false;\r\n"
@@ -54,10 +52,6 @@ TEST(ComponentScript, PushButtonPlacementWritesTheWholeSetUp) {
               "myStyle.textSize = 12;\r\n"
               "btn1.setStyle(myStyle);btn1.onClick = function() {\r\n"
               "trace(\"clicked\");}\r\n");
-
-    // Inside a nested movie the place is the clip's own.
-    state->WritePlacementScript(script, {0, 0});
-    EXPECT_NE(script.find("btn1._x = 140;\r\nbtn1._y = 130;\r\n"), std::string::npos);
 }
 
 TEST(ComponentScript, PlacementLeavesOutWhatTheComponentLacks) {
@@ -68,8 +62,8 @@ TEST(ComponentScript, PlacementLeavesOutWhatTheComponentLacks) {
     check->AddAction(test::ScriptAction("trace(1);", 1));  // marked bad: no handler
     auto* state = doc.Place<CCheckBoxByFrame>(0, check, 10, 20, 80, 20);
     std::string script;
-    state->WritePlacementScript(script, {0, 0});
-    EXPECT_EQ(script.rfind("chk1.vConvertMC(\"VCheckBox\");\r\nchk1._x = 10;\r\n", 0), 0u) << script;
+    state->WritePlacementScript(script);
+    EXPECT_EQ(script.rfind("chk1.vConvertMC(\"VCheckBox\");\r\nchk1.setLabel(", 0), 0u) << script;
     EXPECT_NE(script.find("chk1.setLabel(\"a \\\"b\\\" \\\\c\");\r\n"), std::string::npos) << script;
     // No script font: no font lines; no handler: the setStyle line ends the script.
     EXPECT_EQ(script.find("textFont"), std::string::npos);
@@ -79,13 +73,13 @@ TEST(ComponentScript, PlacementLeavesOutWhatTheComponentLacks) {
     // An empty script gives no handler either.
     check->DeleteAllActions();
     check->AddAction(test::ScriptAction(""));
-    state->WritePlacementScript(script, {0, 0});
+    state->WritePlacementScript(script);
     EXPECT_TRUE(script.ends_with("chk1.setStyle(myStyle);")) << script;
 
     // A converted component writes nothing and leaves the text as it was.
     check->SetConvertedFlag(1);
     script = "kept";
-    state->WritePlacementScript(script, {0, 0});
+    state->WritePlacementScript(script);
     EXPECT_EQ(script, "kept");
     std::string style;
     check->WriteStyleScript(style);
@@ -102,11 +96,10 @@ TEST(ComponentScript, ListBoxPlacementCountsRowsAndAddsEscapedItems) {
     for (const auto& [height, rows] : {std::pair{100.0f, 5}, std::pair{17.0f, 0}, std::pair{36.5f, 2}}) {
         auto* state = doc.Place<CListBoxByFrame>(0, list, 5, 6, 99.9f, height);
         std::string script;
-        state->WritePlacementScript(script, {0, 0});
-        EXPECT_EQ(script.rfind("lst1.vConvertMC(\"VListBox\",{'_x':5,'_y':6,'width':99,'rowcount':" +
-                                   std::to_string(rows) + "});\r\n",
-                               0),
-                  0u)
+        state->WritePlacementScript(script);
+        EXPECT_EQ(
+            script.rfind("lst1.vConvertMC(\"VListBox\",{'width':99,'rowcount':" + std::to_string(rows) + "});\r\n", 0),
+            0u)
             << script;
         EXPECT_NE(script.find("myStyle.textFont = \"Bad\\\"Font\";\r\n"), std::string::npos);
         EXPECT_TRUE(

@@ -149,15 +149,15 @@ TEST(ScrollPane, Flash6PlacementLoadsTheContentFile) {
     auto* pane = doc.AddComponent<CShapeScrollPane>("sp1");
     auto* state = doc.Place<CScrollPaneByFrame>(0, pane, 110, 120, 200, 150);
     std::string script;
-    state->WritePlacementScript(script, {100, 100});
-    EXPECT_EQ(script.rfind("sp1.vConvertMC(\"VScrollPane\",{'width':200,'height':150,'_x':10,'_y':20,"
+    state->WritePlacementScript(script);
+    EXPECT_EQ(script.rfind("sp1.vConvertMC(\"VScrollPane\",{'width':200,'height':150,"
                            "allowDragging:true});\r\n",
                            0),
               0u)
         << script;
     EXPECT_TRUE(script.ends_with("sp1.setStyle(myStyle);")) << script;
     pane->m_strContentFile = "my \"page\".txt";
-    state->WritePlacementScript(script, {100, 100});
+    state->WritePlacementScript(script);
     EXPECT_TRUE(script.ends_with("sp1.setStyle(myStyle);sp1.loadContent(\"my \\\"page\\\".txt\");\r\n")) << script;
 }
 

@@ -232,6 +232,23 @@ TEST(ArrangeShapes, StepsStartFromThePreviousState) {
     ExpectBounds(frame.BoundsOf(0), 0, 0, 80, 20, "two steps");
 }
 
+// A current state that is not in the list is not the first one: there is a state before it to
+// start from, though none can be named.
+TEST(ArrangeShapes, OnlyTheFirstStateOrNoneHasNothingBeforeIt) {
+    CKeyFrame empty;
+    EXPECT_FALSE(empty.HasPreviousState());
+    RectFrame frame({{0, 0, 40, 20}});
+    CKeyFrame& kf = frame.kf();
+    FrameState* first = kf.GetCurrentState();
+    FrameState stray(0, "stray", 0);
+    kf.m_pCurrentState = &stray;
+    EXPECT_TRUE(kf.HasPreviousState());
+    EXPECT_EQ(kf.GetPreviousState(), nullptr);
+    EXPECT_EQ(frameops::ScaleFromPrevious(kf, 0, 40, 0, 20, 0, 1, 0, 0), 0) << "the stray state holds no shapes";
+    kf.m_pCurrentState = first;
+    EXPECT_FALSE(kf.HasPreviousState());
+}
+
 TEST(ArrangeShapes, ToolStepsPairEachShapeWithItsPreviousState) {
     RectFrame frame({{0, 0, 40, 20}, {50, 0, 60, 10}});
     CKeyFrame& kf = frame.kf();

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/system/offscreen_gl.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_draw.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 #include "render/frame/frame_draw.h"
@@ -137,6 +139,82 @@ TEST(FrameDraw, OwnShapesOpaqueGhostsDimmedAndNestedMark) {
     EXPECT_EQ(c.GetPixel(0, 4), 0u);
     EXPECT_EQ(c.GetPixel(4, 0), 0u);
     EXPECT_EQ(c.GetPixel(1, 0), 0xFFFFFFu);
+}
+
+// The onion skin walks away from the current key frame in both directions, passing frame groups
+// by, and stops at the movie's ends; the ghosts keep the transparencies of the counts asked for.
+TEST(FrameDraw, OnionGhostsAreTheNearestKeyFramesOnEachSide) {
+    CFunMovie movie;
+    const bool groups[] = {false, true, false, false, true, false};
+    for (bool g : groups)
+        movie.m_KeyFrames.push_back(g ? std::make_unique<CFrameGroup>() : std::make_unique<CKeyFrame>());
+    auto at = [&](int i) { return movie.GetKeyFrame(i); };
+    struct Case {
+        int current, before, after;
+        std::vector<CKeyFrame*> ghostsBefore, ghostsAfter;
+        int span;
+    };
+    const Case cases[] = {
+        {3, 2, 2, {at(2), at(0)}, {at(5)}, 2},
+        {3, 5, 1, {at(2), at(0)}, {at(5)}, 5},
+        {0, 3, 0, {}, {}, 3},
+        {5, 1, 4, {at(3)}, {}, 4},
+        {2, 0, 0, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        KeyFrameDrawArgs args;
+        SetOnionGhosts(movie, c.current, c.before, c.after, args);
+        EXPECT_EQ(args.ghostsBefore, c.ghostsBefore) << c.current;
+        EXPECT_EQ(args.ghostsAfter, c.ghostsAfter) << c.current;
+        EXPECT_EQ(args.ghostSpan, c.span) << c.current;
+    }
+}
+
+// With two frames ghosted before and one after the nearest before and the one after take 128
+// and the second before 230; the span asked for rules even when fewer frames were found.
+TEST(FrameDraw, GhostsTakeTheTransparenciesOfTheSpanAskedFor) {
+    NSidedShape a("a", 1), b("b", 1), d("d", 1), e("e", 1);
+    CKeyFrame current, near, far, after;
+    for (CKeyFrame* kf : {&current, &near, &far, &after}) kf->CreateInitialState();
+    auto own = Square(a, 0, 0, 10, 10, Rgb(0, 0, 0));
+    auto n = Square(b, 20, 0, 30, 10, Rgb(0, 0, 0));
+    auto f = Square(d, 40, 0, 50, 10, Rgb(0, 0, 0));
+    auto x = Square(e, 60, 0, 70, 10, Rgb(0, 0, 0));
+    current.AddShapeNoUndo(own);
+    near.AddShapeNoUndo(n);
+    far.AddShapeNoUndo(f);
+    after.AddShapeNoUndo(x);
+    KindRegistry kinds;
+    AddVertexKinds(kinds);
+    // The red channel of a black ghost on white.
+    auto red = [](int transparency) { return ((0 - 255) * (255 - Dim(0, transparency)) + 255 * 256) >> 8; };
+    struct Case {
+        std::vector<CKeyFrame*> before, after;
+        int span;
+        int nearRed, farRed, afterRed;
+    };
+    const Case cases[] = {
+        {{&near, &far}, {&after}, 0, red(128), red(230), red(128)},
+        {{&near}, {}, 0, red(230), 255, 255},
+        {{&near}, {}, 3, red(128), 255, 255},
+    };
+    for (const Case& c : cases) {
+        RasterCanvas canvas;
+        ASSERT_EQ(canvas.Create(80, 20), 1);
+        canvas.Fill(0xFFFFFF);
+        KeyFrameDrawArgs args;
+        args.kinds = &kinds;
+        args.canvas = &canvas;
+        args.drawMarks = false;
+        args.ghostsBefore = c.before;
+        args.ghostsAfter = c.after;
+        args.ghostSpan = c.span;
+        DrawKeyFrame(current, args);
+        EXPECT_EQ(render::RedOf(canvas.GetPixel(5, 5)), 0);
+        EXPECT_EQ(render::RedOf(canvas.GetPixel(25, 5)), c.nearRed) << c.span;
+        EXPECT_EQ(render::RedOf(canvas.GetPixel(45, 5)), c.farRed) << c.span;
+        EXPECT_EQ(render::RedOf(canvas.GetPixel(65, 5)), c.afterRed) << c.span;
+    }
 }
 
 // The selection's extent is what the frame's own selected shapes draw: neither its other shapes

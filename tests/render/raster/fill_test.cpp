@@ -8,6 +8,7 @@
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/gradient_fillers.h"
 #include "render/raster/render_records.h"
+#include "support/pixel_texture.h"
 
 namespace glim {
 namespace {

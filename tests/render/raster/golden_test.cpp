@@ -16,6 +16,7 @@
 #include "base/system/process.h"
 #include "render/canvas/canvas_image.h"
 #include "render/raster/render_records.h"
+#include "support/pixel_texture.h"
 
 namespace glim {
 namespace {

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/byte_buffer.h"
 #include "render/raster/bitmap_fillers.h"
 #include "render/raster/mask_fillers.h"
 #include "render/raster/render_records.h"
 #include "render/raster/solid_fillers.h"
+#include "support/pixel_texture.h"
 
 namespace glim {
 namespace {
@@ -223,17 +225,17 @@ TEST(Rasterizer, CoverageAndFootprintGrids) {
     EXPECT_EQ(bytes[1 * 10 + 7], 0);
     EXPECT_EQ(bytes[0 * 10 + 3], 0);
 
-    FootprintGrid fp;
-    fp.EnsureSize(12, 8);
+    app::ByteGrid fp;
+    ASSERT_TRUE(fp.Allocate(12, 8));
     FootprintSpanFiller g(&fp);
     FillWith(g, {{4, 3, 0}, {8, 3, 0}, {8, 4, 0}, {4, 4, 0}});
     // Row 3 spans 4..7, widened by two on its own row and one on its neighbours.
-    EXPECT_EQ(fp.GetValue(2, 3), 1);
-    EXPECT_EQ(fp.GetValue(9, 3), 1);
-    EXPECT_EQ(fp.GetValue(1, 3), 0);
-    EXPECT_EQ(fp.GetValue(3, 2), 1);
-    EXPECT_EQ(fp.GetValue(2, 2), 0);
-    EXPECT_EQ(fp.GetValue(8, 4), 1);
+    EXPECT_EQ(fp.At(2, 3), 1);
+    EXPECT_EQ(fp.At(9, 3), 1);
+    EXPECT_EQ(fp.At(1, 3), 0);
+    EXPECT_EQ(fp.At(3, 2), 1);
+    EXPECT_EQ(fp.At(2, 2), 0);
+    EXPECT_EQ(fp.At(8, 4), 1);
 }
 
 TEST(Rasterizer, SupersampledFillAveragesSubPixels) {

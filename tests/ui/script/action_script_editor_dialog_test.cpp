@@ -33,6 +33,7 @@
 #include "ui/script/find_replace_dialog.h"
 #include "ui/script/text_view_widget.h"
 #include "ui/ui_fixture.h"
+#include "ui/widgets/owner_drawn_buttons.h"
 
 namespace glim::test {
 namespace {
@@ -55,6 +56,38 @@ protected:
     platform::HostGuard guard{host};
     std::unique_ptr<Action> frame = MakeAction(ActionClass::ActionScripting);
 };
+
+// The tool buttons are flat hover buttons: no frame until the pointer is over one, raised while
+// it is. A button the editor disables keeps its picture in the strip's greyed form.
+TEST_F(ActionScriptEditorTest, TheToolButtonsAreFlatHoverButtons) {
+    ActionScriptEditorDialog box(*frame, "stop();");
+    box.show();
+    for (const char* name : {"test", "dict", "links", "Cut", "Copy", "Paste", "undo", "redo", "find", "again",
+                             "replace", "save", "open", "print", "help"}) {
+        SCOPED_TRACE(name);
+        auto* button = qobject_cast<ui::CHoverButton*>(box.Button(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->accessibleName().toStdString(), name);
+    }
+    ui::CHoverButton* cut = qobject_cast<ui::CHoverButton*>(box.Button("Cut"));
+    ASSERT_FALSE(cut->isEnabled()) << "nothing selected";
+    auto* help = qobject_cast<ui::CHoverButton*>(box.Button("help"));
+    const QRgb face = help->palette().color(QPalette::Button).rgb();
+    const QRgb light = help->palette().color(QPalette::Light).rgb();
+    QImage idle = help->grab().toImage();
+    EXPECT_EQ(idle.pixel(0, 0) | 0xFF000000u, face | 0xFF000000u) << "flat while the pointer is away";
+    QTest::mouseMove(help, QPoint(5, 5));
+    EXPECT_TRUE(help->Hover());
+    QImage hot = help->grab().toImage();
+    EXPECT_EQ(hot.pixel(0, 0) | 0xFF000000u, light | 0xFF000000u) << "raised under the pointer";
+    // The disabled Cut shows the greyed picture: its centre differs from the face and from the
+    // picture it shows enabled.
+    const QImage greyed = cut->grab().toImage();
+    int pictured = 0;
+    for (int y = 4; y < 20; ++y)
+        for (int x = 4; x < 20; ++x) pictured += (greyed.pixel(x, y) | 0xFF000000u) != (face | 0xFF000000u);
+    EXPECT_GT(pictured, 10);
+}
 
 TEST_F(ActionScriptEditorTest, OpeningShowsTheScriptThatUndoCannotTakeAway) {
     ActionScriptEditorDialog box(*frame, "stop();\r\nplay();");

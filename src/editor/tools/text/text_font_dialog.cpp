@@ -45,7 +45,7 @@ std::uint32_t StyleCode(bool bold, bool italic) { return (bold ? 700u : 400u) | 
 }  // namespace
 
 TextFontDialogModel::TextFontDialogModel(TextFontChoice& choice, const InstalledFontList& fonts,
-                                         std::uint8_t appCharSet, StyleFinder styles)
+                                         std::uint8_t appCharSet, StyleFinder styles, StandInFinder standIns)
     : text(choice.text),
       sizeText(std::to_string(choice.size)),
       spacingText(std::to_string(choice.letterSpacing)),
@@ -75,15 +75,25 @@ TextFontDialogModel::TextFontDialogModel(TextFontChoice& choice, const Installed
     std::stable_sort(m_Fonts.begin(), m_Fonts.end(),
                      [](const FontRow& a, const FontRow& b) { return LessIgnoringCase(a.label, b.label); });
     // The row whose text begins with the stored name, case ignored; none: the first.
-    const std::string stored =
-        LowerCase(choice.text2.empty() || choice.templateId == kTextAndFontDialog ? choice.faceName : choice.text2);
-    m_nFont = 0;
-    for (std::size_t i = 0; i < m_Fonts.size(); ++i) {
-        if (!stored.empty() && LowerCase(m_Fonts[i].label).rfind(stored, 0) == 0) {
-            m_nFont = static_cast<int>(i);
-            break;
+    const std::string& name =
+        choice.text2.empty() || choice.templateId == kTextAndFontDialog ? choice.faceName : choice.text2;
+    const std::string stored = LowerCase(name);
+    auto begins = [&](const FontRow& row) { return !stored.empty() && LowerCase(row.label).rfind(stored, 0) == 0; };
+    auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), begins);
+    if (found == m_Fonts.end() && !name.empty() && standIns) {
+        const std::string face = standIns(name);
+        const auto drawing = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const FontRow& row) {
+            return !face.empty() && row.label == face && row.face == face;
+        });
+        if (drawing != m_Fonts.end()) {
+            FontRow row{name, drawing->face, name, drawing->charsets};
+            const auto at =
+                std::upper_bound(m_Fonts.begin(), m_Fonts.end(), row,
+                                 [](const FontRow& a, const FontRow& b) { return LessIgnoringCase(a.label, b.label); });
+            found = m_Fonts.insert(at, std::move(row));
         }
     }
+    m_nFont = found == m_Fonts.end() ? 0 : static_cast<int>(found - m_Fonts.begin());
     if (!m_Fonts.empty()) {
         FindStyles();
         ChooseScript(false);

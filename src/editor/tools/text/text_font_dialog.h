@@ -29,11 +29,15 @@ public:
     };
     // The styles of an installed face, each its weight with kItalicStyle set for italic.
     using StyleFinder = std::function<std::vector<std::uint32_t>(const std::string& face)>;
+    // The installed face that stands in for a face that is not installed; "" for none.
+    using StandInFinder = std::function<std::string(const std::string& face)>;
 
     // Opened on the choice: `fonts` is the installed list, `appCharSet` the keyboard's set
-    // (Japanese, 128, lists no device fonts).
+    // (Japanese, 128, lists no device fonts). A stored name that no row begins with but that an
+    // installed face stands in for gets a row of its own, drawn with that face and kept under
+    // its name, so that the dialog opens on the font the text is kept with.
     TextFontDialogModel(TextFontChoice& choice, const InstalledFontList& fonts, std::uint8_t appCharSet,
-                        StyleFinder styles);
+                        StyleFinder styles, StandInFinder standIns);
 
     std::string Caption() const;
     // The text box's label; the list items' example text cannot be edited.

@@ -272,7 +272,8 @@ void NumericTransformModel::ApplyToCurrentFrame() {
     Applied applied = Applied::None;
     if (movie && BuildOperation(kind, p, box, applied)) {
         FrameRangeState range = TrackerRangeState(m_Owner);
-        const TransformFrameView view{TrackerStageOrigin(m_Owner), m_Owner.Stage().Zoom(), &m_Owner.Edit(), doc};
+        const TransformFrameView view{TrackerStageOrigin(m_Owner), m_Owner.Stage().Zoom(), &m_Owner.Edit(), doc,
+                                      m_Owner.Selection().m_bPointsSelected};
         MakeTransformCommand(kind, p, view).Execute(*movie, *doc, range, m_Owner.m_bMoveStatePushed, box);
         doc->SetModifiedFlag(true);
         m_LastApplied = applied;
@@ -322,7 +323,7 @@ void NumericTransformModel::CommitToOtherFrames() {
         view.pointMode = m_Owner.Selection().m_bPointsSelected;
         view.zoom = m_Owner.Stage().Zoom();
         view.origin = TrackerStageOrigin(m_Owner);
-        const TransformFrameView frameView{view.origin, view.zoom, &m_Owner.Edit(), doc};
+        const TransformFrameView frameView{view.origin, view.zoom, &m_Owner.Edit(), doc, view.pointMode};
         ApplyToOtherFramesFromNumeric(*movie, *doc, range, view, kind, p, box, frameView);
         m_Owner.m_bAskOtherFrames = range.askOtherFrames;
     }

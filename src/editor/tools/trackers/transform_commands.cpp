@@ -7,6 +7,7 @@
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/key_frame_arrange.h"
 #include "model/movie/movie_context.h"
 #include "model/movie/selection_scopes.h"
 #include "model/selection/edit_settings.h"
@@ -14,7 +15,6 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"
-#include "model/shape/shape_symbol.h"
 #include "model/shape/vertex_outline.h"
 
 namespace glim::editor {
@@ -22,29 +22,10 @@ namespace glim::editor {
 namespace {
 
 // The shape-side transform kinds of ShapeByFrame::TransformFromState.
-constexpr int kShapeScale = 0;
 constexpr int kShapeSlant = 1;
 constexpr int kShapeRotate = 2;
 constexpr int kShapeSquish = 3;
 constexpr int kShapePerspective = 4;
-
-// Pairs shape i of the key frame's current state with shape i of the state before.
-template <class Fn>
-void TrackerForEachWithSaved(CKeyFrame& kf, Fn fn) {
-    const FrameState* prev = kf.GetPreviousState();
-    if (!prev) return;
-    const int n = std::min(kf.GetShapeCount(), prev->GetShapeCount());
-    for (int i = 0; i < n; ++i) {
-        ShapeByFrame* cur = kf.GetShape(i);
-        const ShapeByFrame* old = prev->GetShape(i);
-        if (cur && old) fn(*cur, *old);
-    }
-}
-
-void ResetSymbolChangeMarks(CKeyFrame& kf) {
-    for (int i = 0; i < kf.GetShapeCount(); ++i)
-        if (ShapeSymbol* symbol = kf.GetShape(i) ? kf.GetShape(i)->Symbol() : nullptr) symbol->ResetSymbolChangeMark();
-}
 
 // A fill change reaches the members of a group, each from its saved member.
 template <class Fn>
@@ -65,23 +46,21 @@ void ForEachFillShape(ShapeByFrame& cur, const ShapeByFrame& old, Fn& fn) {
 
 template <class Fn>
 void ChangeFills(CKeyFrame& kf, Fn fn) {
-    ResetSymbolChangeMarks(kf);
-    TrackerForEachWithSaved(kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) { ForEachFillShape(cur, old, fn); });
+    frameops::ToolStepFromPrevious(kf,
+                                   [&](ShapeByFrame& cur, const ShapeByFrame& old) { ForEachFillShape(cur, old, fn); });
 }
 
 void TransformShapes(CKeyFrame& kf, const EditSettings& ed, int kind, const float* values, int count) {
-    TrackerForEachWithSaved(
-        kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.TransformFromState(ed, kind, &old, values, count); });
+    kf.ForEachWithPrevious(
+        [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.TransformFromState(ed, kind, &old, values, count); });
 }
 
 void MoveShapesBy(CKeyFrame& kf, float dx, float dy, MovieContext* doc) {
-    TrackerForEachWithSaved(kf,
-                            [&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.MoveFrom(&kf, &old, dx, dy, doc); });
+    kf.ForEachWithPrevious([&](ShapeByFrame& cur, const ShapeByFrame& old) { cur.MoveFrom(&kf, &old, dx, dy, doc); });
 }
 
 void MovePointsBy(CKeyFrame& kf, float dx, float dy) {
-    ResetSymbolChangeMarks(kf);
-    TrackerForEachWithSaved(kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) {
+    frameops::ToolStepFromPrevious(kf, [&](ShapeByFrame& cur, const ShapeByFrame& old) {
         if (VertexOutline* o = cur.Outline()) o->MovePointsFrom(&old, dx, dy);
     });
 }
@@ -140,7 +119,12 @@ void ApplyTransformToKeyFrame(CKeyFrame& kf, TransformKind kind, const Selection
             TransformShapes(kf, ed, kShapeSlant, edges, 8);
             break;
         case TransformKind::Scale:
-            TransformShapes(kf, ed, kShapeScale, edges, 8);
+            if (view.points)
+                frameops::ScalePointsFromPrevious(kf, edges[0], edges[1], edges[2], edges[3], edges[4], edges[5],
+                                                  edges[6], edges[7]);
+            else
+                frameops::ScaleFromPrevious(kf, edges[0], edges[1], edges[2], edges[3], edges[4], edges[5], edges[6],
+                                            edges[7]);
             break;
         case TransformKind::Squish:
             TransformShapes(kf, ed, kShapeSquish, edges, 8);

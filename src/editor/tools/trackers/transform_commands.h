@@ -67,6 +67,7 @@ struct TransformFrameView {
     float zoom = 1.0f;
     EditSettings* edit = nullptr;
     MovieContext* doc = nullptr;
+    bool points = false;  // the selected points are transformed, not whole shapes
 };
 
 // Changes one key frame from its previous state (nothing without one).

@@ -67,7 +67,8 @@ bool TransformTracker::ReleaseStarts() {
 }
 
 TransformFrameView TransformTracker::FrameView() const {
-    return TransformFrameView{TrackerStageOrigin(m_Owner), Zoom(), &m_Owner.Edit(), m_Owner.Document()};
+    return TransformFrameView{TrackerStageOrigin(m_Owner), Zoom(), &m_Owner.Edit(), m_Owner.Document(),
+                              PointsSelected()};
 }
 
 void TransformTracker::Step(TransformKind kind, const TransformParams& p, const SelectionBox& box) {
