@@ -1,4 +1,4 @@
-#include "editor/keyframes/key_frame_services.h"
+#include "editor/commands/key_frame_services.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
