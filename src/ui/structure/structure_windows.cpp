@@ -533,12 +533,18 @@ StructureWindows::~StructureWindows() {
     delete m_pKeyFrames.data();
 }
 
+const std::vector<int>& StructureWindows::CommandIds() {
+    static const std::vector<int> ids{
+        editor::cmd::ID_VIEW_MOVIE_OVERVIEW, editor::cmd::ID_VIEW_SCENE_LIST,      editor::cmd::ID_VIEW_SHAPE_LIST,
+        editor::cmd::ID_CLOSE_SHAPE_LIST,    editor::cmd::ID_VIEW_KEYFRAME_LIST,   editor::cmd::ID_CLOSE_KEY_FRAME_LIST,
+        editor::cmd::ID_VIEW_SYMBOL_LIBRARY, editor::cmd::ID_CLOSE_SYMBOL_LIBRARY, es::kCloseScenesPanel,
+        editor::cmd::ID_CLOSE_OVERVIEW};
+    return ids;
+}
+
 bool StructureWindows::Handles(int commandId) {
-    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
-           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == editor::cmd::ID_CLOSE_SHAPE_LIST ||
-           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == editor::cmd::ID_CLOSE_KEY_FRAME_LIST ||
-           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY ||
-           commandId == es::kCloseScenesPanel || commandId == editor::cmd::ID_CLOSE_OVERVIEW;
+    const std::vector<int>& ids = CommandIds();
+    return std::find(ids.begin(), ids.end(), commandId) != ids.end();
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {
