@@ -4,6 +4,7 @@
 // controller's command registry and reaches the window's state through the
 // controller.
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -61,6 +62,31 @@ protected:
     // The test of the group's commands whose rule is custom.
     virtual bool IsEnabledCustom(int /*commandId*/) const { return false; }
 };
+
+// One of a group's commands: its id and the member that runs it, given the id (one member may
+// run several). A group's table of them is both its Ids and its Execute (BoundIds, RunBound), so
+// that an id cannot be listed without a handler or handled without being listed.
+template <class Group>
+struct CommandBinding {
+    int id;
+    bool (Group::*run)(int commandId);
+};
+
+template <class Group, std::size_t N>
+std::vector<int> BoundIds(const CommandBinding<Group> (&table)[N]) {
+    std::vector<int> ids;
+    ids.reserve(N);
+    for (const CommandBinding<Group>& binding : table) ids.push_back(binding.id);
+    return ids;
+}
+
+// Runs the id's member; false for an id the table has not.
+template <class Group, std::size_t N>
+bool RunBound(Group& group, const CommandBinding<Group> (&table)[N], int commandId) {
+    for (const CommandBinding<Group>& binding : table)
+        if (binding.id == commandId) return (group.*binding.run)(commandId);
+    return false;
+}
 
 // Whether the id is one of the ids.
 inline bool IsOneOf(int commandId, std::initializer_list<int> ids) {

@@ -39,6 +39,8 @@ public:
 
 private:
     bool ShowHint(int commandId);
+    bool ClosePopup(int commandId);
+    static const CommandBinding<HintCommands> kCommands[5];
 
     bool m_bShowExtraPane = false;
     int m_nHintTopic = 0;
