@@ -30,7 +30,7 @@ int GridSizeOfCommand(int commandId) {
     }
 }
 
-const CommandBinding<GridCommands> GridCommands::kCommands[8] = {
+const CommandBinding<GridCommands> GridCommands::kCommands[] = {
     {cmd::ID_PREFERENCES, &GridCommands::Preferences}, {cmd::ID_SNAP_TO_GRID, &GridCommands::ToggleSnap},
     {cmd::ID_NO_GRID, &GridCommands::SetGrid},         {cmd::ID_GRID_6, &GridCommands::SetGrid},
     {cmd::ID_GRID_10, &GridCommands::SetGrid},         {cmd::ID_GRID_12, &GridCommands::SetGrid},

@@ -26,7 +26,7 @@ private:
     bool Preferences(int commandId);
     bool ToggleSnap(int commandId);
     bool SetGrid(int commandId);
-    static const CommandBinding<GridCommands> kCommands[8];
+    static const CommandBinding<GridCommands> kCommands[];
 };
 
 // The spacing a grid command stands for (0 for No Grid); -1 for other ids.

@@ -26,7 +26,7 @@ int HintCommands::TopicOf(int commandId) {
 }
 
 // Posted commands without a menu item: their guards are tested when they run.
-const CommandBinding<HintCommands> HintCommands::kCommands[5] = {
+const CommandBinding<HintCommands> HintCommands::kCommands[] = {
     {cmd::ID_CLOSE_POPUP, &HintCommands::ClosePopup},           {cmd::ID_WIZARD_SUGGESTIONS, &HintCommands::ShowHint},
     {cmd::ID_WIZARD_VIEW_SUGGESTIONS, &HintCommands::ShowHint}, {cmd::ID_BUTTON_SUGGESTIONS, &HintCommands::ShowHint},
     {cmd::ID_CLIP_SUGGESTIONS, &HintCommands::ShowHint},

@@ -40,7 +40,7 @@ public:
 private:
     bool ShowHint(int commandId);
     bool ClosePopup(int commandId);
-    static const CommandBinding<HintCommands> kCommands[5];
+    static const CommandBinding<HintCommands> kCommands[];
 
     bool m_bShowExtraPane = false;
     int m_nHintTopic = 0;
