@@ -1,5 +1,6 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
+#include "document/vector_import_choices.h"
 #include "editor/table/command_ids.h"
 #include "formats/image/dib_file.h"
 #include "kinds/media/media_bitmap.h"
@@ -9,17 +10,23 @@
 #include "ui/dialogs/tip_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/widgets/file_filter.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QListView>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -223,9 +230,64 @@ TEST_F(MainWindowTest, TipOfTheDayOpensOnAPlainStartWhenItsBoxIsOn) {
 }
 
 TEST(QtFilter, PipeFiltersBecomeQtFilters) {
-    EXPECT_EQ(ui::ToQtFilter("Movies (*.fun)|*.fun|All files (*.*)|*.*||").toStdString(),
-              "Movies (*.fun);;All files (*.*)");
-    EXPECT_EQ(ui::ToQtFilter("").toStdString(), "");
+    struct Case {
+        const char* filter;
+        const char* qt;
+    } const cases[] = {
+        {"Movies (*.fun)|*.fun|All files (*.*)|*.*||", "Movies (*.fun);;All files (*.*)"},
+        // A description without its patterns gets them, or Qt reads the description as patterns.
+        {"All Formats|*.gif;*.png|PNG (Portable Network Graphics)|*.png||",
+         "All Formats (*.gif *.png);;PNG (Portable Network Graphics) (*.png)"},
+        {"Text (*.txt;*.rtf)|*.txt;*.rtf||", "Text (*.txt *.rtf)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::ToQtFilter(c.filter).toStdString(), c.qt) << c.filter;
+}
+
+// The import's open dialog lists, under each of its filters, the pictures that filter names.
+TEST_F(MainWindowTest, TheImageOpenDialogListsThePicturesOfEachFilter) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "glim-open-filters";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"picture.png", "photo.jpg", "notes.txt"}) std::ofstream(folder / name) << "x";
+
+    ui::QtHost host;
+    platform::FilePrompt prompt;
+    prompt.title = "Import Image Graphic";
+    prompt.filter = kImportImageFilter;
+    prompt.defaultFolder = folder.string();
+    prompt.imagePreview = true;
+    const std::map<QString, QStringList> expected = {{"All Formats", {"photo.jpg", "picture.png"}},
+                                                     {"PNG (Portable Network Graphics)", {"picture.png"}},
+                                                     {"JPG (JPEG)", {"photo.jpg"}},
+                                                     {"BMP (Windows Bitmap)", {}}};
+    std::map<QString, QStringList> listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(view, nullptr);
+        const auto names = [&] {
+            QStringList out;
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < view->model()->rowCount(root); ++r)
+                out << view->model()->index(r, 0, root).data().toString();
+            out.sort();
+            return out;
+        };
+        for (const QString& filter : dialog->nameFilters()) {
+            const QString shown = filter.left(filter.lastIndexOf(" ("));
+            if (!expected.count(shown)) continue;
+            dialog->selectNameFilter(filter);
+            // The folder is read and filtered in the background: wait for the list the filter gives.
+            QTest::qWaitFor([&] { return names() == expected.at(shown); }, 10000);
+            listed[shown] = names();
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(host.PromptOpenFile(prompt).has_value());
+    EXPECT_EQ(listed, expected);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainWindowTest, DocumentSettingsComeFromTheProfileAndGoBackAtClose) {

@@ -16,6 +16,7 @@
 #include "document/swf_import/swf_file_import.h"
 #include "ui/dialogs/folder_picker.h"
 #include "ui/dialogs/import_dialogs.h"
+#include "ui/widgets/file_filter.h"
 #include "ui/widgets/title_bar_width.h"
 
 namespace glim::ui {
@@ -75,16 +76,6 @@ int FromQtButton(int button) {
 
 }  // namespace
 
-QString ToQtFilter(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) break;
-        out << parts[i];
-    }
-    return out.join(";;");
-}
-
 int QtHost::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     bool unused = false;
     return ShowMessage(text, caption, flags, nullptr, unused);
@@ -143,7 +134,9 @@ std::optional<std::string> QtHost::PromptOpenFile(const FilePrompt& prompt) {
     if (prompt.imagePreview) {
         ui::ImagePreviewFileDialog dialog(QString::fromStdString(prompt.title), ToQtFilter(prompt.filter),
                                           m_pMainWindow);
-        if (!start.isEmpty()) dialog.selectFile(start);
+        // A folder alone is entered; selecting it would show it picked in its parent's list.
+        if (!prompt.defaultFolder.empty()) dialog.setDirectory(QString::fromStdString(prompt.defaultFolder));
+        if (!prompt.defaultName.empty()) dialog.selectFile(start);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
     }

@@ -59,7 +59,4 @@ private:
     QProgressDialog* m_pProgress = nullptr;
 };
 
-// "Movies (*.fun)|*.fun|All files (*.*)|*.*||" becomes Qt's "Movies (*.fun);;All files (*.*)".
-QString ToQtFilter(const std::string& filter);
-
 }  // namespace glim::ui

@@ -14,6 +14,7 @@
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
+#include "ui/widgets/file_filter.h"
 #include "ui/widgets/strip_pictures.h"
 
 namespace glim::ui {
@@ -32,15 +33,6 @@ QLineEdit* WizardDigitsField(int maxLength, const char* tip, QWidget* parent) {
     field->setFixedWidth(48);
     if (tip) field->setToolTip(tip);
     return field;
-}
-
-// The file filter "Name|*.a;*.b|..." as the file dialog's "Name (*.a *.b);;..." lines.
-QString WizardFileFilter(const char* filter) {
-    const QStringList parts = QString(filter).split('|', Qt::SkipEmptyParts);
-    QStringList lines;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        lines << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
-    return lines.join(";;");
 }
 
 }  // namespace
@@ -186,7 +178,7 @@ ImageEffectsDialog::ImageEffectsDialog(editor::EditorContext& frame, editor::Eff
           std::move(host), server, profile, parent) {
     chooseFile = [this]() -> std::optional<std::string> {
         const QString file = QFileDialog::getOpenFileName(this, editor::kImportImageTitle, QString(),
-                                                          WizardFileFilter(editor::kImageFileFilter));
+                                                          ToQtFilter(editor::kImageFileFilter));
         if (file.isEmpty()) return std::nullopt;
         return S(file);
     };
