@@ -47,12 +47,19 @@ public:
     int unselectedPointColour = cmd::ID_UNSEL_POINTS_DEFAULT;
 
 private:
-    bool HideShapes();
-    bool InvertSelection();
+    bool HideShapes(int commandId);
+    bool InvertSelection(int commandId);
     bool Freehand(int commandId);
-    bool EditText();
+    bool EditText(int commandId);
     bool BreakApartText(int commandId);
     bool Actions(int commandId);
+    bool ButtonToggle(int commandId);
+    bool WireFrame(int commandId);
+    bool SelectedPointColour(int commandId);
+    bool UnselectedPointColour(int commandId);
+    bool StatusBar(int commandId);
+    bool ZoomTip(int commandId);
+    static const CommandBinding<ShapeViewCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -15,7 +15,6 @@
 
 #include "document/fun_doc.h"
 #include "editor/colour/colour_members.h"
-#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/notify_slider.h"
