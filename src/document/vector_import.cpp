@@ -105,6 +105,8 @@ public:
         movie.MakeShapeLabel(label);
         m_counted = std::atoi(label.c_str() + 1) - 1;
     }
+    // No shape was made.
+    bool Empty() const { return m_parents.empty(); }
     // The parents made join the movie; a batch ended without it (memory ran out) takes them along.
     void Commit() {
         m_movie.AddShapeParents(std::move(m_parents));
@@ -117,12 +119,8 @@ public:
     ShapeByFrame* AddText(const VectorText& item, float dx, float dy);
 
 private:
-    // A label counts the vertex shapes (not the texts) the movie holds.
-    std::string NextLabel(bool counted) {
-        const std::string label = "S" + std::to_string(m_counted + 1);
-        if (counted) ++m_counted;
-        return label;
-    }
+    // A shape's label counts the vertex shapes the movie holds (a text is named by its words).
+    std::string NextLabel() { return "S" + std::to_string(++m_counted); }
     template <class Parent>
     Parent* Keep(std::unique_ptr<Parent> parent) {
         Parent* p = parent.get();
@@ -150,7 +148,7 @@ private:
 
 ShapeByFrame* VectorShapeBatch::AddShape(const VectorShape& item, float dx, float dy, CShapeBitmap* bitmap) {
     if (item.vertices.empty()) return nullptr;
-    NSidedShape* p = Keep(std::make_unique<NSidedShape>(NextLabel(true), item.closed ? 1 : 0));
+    NSidedShape* p = Keep(std::make_unique<NSidedShape>(NextLabel(), item.closed ? 1 : 0));
     if (bitmap) p->SetShapeBitmap(bitmap);
     auto state = std::make_unique<NSidedByFrame>(p, item.fillColor, static_cast<std::uint32_t>(item.borderWidth),
                                                  item.borderColor, item.filled ? 1 : 0);
@@ -174,11 +172,32 @@ ShapeByFrame* VectorShapeBatch::AddText(const VectorText& item, float dx, float 
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (text.empty()) return nullptr;
     CShapeFont& font = VectorTextFont(m_movie, item, text);
-    CShapeText* p = Keep(std::make_unique<CShapeText>(NextLabel(false), text, &font, item.fontSize, 0));
+    // Named as the text tool names a text: by its words.
+    CShapeText* p = Keep(std::make_unique<CShapeText>(TextShapeName(text), text, &font, item.fontSize, 0));
     auto state = std::make_unique<CTextByFrame>(p, item.color, item.color, 1);
     state->SetPosition(PointF{item.x + dx, item.y + dy});
     return Place(std::move(state));
 }
+
+// Removes the fonts of the movie that are not among `before`, and then their letters.
+void DropFontsAddedSince(CFunMovie& movie, const std::vector<const CShapeFont*>& before) {
+    for (int i = movie.GetShapeFontCount(); i-- > 0;) {
+        CShapeFont* font = movie.GetShapeFont(i);
+        if (!font || std::find(before.begin(), before.end(), font) != before.end()) continue;
+        std::vector<CShapeParent*> letters;
+        for (int g = 0; g < font->GetGlyphCount(); ++g)
+            if (const auto* glyph = dynamic_cast<const ShapeByFrame*>(font->GlyphAt(g)))
+                letters.push_back(glyph->GetShapeParent());
+        movie.RemoveShapeFont(font);
+        for (CShapeParent* letter : letters) movie.RemoveCharGlyphParent(letter);
+    }
+}
+
+// What an import that made no shape does.
+enum class WhenEmpty {
+    Keep,        // its undo state stays, the document is marked changed
+    SayNothing,  // the key frame and the document stay as they were, and the user is told
+};
 
 // A picture of a metafile's raster record written to its file as the screen draws it: one of fewer
 // than 8 bits a pixel (which the picture loader does not take) at 24 bits, any other as it is.
@@ -197,15 +216,23 @@ bool WriteEmfPicture(const std::string& file, const std::vector<uint8_t>& bmp) {
 // Runs one import into the current key frame: its undo state is recorded and its shapes
 // deselected, then `steps` adds the items through the batch. Memory that runs out on the way puts
 // the key frame back as it was (the import's undo state goes with the shapes it made), says so,
-// and gives false; so does any other failure of a reader or a library it calls.
+// and gives false; so does any other failure of a reader or a library it calls, and an import
+// that made nothing, when `whenEmpty` says so.
 template <class Steps>
-bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps steps) {
+bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps steps,
+                     WhenEmpty whenEmpty = WhenEmpty::Keep) {
     CKeyFrame* kf = movie.GetCurrentKeyFrame();
     if (!kf) return false;
     const bool wasModified = doc.IsModified();
     const FrameState* before = kf->GetCurrentState();
     bool ok = false;
+    bool empty = false;
     std::vector<const CShapeFont*> fontsBefore;
+    // The states that show the batch's shapes go before the batch's parents do.
+    const auto takeBack = [&] {
+        if (kf->GetCurrentState() != before) kf->Undo(1, doc);
+        kf->DiscardStatesAfterCurrent();
+    };
     try {
         fontsBefore.reserve(static_cast<std::size_t>(movie.GetShapeFontCount()));
         for (int i = 0; i < movie.GetShapeFontCount(); ++i) fontsBefore.push_back(movie.GetShapeFont(i));
@@ -214,30 +241,28 @@ bool RunVectorImport(CFunDoc& doc, CFunMovie& movie, const char* action, Steps s
             kf->PushState(0, action, 0, doc);
             kf->DeselectShapes(0);
             ok = steps(*kf, batch);
+            empty = batch.Empty();
+            if (empty && whenEmpty == WhenEmpty::SayNothing) takeBack();
             batch.Commit();
         } catch (const std::exception&) {
-            // The states that show the batch's shapes go before the batch's parents do.
-            if (kf->GetCurrentState() != before) kf->Undo(1, doc);
-            kf->DiscardStatesAfterCurrent();
+            takeBack();
             throw;
         }
     } catch (const std::exception& e) {
-        // The fonts its texts brought go last, once nothing shows them, and then their letters.
-        for (int i = movie.GetShapeFontCount(); i-- > 0;) {
-            CShapeFont* font = movie.GetShapeFont(i);
-            if (!font || std::find(fontsBefore.begin(), fontsBefore.end(), font) != fontsBefore.end()) continue;
-            std::vector<CShapeParent*> letters;
-            for (int g = 0; g < font->GetGlyphCount(); ++g)
-                if (const auto* glyph = dynamic_cast<const ShapeByFrame*>(font->GlyphAt(g)))
-                    letters.push_back(glyph->GetShapeParent());
-            movie.RemoveShapeFont(font);
-            for (CShapeParent* letter : letters) movie.RemoveCharGlyphParent(letter);
-        }
+        // The fonts its texts brought go last, once nothing shows them.
+        DropFontsAddedSince(movie, fontsBefore);
         doc.SetModifiedFlag(wasModified);
         // Memory that ran out, or a reader (or a library it calls) that failed on the way.
         platform::GetHost().Error(dynamic_cast<const std::bad_alloc*>(&e)
                                       ? std::string(docmsg::kNotEnoughMemory)
                                       : std::string(formats::emf::kDamagedFileMessage));
+        return false;
+    }
+    if (empty && whenEmpty == WhenEmpty::SayNothing) {
+        DropFontsAddedSince(movie, fontsBefore);
+        doc.SetModifiedFlag(wasModified);
+        // A reader that failed has said why.
+        if (ok) platform::GetHost().MessageBox(kNothingToImportMessage, "", platform::MB_OK);
         return false;
     }
     doc.SetModifiedFlag(true);
@@ -271,20 +296,23 @@ int AddVectorItems(CFunDoc& /*doc*/, CFunMovie& movie, const std::vector<VectorI
 }
 
 bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path) {
-    return RunVectorImport(doc, movie, kImportSvgAction, [&](CKeyFrame&, VectorShapeBatch& batch) {
-        const MovieTextMeasure measure(movie);
-        const PointI stage = doc.GetStageOffset();
-        // Each item becomes its shape as soon as it is read: a large file's items are never
-        // all held at once.
-        formats::svg::SvgReadOptions options;
-        options.measure = &measure;
-        options.take = [&](VectorItem&& item) {
-            AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
-        };
-        const formats::svg::SvgReadResult read = formats::svg::ReadSvgFile(path, options);
-        ShowVectorMessages(read.messages);
-        return read.ok;
-    });
+    return RunVectorImport(
+        doc, movie, kImportSvgAction,
+        [&](CKeyFrame&, VectorShapeBatch& batch) {
+            const MovieTextMeasure measure(movie);
+            const PointI stage = doc.GetStageOffset();
+            // Each item becomes its shape as soon as it is read: a large file's items are never
+            // all held at once.
+            formats::svg::SvgReadOptions options;
+            options.measure = &measure;
+            options.take = [&](VectorItem&& item) {
+                AddVectorItem(batch, item, static_cast<float>(stage.x), static_cast<float>(stage.y));
+            };
+            const formats::svg::SvgReadResult read = formats::svg::ReadSvgFile(path, options);
+            ShowVectorMessages(read.messages);
+            return read.ok;
+        },
+        WhenEmpty::SayNothing);
 }
 
 bool ImportEmf(CFunDoc& doc, CFunMovie& movie, const std::string& path, const VectorImportOptions& options) {

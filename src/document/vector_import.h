@@ -24,6 +24,10 @@ inline constexpr const char* kImportSvgAction = "Import SVG";
 inline constexpr const char* kImportEmfAction = "Import EMF";
 inline constexpr const char* kImportWmfAction = "Import WMF";
 inline constexpr const char* kCouldNotCreateMessage = "Could not create the file";
+// An SVG drawing read without an error that gave no shape: none of its shapes has a fill or an
+// outline (the program keeps no shape it could not show), and it holds no text.
+inline constexpr const char* kNothingToImportMessage =
+    "Nothing was imported: the drawing holds no shape with a fill or an outline, and no text.";
 
 // What the "Folder for Images" and "Reduction in Points" dialogs choose.
 struct VectorImportOptions {
@@ -32,7 +36,9 @@ struct VectorImportOptions {
 };
 
 // SVG: user units are stage pixels, so (0, 0) lands on the stage's top-left corner, where the
-// SVG export writes it. False when the file could not be read or an element failed.
+// SVG export writes it. False when the file could not be read or an element failed, and when it
+// gave no shape: that import leaves the key frame and the document as they were (no undo state,
+// not marked changed) and, read without an error, says kNothingToImportMessage.
 bool ImportSvg(CFunDoc& doc, CFunMovie& movie, const std::string& path);
 // EMF (and the eps and dxf names the command hands it, read by ImportDrawing): pictures inside are written as
 // "<folder>/<name>_Img<n>.bmp" and become bitmap fills. False when nothing was drawn.

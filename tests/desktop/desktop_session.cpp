@@ -168,6 +168,40 @@ std::pair<int, int> FindEllipsisButton(const Grab& grab, int top, int bottom) {
             for (int i = 0; i <= 7 && match; ++i) match = grab.At(x + i, y) == (i % 3 == 0 && i < 7 ? 0u : face);
             if (match) return {x + 3, y};
         }
+    // Words drawn smoothed: a dot may fall across two pixels, none of them quite black.
+    const auto dark = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= grab.width || y >= grab.height) return false;
+        const std::uint32_t c = grab.At(x, y);
+        return std::max({c >> 16, (c >> 8) & 0xFF, c & 0xFF}) < 0xA0;
+    };
+    const auto light = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= grab.width || y >= grab.height) return false;
+        const std::uint32_t c = grab.At(x, y);
+        return std::min({c >> 16, (c >> 8) & 0xFF, c & 0xFF}) >= 0xC0;
+    };
+    for (int y = std::max(top, 0); y <= std::min(bottom, grab.height - 1); ++y)
+        for (int x = 4; x + 16 < grab.width; ++x) {
+            if (!dark(x, y) || !light(x - 1, y)) continue;
+            // Three runs of one or two dark pixels with none dark between and around them, and a
+            // dot's height: nothing dark three rows above and below.
+            int at = x, starts[3] = {0, 0, 0};
+            bool match = true;
+            for (int dot = 0; dot < 3 && match; ++dot) {
+                if (dot > 0) {
+                    int gap = 0;
+                    while (gap < 5 && !dark(at, y)) ++at, ++gap;
+                    match = gap >= 1 && dark(at, y);
+                }
+                starts[dot] = at;
+                int run = 0;
+                while (match && dark(at, y)) ++at, ++run;
+                match = match && run <= 2;
+                for (int i = starts[dot]; match && i < at; ++i) match = !dark(i, y - 3) && !dark(i, y + 3);
+            }
+            if (!match || starts[1] - starts[0] < 3 || starts[2] - starts[1] < 3) continue;
+            for (int i = 0; i < 4 && match; ++i) match = !dark(at + i, y) && !dark(x - 1 - i, y);
+            if (match) return {starts[1], y};
+        }
     return {-1, -1};
 }
 

@@ -46,8 +46,9 @@ PixelBox FindPixels(const Grab& grab, const std::function<bool(std::uint32_t)>& 
                     int bottom);
 
 // A property row's "..." button in the rows top to bottom of a grab, found by its picture: three
-// black dots 3 pixels apart on the button's grey face. The middle dot, or {-1, -1} when no button
-// shows there.
+// black dots 3 pixels apart on the button's grey face; else, as a push button of the style draws
+// its words, three dark dots of one or two pixels, 3 to 5 apart, with nothing dark just above or
+// below them. The middle dot, or {-1, -1} when no button shows there.
 std::pair<int, int> FindEllipsisButton(const Grab& grab, int top, int bottom);
 
 // The strong red the test documents paint their shapes with.

@@ -141,7 +141,8 @@ TEST_F(EffectDialogsSessionTest, AShadowPreviewedAppliedUndoneAndRedoneAndARotat
     // Back in "Rotate and Spin Effects", Rotate ticked and its edit button enabled: OK.
     const Grab ticked = session.Settle(effects);
     KeepGrab(ticked, "rotate-ticked");
-    ASSERT_TRUE(session.Click(effects, 45, ticked.height - 24));
+    // OK, the first of the three buttons at the right of the bottom row.
+    ASSERT_TRUE(session.Click(effects, ticked.width - 223, ticked.height - 24));
 
     // Saved: the square in 5 key frames, 4 of them added, shadowed and turning over the first 4.
     ASSERT_TRUE(session.Keys({"ctrl+s"}));
@@ -293,12 +294,14 @@ TEST_F(EffectDialogsSessionTest, AValueByFramePointDraggedAndAClipParameterAdded
     const Grab current = session.GrabOnScreenUntil(
         filters, [&](const Grab& g) { return ChangedRows(g, blur, 166, 178) > 0; }, std::chrono::minutes(1));
     ASSERT_GT(ChangedRows(current, blur, 166, 178), 0) << "the first row was not made current";
+    KeepGrab(session.Settle(filters), "filter-current");
     // On a loaded machine the row's "..." can come after the click meant for it: clicked again
-    // until the graph's window shows.
+    // until the graph's window shows. The number's row has that one "...", in its spread column.
     WaitUntil(
         [&] {
             if (session.Shows("Specify Value by Frame")) return true;
-            session.Click(filters, 245, 172);
+            const std::pair<int, int> dots = FindEllipsisButton(session.GrabWindow(filters), 166, 190);
+            if (dots.first >= 0) session.Click(filters, dots.first, dots.second);
             return WaitUntil([&] { return session.Shows("Specify Value by Frame"); }, std::chrono::seconds(10));
         },
         std::chrono::minutes(1), std::chrono::milliseconds(0));

@@ -116,6 +116,34 @@ TEST_F(VectorImport, SvgElementsBecomeSelectedShapesOnTheStageInOneUndoStep) {
     EXPECT_EQ(m_kf->GetShapeCount(), 0) << "one Undo takes the whole import back";
 }
 
+// A drawing that gives no shape (every shape of it without fill and outline, or no element the
+// import knows) adds nothing, says so, and leaves neither an undo step nor a changed document.
+TEST_F(VectorImport, ADrawingThatGivesNoShapeSaysSoAndChangesNothing) {
+    for (const char* body : {"<rect width=\"10\" height=\"10\" style=\"fill:none;stroke:none\"/>",
+                             "<g><path d=\"M 0 0 L 10 0 L 10 10 z\" style=\"fill:none;stroke:none\"/></g>", ""}) {
+        SCOPED_TRACE(body);
+        m_doc->SetModifiedFlag(false);
+        const size_t before = MessageTexts().size();
+        EXPECT_FALSE(ImportSnippet(body));
+        EXPECT_EQ(m_kf->GetShapeCount(), 0);
+        EXPECT_FALSE(m_kf->CanUndo()) << "an undo step that takes nothing back";
+        EXPECT_FALSE(m_doc->IsModified());
+        ASSERT_EQ(MessageTexts().size(), before + 1);
+        EXPECT_EQ(MessageTexts().back(), kNothingToImportMessage);
+    }
+}
+
+// The texts of one drawing are named by their words, as the text tool names a text; the shapes
+// beside them by their count.
+TEST_F(VectorImport, TheTextsOfADrawingAreNamedByTheirWords) {
+    ASSERT_TRUE(
+        ImportSnippet("<text x=\"10\" y=\"20\">First line</text><rect width=\"5\" height=\"5\"/>"
+                      "<text x=\"10\" y=\"40\">Second</text><text x=\"10\" y=\"60\">A longer third text</text>"));
+    std::vector<std::string> names;
+    for (int i = 0; i < m_kf->GetShapeCount(); ++i) names.push_back(m_kf->GetShape(i)->GetShapeParent()->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"First line", "S1", "Second", "A longer thi"}));
+}
+
 TEST_F(VectorImport, AFailingElementKeepsWhatCameBeforeAndShowsItsMessage) {
     const size_t before = MessageTexts().size();
     EXPECT_FALSE(ImportSnippet("<rect width=\"5\" height=\"5\"/><polyline points=\"10 20 30\"/><rect/>"));

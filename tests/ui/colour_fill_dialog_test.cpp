@@ -779,7 +779,10 @@ TEST_F(FillSelectedShapes, TheGradientPageEditsTheCurrentPointer) {
     d->addPointer->click();
     QTest::mouseClick(d->gradient, Qt::LeftButton, {}, QPoint(d->gradient->XOf(0.5), markerY));
     ASSERT_EQ(d->Model().Bands().size(), 3u);
-    EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", "0.500"}));
+    // The pixel nearest the middle: the middle itself on a track of an even number of pixels.
+    const double middle = d->gradient->FractionOf(d->gradient->XOf(0.5));
+    EXPECT_NEAR(middle, 0.5, 1.0 / (d->gradient->TrackRight() - d->gradient->TrackLeft()));
+    EXPECT_EQ(shown(), (Texts{"0", "0", "0", "0", QString::number(middle, 'f', 3).toStdString()}));
 
     // The sliders window works on the current pointer through its fields.
     d->pointerSliders->click();

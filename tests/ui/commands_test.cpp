@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,16 +318,35 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
             EXPECT_EQ(dialog.windowTitle().toStdString(), "Export as SWF and HTML");
             EXPECT_TRUE(dialog.sameFolder->isChecked());
             EXPECT_FALSE(dialog.subfolderText->isEnabled());
-            // The path boxes are filled by "..." alone, and look it: typing does nothing, and
+            // The path boxes are filled by their folder buttons alone, and look it: a click or
+            // the Tab key never gives them the focus (nor its frame), typing does nothing, and
             // they show the dialog's face where a box to type in is white.
+            dialog.activateWindow();
+            QApplication::processEvents();
+            ASSERT_TRUE(dialog.isActiveWindow());
             for (QLineEdit* box : {dialog.movie, dialog.page}) {
-                box->setFocus();
+                QTest::mouseClick(box, Qt::LeftButton);
+                EXPECT_FALSE(box->hasFocus());
                 QTest::keyClicks(box, "typed.swf");
                 EXPECT_EQ(box->text(), "");
                 const QImage face = box->grab().toImage();
                 EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2),
                           dialog.palette().color(QPalette::Window));
             }
+            dialog.sameFolder->setFocus();
+            for (int i = 0; i < 12; ++i) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_NE(QApplication::focusWidget(), dialog.movie);
+                EXPECT_NE(QApplication::focusWidget(), dialog.page);
+            }
+            // The buttons show a folder's picture, no words: the messages name them so.
+            for (QPushButton* browse : {dialog.browseMovie, dialog.browsePage}) {
+                EXPECT_TRUE(browse->text().isEmpty());
+                EXPECT_FALSE(browse->icon().isNull());
+            }
+            for (const char* message : {editor::kNoSwfFileName, editor::kNoWebPageName})
+                EXPECT_NE(std::string(message).find("with the folder button beside"), std::string::npos);
             // OK without the names says which are missing and leaves the dialog open as it was.
             dialog.subfolder->click();
             dialog.subfolderText->setText("graphics");
@@ -466,6 +487,89 @@ TEST_F(FileCommands, ExportWithoutAWindowPlaysAsTheMainWindowsExport) {
             EXPECT_NEAR(got.b, BlueOf(want), 8) << "key frame " << k << " at " << got.x << "," << got.y;
         }
     }
+}
+
+// Every file prompt of the window (the export's save prompts among them) starts in the folder of
+// the file last chosen in one, as long as the prompt names no folder of its own; the first starts
+// in the working folder.
+TEST_F(FileCommands, FilePromptsStartInTheFolderOfTheFileLastChosen) {
+    const std::filesystem::path site = dir / "site", other = dir / "other";
+    std::filesystem::create_directories(site);
+    std::filesystem::create_directories(other);
+    // The file chosen in the open prompt is there.
+    std::ofstream(other / "there.fun") << "$v$";
+    struct Step {
+        bool save;
+        bool image = false;  // the open prompt with the picture's preview
+        std::string folder;  // the prompt's own
+        std::string name;
+        std::filesystem::path startsIn;
+        std::filesystem::path choose;  // empty: cancel
+    };
+    const Step steps[] = {
+        {true, false, "", "squares", dir, site / "squares.swf"},
+        {true, false, "", "squares", site, site / "page.html"},
+        {false, false, "", "", site, {}},
+        {false, true, "", "", site, {}},
+        {false, false, other.string(), "", other, other / "there.fun"},
+        {false, true, "", "", other, {}},
+        {true, false, "", "", other, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.startsIn.string() + " " + step.name);
+        platform::FilePrompt prompt;
+        prompt.filter = step.save ? "Flash Movie (*.swf)|*.swf||" : "Glimmerstride Files (*.fun)|*.fun||";
+        prompt.defaultFolder = step.folder;
+        prompt.defaultName = step.name;
+        prompt.imagePreview = step.image;
+        int answered = 0;
+        QString startedIn, proposed;
+        test::AnswerNextModal<QFileDialog>(
+            [&](QFileDialog& dialog) {
+                startedIn = dialog.directory().absolutePath();
+                proposed = dialog.selectedFiles().value(0);
+                if (step.choose.empty()) {
+                    dialog.reject();
+                    return;
+                }
+                dialog.selectFile(QString::fromStdString(step.choose.string()));
+                QMetaObject::invokeMethod(&dialog, "accept");
+            },
+            answered);
+        const std::optional<std::string> chosen = step.save ? host.PromptSaveFile(prompt) : host.PromptOpenFile(prompt);
+        ASSERT_EQ(answered, 1);
+        EXPECT_EQ(startedIn.toStdString(), std::filesystem::weakly_canonical(step.startsIn).string());
+        if (!step.name.empty()) {
+            EXPECT_EQ(QFileInfo(proposed).fileName().toStdString(), step.name) << "the proposed name stays";
+        }
+        if (step.choose.empty()) {
+            EXPECT_FALSE(chosen.has_value());
+        } else {
+            ASSERT_TRUE(chosen.has_value());
+            EXPECT_EQ(*chosen, step.choose.string());
+        }
+    }
+}
+
+// After File > Open the Tools palette shows the select tool lit, the one the next click on the
+// stage takes up, as it does at the start.
+TEST_F(FileCommands, AfterOpenThePaletteShowsTheSelectTool) {
+    const auto lit = [this] {
+        std::vector<int> commands;
+        for (ui::CPaletteButton* b : frame->findChildren<ui::CPaletteButton*>())
+            if (b->isVisible() && b->IsLit()) commands.push_back(b->Command());
+        return commands;
+    };
+    frame->ShowToolsPalette();
+    QApplication::processEvents();
+    const std::vector<int> atStart = lit();
+    ASSERT_EQ(atStart.size(), 1u) << "the start shows one tool lit";
+    answers.QueueFileAnswer(Path("squares.fun"));
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    QApplication::processEvents();
+    ASSERT_EQ(Title(), "squares.fun[*] - Glimmerstride");
+    EXPECT_EQ(lit(), atStart);
+    EXPECT_EQ(shell->Controller()->Input().CurrentTool(), atStart.front());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "kinds/component/component.h"
 #include "model/shape/shape_by_frame.h"
@@ -19,6 +20,7 @@
 #include "render/text/installed_fonts.h"
 #include "support/comma_locale.h"
 #include "support/stage_mouse.h"
+#include "texts_shown_whole.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -27,21 +29,28 @@
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/view/fun_view.h"
+#include "ui/widgets/parameter_list_view.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -453,6 +462,8 @@ struct LocaleSession {
     std::vector<float> zooms;
     std::string fields;
     float leftBefore = 0, left = 0, top = 0;
+    // X and Y as the window shows them after Apply, and once it is opened again.
+    std::string applied, reopened;
 };
 
 // A user whose locale writes "0,5" (Qt hands the user's locale to the C library) gets the movie,
@@ -511,11 +522,18 @@ TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC)
         numeric->x->setText("2.5");
         numeric->y->setText("3.5");
         numeric->apply->click();
+        r.applied = (numeric->x->text() + "," + numeric->y->text()).toStdString();
         Frame0().GetSelectionBoundsF(b, {0, 0});
         r.left = b.left;
         r.top = b.top;
         Command(editor::cmd::ID_NUMERIC);
         QApplication::processEvents();
+        Command(editor::cmd::ID_NUMERIC);
+        if (auto* again = frame->findChild<ui::NumericTransformDialog*>()) {
+            r.reopened = (again->x->text() + "," + again->y->text()).toStdString();
+            Command(editor::cmd::ID_NUMERIC);
+            QApplication::processEvents();
+        }
         return r;
     };
     const LocaleSession plain = run("c");
@@ -524,6 +542,9 @@ TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC)
     EXPECT_EQ(plain.zooms, (std::vector<float>{0.5f, 2.0f}));
     EXPECT_EQ(plain.fields.find(','), std::string::npos) << plain.fields;
     EXPECT_NE(plain.left, plain.leftBefore) << "the typed 2.5 moved the selection";
+    // The window reads back what was applied.
+    EXPECT_EQ(plain.applied, "2.5,3.5");
+    EXPECT_EQ(plain.reopened, "2.5,3.5");
 
     test::CommaLocale comma;
     if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
@@ -534,6 +555,122 @@ TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC)
     EXPECT_EQ(local.fields, plain.fields);
     EXPECT_FLOAT_EQ(local.left, plain.left);
     EXPECT_FLOAT_EQ(local.top, plain.top);
+    EXPECT_EQ(local.applied, plain.applied);
+    EXPECT_EQ(local.reopened, plain.reopened);
+}
+
+// Every dialog the menus open ("..." items), with a rectangle and then a media player selected,
+// and the properties panel of each, shows its title, labels, buttons and list entries whole at
+// the program's font: each text's width against its box.
+TEST_F(DrawingSession, EveryDialogShowsItsTextsWhole) {
+    Start(Store());
+    Command(app::kSkillAdvanced);
+    std::vector<std::string> cut;
+    // The main window, its bars and lists (the zoom list among them).
+    for (std::string& line : test::CutTexts(*frame)) cut.push_back(line);
+    std::vector<std::pair<int, std::string>> commands;
+    std::function<void(const std::vector<editor::cmd::MenuNode>&)> collect =
+        [&](const std::vector<editor::cmd::MenuNode>& nodes) {
+            for (const editor::cmd::MenuNode& n : nodes) {
+                if (n.IsPopup())
+                    collect(n.items);
+                else if (n.id != 0 && n.text.ends_with("..."))
+                    commands.emplace_back(n.id, n.text);
+            }
+        };
+    collect(editor::cmd::BuildMenu(editor::cmd::kAdvancedMenu));
+    ASSERT_GT(commands.size(), 40u);
+    // The web commands hand an address to the desktop's browser or mail program, and open nothing
+    // of ours.
+    const std::set<int> web = {editor::cmd::ID_HELP_WEBSITE,       editor::cmd::ID_HELP_EMAIL_US,
+                               editor::cmd::ID_HELP_SUPPORT_FORUM, editor::cmd::ID_HELP_TUTORIALS,
+                               editor::cmd::ID_HELP_EXAMPLES,      editor::cmd::ID_HELP_TRADEWELL};
+    std::erase_if(commands, [&](const auto& c) { return web.count(c.first) > 0; });
+    // Dialogs the key frames' bar opens, which no menu item does.
+    commands.emplace_back(editor::cmd::ID_FRAME_DURATION, "Frame Duration");
+
+    std::set<std::string> checked;
+    // Runs a command; every window it opens, modal or not, is checked and closed.
+    const auto walk = [&](int id, const std::string& name) {
+        std::set<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before.insert(w);
+        std::set<QWidget*> seen;
+        int waited = 0;
+        const auto check = [&](QWidget& window) {
+            checked.insert(window.windowTitle().toStdString());
+            for (std::string& line : test::CutTexts(window)) cut.push_back(name + " - " + line);
+            // An effect dialog shows each effect's parameters: every effect of its list, and
+            // every filter its menu adds.
+            if (!window.findChild<ui::ParameterListView*>("parameters")) return;
+            if (auto* effects = window.findChild<QListWidget*>("effects")) {
+                for (int row = 0; row < effects->count(); ++row) {
+                    effects->setCurrentRow(row);
+                    QApplication::processEvents();
+                    for (std::string& line : test::CutTexts(window))
+                        cut.push_back(name + " / " + effects->item(row)->text().toStdString() + " - " + line);
+                }
+            }
+            for (QMenu* menu : window.findChildren<QMenu*>()) {
+                for (QAction* added : menu->actions()) {
+                    if (added->isSeparator() || !added->isEnabled()) continue;
+                    added->trigger();
+                    QApplication::processEvents();
+                    for (std::string& line : test::CutTexts(window))
+                        cut.push_back(name + " / " + added->text().toStdString() + " - " + line);
+                }
+            }
+        };
+        QTimer modal;
+        modal.setInterval(5);
+        QObject::connect(&modal, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (seen.insert(dialog).second) {
+                check(*dialog);
+                waited = 0;
+                dialog->reject();
+            } else if (++waited > 20) {
+                // A dialog whose Cancel asks first ends all the same.
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        modal.start();
+        Command(id);
+        modal.stop();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || before.count(w) || w == frame || qobject_cast<QMenu*>(w)) continue;
+            check(*w);
+            w->close();
+        }
+        QApplication::processEvents();
+    };
+
+    // Each command runs on the one shape selected.
+    const auto selectOnly = [&](QPoint at) {
+        Command(editor::cmd::ID_SELECT_SHAPES);
+        Command(editor::cmd::ID_UNSELECT_ALL);
+        Click(at);
+    };
+    Command(editor::cmd::ID_DRAW_RECTANGLE);
+    Drag(At(40, 40), At(200, 160));
+    for (const auto& [id, name] : commands) {
+        selectOnly(At(120, 100));
+        walk(id, name);
+    }
+    Command(editor::cmd::ID_ADD_MEDIA_PLAYER);
+    Drag(At(220, 40), At(520, 260));
+    for (const auto& [id, name] : commands) {
+        selectOnly(At(370, 150));
+        walk(id, name);
+    }
+
+    // And the main window at the level the walk left it at.
+    for (std::string& line : test::CutTexts(*frame)) cut.push_back(line);
+    for (const std::string& line : cut) ADD_FAILURE() << line;
+    // The walk met the dialogs the texts were once cut in.
+    for (const char* title : {editor::kTweenSettingsCaption, "Motion Script Effects", "3D Effects", "Filter Effects"})
+        EXPECT_TRUE(checked.count(title)) << title << " was not opened";
 }
 
 }  // namespace

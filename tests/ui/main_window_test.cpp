@@ -1,3 +1,4 @@
+#include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/vector_import_choices.h"
@@ -17,7 +18,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -372,5 +377,45 @@ TEST_F(MainWindowTest, TheToolsPaletteOpensWhereItWasLeftOnScreenAndBelowTheBars
         const auto [at, barsBottom] = startAndClose(nullptr);
         EXPECT_TRUE(screen.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
         EXPECT_GE(at.top(), barsBottom);
+    }
+}
+
+// The editor started on a new document under a scripted host.
+using StartedWindowTest = test::EditorWindowTest;
+
+// Shapes/Selection Scope marks the scope in force, whichever way it was chosen.
+TEST_F(StartedWindowTest, SelectionScopeMenuMarksTheScopeInForce) {
+    StartEditor(Store(), {}, 900, 640);
+    QMenu* scopes = nullptr;
+    for (QMenu* m : frame->menuBar()->findChildren<QMenu*>())
+        if (m->title() == "Selection Scope") scopes = m;
+    ASSERT_NE(scopes, nullptr);
+    const int ids[] = {editor::cmd::ID_SCOPE_THIS_FRAME, editor::cmd::ID_SCOPE_ALL_FRAMES,
+                       editor::cmd::ID_SCOPE_TO_FIRST, editor::cmd::ID_SCOPE_TO_LAST};
+    for (int chosen : {ids[1], ids[3], ids[2], ids[0]}) {
+        frame->OnCommand(chosen);
+        QApplication::processEvents();
+        emit scopes->aboutToShow();
+        for (int id : ids) {
+            ASSERT_TRUE(scopes->actions().contains(frame->Action(id)));
+            EXPECT_EQ(frame->Action(id)->isChecked(), id == chosen) << "chose " << chosen << ", item " << id;
+        }
+    }
+}
+
+// The window shows the program's icon, the pictures the desktop shows beside its menu entry.
+TEST_F(StartedWindowTest, TheWindowShowsTheProgramsIcon) {
+    StartEditor(Store(), {}, 900, 640);
+    const QIcon icon = frame->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const std::filesystem::path icons = platform::ProgramDataFolder() / "Icons";
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage drawn(
+            QString::fromStdString((icons / ("glimmerstride-" + std::to_string(size) + ".png")).string()));
+        ASSERT_EQ(drawn.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
     }
 }

@@ -20,6 +20,7 @@
 #include "ui/mainframe/pane_keys.h"
 #include "ui/widgets/flat_combo_box.h"
 #include "ui/widgets/inplace_popups.h"
+#include "ui/widgets/title_bar_width.h"
 #include "ui_fixture.h"
 
 #include <QAbstractButton>
@@ -28,8 +29,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -94,6 +97,45 @@ protected:
     editor::MainWindowController controller{app};
     std::unique_ptr<ui::PropertiesWindow> window;
 };
+
+// With nothing selected the panel is the empty "Shape Properties" one, and it shows no help text
+// of a row the panel before it had.
+TEST_F(PropertiesWindowTest, NothingSelectedShowsTheEmptyPanelWithoutAnOldRowsHelp) {
+    AddTwoSelectedSquares();
+    Open();
+    QTreeWidget* list = window->List(0);
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(1));
+    ASSERT_FALSE(window->HelpText()->text().isEmpty()) << "a row's help shows while it is current";
+
+    // Closed, nothing selected, opened again.
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    ASSERT_FALSE(window->isVisible());
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_UNSELECT_ALL));
+    ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_VIEW_PROPERTIES));
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Shape Properties");
+    for (int page = 0; page < 4; ++page) EXPECT_EQ(window->List(page)->topLevelItemCount(), 0) << page;
+    EXPECT_EQ(window->HelpText()->text(), "");
+}
+
+// A panel kept at the screen's right edge (where it first opens) and widened for a long caption
+// grows to the left: its title and its right edge stay on the screen.
+TEST_F(PropertiesWindowTest, APanelWidenedForItsCaptionStaysOnTheScreen) {
+    auto p = std::make_unique<NSidedShape>("a square with a name long enough to widen the panel", 1);
+    NSidedShape* parent = p.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(p));
+    AddSelectedSquare(*doc, 0, parent, 10, 10, 20);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    app.m_nXPropertyDlg = screen.right() + 1 - 280;
+    app.m_nYPropertyDlg = 70;
+    Open();
+    ASSERT_NE(window->windowTitle().indexOf("long enough"), -1) << window->windowTitle().toStdString();
+    EXPECT_GE(window->width(), ui::TitleBarWidth(window->windowTitle()));
+    EXPECT_LE(window->frameGeometry().right(), screen.right());
+    EXPECT_GE(window->frameGeometry().left(), screen.left());
+    EXPECT_EQ(window->y(), 70);
+}
 
 TEST_F(PropertiesWindowTest, APickedLineWidthReachesTheShapesAndComesBack) {
     AddTwoSelectedSquares();

@@ -21,12 +21,14 @@
 #include "ui/app/qt_host.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui/mainframe/main_frame.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/view/fun_view.h"
 #include "ui/widgets/cursor_pictures.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -471,6 +473,61 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     EXPECT_GT(Controller().Stage().Zoom(), 0.0f);
     frame->OnCommand(editor::cmd::ID_ZOOM_NONE);
     EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
+}
+
+// A factor chosen from the lists bar's zoom list zooms around the middle of the view, where the
+// stage lies, and the view's own scrolling (the wheel, with Shift sideways) reaches every edge of
+// the zoomed stage.
+TEST_F(DrawingView, ZoomFromTheListKeepsTheMiddleOfTheViewAndTheWheelReachesTheStagesEdges) {
+    frame->OnCommand(editor::cmd::ID_UNSELECT_ALL);
+    QComboBox* zoomList = frame->ListsBar() ? frame->ListsBar()->ZoomList() : nullptr;
+    ASSERT_NE(zoomList, nullptr);
+    const int threeTimes = zoomList->findText("3x");
+    ASSERT_GE(threeTimes, 0);
+    const QPoint middle(view->width() / 2, view->height() / 2);
+    // The workspace point in the middle of the view.
+    const auto workspaceAtMiddle = [&] {
+        int ox = 0, oy = 0;
+        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Controller().Stage().Zoom();
+        return QPointF((middle.x() - ox) / z, (middle.y() - oy) / z);
+    };
+    const QPointF before = workspaceAtMiddle();
+    zoomList->setCurrentIndex(threeTimes);
+    emit zoomList->activated(threeTimes);
+    QApplication::processEvents();
+    ASSERT_FLOAT_EQ(Controller().Stage().Zoom(), 3.0f);
+    EXPECT_NEAR(workspaceAtMiddle().x(), before.x(), 1.0);
+    EXPECT_NEAR(workspaceAtMiddle().y(), before.y(), 1.0);
+    const auto stage = [&] { return Controller().Stage().CurrentPlacement(); };
+    EXPECT_TRUE(stage().left < middle.x() && middle.x() < stage().right && stage().top < middle.y() &&
+                middle.y() < stage().bottom)
+        << "the stage left the middle of the view";
+    EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), middle.x(), middle.y()), kWhite));
+
+    // Each edge comes into view by the wheel alone.
+    struct Edge {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        int delta;
+        std::function<bool()> shown;
+    };
+    const Edge edges[] = {
+        {"top", Qt::NoModifier, 120, [&] { return stage().top >= 0; }},
+        {"bottom", Qt::NoModifier, -120, [&] { return stage().bottom <= view->height(); }},
+        {"left", Qt::ShiftModifier, 120, [&] { return stage().left >= 0; }},
+        {"right", Qt::ShiftModifier, -120, [&] { return stage().right <= view->width(); }},
+    };
+    for (const Edge& e : edges) {
+        int notches = 0;
+        while (!e.shown() && notches < 1000) {
+            QWheelEvent wheel(QPointF(middle), view->mapToGlobal(QPointF(middle)), QPoint(), QPoint(0, e.delta),
+                              Qt::NoButton, e.modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            ++notches;
+        }
+        EXPECT_TRUE(e.shown()) << "the wheel never brought the stage's " << e.name << " edge into view";
+    }
 }
 
 // The view frames its stage two pixels wide at zoom 1 and four at zoom 2, the stage's left edge

@@ -57,8 +57,12 @@ ImportCommands::ImportCommands(EditorContext& frame) : CommandGroup(frame) {
     const auto metafile = [this, &frame](const std::string& path, bool emf) {
         CFunDoc* doc = frame.Document();
         if (!doc || !doc->GetCurrentMovie()) return false;
+        // An EPS or DXF drawing brings no picture along and is read whole: the folder for its
+        // pictures and the reduction in points would be asked for nothing.
+        const bool asks = !emf || !(HasFileExtension(path, "eps") || HasFileExtension(path, "dxf"));
         const std::optional<VectorImportOptions> chosen =
-            dialogs ? dialogs->VectorOptions(path, emf) : std::optional<VectorImportOptions>(VectorImportOptions{});
+            dialogs && asks ? dialogs->VectorOptions(path, emf)
+                            : std::optional<VectorImportOptions>(VectorImportOptions{});
         if (!chosen) return false;
         return emf ? ImportEmf(*doc, *doc->GetCurrentMovie(), path, *chosen)
                    : ImportWmf(*doc, *doc->GetCurrentMovie(), path, *chosen);

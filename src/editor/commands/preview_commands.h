@@ -27,11 +27,12 @@ namespace glim::editor {
 inline constexpr const char* kPlayInBrowserAction = "Play in Browser";
 inline constexpr const char* kPlayCaption = "Play";
 inline constexpr const char* kNoStandAlonePlayer = "You do not have a stand-alone player.";
-// "As SWF (Flash Movie) and HTML Page..." closed with a path box left empty: which one.
+// "As SWF (Flash Movie) and HTML Page..." closed with a path box left empty: which one, and the
+// button that chooses it as the dialog shows it (a folder's picture).
 inline constexpr const char* kNoSwfFileName =
-    "No name was chosen for the Swf file: choose one with \"...\" beside \"Swf file\".";
+    "No name was chosen for the Swf file: choose one with the folder button beside \"Swf file\".";
 inline constexpr const char* kNoWebPageName =
-    "No name was chosen for the web page: choose one with \"...\" beside \"Web page\".";
+    "No name was chosen for the web page: choose one with the folder button beside \"Web page\".";
 inline constexpr const char* kPreloaderOneFrameAdvice =
     "It is generally not a good idea to have a one key frame movie with a preloader. It is suggested that "
     "you increase the number of key frames to two.";

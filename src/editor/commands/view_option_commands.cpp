@@ -86,8 +86,10 @@ bool ViewOptionCommands::ZoomToFactor() {
     if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f)
         return false;
     EditorContext& f = m_Frame;
-    // The view point to keep: the selection's centre, else (300, 200).
-    int cx = 300, cy = 200;
+    // The view point to keep: the selection's centre, else the middle of the view (a fixed point
+    // such as (300, 200) is the middle of a 600 x 400 view only, and in a larger one lies off
+    // the stage, which the zoom then carries out of sight).
+    int cx = f.Stage().ViewWidth() / 2, cy = f.Stage().ViewHeight() / 2;
     bool shapes = false, points = false;
     f.Selection().SelectionNow(shapes, points);
     if ((shapes || points) && f.Readouts().m_fExtentMinX <= f.Readouts().m_fExtentMaxX &&

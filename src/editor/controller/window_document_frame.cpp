@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
+#include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
@@ -59,6 +60,9 @@ void WindowDocumentFrame::OnDocumentLoaded(CFunDoc& doc, int /*frameCount*/) {
             throw;
         }
     }
+    // The select tool, which the next click on the stage would take up, is the current one, so
+    // that the Tools palette shows it as it does at the start.
+    m_Frame.Commands().Tools().SelectDefaultTool();
     m_Frame.InvalidateView();
 }
 

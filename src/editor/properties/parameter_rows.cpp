@@ -156,9 +156,28 @@ int ClipParameterSplit(int width) {
     return std::max((width - 102) / 2 + 8, std::min(kMinNameColumn, width / 2));
 }
 
+int ParameterRowList::NameColumnEdge(int width) const {
+    return m_bClipParameters ? ClipParameterSplit(width) : width * (m_bSpreadColumn ? 35 : 65) / 100;
+}
+
+int ParameterRowList::WidthForColumns(int names, int values, int spreads) const {
+    const auto fits = [&](int width) {
+        const int split = NameColumnEdge(width), spread = SpreadColumnEdge(width);
+        return split >= names && spread - split >= values && width - spread >= spreads;
+    };
+    // Every edge moves right with the width, the gaps between them grow with it: the narrowest
+    // width that fits lies between a width that does not and one that does.
+    int low = 0, high = std::max(1, names + values + spreads);
+    while (!fits(high)) high *= 2;
+    while (low + 1 < high) {
+        const int middle = low + (high - low) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return fits(low) ? low : high;
+}
+
 ParameterRowList::Columns ParameterRowList::ColumnsFor(int width) {
-    if (m_nSplit == 0)
-        m_nSplit = m_bClipParameters ? ClipParameterSplit(width) : width * (m_bSpreadColumn ? 35 : 65) / 100;
+    if (m_nSplit == 0) m_nSplit = NameColumnEdge(width);
     if (m_bSpreadColumn && m_nSplit2 == 0) m_nSplit2 = width * 65 / 100;
     return {m_nSplit, m_bSpreadColumn ? m_nSplit2 : 0};
 }

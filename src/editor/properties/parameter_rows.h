@@ -57,8 +57,17 @@ public:
         int spread = 0;
     };
     Columns ColumnsFor(int width);
+    // The narrowest list whose columns, worked out anew, are at least as wide as given: the width
+    // at which every name, value and spread shows whole (the value column of a list without a
+    // spread column reaches to the list's edge).
+    int WidthForColumns(int names, int values, int spreads) const;
     void ResetSplit() {
         if (!m_bClipParameters) m_nSplit = 0;
+    }
+    // The list was made wider to hold its rows: the spread column's edge is worked out anew too.
+    void ResetSpreadColumn() {
+        ResetSplit();
+        m_nSplit2 = 0;
     }
     // The list is a movie clip's parameter list.
     void UseClipParameterSplit() { m_bClipParameters = true; }
@@ -69,6 +78,10 @@ public:
 
 private:
     const PropRow* LastRowOf(int parameterId) const;
+    // The name column's edge and the spread column's (the list's edge without one) in a list of
+    // that width, worked out anew.
+    int NameColumnEdge(int width) const;
+    int SpreadColumnEdge(int width) const { return m_bSpreadColumn ? width * 65 / 100 : width; }
 
     bool m_bSpreadColumn;
     bool m_bClipParameters = false;

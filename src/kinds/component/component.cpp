@@ -316,8 +316,9 @@ void CComponentByFrame::ScaleFrom(const ShapeByFrame* prev, float a, float b, fl
     if (!checkBox && (!slider || !slider->IsHorizontal())) m_fHeight = hgt;
 }
 
-RectI CComponentByFrame::DrawnBox(const BoundsMapping& how) const {
-    int w = static_cast<int>(m_fWidth), h = static_cast<int>(m_fHeight);
+void CComponentByFrame::DrawnSize(int& w, int& h) const {
+    w = static_cast<int>(m_fWidth);
+    h = static_cast<int>(m_fHeight);
     if (const auto* slider = dynamic_cast<const CShapeSlider*>(m_pShapeParent); slider && IsSliderState()) {
         // A slider's thickness across is fixed.
         if (slider->IsHorizontal())
@@ -325,6 +326,11 @@ RectI CComponentByFrame::DrawnBox(const BoundsMapping& how) const {
         else
             w = 19;
     }
+}
+
+RectI CComponentByFrame::DrawnBox(const BoundsMapping& how) const {
+    int w = 0, h = 0;
+    DrawnSize(w, h);
     const float x = m_Position.x + how.offset.x, y = m_Position.y + how.offset.y;
     const int left = static_cast<int>(std::trunc(how.zoom * x)) + static_cast<int>(how.origin.x);
     const int top = static_cast<int>(std::trunc(how.zoom * y)) + static_cast<int>(how.origin.y);
@@ -340,9 +346,14 @@ RectI CComponentByFrame::Bounds(const BoundsMapping& how) const {
 }
 
 RectF CComponentByFrame::BoundsF(const BoundsMapping& how) const {
-    const RectI r = Bounds(how);
-    return RectF{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
-                 static_cast<float>(r.bottom)};
+    // The box where the component stands, not rounded to the pixels it is drawn on: a move by a
+    // fraction of a pixel shows in it.
+    int w = 0, h = 0;
+    DrawnSize(w, h);
+    const float left = how.zoom * (m_Position.x + how.offset.x) + how.origin.x;
+    const float top = how.zoom * (m_Position.y + how.offset.y) + how.origin.y;
+    return RectF{left, top, left + std::max(1.0f, static_cast<float>(w) * how.zoom),
+                 top + std::max(1.0f, static_cast<float>(h) * how.zoom)};
 }
 
 bool CComponentByFrame::ForwardToComponent(const std::function<void(CShapeComponent&)>& set) {

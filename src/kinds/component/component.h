@@ -306,11 +306,13 @@ public:
     void StretchComponent(CFunMovie& movie, const CComponentByFrame& r, bool pointEditing, float a, float b, float c,
                           float d, float e, float f, float g, float h);
 
-    // ---- screen bounds: the box of the size, at least one pixel ----
+    // ---- screen bounds: the box of the size, at least one pixel (in whole pixels, and exactly) ----
     RectI Bounds(const BoundsMapping& how = {}) const override;
     RectF BoundsF(const BoundsMapping& how = {}) const override;
     // The box without the at-least-one-pixel rule (what the placeholder outlines).
     RectI DrawnBox(const BoundsMapping& how) const;
+    // The size the box has: the component's, a slider's thickness across fixed.
+    void DrawnSize(int& w, int& h) const;
 
     // ---- property changes reach the whole component ----
     // Runs `set` on the component when this state is selected and editable;

@@ -12,6 +12,12 @@
 
 namespace glim {
 
+std::string TextShapeName(const std::string& text) {
+    std::string name = text;
+    app::StripLineBreaks(name);
+    return app::MbcsMid(name, 0, 12);
+}
+
 namespace {
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {

@@ -15,6 +15,10 @@
 
 namespace glim {
 
+// A text shape's name, as every text made by the text tool or an import gets it: the text
+// without its CR CR LF and CR LF breaks, at most 12 characters.
+std::string TextShapeName(const std::string& text);
+
 inline constexpr KindInfo kTextKind{"CShapeText", "CTextByFrame",
                                     KindTrait::Symbol | KindTrait::Text | KindTrait::TreeShape};
 

@@ -6,6 +6,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/preview/web_browser.h"
 #include "ui/widgets/menu_look_style.h"
+#include "ui/widgets/program_icon.h"
 
 #include <QApplication>
 
@@ -21,6 +22,9 @@ int RunApplication(int argc, char** argv) {
     // and third-party libraries that print or parse numbers then do too.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Glimmerstride");
+    // The desktop matches the windows to the program's menu entry and shows its icon for them.
+    QApplication::setDesktopFileName(kDesktopName);
+    QApplication::setWindowIcon(ProgramIcon());
     // The menus' own look over the platform's style; the application owns the style.
     QApplication::setStyle(new CMenuLookStyle);
     QtHost host;

@@ -126,36 +126,46 @@ int QtHost::ShowMessage(const std::string& text, const std::string& caption, uns
     return result;
 }
 
+QString QtHost::PromptStart(const FilePrompt& prompt) const {
+    const QString name = QString::fromStdString(prompt.defaultName);
+    QString folder = QString::fromStdString(prompt.defaultFolder);
+    // A proposed name with its own folder says where to start.
+    if (folder.isEmpty() && !QFileInfo(name).isAbsolute()) folder = m_lastFolder;
+    if (name.isEmpty()) return folder;
+    return folder.isEmpty() ? name : folder + "/" + name;
+}
+
+void QtHost::Chosen(const QString& path) { m_lastFolder = QFileInfo(path).absolutePath(); }
+
 std::optional<std::string> QtHost::PromptOpenFile(const FilePrompt& prompt) {
-    QString start = QString::fromStdString(prompt.defaultFolder);
-    if (!prompt.defaultName.empty())
-        start = start.isEmpty() ? QString::fromStdString(prompt.defaultName)
-                                : start + "/" + QString::fromStdString(prompt.defaultName);
+    const QString start = PromptStart(prompt);
+    QString path;
     if (prompt.imagePreview) {
         ui::ImagePreviewFileDialog dialog(QString::fromStdString(prompt.title), ToQtFilter(prompt.filter),
                                           m_pMainWindow);
         // A folder alone is entered; selecting it would show it picked in its parent's list.
-        if (!prompt.defaultFolder.empty()) dialog.setDirectory(QString::fromStdString(prompt.defaultFolder));
-        if (!prompt.defaultName.empty()) dialog.selectFile(start);
+        if (!prompt.defaultName.empty())
+            dialog.selectFile(start);
+        else if (!start.isEmpty())
+            dialog.setDirectory(start);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return dialog.selectedFiles().front().toStdString();
+        path = dialog.selectedFiles().front();
+    } else {
+        path = QFileDialog::getOpenFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
+                                            ToQtFilter(prompt.filter));
     }
-    const QString path = QFileDialog::getOpenFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
-                                                      ToQtFilter(prompt.filter));
     if (path.isEmpty()) return std::nullopt;
+    Chosen(path);
     return path.toStdString();
 }
 
 std::optional<std::string> QtHost::PromptSaveFile(const FilePrompt& prompt) {
-    QString start = QString::fromStdString(prompt.defaultFolder);
-    if (!prompt.defaultName.empty())
-        start = start.isEmpty() ? QString::fromStdString(prompt.defaultName)
-                                : start + "/" + QString::fromStdString(prompt.defaultName);
-    QString path = QFileDialog::getSaveFileName(m_pMainWindow, QString::fromStdString(prompt.title), start,
-                                                ToQtFilter(prompt.filter));
+    QString path = QFileDialog::getSaveFileName(m_pMainWindow, QString::fromStdString(prompt.title),
+                                                PromptStart(prompt), ToQtFilter(prompt.filter));
     if (path.isEmpty()) return std::nullopt;
     if (!prompt.defaultExt.empty() && QFileInfo(path).suffix().isEmpty())
         path += "." + QString::fromStdString(prompt.defaultExt);
+    Chosen(path);
     return path.toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "base/host/host.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -50,6 +51,11 @@ private:
     // A message box, with a check box under it when `checkBoxText` is given.
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags,
                     const std::string* checkBoxText, bool& checked);
+    // Where a file prompt starts: the folder the prompt asks for, else the folder of the file
+    // last chosen in any file prompt of this run, else the working folder; with the proposed name.
+    QString PromptStart(const platform::FilePrompt& prompt) const;
+    // Remembers the folder of a chosen file for the next prompt.
+    void Chosen(const QString& path);
 
     QWidget* m_pMainWindow = nullptr;
     std::function<void(int)> m_commandHandler;
@@ -57,6 +63,7 @@ private:
     std::map<int, QTimer*> m_timers;
     int m_nextTimerId = 1;
     QProgressDialog* m_pProgress = nullptr;
+    QString m_lastFolder;
 };
 
 }  // namespace glim::ui

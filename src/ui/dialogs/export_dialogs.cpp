@@ -48,10 +48,12 @@ QLineEdit* ExportDialogReadOnly(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
     // A box that takes no typing does not look like one that does: the dialog's face, not the
-    // white of a box to type in.
+    // white of a box to type in, and never the keyboard's focus with its frame.
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
     edit->setPalette(palette);
+    edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 

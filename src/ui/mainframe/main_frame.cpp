@@ -1,5 +1,7 @@
 #include "ui/mainframe/main_frame.h"
 #include "ui/widgets/clear_of_bars.h"
+#include "ui/widgets/program_icon.h"
+#include "ui/widgets/title_bar_width.h"
 
 #include "actions/action.h"
 #include "actions/action_edit.h"
@@ -162,6 +164,11 @@ bool IsCheckable(int id) {
         case editor::cmd::ID_VIEW_PARENT_MOVIE:
         case editor::cmd::ID_HELP_INTERACTIVE_TUTORIAL:
         case editor::cmd::ID_ONION_SKINNING:
+        // Shapes/Selection Scope: the scope in force.
+        case editor::cmd::ID_SCOPE_THIS_FRAME:
+        case editor::cmd::ID_SCOPE_ALL_FRAMES:
+        case editor::cmd::ID_SCOPE_TO_FIRST:
+        case editor::cmd::ID_SCOPE_TO_LAST:
             return true;
         default:
             return editor::bars::SkillLevels::IsLevelCommand(id) || editor::palettes::IsMouseToolCommand(id);
@@ -184,6 +191,9 @@ CMainFrame::CMainFrame(editor::MainWindowController& controller)
     : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     RegisterOwnCommands();
     setWindowTitle(app::kAppTitle);
+    setWindowIcon(ProgramIcon());
+    // The program's windows show their titles and their lists' entries whole.
+    QApplication::instance()->installEventFilter(new TextRoomFilter(this));
     resize(1024, 720);
     setMenuBar(new CMenuBarXP(this));
     AddCommandActions();

@@ -11,6 +11,7 @@
 #include "ui/widgets/owner_drawn_buttons.h"
 #include "ui/widgets/parameter_list_view.h"
 #include "ui/widgets/strip_pictures.h"
+#include "ui/widgets/title_bar_width.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -172,6 +173,9 @@ void PropertiesWindow::PanelBuilt(editor::props::PropertiesPanel& panel) {
     if (m_pRestoreTab) m_pRestoreTab->hide();
     move(m_App.m_nXPropertyDlg, m_App.m_nYPropertyDlg);
     show();
+    // A panel made wider for its caption than where it was kept stays on the screen, its frame
+    // with it.
+    KeepOnScreen(*this);
     // The splitters go to the middle of the panel at its shown size, and stay there.
     for (int page = 0; page < 4; ++page)
         m_pLists[page]->setColumnWidth(0, m_Splitters[page].SplitFor(frameGeometry().width()));
@@ -286,6 +290,8 @@ QPushButton* PropertiesWindow::PanelButton(int controlId) const {
 
 void PropertiesWindow::Build(editor::props::PropertiesPanel& panel) {
     BuildPanelButtons(panel);
+    // A new panel has no row made current yet, and so no help text.
+    m_pHelp->clear();
     m_bFilling = true;
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];
@@ -312,6 +318,8 @@ void PropertiesWindow::ShowValues() {
     if (!panel) return;
     m_bFilling = true;
     setWindowTitle(QString::fromStdString(panel->Caption()));
+    // The caption names the selection: the panel is wide enough for it, before it shows.
+    MakeRoomForTitle(*this);
     for (const auto& [control, b] : m_PanelButtons) b->setChecked(control == panel->PressedButton());
     for (int page = 0; page < 4; ++page) {
         QTreeWidget* list = m_pLists[page];

@@ -53,6 +53,8 @@ public:
     // The collapse and help buttons, and the tab shown in the panel's place while it is collapsed.
     QPushButton* CollapseButton() const { return m_pCollapse; }
     QPushButton* HelpButton() const { return m_pHelpButton; }
+    // The help text of the row last made current, under the lists.
+    QLabel* HelpText() const { return m_pHelp; }
     PaneCompanion* RestoreTab() const { return m_pRestoreTab; }
     // The open panel's button of that control (1485 Symbol, 1490 Frames, 1911 Symbol, 1910
     // States, 1320 Body, 1321 Bones); null when the panel has none.

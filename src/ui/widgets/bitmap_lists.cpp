@@ -3,6 +3,7 @@
 #include "editor/controls/owner_drawn.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -122,6 +123,15 @@ void CBitmapComboBox::paintEvent(QPaintEvent*) {
 CBitmapListBox::CBitmapListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new BitmapListDelegate(this));
     setUniformItemSizes(false);
+}
+
+QSize CBitmapListBox::minimumSizeHint() const {
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(item(i)->text()));
+    const int width =
+        ctl::kBitmapListTextIndent + widest + 4 + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    const QSize base = QListWidget::minimumSizeHint();
+    return {std::max(base.width(), std::min(width, maximumWidth())), base.height()};
 }
 
 }  // namespace glim::ui

@@ -25,6 +25,8 @@ class CBitmapListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit CBitmapListBox(QWidget* parent = nullptr);
+    // Never narrower than its longest entry, beside the room of its check mark.
+    QSize minimumSizeHint() const override;
 };
 
 }  // namespace glim::ui

@@ -1,11 +1,17 @@
 #include "ui/widgets/parameter_list_view.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QIcon>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
 #include "ui/widgets/inplace_popups.h"
 
@@ -108,6 +114,34 @@ void ParameterListView::ShowRows() {
                           row.hasSpread ? QString::fromStdString(editor::props::SpreadSummary(row.spread)) : QString());
             item->setBackground(kParamSpreadColumn, row.hasSpread ? QBrush(Qt::white) : QBrush(QColor(247, 242, 242)));
             item->setForeground(kParamSpreadColumn, row.enabled ? QBrush(Qt::black) : QBrush(QColor(170, 170, 170)));
+        }
+    }
+    // Every name and value shows whole: the list is never narrower than its columns need, up to
+    // two thirds of the screen (a long value then shows its start).
+    if (!rows.empty()) {
+        // The columns share the list's width less its frame and a vertical scroll bar; each text
+        // is drawn inside a margin on either side of its cell.
+        const int sides = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        const auto column = [&](int c) { return std::max(0, sizeHintForColumn(c)) + margin; };
+        const int needs = m_Rows.WidthForColumns(column(kParamNameColumn), column(kParamValueColumn) + sides,
+                                                 m_bSpreadColumn ? column(kParamSpreadColumn) : 0);
+        const QScreen* screen = this->screen();
+        const int most = screen ? screen->availableGeometry().width() * 2 / 3 : needs;
+        if (std::min(needs, most) > minimumWidth()) {
+            setMinimumWidth(std::min(needs, most));
+            // The spread column's edge, kept from the list's first width, moves with the room made.
+            m_Rows.ResetSpreadColumn();
+            if (isVisible()) PlaceColumns();
+        }
+        // A window already shown grows with it rather than squeezing its other controls.
+        QWidget* owner = window();
+        if (owner != this && owner->isVisible() && owner->layout()) {
+            // Its layouts measure the new minimum only once told it changed.
+            for (QLayout* layout : owner->findChildren<QLayout*>()) layout->invalidate();
+            owner->layout()->invalidate();
+            const int room = owner->layout()->totalMinimumSize().width();
+            if (owner->width() < room) owner->resize(room, owner->height());
         }
     }
     m_pPopups->Hide();

@@ -1,9 +1,14 @@
 #include "ui/widgets/title_bar_width.h"
 
+#include "ui/widgets/list_entries.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -26,7 +31,41 @@ int TitleBarWidth(const QString& title) {
 void MakeRoomForTitle(QWidget& window) {
     const int room = TitleBarWidth(window.windowTitle());
     window.setMinimumWidth(std::max(window.minimumWidth(), room));
-    if (window.width() < room) window.resize(room, window.height());
+    if (window.maximumWidth() < room) window.setMaximumWidth(room);
+    if (window.width() >= room) return;
+    window.resize(room, window.height());
+    KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    // The frame's edge: once shown, the window manager's frame lies around the window.
+    const int over = window.frameGeometry().right() - screen->availableGeometry().right();
+    if (over > 0) window.move(std::max(screen->availableGeometry().left(), window.x() - over), window.y());
+}
+
+bool TextRoomFilter::eventFilter(QObject* watched, QEvent* event) {
+    const bool shown = event->type() == QEvent::Show;
+    if (!shown && event->type() != QEvent::WindowTitleChange) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || qobject_cast<QMessageBox*>(window)) return false;
+    const Qt::WindowType type = window->windowType();
+    // A drop-down list opening, with the entries it holds now.
+    if (shown && type == Qt::Popup) {
+        if (auto* list = qobject_cast<QComboBox*>(window->parentWidget())) {
+            ShowEntriesWhole(*list);
+            const int room = window->minimumSizeHint().width();
+            if (window->width() < room) window->resize(room, window->height());
+        }
+        return false;
+    }
+    // Dialogs and tool windows; not tips or the like.
+    if (type != Qt::Dialog && type != Qt::Tool && type != Qt::Window) return false;
+    if (!window->windowTitle().isEmpty() && (shown || window->isVisible())) MakeRoomForTitle(*window);
+    if (shown)
+        for (QComboBox* list : window->findChildren<QComboBox*>()) ShowEntriesWhole(*list);
+    return false;
 }
 
 void MakeRoomForTitle(QMessageBox& box) {

@@ -16,6 +16,7 @@
 #include "kinds/nsided/nsided.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/fake_command_dialogs.h"
 #include "support/hostile_drawings.h"
 #include "support/quartered_picture.h"
 
@@ -181,6 +182,29 @@ TEST_F(ImportFormats, EpsAndDxfDrawingsBecomeShapesOnTheStage) {
         doc->SetModifiedFlag(false);
         m_host.ClearRecords();
     }
+}
+
+// "Folder for Images" and "Reduction in Points" are asked of the metafiles, whose pictures and
+// points they choose; an EPS or DXF drawing, which brings no picture and is read whole, is
+// imported without them.
+TEST_F(ImportFormats, OnlyMetafilesAskForTheirPicturesFolderAndPointReduction) {
+    FakeImportDialogs dialogs(controller.Commands().Imports());
+    std::vector<std::string> asked;
+    dialogs.vectorOptions = [&](const std::string& path, bool) {
+        asked.push_back(path.substr(path.rfind('/') + 1));
+        return std::optional<VectorImportOptions>(VectorImportOptions{});
+    };
+    // The last holds nothing but a picture, which the import leaves out and counts.
+    for (const char* sample : {"formats/eps/shapes.eps", "formats/dxf/shapes.dxf", "formats/eps/picture.eps"}) {
+        SCOPED_TRACE(sample);
+        const std::string name = std::string(sample).substr(std::string(sample).rfind('/') + 1);
+        const int before = Frame().GetShapeCount();
+        EXPECT_EQ(Import(cmd::ID_IMPORT_VECTOR, Copy(sample, name)), name != "picture.eps");
+        EXPECT_EQ(Frame().GetShapeCount() > before, name != "picture.eps");
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{}) << "an EPS or DXF import asked its questions";
+    Import(cmd::ID_IMPORT_VECTOR, Copy("formats/emf/shapes.emf", "drawing.emf"));
+    EXPECT_EQ(asked, std::vector<std::string>{"drawing.emf"});
 }
 
 TEST_F(ImportFormats, ADamagedDrawingSaysSoAndKeepsTheDocument) {

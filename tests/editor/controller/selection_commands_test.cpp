@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/app/fun_app.h"
@@ -810,12 +811,15 @@ TEST_F(SelectionCommandsTest, TheZoomBoxKeepsTheSelectionsCentreInTheMiddleOfThe
     EXPECT_NEAR(modelAt(400, 300).x, selected.x, 1.0f);
     EXPECT_NEAR(modelAt(400, 300).y, selected.y, 1.0f);
 
-    // Without a selection the view point (300, 200) is kept.
+    // Without a selection the middle of the view stays where it is, in a view of any size.
     for (int i = 0; i < 3; ++i) Frame().GetShape(i)->Deselect();
-    const PointF corner = modelAt(300, 200);
-    ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "0.5"));
-    EXPECT_NEAR(modelAt(400, 300).x, corner.x, 2.0f);
-    EXPECT_NEAR(modelAt(400, 300).y, corner.y, 2.0f);
+    for (const auto& [width, height, zoom] : {std::tuple{800, 600, "0.5"}, std::tuple{1700, 900, "3"}}) {
+        controller.Stage().SetViewSize(width, height);
+        const PointF middle = modelAt(width / 2, height / 2);
+        ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, zoom));
+        EXPECT_NEAR(modelAt(width / 2, height / 2).x, middle.x, 2.0f) << zoom;
+        EXPECT_NEAR(modelAt(width / 2, height / 2).y, middle.y, 2.0f) << zoom;
+    }
 
     // 1.0 puts the stage home, whatever the selection; no factor, or a bad one, changes nothing.
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_ZOOM_BOX, "1"));

@@ -38,12 +38,6 @@ void TrimTrailingLineBreaks(std::string& text) {
     }
 }
 
-std::string TextShapeName(const std::string& text) {
-    std::string name = text;
-    app::StripLineBreaks(name);
-    return app::MbcsMid(name, 0, 12);
-}
-
 CShapeFont& FindOrMakeFont(CFunMovie& movie, const std::string& face, int weight, int italic, std::uint8_t charSet,
                            int heightMode, int smallText, int styleFlag) {
     if (CShapeFont* f = movie.FindShapeFont(face, weight, italic, charSet, heightMode, smallText, styleFlag)) return *f;

@@ -29,8 +29,6 @@ class EditorContext;
 // Drops the line breaks a typed text ends with: while it ends in CR CR LF those three go, else
 // while it ends in CR LF those two; any other ending stays.
 void TrimTrailingLineBreaks(std::string& text);
-// A text shape's name: the text without its CR CR LF and CR LF breaks, at most 12 characters.
-std::string TextShapeName(const std::string& text);
 // The movie's font of these settings; made and added to the movie when it has none.
 CShapeFont& FindOrMakeFont(CFunMovie& movie, const std::string& face, int weight, int italic, std::uint8_t charSet,
                            int heightMode, int smallText, int styleFlag);
