@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 
@@ -14,6 +15,12 @@ namespace {
 std::string DisplayName(const CFunDoc& doc) {
     if (doc.GetPathName().empty()) return "Untitled";
     return fs::path(doc.GetPathName()).filename().string();
+}
+
+// A document the user opened or saved goes to the top of the recent-file list.
+bool Remember(CFunDoc& doc, bool done) {
+    if (done && doc.GetApp()) doc.GetApp()->m_RecentFiles.Add(doc.GetPathName());
+    return done;
 }
 
 }  // namespace
@@ -32,9 +39,15 @@ bool FileNew(CFunDoc& doc) {
     return doc.OnNewDocument();
 }
 
-bool FileOpenPath(CFunDoc& doc, const std::string& path) {
+bool FileOpenRecent(CFunDoc& doc, std::size_t index) {
+    app::CFunApp* app = doc.GetApp();
+    if (!app || index >= app->m_RecentFiles.GetSize()) return false;
+    const std::string path = app->m_RecentFiles[index];
     if (!SaveModified(doc)) return false;
-    return doc.OpenFunFile(path);
+    if (doc.OpenFunFile(path)) return Remember(doc, true);
+    // A file that no longer opens (its message has been shown) leaves the list.
+    app->m_RecentFiles.Remove(index);
+    return false;
 }
 
 bool FileOpen(CFunDoc& doc) {
@@ -45,7 +58,7 @@ bool FileOpen(CFunDoc& doc) {
     prompt.defaultFolder = doc.m_strDocFolder;
     std::optional<std::string> path = platform::GetHost().PromptOpenFile(prompt);
     if (!path) return false;
-    return doc.OpenFunFile(*path);
+    return Remember(doc, doc.OpenFunFile(*path));
 }
 
 bool FileSaveAs(CFunDoc& doc) {
@@ -56,17 +69,17 @@ bool FileSaveAs(CFunDoc& doc) {
     prompt.defaultName = doc.GetPathName().empty() ? std::string() : fs::path(doc.GetPathName()).filename().string();
     std::optional<std::string> path = platform::GetHost().PromptSaveFile(prompt);
     if (!path) return false;
-    return doc.OnSave(*path);
+    return Remember(doc, doc.OnSave(*path));
 }
 
 bool FileSave(CFunDoc& doc) {
     if (doc.GetPathName().empty()) return FileSaveAs(doc);
-    return doc.OnSave(doc.GetPathName());
+    return Remember(doc, doc.OnSave(doc.GetPathName()));
 }
 
 bool StartFirstDocument(CFunDoc& doc, const std::string& commandLinePath) {
     bool ok = false;
-    if (!commandLinePath.empty()) ok = doc.OpenFunFile(commandLinePath);
+    if (!commandLinePath.empty()) ok = Remember(doc, doc.OpenFunFile(commandLinePath));
     if (!ok) ok = doc.OnNewDocument();
     doc.SetUpDocument();
     return ok;

@@ -3,6 +3,7 @@
 // the run) as plain functions. File prompts and messages go through the host
 // seam; the editor's command routing calls them by command id.
 
+#include <cstddef>
 #include <string>
 
 namespace glim {
@@ -20,8 +21,9 @@ bool SaveModified(CFunDoc& doc);
 // File/New, File/Open..., File/Save, File/Save As...: true when done.
 bool FileNew(CFunDoc& doc);
 bool FileOpen(CFunDoc& doc);
-// Opens a named file (recent files, a file dropped on the window).
-bool FileOpenPath(CFunDoc& doc, const std::string& path);
+// The File menu's recent file at index (0 the newest): a file that does not open leaves the list.
+// Every open and save of these drivers puts its file at the top of the list.
+bool FileOpenRecent(CFunDoc& doc, std::size_t index);
 bool FileSave(CFunDoc& doc);
 bool FileSaveAs(CFunDoc& doc);
 

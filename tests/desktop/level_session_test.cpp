@@ -127,9 +127,10 @@ TEST_F(LevelSessionTest, AdvancedFromPreferencesImportsScriptsDrawsUndoesAndIsKe
     EXPECT_FALSE(session->Shows("Tools"));
     KeepGrab(session->Settle(), "level_basic");
 
-    // File > Preferences... (the File menu's last item but one), page View: the style list's
-    // Standard is checked; a click on "Advanced", the third, below it, and Return for OK.
-    ASSERT_TRUE(session->Keys({"alt+f", "Up", "Up", "Return"}));
+    // File > Preferences... (above the recent-file list, greyed while it is empty, and Exit), page
+    // View: the style list's Standard is checked; a click on "Advanced", the third, below it, and
+    // Return for OK.
+    ASSERT_TRUE(session->Keys({"alt+f", "Up", "Up", "Up", "Return"}));
     const std::string preferences = session->FindWindow("Preferences");
     ASSERT_FALSE(preferences.empty()) << "no Preferences dialog";
     KeepGrab(session->Settle(preferences), "level_preferences");

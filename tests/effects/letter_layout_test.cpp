@@ -77,6 +77,18 @@ TEST(LetterLayout, AlignmentAndJustifiedSpaces) {
     EXPECT_EQ(LayOutLetters(t, 1).letters[2].x, 200 - 51);
     t.align = LetterText::Align::Center;
     EXPECT_EQ(LayOutLetters(t, 1).letters[0].x, 25);
+
+    // A text of one line is not aligned: whatever its alignment, it starts at 0 with its spaces
+    // as they are.
+    for (const LetterText::Align align :
+         {LetterText::Align::Right, LetterText::Align::Center, LetterText::Align::Justified}) {
+        LetterText one = Text("A B");
+        one.align = align;
+        const LetterLayout l = LayOutLetters(one, 1);
+        ASSERT_EQ(l.letters.size(), 2u);
+        EXPECT_EQ(l.letters[0].x, 0) << static_cast<int>(align);
+        EXPECT_EQ(l.letters[1].x, 102) << static_cast<int>(align);
+    }
 }
 
 }  // namespace

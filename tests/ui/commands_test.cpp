@@ -190,6 +190,99 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_EQ(shell->Controller()->KeyFrameCount(), 1);
 }
 
+// The end of the File menu lists the last four documents opened or saved, the newest first; one
+// chosen there opens, one that no longer opens leaves the list, and the list comes back at the
+// next start.
+TEST_F(FileCommands, TheFileMenuListsTheLastFourDocumentsAndOpensThemFromThere) {
+    QMenu* file = frame->menuBar()->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    const int entries[] = {editor::cmd::ID_FILE_MRU_FILE1, editor::cmd::ID_FILE_MRU_FILE2,
+                           editor::cmd::ID_FILE_MRU_FILE3, editor::cmd::ID_FILE_MRU_FILE4};
+    // The entries as the opened menu shows them (text, or "-" for a greyed one).
+    auto shown = [&] {
+        emit file->aboutToShow();
+        std::vector<std::string> items;
+        for (QAction* a : file->actions()) {
+            if (std::find(std::begin(entries), std::end(entries), a->data().toInt()) == std::end(entries)) continue;
+            if (!a->isVisible()) continue;
+            items.push_back(a->isEnabled() ? a->text().toStdString() : "-" + a->text().toStdString());
+        }
+        return items;
+    };
+    auto choose = [&](const std::string& text) {
+        emit file->aboutToShow();
+        for (QAction* a : file->actions())
+            if (a->isVisible() && a->isEnabled() && a->text().toStdString() == text) return a->trigger();
+        ADD_FAILURE() << "no entry " << text;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"-Recent File"});
+
+    // The entries stand before the separator above Exit.
+    const QList<QAction*> items = file->actions();
+    const qsizetype exitAt = items.indexOf(frame->Action(editor::cmd::ID_FILE_EXIT));
+    const qsizetype firstAt = items.indexOf(frame->Action(editor::cmd::ID_FILE_MRU_FILE1));
+    ASSERT_GT(firstAt, 0);
+    EXPECT_EQ(exitAt, firstAt + 5);
+    EXPECT_TRUE(items[exitAt - 1]->isSeparator());
+    EXPECT_TRUE(items[firstAt - 1]->isSeparator());
+
+    std::vector<std::string> files;
+    for (const char* name : {"one.fun", "two.fun", "a&b.fun", "four.fun"}) {
+        files.push_back(Path(name));
+        std::filesystem::copy_file(Path("squares.fun"), files.back());
+    }
+    answers.QueueFileAnswer(files[0]);
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    answers.QueueFileAnswer(files[1]);
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"&1 " + files[1], "&2 " + files[0]}));
+    // A save names its file too; an ampersand of a name shows as one.
+    answers.QueueFileAnswer(Path("saved.fun"));
+    Trigger(editor::cmd::ID_FILE_SAVE_AS);
+    answers.QueueFileAnswer(files[2]);
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    answers.QueueFileAnswer(files[3]);
+    Trigger(editor::cmd::ID_FILE_OPEN);
+    const std::string amp = Path("a&&b.fun");
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"&1 " + files[3], "&2 " + amp, "&3 " + Path("saved.fun"), "&4 " + files[1]}));
+
+    // The third entry opens and comes to the top; the others keep their order.
+    choose("&3 " + Path("saved.fun"));
+    EXPECT_EQ(shell->Document()->GetPathName(), Path("saved.fun"));
+    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 3);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"&1 " + Path("saved.fun"), "&2 " + files[3], "&3 " + amp, "&4 " + files[1]}));
+
+    // A modified document asks first; Cancel keeps the document and the list.
+    shell->Document()->SetModifiedFlag(true);
+    answers.QueueAnswer(platform::IDCANCEL);
+    answers.ClearRecords();
+    choose("&4 " + files[1]);
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_EQ(shell->Document()->GetPathName(), Path("saved.fun"));
+    EXPECT_EQ(shown().size(), 4u);
+    shell->Document()->SetModifiedFlag(false);
+
+    // A file gone since is reported and leaves the list; the document stays.
+    std::filesystem::remove(files[1]);
+    answers.ClearRecords();
+    choose("&4 " + files[1]);
+    EXPECT_EQ(answers.Messages().size(), 1u);
+    EXPECT_EQ(shell->Document()->GetPathName(), Path("saved.fun"));
+    const std::vector<std::string> kept = {"&1 " + Path("saved.fun"), "&2 " + files[3], "&3 " + amp};
+    EXPECT_EQ(shown(), kept);
+
+    // The next start lists them again.
+    EXPECT_EQ(shell->Exit(0), 0);
+    shell.reset();
+    shell = std::make_unique<ui::EditorShell>(host, Store());
+    ASSERT_TRUE(shell->Start({}));
+    frame = shell->MainFrame();
+    file = frame->menuBar()->actions().at(0)->menu();
+    EXPECT_EQ(shown(), kept);
+}
+
 TEST_F(FileCommands, TitleShowsTheFileNameAsWrittenWithTheModifiedMark) {
     struct Case {
         const char* path;

@@ -72,7 +72,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -228,7 +228,7 @@ TEST_F(ScoreWindowTest, EachHelpButtonOpensItsTopicsPage) {
     for (const Row& row : pages) {
         SCOPED_TRACE(row.page);
         score->Tabs()->setCurrentIndex(row.tab);
-        auto* help = score->Tabs()->widget(row.tab)->findChild<QToolButton*>("Help");
+        auto* help = score->Page(row.tab)->findChild<QToolButton*>("Help");
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->toolTip(), "Help");
         expectPage(HelpShownBy([help] { help->click(); }), row.page, row.title);
@@ -412,6 +412,27 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
     QApplication::processEvents();
     EXPECT_TRUE(score->isVisible());
     EXPECT_FALSE(bar->isVisible());
+    // Back from its title bar, the window may still shrink to the size it opened at; the page
+    // of the chosen tab is the only one on view and fills the area under the tabs.
+    EXPECT_EQ(score->size(), QSize(660, 320));
+    EXPECT_EQ(score->minimumSize(), QSize(640, 300));
+    const QWidget* area = score->findChild<QWidget*>("pageArea");
+    ASSERT_NE(area, nullptr);
+    for (int tab = 0; tab < 4; ++tab) {
+        EXPECT_EQ(score->Page(tab)->isVisible(), tab == 1) << tab;
+        EXPECT_EQ(score->Page(tab)->geometry(), area->geometry()) << tab;
+    }
+    score->Tabs()->setCurrentIndex(3);
+    EXPECT_TRUE(score->Page(3)->isVisible());
+    EXPECT_FALSE(score->Page(1)->isVisible());
+    // Ctrl+Tab in a page goes on to the next page, after the last to the first; Ctrl+Shift+Tab
+    // goes back.
+    QTest::keyClick(score->Page(3), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(score->Page(0)->isVisible());
+    QTest::keyClick(score->ListView(0)->viewport(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(score->Tabs()->currentIndex(), 3);
+    score->Tabs()->setCurrentIndex(1);
 
     // The bar takes the main window's keys; its close box asks the main window to close the score.
     for (QAction* a : frame->actions())

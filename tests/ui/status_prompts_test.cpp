@@ -468,6 +468,11 @@ const RowRule kRowRules[] = {
     {cmd::ID_FILE_CONFIGURE, [](const State& s) { return !s.playing && !ButtonStates(s); },
      "no preview playing and the current movie is not a button's movie"},
     {cmd::ID_PREFERENCES, Usual, "`m_bPlaying` clear, `CMainFrame::IsSymbolState` false and `m_bBusy` clear"},
+    // The recent-file list is empty in every state these windows are checked in.
+    {cmd::ID_FILE_MRU_FILE1, Never, "an entry of the recent-file list at its place"},
+    {cmd::ID_FILE_MRU_FILE2, Never, "as the first entry"},
+    {cmd::ID_FILE_MRU_FILE3, Never, "as the first entry"},
+    {cmd::ID_FILE_MRU_FILE4, Never, "as the first entry"},
     {cmd::ID_BACKGROUND_IMAGE, [](const State& s) { return Idle(s) && MainMovie(s); },
      "Background Image: the main window in neither of its busy states (playing, `m_bBusy`), the current movie the "
      "main movie and its symbol-state flag clear"},

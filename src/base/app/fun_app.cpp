@@ -1,7 +1,10 @@
 #include "base/app/fun_app.h"
 
+#include "base/settings/profile.h"
+
 #include "base/files/folders.h"
 #include "base/host/host.h"
+#include "base/settings/profile.h"
 #include "base/settings/registry_key.h"
 #include "base/system/offscreen_gl.h"
 #include "base/system/win_version.h"
@@ -154,6 +157,7 @@ bool CFunApp::InitInstance(const std::vector<std::string>& args) {
     // Folders: the read-only program data, and this run's private temporary folder (two copies
     // of the program never share their temporary files).
     m_strProgramFolder = WithoutTrailingSlash(platform::ProgramDataFolder().string());
+    m_RecentFiles.ReadList(platform::AppProfile(kProfileKey, kAppTitle, m_SettingsStore));
     // Folders that runs killed before their normal exit left behind.
     platform::RemoveStaleTempFolders();
     platform::RemoveStaleTempFolders(platform::PreviewCacheBase());
@@ -270,6 +274,8 @@ void CFunApp::AskGuideQuestion() {
 }
 
 int CFunApp::ExitInstance() {
+    platform::AppProfile profile(kProfileKey, kAppTitle, m_SettingsStore);
+    m_RecentFiles.WriteList(profile);
     SaveMainWindowPlacement();
     return 0;
 }

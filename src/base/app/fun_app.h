@@ -11,6 +11,7 @@
 #include "base/app/effect_tables.h"
 #include "base/app/external_editors.h"
 #include "base/settings/program_settings.h"
+#include "base/settings/recent_files.h"
 #include "base/settings/registry.h"
 
 #include <atomic>
@@ -140,6 +141,9 @@ public:
     std::string m_strCommandLineDocument;
     // The command line asked for a plain start (CommandLineShowsSplash).
     bool m_bShowSplash = true;
+    // The documents last opened or saved: read from the framework profile at start-up, written
+    // back at exit.
+    RecentFileList m_RecentFiles{kRecentFileCount};
     // Values that belong to the main frame and the document, read at start-up and held here
     // until those take them over; written back from here at close.
     MainFrameSettings m_FrameSettings;

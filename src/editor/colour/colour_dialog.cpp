@@ -492,7 +492,7 @@ void ShapeFillDialog::Apply() {
             paint.fillTrans = trans;
             const paint::PaintSettings values = paint;
             RunOverColourScope(frame, kColourFillUndo,
-                               [&](CKeyFrame& kf, int&) { frameops::SetColor(kf, values, ctx); });
+                               [&](CKeyFrame& kf, int&) { frameops::SetColorFill(kf, values, ctx); });
             break;
         }
         case kGradientFill: {

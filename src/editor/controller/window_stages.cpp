@@ -1,5 +1,6 @@
 #include "editor/controller/window_stages.h"
 
+#include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/document_commands.h"
@@ -71,7 +72,15 @@ bool FrameStepCommands::RunCommand(int commandId) {
     }
 }
 
-bool DocumentStage::IsCommandEnabled(int commandId) const { return CommandContext(m_Frame).AllowsRuleOf(commandId); }
+bool DocumentStage::IsCommandEnabled(int commandId) const {
+    if (IsRecentFileCommand(commandId)) {
+        // An entry is there to be chosen only while the list holds it.
+        const CFunDoc* doc = m_Frame.Document();
+        const app::CFunApp* app = doc ? doc->GetApp() : nullptr;
+        if (!app || RecentFileIndex(commandId) >= app->m_RecentFiles.GetSize()) return false;
+    }
+    return CommandContext(m_Frame).AllowsRuleOf(commandId);
+}
 
 void DocumentStage::Register(CommandRegistry& registry) { registry.Handle(DocumentCommandIds(), *this); }
 

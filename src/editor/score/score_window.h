@@ -40,8 +40,8 @@ inline constexpr int kPageOrder[4] = {kSelectionPage, kEffectsPage, kActionsPage
 // The tab titles, in tab order.
 inline constexpr const char* kPageTitles[4] = {"Score/Timeline", "Effects", "Actions and Sounds", "Story Board"};
 inline constexpr int kScrollMax = 1600;
-// The profile section of the window's remembered size (its template id in hexadecimal).
-inline constexpr const char* kSizeSection = "1da";
+// The window's template id, which also names the profile section of its remembered size.
+inline constexpr unsigned kTemplateId = 474;
 // The steps a traced resize writes, in order.
 inline constexpr const char* kResizeTraceSteps[9] = {"before m_TabCtrl.SetWindowPos",
                                                      "before set page window positions",

@@ -1,6 +1,7 @@
 #include "effects/letter/letter_layout.h"
 
 #include "base/text/numbers.h"
+#include "base/text/string_helpers.h"
 
 namespace glim {
 
@@ -65,8 +66,8 @@ LetterLayout LayOutLetters(const LetterText& t, int engineKind) {
             if (spaces > 0) extraPerSpace = static_cast<int>(t.boxWidth - w) / spaces;
         }
     };
-    const std::size_t firstBreak = t.text.find('\n');
-    startLine(t.text.substr(0, firstBreak), firstBreak == std::string::npos);
+    // Only a text of several lines aligns its first line: a text of one line starts at 0.
+    if (std::string first; app::SplitAtChar(t.text, first, '\n')) startLine(first, false);
 
     char32_t code = 0;
     for (std::size_t i = 0; i < t.text.size();) {

@@ -333,17 +333,6 @@ void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, u
     MakeDefinition(def, id, st, list.empty() ? nullptr : &vertices, how);
 }
 
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id,
-                              const ShapeStateExport& how) {
-    ShapeDefinitionFromState(def, state, id, how, static_cast<double>(state.GetBorderThickness()));
-}
-
-ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
-    ShapeDefinition def;
-    ShapeDefinitionFromState(def, state, id, how);
-    return def;
-}
-
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how) {
     const StepVertices vertices{outline};
@@ -448,10 +437,6 @@ bool OutlineRunsForward(const ShapeByFrame& state) {
     const CVertexByFrame* p = outline->GetVertex(k == 0 ? n - 1 : k - 1);
     const CVertexByFrame* q = outline->GetVertex(k + 1 == n ? 0 : k + 1);
     return q->GetX() > p->GetX();
-}
-
-void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
-    WriteDefineShape3(w, ShapeDefinitionFromState(state, id, how));
 }
 
 ShapeDefinition ShadowDefinition(const KindEntry& kind, const ShapeByFrame& s, const CShapeParent& P,

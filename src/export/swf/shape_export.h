@@ -65,16 +65,12 @@ TwipsPoint BitmapFillCorrection(BitmapFillContext context, int version);
 // The same for an in-between frame of a tween.
 TwipsPoint TweenBitmapFillCorrection(BitmapFillContext context, int version);
 
-// The writer-level definition of a state: bounds with a one-pixel margin and
-// half the border, a bitmap (when its shape has a defined fill bitmap),
-// gradient or solid fill when filled, one line style when
-// it has a border, and its outline from vertex 0 (or the last vertex when the
-// outline runs the other way round). An open outline's closing edge gets no line.
-ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
-// The same into `def`, whose lists keep their room. The line is as wide as the border is thick.
-void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id,
-                              const ShapeStateExport& how);
-// The same with the line width the state's kind gives (pixels).
+// The writer-level definition of a state, into `def`, whose lists keep their room: bounds with a
+// one-pixel margin and half the border, a bitmap (when its shape has a defined fill bitmap),
+// gradient or solid fill when filled, one line style, of the width the state's kind gives
+// (pixels), when it has a border, and its outline from vertex 0 (or the last vertex when the
+// outline runs the other way round). An open outline's closing edge gets no line. A state's
+// DefineShape3 is this definition, made by its kind, written by WriteDefineShape3.
 void ShapeDefinitionFromState(ShapeDefinition& def, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how,
                               double lineWidth);
 
@@ -110,8 +106,6 @@ bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const
                         const ShapeStateExport& how, Polygon& polygon, bool end);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
-
-void WriteDefineShape3(SwfWriterBase& w, const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how);
 
 // The drop shadow of a state that its kind defines as a shape: its outline moved by the shadow
 // offset of `P`, filled (or, when unfilled, outlined) in the shadow colour.

@@ -3,7 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "base/text/codepage.h"
 #include "base/text/string_helpers.h"
 #include "kinds/text/char_glyph.h"
 #include "kinds/text/glyph_outline.h"
@@ -81,7 +80,6 @@ CCharGlyph* AddGlyph(CFunMovie& movie, CShapeFont& font, const std::string& name
 
 int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view text,
                          const LetterSplitSettings& settings) {
-    const bool utf8 = platform::ActiveCodePage() == platform::CP_UTF8;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t size = std::max<std::size_t>(1, app::MbcsCharSize(text, pos));
         const std::string_view character = text.substr(pos, size);
@@ -90,10 +88,9 @@ int SplitTextIntoLetters(CFunMovie& movie, CShapeFont& font, std::string_view te
         if (code == '\n' || code == '\r') continue;
         const auto letter = static_cast<std::uint16_t>(code & 0xFFFF);
         if (font.HasGlyph(letter)) continue;
-        // The outline is asked for by Unicode code point.
-        const std::u16string unit =
-            platform::Utf8ToUtf16(utf8 ? std::string(character) : platform::ToUtf8Lossy(character, 0));
-        const char32_t unicode = unit.empty() ? code : unit[0];
+        // The outline is asked for by the character's UTF-16 code.
+        const char16_t unit = app::MbcsToUtf16Unit(character);
+        const char32_t unicode = unit ? unit : code;
         if (code == ' ') {
             CCharGlyph* g = AddGlyph(movie, font, "space", code, settings.line, settings.line);
             GlyphOutline o;

@@ -269,6 +269,16 @@ int CShapeText::GetMaxLineAdvance(std::string_view s) const {
 std::vector<TextLineStart> CShapeText::LineStarts() const { return LineStarts(LaidOutText()); }
 
 std::vector<TextLineStart> CShapeText::LineStarts(std::string_view text) const {
+    return LineStartsFrom(text, GetTextWidth(), [this](std::string_view line) { return GetStringWidth(line); });
+}
+
+std::vector<TextLineStart> CShapeText::LineStartsByAdvances(std::string_view text) const {
+    return LineStartsFrom(text, GetMaxLineAdvance(text),
+                          [this](std::string_view line) { return GetMaxLineAdvance(line); });
+}
+
+std::vector<TextLineStart> CShapeText::LineStartsFrom(std::string_view text, int W,
+                                                      const std::function<int(std::string_view)>& widthOf) const {
     // Left-aligned lines, and a text of one line, start at 0 with nothing added.
     if (m_nAlignment == kAlignLeft)
         return std::vector<TextLineStart>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -281,10 +291,9 @@ std::vector<TextLineStart> CShapeText::LineStarts(std::string_view text) const {
     }
     std::vector<TextLineStart> starts(lines.size());
     if (lines.size() < 2) return starts;
-    const int W = GetTextWidth();
     const double k = TextScale();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int w = GetStringWidth(lines[i]);
+        const int w = widthOf(lines[i]);
         if (w <= 0 || k == 0) continue;
         TextLineStart& s = starts[i];
         if (m_nAlignment == kAlignRight) {

@@ -100,6 +100,9 @@ public:
     std::vector<TextLineStart> LineStarts() const;
     // The same for the text as LaidOutText gives it, already at hand.
     std::vector<TextLineStart> LineStarts(std::string_view text) const;
+    // The starts the SWF export gives the lines: measured by their advances (the widest line's
+    // for the box), not by the outlined letters' boxes.
+    std::vector<TextLineStart> LineStartsByAdvances(std::string_view text) const;
 
     std::string m_strText;
     int m_nAlignment = kAlignLeft;  // "$al$"
@@ -110,6 +113,9 @@ public:
 
 private:
     bool BoxOf(std::string_view text, RectI& box) const;
+    // The line starts for a box width and a measure of a line.
+    std::vector<TextLineStart> LineStartsFrom(std::string_view text, int W,
+                                              const std::function<int(std::string_view)>& widthOf) const;
 
     CShapeFont* m_pFont = nullptr;  // "$f$"
 };

@@ -436,9 +436,10 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
 
     std::string changed;
     const std::string_view laid = text.LaidOutText(changed);
-    // Left-aligned lines all start at 0 with nothing added: no line needs measuring.
+    // Left-aligned lines all start at 0 with nothing added: no line needs measuring. The others
+    // are measured by their advances, not by the boxes of their outlined letters.
     const std::vector<TextLineStart> starts =
-        text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStarts(laid);
+        text.GetAlignment() == kAlignLeft ? std::vector<TextLineStart>{} : text.LineStartsByAdvances(laid);
 
     // Blank, with the room of the list of records kept (a text's character is filled again from
     // the one the last text left).

@@ -117,7 +117,7 @@ void SetTransparentFill(CKeyFrame& kf, paint::PaintContext& ctx) {
     TwoPass(kf, [&](ShapeByFrame& s) { paint::SetFilledOff(s, ctx); });
 }
 
-void SetColor(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
+void SetColorFill(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx) {
     RecordingPictures(kf, [&] { TwoPass(kf, [&](ShapeByFrame& s) { paint::PaintCurrentFill(s, paint, ctx); }); });
 }
 
@@ -131,13 +131,6 @@ void SetLineStyle(CKeyFrame& kf, const paint::PaintSettings& paint, paint::Paint
 
 void SetEasingFromFrame(CKeyFrame& kf) {
     TwoPass(kf, [](ShapeByFrame& s) { s.ApplyEasing(); });
-}
-
-void SetColorFill(CKeyFrame& kf) {
-    if (kf.GetShapeCount() < 1) return;
-    int handle = 0;
-    ForEachEditShape(kf, [&](ShapeByFrame& s) { s.PrepareColorFill(&handle); });
-    ForEachEditShape(kf, [&](ShapeByFrame& s) { s.ApplyColorFill(&handle); });
 }
 
 void SetEasing(CKeyFrame& kf, std::uint32_t value) {

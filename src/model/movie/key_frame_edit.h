@@ -40,15 +40,13 @@ void SetBitmapFill(CKeyFrame& kf, CShapeBitmap* bitmap, const AffineF& matrix, P
 void SetFilled(CKeyFrame& kf);
 // Shapes that would be left without fill and border refuse, each with the message.
 void SetTransparentFill(CKeyFrame& kf, paint::PaintContext& ctx);
-// The window's current fill colour and transparency.
-void SetColor(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
+// The fill dialog's solid fill: the window's current fill colour and transparency.
+void SetColorFill(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
 // The window's current border width (and its scale).
 void SetBorder(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
 // The window's current line style.
 void SetLineStyle(CKeyFrame& kf, const paint::PaintSettings& paint, paint::PaintContext& ctx);
 void SetEasingFromFrame(CKeyFrame& kf);
-// The shapes that take part raise the flag in the first pass and read it in the second.
-void SetColorFill(CKeyFrame& kf);
 void SetEasing(CKeyFrame& kf, std::uint32_t value);
 
 // ---- deletions (the shapes are deleted once they are out of the frame)

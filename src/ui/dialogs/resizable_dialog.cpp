@@ -24,8 +24,10 @@ void ResizableDialog::showEvent(QShowEvent* event) {
     setSizeGripEnabled(m_bGripper);
     if (m_bSizeRestored) return;
     m_bSizeRestored = true;
-    // The size it is first shown at is the smallest it may get.
-    setMinimumSize(size());
+    // The size it is first shown at is the smallest it may get, also when it is shown again
+    // at the size the user gave it.
+    if (m_MinimumSize.isEmpty()) m_MinimumSize = size();
+    setMinimumSize(m_MinimumSize);
     if (!m_bRememberSize || !m_pProfile) return;
     const std::string section = ProfileSection().toStdString();
     const int cx = m_pProfile->GetProfileInt(section, "CX", 0);
@@ -71,7 +73,6 @@ void ResizableDialog::hideEvent(QHideEvent* event) {
     m_nLastWidth = m_nLastHeight = 0;
     m_bResized = false;
     m_bSizeRestored = false;
-    setMinimumSize(0, 0);
     QDialog::hideEvent(event);
 }
 

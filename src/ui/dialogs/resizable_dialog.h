@@ -5,6 +5,7 @@
 // remembers its size in the application's profile from one run to the next.
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -57,6 +58,7 @@ private:
     int m_nLastHeight = 0;
     bool m_bResized = false;
     bool m_bSizeRestored = false;
+    QSize m_MinimumSize;
 };
 
 }  // namespace glim::ui

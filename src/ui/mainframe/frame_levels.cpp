@@ -78,8 +78,24 @@ void FrameLevels::AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuN
             // The wording of the menu on show.
             action->setText(QString::fromStdString(node.text));
             menu->addAction(action);
+            if (node.id == editor::cmd::ID_FILE_MRU_FILE1) FollowRecentFiles(menu);
         }
     }
+}
+
+void FrameLevels::FollowRecentFiles(QMenu* menu) {
+    auto update = [this] {
+        const app::RecentFileList& list = m_frame.m_controller.App().m_RecentFiles;
+        for (std::size_t i = 0; i < list.GetMaxSize(); ++i) {
+            QAction* action = m_frame.Action(editor::cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i));
+            if (!action) continue;
+            const bool listed = i < list.GetSize();
+            // An empty list shows the first entry's place, greyed.
+            action->setText(listed ? QString::fromStdString(list.MenuText(i)) : QStringLiteral("Recent File"));
+            action->setVisible(listed || i == 0);
+        }
+    };
+    QObject::connect(menu, &QMenu::aboutToShow, &m_frame, update);
 }
 
 void FrameLevels::RemoveMenuItem(int commandId) {

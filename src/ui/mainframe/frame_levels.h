@@ -40,6 +40,9 @@ public:
 private:
     void BuildMenuBar(int menuId);
     void AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuNode>& nodes);
+    // The recent-file entries of the menu are worded from the list, and shown as it holds them,
+    // each time the menu opens.
+    void FollowRecentFiles(QMenu* menu);
 
     CMainFrame& m_frame;
     int m_nMenuId = 0;

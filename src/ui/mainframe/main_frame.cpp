@@ -599,14 +599,13 @@ void CMainFrame::Refresh() {
 
 void CMainFrame::ShowScore() {
     if (!m_pScore) {
-        m_pScore = new ScoreDialog(m_controller, this);
+        m_pScore = new ScoreDialog(m_controller, m_pProfile, this);
         m_pScore->Model().hooks.postCommand = [this](int id) { PostCommand(id); };
         // What the score changes in the document goes through the editor's change, which makes
         // the current frame's links again before the view draws it.
         m_pScore->onChanged = [this] { m_controller.InvalidateView(); };
         // The main menu's keys work while the score has the focus.
         m_pScore->addActions(actions());
-        m_pScore->SetProfile(m_pProfile);
         // The page shown last in this run comes back.
         m_pScore->ShowPage(m_nScorePage);
         m_pScore->ShowAtStoredPlace();
@@ -623,7 +622,7 @@ void CMainFrame::ShowScore() {
 void CMainFrame::CloseScore() {
     if (m_pScore) {
         m_nScorePage = m_pScore->Model().m_nCurrentPage;
-        m_pScore->SaveSize();
+        // Hidden, the window keeps its size in the profile when the user resized it.
         m_pScore->hide();
         m_pScore->deleteLater();
     }

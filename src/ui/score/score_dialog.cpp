@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,7 +13,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -340,48 +341,37 @@ void StoryboardView::paintEvent(QPaintEvent* event) {
 
 // ---- the window ----
 
-ScoreDialog::ScoreDialog(editor::EditorContext& frame, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_pModel(std::make_unique<ScoreWindow>(frame)) {
+ScoreDialog::ScoreDialog(editor::EditorContext& frame, platform::AppProfile* profile, QWidget* parent)
+    : ResizablePageDialog(kTemplateId, profile, parent),
+      m_pModel(std::make_unique<ScoreWindow>(frame)),
+      m_pProfile(profile) {
+    setWindowFlags(Qt::Tool);
     setObjectName("ScoreTimeline");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabWidget(this);
-    layout->addWidget(m_pTabs);
-    SelectionScoreList* lists[3] = {&m_pModel->SelectionList(), &m_pModel->EffectList(), &m_pModel->ActionList()};
-    for (int tab = 0; tab < 4; ++tab) {
-        auto* page = new QWidget(m_pTabs);
-        auto* pageLayout = new QVBoxLayout(page);
-        pageLayout->setContentsMargins(2, 2, 2, 2);
-        pageLayout->setSpacing(1);
-        pageLayout->addWidget(MakeButtons(tab, page));
-        auto* ruler = new CFrameRulerButton(*m_pModel, kPageOrder[tab], page);
-        ruler->onChanged = [this] { Changed(); };
-        pageLayout->addWidget(ruler);
-        if (tab < 3) {
-            m_Lists[tab] = new ScoreListView(*m_pModel, *lists[tab], kPageOrder[tab], page);
-            m_Lists[tab]->onChanged = [this] { Changed(); };
-            pageLayout->addWidget(m_Lists[tab], 1);
-        } else {
-            m_pStoryboard = new StoryboardView(*m_pModel, page);
-            m_pStoryboard->onChanged = [this] { Changed(); };
-            pageLayout->addWidget(m_pStoryboard, 1);
-        }
-        m_Bars[tab] = new QScrollBar(Qt::Horizontal, page);
-        m_Bars[tab]->setRange(0, kScrollMax);
-        connect(m_Bars[tab], &QScrollBar::valueChanged, this, [this](int value) {
-            const int first = m_pModel->m_nFirstFrame;
-            if (value == first + 1)
-                m_pModel->HScroll(ScrollCode::LineRight);
-            else if (value == first - 1)
-                m_pModel->HScroll(ScrollCode::LineLeft);
-            else
-                m_pModel->HScroll(ScrollCode::ThumbTrack, value);
-            SyncScrollBars();
-        });
-        pageLayout->addWidget(m_Bars[tab]);
-        m_pTabs->addTab(page, QString::fromUtf8(kPageTitles[tab]));
-    }
+    layout->setSpacing(0);
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabBar(this);
+    m_pTabs->setObjectName("tabs");
+    m_pTabs->setExpanding(false);
+    for (const char* title : kPageTitles) m_pTabs->addTab(QString::fromUtf8(title));
+    tabRow->addWidget(m_pTabs);
+    tabRow->addStretch(1);
+    // The collapse button keeps its place at the right edge, beside the tabs.
+    m_pCollapse = new QToolButton(this);
+    m_pCollapse->setObjectName("collapse");
+    m_pCollapse->setText(QStringLiteral("_"));
+    m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
+    tabRow->addWidget(m_pCollapse);
+    layout->addLayout(tabRow);
+    // The display area under the tabs: every page takes its place and size.
+    m_pPlaceholder = new QWidget(this);
+    m_pPlaceholder->setObjectName("pageArea");
+    m_pPlaceholder->installEventFilter(this);
+    layout->addWidget(m_pPlaceholder, 1);
+    for (int pageId : kPageOrder) AddPage(pageId);
     m_pModel->hooks.invalidatePages = [this] {
         for (ScoreListView* v : m_Lists) v->viewport()->update();
         m_pStoryboard->update();
@@ -423,21 +413,75 @@ ScoreDialog::ScoreDialog(editor::EditorContext& frame, QWidget* parent)
                                                                      : 0;
         if (menuCommand) m_pModel->Frame().Commands().Effects().OpenDialog(menuCommand, shape);
     };
-    // The collapse button keeps its place at the right edge, beside the tabs.
-    m_pCollapse = new QToolButton(m_pTabs);
-    m_pCollapse->setObjectName("collapse");
-    m_pCollapse->setText(QStringLiteral("_"));
-    m_pCollapse->setToolTip(QStringLiteral("Collapse to Title Bar"));
-    m_pTabs->setCornerWidget(m_pCollapse, Qt::TopRightCorner);
     connect(m_pCollapse, &QToolButton::clicked, this, [this] { CollapseToTitleBar(); });
     m_pTitleBar = new PaneTitleBar(*this, "Score/Timeline", parent);
-    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab < 0 || tab >= 4) return;
         m_pModel->SelectTab(tab);
+        SelectScorePage(kPageOrder[tab]);
         setWindowTitle(QString::fromUtf8(m_pModel->Title()));
     });
+    SelectScorePage(kPageOrder[0]);
     setWindowTitle(QString::fromUtf8(m_pModel->Title()));
     resize(640, 300);
     m_pModel->RefreshAll();
+}
+
+DialogBase* ScoreDialog::CreatePage(int pageId) {
+    int tab = 0;
+    while (tab < 4 && kPageOrder[tab] != pageId) ++tab;
+    if (tab == 4) return nullptr;
+    auto* page = new DialogBase;
+    page->setObjectName(QStringLiteral("page%1").arg(pageId));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(2, 2, 2, 2);
+    pageLayout->setSpacing(1);
+    pageLayout->addWidget(MakeButtons(tab, page));
+    auto* ruler = new CFrameRulerButton(*m_pModel, pageId, page);
+    ruler->onChanged = [this] { Changed(); };
+    pageLayout->addWidget(ruler);
+    SelectionScoreList* lists[3] = {&m_pModel->SelectionList(), &m_pModel->EffectList(), &m_pModel->ActionList()};
+    if (tab < 3) {
+        m_Lists[tab] = new ScoreListView(*m_pModel, *lists[tab], pageId, page);
+        m_Lists[tab]->onChanged = [this] { Changed(); };
+        pageLayout->addWidget(m_Lists[tab], 1);
+    } else {
+        m_pStoryboard = new StoryboardView(*m_pModel, page);
+        m_pStoryboard->onChanged = [this] { Changed(); };
+        pageLayout->addWidget(m_pStoryboard, 1);
+    }
+    m_Bars[tab] = new QScrollBar(Qt::Horizontal, page);
+    m_Bars[tab]->setRange(0, kScrollMax);
+    connect(m_Bars[tab], &QScrollBar::valueChanged, this, [this](int value) {
+        const int first = m_pModel->m_nFirstFrame;
+        if (value == first + 1)
+            m_pModel->HScroll(ScrollCode::LineRight);
+        else if (value == first - 1)
+            m_pModel->HScroll(ScrollCode::LineLeft);
+        else
+            m_pModel->HScroll(ScrollCode::ThumbTrack, value);
+        SyncScrollBars();
+    });
+    pageLayout->addWidget(m_Bars[tab]);
+    m_Pages[tab] = page;
+    return page;
+}
+
+DialogBase* ScoreDialog::Page(int tab) const { return tab >= 0 && tab < 4 ? m_Pages[tab] : nullptr; }
+
+void ScoreDialog::SelectScorePage(int pageId) {
+    SelectPage(pageId);
+    if (HostedPage* shown = FindPage(pageId); shown && shown->page) shown->page->raise();
+}
+
+void ScoreDialog::PlacePages() {
+    for (DialogBase* page : m_Pages)
+        if (page) page->setGeometry(m_pPlaceholder->geometry());
+}
+
+bool ScoreDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pPlaceholder && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) PlacePages();
+    return ResizablePageDialog::eventFilter(watched, event);
 }
 
 ScoreDialog::~ScoreDialog() {
@@ -446,16 +490,9 @@ ScoreDialog::~ScoreDialog() {
 }
 
 void ScoreDialog::ShowAtStoredPlace() {
-    // The size it opens at is the smallest it may get; the remembered size comes back.
-    setMinimumSize(size());
-    if (m_pProfile) {
-        const int cx = m_pProfile->GetProfileInt(kSizeSection, "CX", 0);
-        const int cy = m_pProfile->GetProfileInt(kSizeSection, "CY", 0);
-        if (cx > 0 && cy > 0) resize(std::max(cx, minimumWidth()), std::max(cy, minimumHeight()));
-    }
+    // Shown, the window takes back its remembered size (never smaller than it opens at).
     const app::CFunApp& app = m_pModel->Frame().App();
     ShowOnScreen(*this, app.m_nXScoreDlg, app.m_nYScoreDlg + 24);
-    m_bResized = false;
     m_pModel->m_bTrackMove = true;
 }
 
@@ -464,18 +501,12 @@ void ScoreDialog::ShowPage(int pageId) {
         if (kPageOrder[tab] == pageId) m_pTabs->setCurrentIndex(tab);
 }
 
-void ScoreDialog::SaveSize() {
-    if (!m_pProfile || !m_bResized) return;
-    m_pProfile->WriteProfileInt(kSizeSection, "CX", width());
-    m_pProfile->WriteProfileInt(kSizeSection, "CY", height());
-}
-
 void ScoreDialog::CollapseToTitleBar() {
     if (m_pTitleBar) m_pTitleBar->Collapse();
 }
 
 void ScoreDialog::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+    ResizablePageDialog::moveEvent(event);
     if (isVisible()) m_pModel->OnMoved(x(), y());
 }
 
@@ -483,8 +514,7 @@ void ScoreDialog::resizeEvent(QResizeEvent* event) {
     // A minimised window is left as it is.
     if (isMinimized()) return;
     if (m_pModel->Frame().App().m_bTraceTimelineResize) m_pModel->TraceResize(app::TraceLogPath());
-    QWidget::resizeEvent(event);
-    if (m_pModel->m_bTrackMove && event->oldSize().isValid()) m_bResized = true;
+    ResizablePageDialog::resizeEvent(event);
 }
 
 QWidget* ScoreDialog::MakeButtons(int tab, QWidget* page) {
@@ -573,6 +603,16 @@ void ScoreDialog::RefreshFromFrame() {
     if (stale.shapeRows || stale.effectRows) m_pModel->RefreshShapeRows();
     if (stale.actionRows) m_pModel->RefreshActionSoundRows();
     m_pModel->RefreshCurrentFrameMarks();
+}
+
+void ScoreDialog::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const int step = event->key() == Qt::Key_Backtab ? 3 : 1;
+        m_pTabs->setCurrentIndex((m_pTabs->currentIndex() + step) % 4);
+        return;
+    }
+    ResizablePageDialog::keyPressEvent(event);
 }
 
 void ScoreDialog::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The Score/Timeline tool window: four tabs (shapes, effects, actions and sounds, storyboard)
-// over the Qt-free score (editor/score). Each row list is a scroll area that shows what the
-// list paints on a raster canvas and hands its mouse events to the list; each page's horizontal
-// bar scrolls all four pages together.
+// over the Qt-free score (editor/score). It is a resizable page host: each tab's page is made
+// on demand at the display area under the tabs, and the window's size comes back from the
+// profile. Each row list is a scroll area that shows what the list paints on a raster canvas and
+// hands its mouse events to the list; each page's horizontal bar scrolls all four pages together.
 
 #include <QAbstractScrollArea>
 #include <QWidget>
@@ -13,15 +14,12 @@
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "ui/dialogs/preview_button.h"
+#include "ui/widgets/dialog_base.h"
 #include "ui/widgets/latching_buttons.h"
 
 class QScrollBar;
-class QTabWidget;
+class QTabBar;
 class QToolButton;
-
-namespace glim::platform {
-class AppProfile;
-}
 
 namespace glim::editor {
 class EditorContext;
@@ -100,14 +98,17 @@ private:
     editor::score::ScoreWindow& m_Score;
 };
 
-class ScoreDialog : public QWidget {
+class ScoreDialog : public ResizablePageDialog {
     Q_OBJECT
 public:
-    ScoreDialog(editor::EditorContext& frame, QWidget* parent);
+    // `profile` remembers the window's size from one run to the next (may be null).
+    ScoreDialog(editor::EditorContext& frame, platform::AppProfile* profile, QWidget* parent);
     ~ScoreDialog() override;
 
     editor::score::ScoreWindow& Model() { return *m_pModel; }
-    QTabWidget* Tabs() const { return m_pTabs; }
+    QTabBar* Tabs() const { return m_pTabs; }
+    // The page of a tab (0..3), made when the window was.
+    DialogBase* Page(int tab) const;
     ScoreListView* ListView(int tab) const { return tab >= 0 && tab < 3 ? m_Lists[tab] : nullptr; }
     StoryboardView* Storyboard() const { return m_pStoryboard; }
     QScrollBar* ScrollBar(int tab) const { return tab >= 0 && tab < 4 ? m_Bars[tab] : nullptr; }
@@ -116,25 +117,34 @@ public:
     // The main window refreshes its view and bars after the score changed the model.
     std::function<void()> onChanged;
 
-    // The profile that remembers the window's size from one run to the next (may be null).
-    void SetProfile(platform::AppProfile* profile) { m_pProfile = profile; }
     // Opens the window at the application's stored place, inside the screen's work area.
     void ShowAtStoredPlace();
     // Shows the page of a template id (one of the four; any other leaves the page as it is).
     void ShowPage(int pageId);
-    // Keeps the window's size in the profile when the user resized it.
-    void SaveSize();
     // Hides the window and shows the title bar in its place, right edges and tops together.
     void CollapseToTitleBar();
     PaneTitleBar* TitleBar() const { return m_pTitleBar; }
     QToolButton* CollapseButton() const { return m_pCollapse; }
 
+    // The score closes only through its command: Enter and Escape leave it open.
+    void accept() override {}
+    void reject() override {}
+
 protected:
+    DialogBase* CreatePage(int pageId) override;
+    void OnPageChanged(int, bool) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Tab shows the next page, Ctrl+Shift+Tab the one before.
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the page and puts it over its siblings.
+    void SelectScorePage(int pageId);
+    // Gives every page the display area's place and size.
+    void PlacePages();
     void SyncScrollBars();
     void Changed();
     // The page's buttons and the menus they open.
@@ -143,14 +153,14 @@ private:
     void PopupMenu(const std::vector<editor::score::ScoreMenuItem>& items, int pageId, QWidget* below);
 
     std::unique_ptr<editor::score::ScoreWindow> m_pModel;
-    QTabWidget* m_pTabs = nullptr;
+    platform::AppProfile* m_pProfile;
+    QTabBar* m_pTabs = nullptr;
+    DialogBase* m_Pages[4] = {nullptr, nullptr, nullptr, nullptr};
     ScoreListView* m_Lists[3] = {nullptr, nullptr, nullptr};
     StoryboardView* m_pStoryboard = nullptr;
     QScrollBar* m_Bars[4] = {nullptr, nullptr, nullptr, nullptr};
     QToolButton* m_pCollapse = nullptr;
     PaneTitleBar* m_pTitleBar = nullptr;
-    platform::AppProfile* m_pProfile = nullptr;
-    bool m_bResized = false;
 };
 
 }  // namespace glim::ui

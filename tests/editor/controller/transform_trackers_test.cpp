@@ -17,6 +17,7 @@
 #include "editor/tools/trackers/numeric_transform.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "editor/tools/trackers/tracker_set.h"
+#include "kinds/component/component.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/fun_movie.h"
@@ -394,6 +395,59 @@ TEST_F(TransformTrackersTest, ScalingOnlyTextFieldsReachesTheSameFieldsInEveryKe
         EXPECT_TRUE(doc->GetKeyFrame(0)->GetShape(1)->IsSelected());
         EXPECT_EQ(doc->GetKeyFrame(3)->GetShape(1)->IsSelected(), scope == kScopeAllFrames);
         controller.SetDocument(nullptr);
+    }
+}
+
+// A component keeps one place and size in every key frame: a stretch in this frame's scope gives
+// every key frame's state the current frame's new box, as one undo step.
+TEST_F(TransformTrackersTest, StretchingAComponentSizesItAlikeInEveryKeyFrame) {
+    SetUpFrames({RectF{300, 300, 310, 310}, RectF{300, 300, 310, 310}, RectF{300, 300, 310, 310}});
+    auto owned = std::make_unique<CShapePushButton>("Button1");
+    CShapePushButton* button = owned.get();
+    doc->GetCurrentMovie()->AddShapeParent(std::move(owned));
+    for (int k = 0; k < 3; ++k) {
+        CKeyFrame* kf = doc->GetKeyFrame(k);
+        kf->GetShape(0)->Deselect();
+        auto state = std::make_unique<CPushButtonByFrame>(button);
+        state->SetPosition({50.0f + 40 * k, 60.0f});
+        state->SetWidth(100);
+        state->SetHeight(20);
+        std::unique_ptr<ShapeByFrame> owned_state = std::move(state);
+        kf->AddShapeNoUndo(owned_state, doc.get());
+    }
+    doc->GetKeyFrame(0)->GetShape(1)->Select();
+    controller.Selection().UpdateSelectionFlags();
+    controller.SetSelectionScope(kScopeThisFrame);
+    controller.m_bAskOtherFrames = true;
+    auto* scale = dynamic_cast<ScaleTracker*>(Arm(ScaleTracker::kId));
+    ASSERT_NE(scale, nullptr);
+    std::vector<int> statesBefore;
+    for (int k = 0; k < 3; ++k) statesBefore.push_back(doc->GetKeyFrame(k)->GetStateCount());
+    // The right edge 100 to the right: twice as wide.
+    const PointI right = Centre(scale->Handles()[3]);
+    Drag(*scale, right, {PointI{right.x + 100, right.y}});
+    const auto stateIn = [this](int k) -> const CComponentByFrame& {
+        return dynamic_cast<const CComponentByFrame&>(*doc->GetKeyFrame(k)->GetShape(1));
+    };
+    const CComponentByFrame& first = stateIn(0);
+    EXPECT_FLOAT_EQ(first.GetWidth(), 200.0f);
+    EXPECT_FLOAT_EQ(first.GetHeight(), 20.0f);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(stateIn(k).GetWidth(), first.GetWidth());
+        EXPECT_FLOAT_EQ(stateIn(k).GetHeight(), first.GetHeight());
+        EXPECT_FLOAT_EQ(stateIn(k).Position().x, first.Position().x);
+        EXPECT_FLOAT_EQ(stateIn(k).Position().y, first.Position().y);
+        EXPECT_EQ(doc->GetKeyFrame(k)->GetStateCount(), statesBefore[static_cast<std::size_t>(k)] + 1);
+    }
+    EXPECT_TRUE(m_host.Messages().empty()) << "no question";
+
+    // One undo takes every frame back to its own place and size.
+    doc->GetCurrentMovie()->Undo(0);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(stateIn(k).GetWidth(), 100.0f);
+        EXPECT_FLOAT_EQ(stateIn(k).Position().x, 50.0f + 40 * k);
     }
 }
 

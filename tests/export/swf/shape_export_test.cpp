@@ -19,6 +19,13 @@ namespace {
 
 TwipsPoint P(int x, int y) { return TwipsPoint{Twips(x), Twips(y)}; }
 
+// The definition a state's kind makes of it, with the line as wide as the border is thick.
+ShapeDefinition ShapeDefinitionFromState(const ShapeByFrame& state, uint16_t id, const ShapeStateExport& how) {
+    ShapeDefinition def;
+    swf::ShapeDefinitionFromState(def, state, id, how, static_cast<double>(state.GetBorderThickness()));
+    return def;
+}
+
 // The end points of the records (moves and edges) in order.
 std::vector<TwipsPoint> Points(const ShapeDefinition& d) {
     std::vector<TwipsPoint> out;

@@ -79,7 +79,7 @@ inline KindEntry TestVertexKindEntry() {
     entry.kind = &kTestVertexKind;
     entry.defineSwf = [](const ShapeByFrame& state, std::uint16_t id, const ShapeStateExport& how,
                          ShapeDefinition& out) {
-        ShapeDefinitionFromState(out, state, id, how);
+        ShapeDefinitionFromState(out, state, id, how, static_cast<double>(state.GetBorderThickness()));
         return true;
     };
     return entry;

@@ -167,7 +167,10 @@ TEST(TextExport, LinesGoDownByTheLineHeightAndEmptyLinesLeaveNoRecord) {
     EXPECT_EQ(d.bounds.yMax.value, b.yMax + 80);
 }
 
-TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
+// Aligned lines start by their advances, the box being the widest line's advances: a line that
+// ends in a letter without an outline (advance 12) is 12 narrower by its outline than by its
+// advances, and starts where its advances put it.
+TEST(TextExport, AlignedLinesStartByTheirAdvances) {
     BoxFont f;
     struct Case {
         int alignment;
@@ -176,7 +179,7 @@ TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
     for (const Case& c : cases) {
         auto t = f.Text("A B A\r\nAAAAAAAAAA");
         t->SetAlignment(c.alignment);
-        const auto starts = t->LineStarts();
+        const auto starts = t->LineStartsByAdvances(t->LaidOutText());
         swf::TextDefinition d;
         ASSERT_TRUE(TextDefinitionOf(*t, {}, d));
         ASSERT_EQ(d.records.size(), static_cast<size_t>(c.recordsOfFirstLine + 1)) << c.alignment;
@@ -190,6 +193,16 @@ TEST(TextExport, AlignedLinesStartWhereTheTextDrawsThem) {
             EXPECT_EQ(d.records[2].x, 700 + 200 + 500 + 200 + 2 * extra);
             EXPECT_EQ(d.records[1].y, 0);
         }
+    }
+    // Advances: "AB-" 35 + 25 + 12, "AAAA" 4 x 35; the outlines end 12 and 5 earlier.
+    for (const auto& [alignment, first] : {std::pair{kAlignRight, (140 - 72) * 20}, std::pair{kAlignCentre, 68 * 10}}) {
+        auto t = f.Text("AB-\r\nAAAA");
+        t->SetAlignment(alignment);
+        swf::TextDefinition d;
+        ASSERT_TRUE(TextDefinitionOf(*t, {}, d));
+        ASSERT_EQ(d.records.size(), 2u);
+        EXPECT_EQ(d.records[0].x, first) << alignment;
+        EXPECT_EQ(d.records[1].x, 0) << alignment;
     }
 }
 

@@ -53,19 +53,21 @@ void SetEdgeFactors(TransformParams& f, const EdgeOffsets& o, float width, float
     f.fb = scale * static_cast<float>(o.bottom) / height;
 }
 
-// Whether the selected shapes of the key frame are text fields: none, all or some.
+// Whether the selected shapes of the key frame are of a kind (text fields, components): none, all
+// or some.
 enum class TextFieldMix { None, All, Mixed };
-TextFieldMix SelectedTextFields(const CKeyFrame& kf) {
-    bool text = false, other = false;
+TextFieldMix SelectedOfKind(const CKeyFrame& kf, KindTrait trait) {
+    bool of = false, other = false;
     for (int i = 0; i < kf.GetShapeCount(); ++i) {
         const ShapeByFrame* s = kf.GetShape(i);
         if (!s || !s->IsSelectedAndEditable()) continue;
-        const bool field = s->GetShapeParent() && s->GetShapeParent()->Is(KindTrait::TextField);
-        (field ? text : other) = true;
+        const bool match = s->GetShapeParent() && s->GetShapeParent()->Is(trait);
+        (match ? of : other) = true;
     }
-    if (!text) return TextFieldMix::None;
+    if (!of) return TextFieldMix::None;
     return other ? TextFieldMix::Mixed : TextFieldMix::All;
 }
+TextFieldMix SelectedTextFields(const CKeyFrame& kf) { return SelectedOfKind(kf, KindTrait::TextField); }
 
 }  // namespace
 
@@ -275,7 +277,12 @@ void ScaleTracker::OnButtonUp(unsigned, int x, int y) {
     if (!ReleaseStarts()) return;
     const CKeyFrame* kf = KeyFrame();
     const TextFieldMix mix = (Kind() == TransformKind::Scale && kf) ? SelectedTextFields(*kf) : TextFieldMix::None;
-    if (mix == TextFieldMix::None) {
+    const bool components = Kind() == TransformKind::Scale && kf && !PointsSelected() &&
+                            SelectedOfKind(*kf, KindTrait::Component) == TextFieldMix::All;
+    if (components && Movie() && m_Owner.Document()) {
+        FrameRangeState range = TrackerRangeState(m_Owner);
+        ApplyStretchToEveryFrameForComponents(*Movie(), *m_Owner.Document(), range, m_Factors, StageBox());
+    } else if (mix == TextFieldMix::None) {
         CarryToOtherFrames(Kind(), m_Factors);
     } else if (mix == TextFieldMix::All && Movie() && m_Owner.Document()) {
         FrameRangeState range = TrackerRangeState(m_Owner);

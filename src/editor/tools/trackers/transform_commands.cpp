@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kinds/component/component.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/fun_movie.h"
@@ -256,6 +257,31 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
         ++changed;
     }
     if (!allFrames) MarkCurrentFrameShapes(movie);
+    return changed;
+}
+
+int ApplyStretchToEveryFrameForComponents(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
+                                          const TransformParams& p, const SelectionBox& box) {
+    CKeyFrame* current = movie.GetKeyFrame(state.currentFrame);
+    if (!current) return 0;
+    const int id = doc.NextObjectId();
+    current->SetCurrentStateKind(1);
+    current->SetCurrentStateValue(id);
+    const std::string undoName = TransformUndoName(TransformKind::Scale);
+    int changed = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CKeyFrame* kf = movie.GetKeyFrame(i);
+        if (!kf || kf == current) continue;
+        kf->PushState(1, undoName, id, doc);
+        ++changed;
+    }
+    current->ForEachWithPrevious([&](ShapeByFrame& cur, const ShapeByFrame& old) {
+        auto* component = dynamic_cast<CComponentByFrame*>(&cur);
+        const auto* start = dynamic_cast<const CComponentByFrame*>(&old);
+        if (component && start)
+            component->StretchComponent(movie, *start, false, box.left, box.right, box.top, box.bottom, p.fl, p.fr,
+                                        p.ft, p.fb);
+    });
     return changed;
 }
 

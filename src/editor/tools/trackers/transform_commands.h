@@ -94,4 +94,12 @@ int ApplyToOtherFramesForTextFields(CFunMovie& movie, MovieContext& doc, FrameRa
                                     const ArrangeView& view, const TransformParams& p,
                                     const TransformFrameView& frameView);
 
+// The end of a scale whose selection holds only components: a component keeps one place and size
+// in every key frame, so the stretch of the current key frame's components, from the states the
+// drag began with over `box`, is given to the component's state in every key frame of the movie,
+// whatever the frame scope and without a question. Every other key frame takes a state of the
+// same undo step first. The number of other frames.
+int ApplyStretchToEveryFrameForComponents(CFunMovie& movie, MovieContext& doc, FrameRangeState& state,
+                                          const TransformParams& p, const SelectionBox& box);
+
 }  // namespace glim::editor
