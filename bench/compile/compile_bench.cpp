@@ -137,16 +137,16 @@ void BM_CompileFreshHeap(benchmark::State& state) {
 // time it waited for the device to flush the file. The parent times the whole child, start to
 // exit.
 //
-// The peer is the libming library's compiler (its makeswf program) on the same script, which
-// Debian's current release no longer carries: its figures were measured outside this benchmark,
-// on a machine of the same kind, as a whole process that reads the script file and writes the
-// movie: a peak resident memory of 19.1 MiB, and a time of 163 ms (derived from the same
-// measurements: a warm compile of this script at 1.5M lines/s took 0.41 of it). Targets: peak
-// resident memory at most 1.5 x the peer's; the first compile's whole process at most 0.5 x the
-// peer's time, and its heap peak at most 30 MiB.
+// The peer is the libming library's compiler (its makeswf program), which Debian's current release
+// no longer carries, so this benchmark does not run it: its figures are measurements of makeswf on
+// this benchmark's own script (GenerateScript(kLines), as ScriptFile writes it), on
+// this benchmark's machine, as a whole process that reads the script file and writes the movie:
+// 185 to 188 ms, and a peak resident memory of 14.5 MiB. The ratios take the faster time, 185 ms.
+// Targets: peak resident memory at most 1.5 x the peer's; the first compile's whole process at
+// most 0.5 x the peer's time, and its heap peak at most 30 MiB.
 constexpr double kFirstPeakTargetMiB = 30;
-constexpr double kPeerResidentMiB = 19.1;
-constexpr double kPeerSeconds = 0.163;
+constexpr double kPeerResidentMiB = 14.5;
+constexpr double kPeerSeconds = 0.185;
 
 std::string ScriptFile(int lines) {
     const std::filesystem::path path =

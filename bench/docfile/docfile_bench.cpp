@@ -16,6 +16,7 @@
 
 #include "../support/bench_document.h"
 #include "../support/bench_heap.h"
+#include "../support/bench_load.h"
 #include "../support/bench_memory.h"
 #include "../support/bench_movie.h"
 #include "../support/bench_open.h"
@@ -129,10 +130,10 @@ void BM_OpenDocument(benchmark::State& state) {
     state.counters["text_MB"] = text / 1e6;
     bench::Spread(bench::RunRatios(open, gzip)).Report(state, "x_gzip_dc");
     state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
-    state.counters["heap_peak_MB"] = figures.heapPeak / 1048576.0;
-    state.counters["pool_MB"] = figures.poolBytes / 1048576.0;
+    state.counters["heap_peak_MiB"] = figures.heapPeak / 1048576.0;
+    state.counters["pool_MiB"] = figures.poolBytes / 1048576.0;
     state.counters["allocations"] = figures.allocations;
-    state.counters["peak_resident_MB"] = figures.peakRss / 1048576.0;
+    state.counters["peak_resident_MiB"] = figures.peakRss / 1048576.0;
 }
 
 // "gzip -dc" of the file, its output thrown away: its wall time and its processor time (user and
@@ -154,10 +155,12 @@ PeerRun GzipDecompressed(const std::filesystem::path& file) {
 // A first open in a fresh process of a document of 2 MB, 9 MB or 30 MB of text, as a user meets it:
 // the whole process (start, open, close, exit) against "gzip -dc" of the same file, each pair run
 // in the same iteration, in wall time (process_x_gzip_dc) and in processor time, user and system
-// (process_x_gzip_dc_cpu): the median of the pairs' ratios with the lowest and highest (target: at
-// most 2 in both). The peak of the C heap and the pool's pages over the text's size (target: at
-// most 3), and the process's peak resident memory (for 2 MB at most 15 MB in all).
+// (process_x_gzip_dc_cpu): the median of the pairs' ratios with the lowest and highest (targets:
+// at most 1.5, 1.2 and 1.1 for the three sizes), and the machine's load (`load`, measured figures
+// want it under 2). The peak of the C heap and the pool's pages over the text's size (target: at
+// most 3), and the process's peak resident memory (for 2 MB at most 15 MiB in all).
 void BM_FirstOpenSized(benchmark::State& state) {
+    const double load = bench::LoadAverage();
     const Files& f = FilesOf(state.range(0) == 2 ? kSmall : state.range(0) == 9 ? kMiddle : kMedium);
     std::vector<double> process, processCpu, gzip, gzipCpu;
     OpenFigures figures;
@@ -184,13 +187,14 @@ void BM_FirstOpenSized(benchmark::State& state) {
     state.counters["text_MB"] = text / 1e6;
     bench::Spread(bench::RunRatios(process, gzip)).Report(state, "process_x_gzip_dc");
     bench::Spread(bench::RunRatios(processCpu, gzipCpu)).Report(state, "process_x_gzip_dc_cpu");
-    state.counters["process_x_gzip_dc_target"] = 2;
+    state.counters["process_x_gzip_dc_target"] = state.range(0) == 2 ? 1.5 : state.range(0) == 9 ? 1.2 : 1.1;
     state.counters["process_ms"] = 1e3 * bench::Median(process);
     state.counters["gzip_dc_ms"] = 1e3 * bench::Median(gzip);
     state.counters["peak_heap_x_text"] = (figures.heapPeak + figures.poolBytes) / text;
     state.counters["peak_heap_x_text_target"] = 3;
-    state.counters["peak_resident_MB"] = peakRss / 1048576.0;
-    if (state.range(0) == 2) state.counters["peak_resident_MB_target"] = 15;
+    state.counters["peak_resident_MiB"] = peakRss / 1048576.0;
+    if (state.range(0) == 2) state.counters["peak_resident_MiB_target"] = 15;
+    bench::ReportLoad(state, load);
 }
 
 // How a first open grows with the key frames (x4): the child's processor time in the program and
@@ -277,7 +281,7 @@ void BM_SaveDocument(benchmark::State& state) {
     }
     bench::Spread(bench::RunRatios(save, gzip)).Report(state, "x_gzip_c");
     state.counters["peak_heap_x_text"] = (peak + pool) / static_cast<double>(f.textBytes);
-    state.counters["peak_resident_MB"] = static_cast<double>(peakRssKb) / 1024.0;
+    state.counters["peak_resident_MiB"] = static_cast<double>(peakRssKb) / 1024.0;
 }
 
 void BM_GzipCompress(benchmark::State& state) {

@@ -114,8 +114,8 @@ void BM_NudgeMemory(benchmark::State& state) {
         state.SkipWithError("the resident peak cannot be measured (/proc/self/clear_refs)");
         return;
     }
-    state.counters["copy_MB"] = static_cast<double>(copyKb) / 1024.0;
-    state.counters["nudge_MB"] = static_cast<double>(nudgeKb) / 1024.0;
+    state.counters["copy_MiB"] = static_cast<double>(copyKb) / 1024.0;
+    state.counters["nudge_MiB"] = static_cast<double>(nudgeKb) / 1024.0;
     state.counters["x_one_copy"] = static_cast<double>(nudgeKb) / static_cast<double>(copyKb);
 }
 BENCHMARK(BM_NudgeMemory)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,16 +1,17 @@
 #pragma once
 // The export of a document's movie without compression, written to a file by the document's own
 // export (File > Export Movie > As SWF), timed against zlib level 9 compressing its output, each
-// pair in the same iteration: the counter x_zlib9 gives the median of the pairs' ratios of their
-// times (with the lowest and highest), x_zlib9_cpu that of their processor times. `beforeEach`,
-// when given, runs before each export. These exports run in one process, one after another, on a
+// pair in the same iteration: each counter gives the median of the pairs' ratios of their times
+// (with the lowest and highest), x_zlib9_cpu that of their processor times. `beforeEach`, when
+// given, runs before each export. These exports run in one process, one after another, on a
 // movie built in memory: BM_FirstExportAfterOpen times what a user meets, the first export of a
 // process after the document was opened from the disk.
 //
-// The file goes to a folder in memory (/dev/shm) when the machine has one, so that x_zlib9
-// compares the export's work with zlib's: zlib's side writes nothing. The same export written to
-// the disk's temporary folder is timed as well (x_zlib9_disk): it adds the flush that makes the
-// written file durable, which waits on the device and grows with the file, not with the export.
+// What the user waits for is the export written to the disk and flushed there (x_zlib9: the file
+// in the disk's temporary folder, the flush that makes it durable included, which waits on the
+// device and grows with the file, not with the export). The same export is timed with its file
+// in a folder in memory (/dev/shm) when the machine has one (x_zlib9_memory): the export's work
+// against zlib's, whose side writes nothing.
 //
 // EditorAgainstFormatLayer times the user's export (compressed, to a file) against the export
 // library's own path on the same movie: the writer, the movie's body and compression into memory,
@@ -114,11 +115,11 @@ inline void ExportAgainstZlib(benchmark::State& state, Document& doc, const std:
     }
     state.counters["uncompressed_MB"] = static_cast<double>(size) / 1e6;
     state.counters["in_memory_folder"] = MemoryFolder().empty() ? 0 : 1;
-    Spread(RunRatios(exports, zlibs)).Report(state, "x_zlib9");
+    Spread(RunRatios(disks, zlibs)).Report(state, "x_zlib9");
     state.counters["x_zlib9_target"] = 0.5;
-    // The process's first export against the zlib run of its own iteration.
-    state.counters["x_zlib9_first"] = exports.front() / zlibs.front();
-    Spread(RunRatios(disks, zlibs)).Report(state, "x_zlib9_disk");
+    Spread(RunRatios(exports, zlibs)).Report(state, "x_zlib9_memory");
+    // The process's first export (to memory) against the zlib run of its own iteration.
+    state.counters["x_zlib9_memory_first"] = exports.front() / zlibs.front();
     // The same ratio in processor time (the export's own thread, system time included: the file
     // it writes), which the machine's load disturbs less; and the first export's and the last's.
     Spread(RunRatios(exportCpus, zlibCpus)).Report(state, "x_zlib9_cpu");
@@ -197,5 +198,14 @@ bool ExportTextMovieOnce();
 void TextMovieBuilt();
 // Saves the text movie as a document.
 bool SaveTextMovie(const std::string& path);
+// The document saved packed and unpacked into the folder, its movie exported as SWF compressed and
+// uncompressed (`beforeExport` running before each) and its current key frame as SVG, each file
+// named `stem` and its kind; false when one of them failed (output_dump.cpp).
+bool DumpDocument(CFunDoc& doc, const std::string& folder, const std::string& stem,
+                  const std::function<void()>& beforeExport = {});
+// "--dump <folder> <file>...": DumpDocument of each file, opened or imported.
+int DumpOutputs(int argc, char** argv);
+// The text movie's document, built once per process.
+CFunDoc& TextMovieDocument();
 
 }  // namespace glim::bench

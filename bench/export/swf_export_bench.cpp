@@ -2,7 +2,8 @@
 // of 16 points, with all of its frames: a closing key frame ends the last tween, so the last key
 // frame's in-between frames are written too (2,001 frames). The export without compression is
 // measured against zlib level 9 compressing its output, each pair in the same iteration; the
-// counter x_zlib9 gives the ratio (target: at most 0.5). The same movie with media adds 40 event
+// counter x_zlib9 gives the ratio, the export's file written to the disk and flushed as the user
+// waits for it (target: at most 0.5; see export_timing.h). The same movie with media adds 40 event
 // sounds (one-second WAV files, ADPCM-coded) started from its key frames and 20 pictures of 256 x
 // 256 pixels (half of them with alpha), four of them filling shapes, all defined before the first
 // frame.
@@ -30,6 +31,7 @@
 
 #include "../support/bench_clock.h"
 #include "../support/bench_flush.h"
+#include "../support/bench_load.h"
 #include "../support/bench_movie.h"
 #include "../support/bench_spread.h"
 #include "export_timing.h"
@@ -162,8 +164,8 @@ void BM_ExportMovie(benchmark::State& state) {
         }
     }
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
-    state.counters["peak_resident_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
-    state.counters["model_resident_MB"] = static_cast<double>(before) / 1024.0;
+    state.counters["peak_resident_MiB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+    state.counters["model_resident_MiB"] = static_cast<double>(before) / 1024.0;
 }
 
 // zlib level 9 alone, on the uncompressed export.
@@ -238,12 +240,14 @@ int Zlib9OnceInThisProcess(const char* movie) {
 
 // The first export of a fresh process, after the document was opened from the disk, against zlib
 // level 9 compressing that export's output in a fresh process of its own: each run's ratio of the
-// wall times, its median with the lowest and highest (x_zlib9, target: at most 0.5). The export
-// writes its file to the disk's temporary folder as the program does; the device's flushes are
-// left out of x_zlib9 and printed beside (flush_ms; x_zlib9_with_flushes includes them).
-// x_zlib9_cpu is the same ratio in processor time.
+// wall times, its median with the lowest and highest. The export writes its file to the disk's
+// temporary folder as the program does, and the user waits for the device to flush it: x_zlib9
+// counts the flushes (targets: at most 0.2 for the shapes movie, 0.4 for the text movie);
+// x_zlib9_without_flush leaves them out (flush_ms gives them). x_zlib9_cpu is the ratio in
+// processor time; `load` the machine's load (measured figures want it under 2).
 void BM_FirstExportAfterOpen(benchmark::State& state, int which) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const double load = bench::LoadAverage();
     const std::string& document = SavedDocument(which);
     const std::string movie = (platform::PrivateTempFolder() / "first_export.swf").string();
     std::vector<double> exports, exportCpus, flushes, faults, zlibs, zlibCpus;
@@ -268,14 +272,15 @@ void BM_FirstExportAfterOpen(benchmark::State& state, int which) {
     std::vector<double> withFlushes;
     for (size_t i = 0; i < exports.size(); ++i) withFlushes.push_back(exports[i] + flushes[i]);
     state.counters["uncompressed_MB"] = static_cast<double>(std::filesystem::file_size(movie)) / 1e6;
-    bench::Spread(bench::RunRatios(exports, zlibs)).Report(state, "x_zlib9");
-    state.counters["x_zlib9_target"] = 0.5;
-    bench::Spread(bench::RunRatios(withFlushes, zlibs)).Report(state, "x_zlib9_with_flushes");
+    bench::Spread(bench::RunRatios(withFlushes, zlibs)).Report(state, "x_zlib9");
+    state.counters["x_zlib9_target"] = which == 0 ? 0.2 : 0.4;
+    bench::Spread(bench::RunRatios(exports, zlibs)).Report(state, "x_zlib9_without_flush");
     bench::Spread(bench::RunRatios(exportCpus, zlibCpus)).Report(state, "x_zlib9_cpu");
     state.counters["export_ms"] = 1e3 * bench::Median(exports);
     state.counters["flush_ms"] = 1e3 * bench::Median(flushes);
     state.counters["zlib9_ms"] = 1e3 * bench::Median(zlibs);
     state.counters["export_faults"] = bench::Median(faults);
+    bench::ReportLoad(state, load);
 }
 
 BENCHMARK_CAPTURE(BM_FirstExportAfterOpen, shapes, 0)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
@@ -295,7 +300,9 @@ BENCHMARK(BM_EditorPathMedia)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 // profiler; "--profile-text <times>" the same for the text movie.
 // "--write <file>", "--write-media <file>", "--write-text <file>": the compressed export of the
 // movie, the movie with media or the text movie written to a file, to compare two builds' output;
-// "--export-document <document> <file>" the same for a saved document. "--steps-text <times>":
+// "--export-document <document> <file>" the same for a saved document. "--dump <folder> <file>..."
+// and "--dump-movies <folder>": what is saved and exported of files or of these movies
+// (output_dump.cpp). "--steps-text <times>":
 // each export of the text movie timed on its own, the first of the process first.
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--export-once") return ExportOnceInThisProcess(argv[2], argv[3]);
@@ -314,6 +321,17 @@ int main(int argc, char** argv) {
         ClearMediaIds(m.movie);
         m.doc.m_Settings.m_bCompress = true;
         return m.doc.Export(argv[2]) ? 0 : 1;
+    }
+    if (argc >= 3 && std::string(argv[1]) == "--dump") return bench::DumpOutputs(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--dump-movies") {
+        GeneratedMediaMovie& media = MediaMovie();
+        CFunDoc& text = bench::TextMovieDocument();
+        const bool ok = bench::DumpDocument(Movie().doc, argv[2], "shapes") &&
+                        bench::DumpDocument(media.doc, argv[2], "media", [&] { ClearMediaIds(media.movie); }) &&
+                        bench::DumpDocument(text, argv[2], "text", [&] {
+                            for (auto& f : text.GetMainMovie()->m_ShapeFonts) f->m_nSwfId = -1;
+                        });
+        return ok ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-text") return bench::WriteTextMovie(argv[2]) ? 0 : 1;
     if (argc == 4 && std::string(argv[1]) == "--export-document") {

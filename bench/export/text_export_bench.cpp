@@ -1,7 +1,8 @@
 // Exporting a movie of static text: 200 key frames, each with 20 texts of 40 characters in one
 // font of DejaVu Sans outlines, a new text in every key frame (4,000 DefineText2 tags and the
 // font). As for shapes, the export without compression is measured against zlib level 9
-// compressing its output; the counter x_zlib9 gives the ratio (target: at most 0.5).
+// compressing its output; the counter x_zlib9 gives the ratio, the flush of the written file
+// included (target: at most 0.5; see export_timing.h).
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,8 @@ bool glim::bench::WriteTextMovie(const std::string& path) {
 }
 
 void glim::bench::TextMovieBuilt() { Movie(); }
+
+glim::CFunDoc& glim::bench::TextMovieDocument() { return Movie().doc; }
 
 bool glim::bench::SaveTextMovie(const std::string& path) { return Movie().doc.Save(path); }
 

@@ -385,7 +385,7 @@ int OpenAndSay(const char* path) {
         bench::Document doc(bench::Document::Start::FirstOpen);
         ok = doc.Open(path);
     }
-    std::printf("%s [peak %ld MB]\n", LastMessage(host).c_str(), bench::StatusKb("VmHWM") / 1024);
+    std::printf("%s [peak %ld MiB]\n", LastMessage(host).c_str(), bench::StatusKb("VmHWM") / 1024);
     return ok ? 0 : 1;
 }
 

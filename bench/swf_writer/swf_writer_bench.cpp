@@ -70,7 +70,7 @@ void BM_ExportMovieCompressed(benchmark::State& state) {
     }
     state.counters["uncompressed_MB"] = static_cast<double>(plain) / 1e6;
     state.counters["file_MB"] = static_cast<double>(size) / 1e6;
-    state.counters["peak_resident_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+    state.counters["peak_resident_MiB"] = static_cast<double>(PeakRssKb()) / 1024.0;
 }
 
 void BM_WriteMovieOnly(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -155,7 +156,8 @@ void ComputeFilterFrameSpans(CFunMovie& movie) {
 
 void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
     const auto& frames = FramesOf(movie, altFrames);
-    const FramesHolding held(frames);
+    // Only symbols ask which frames hold them: a movie without any never lists its frames' shapes.
+    std::optional<FramesHolding> held;
     std::vector<size_t> candidates;
     for (const auto& pp : movie.m_ShapeParents) {
         if (!pp) continue;
@@ -170,7 +172,8 @@ void ComputeRotationCentres(CFunMovie& movie, bool altFrames) {
         bool failed = false, found = false, havePrevious = false;
         double pv = 0, py = 0, pz = 0, pw = 0;
         // Only frames next to each other that both hold the parent make a pair.
-        held.Of(&P, candidates);
+        if (!held) held.emplace(frames);
+        held->Of(&P, candidates);
         ShapeByFrame* later = nullptr;
         size_t laterFrame = SIZE_MAX;
         for (size_t c = 0; c + 1 < candidates.size() && !failed; ++c) {

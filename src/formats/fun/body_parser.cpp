@@ -1,5 +1,7 @@
 #include "formats/fun/body_parser.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -75,14 +77,53 @@ std::vector<CFunMovie*> BodyParse::EnclosingMovies() const {
     return movies;
 }
 
+namespace {
+
+// A document's records come in a few kinds over and over (a state, then its vertices one after
+// another): the handlers of the short tags met are kept by the tags' bytes, so that most record
+// lines are told by one comparison instead of a hash and a table's search.
+class RecentTags {
+public:
+    explicit RecentTags(const KindRegistry& tags) : m_tags(tags) {}
+
+    const FunTagHandler* Find(std::string_view line) {
+        if (line.size() > kLongest) return m_tags.FindFunTag(line);
+        const std::uint64_t key = KeyOf(line);
+        Entry& e = m_entries[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
+        if (e.key == key && e.handler) return e.handler;
+        const FunTagHandler* handler = m_tags.FindFunTag(line);
+        if (handler) e = Entry{key, handler};
+        return handler;
+    }
+
+private:
+    // A tag of up to seven bytes and its length in one word: equal words, equal tags.
+    static constexpr std::size_t kLongest = 7;
+    static std::uint64_t KeyOf(std::string_view line) {
+        std::uint64_t key = line.size();
+        for (std::size_t i = 0; i < line.size(); ++i)
+            key |= std::uint64_t{static_cast<unsigned char>(line[i])} << (8 * (i + 1));
+        return key;
+    }
+    struct Entry {
+        std::uint64_t key = 0;
+        const FunTagHandler* handler = nullptr;
+    };
+    static constexpr int kSlotBits = 6;
+    const KindRegistry& m_tags;
+    std::array<Entry, std::size_t{1} << kSlotBits> m_entries{};
+};
+
+}  // namespace
+
 bool ParseBody(FunReader& in, CFunFile& reader) {
     BodyParse parse(in, reader);
     FunDocContext& doc = reader.Doc();
-    const KindRegistry& tags = doc.Kinds();
+    RecentTags tags(doc.Kinds());
     doc.m_Settings.m_strRippleMode.clear();
     std::string_view line;
     while (in.NextLine(line)) {
-        const FunTagHandler* handler = tags.FindFunTag(line);
+        const FunTagHandler* handler = tags.Find(line);
         if (!handler) return in.Fail("unknown tag " + std::string(line));
         if (!(*handler)(parse)) return false;
         if (parse.ended) return true;

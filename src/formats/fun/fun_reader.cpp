@@ -292,51 +292,13 @@ inline bool FunReader::TakeTag(const FunTag& tag, std::string_view className) {
 
 bool FunReader::Expect(const FunTag& tag, std::string_view className) { return TakeTag(tag, className); }
 
-// The tag line is known before it is read: it is compared where it lies, and only the value line
-// is searched for its end, among the first words after the tag line.
-[[gnu::always_inline]] inline bool FunReader::TakeShortPair(const FunTag& tag, std::string_view& value) {
-    const std::size_t n = tag.tag.size();
-    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
-    // Room for the tag, its line end and a first word of the value line.
-    if (held < n + 10) return false;
-    const char* base = m_text.data() + m_pos;
-    if (!tag.Matches(std::string_view(base, n))) return false;
-    std::size_t from = n + 1;  // the value line
-    if (base[n] == '\r') {
-        if (base[n + 1] != '\n') return false;
-        ++from;
-    } else if (base[n] != '\n') {
-        return false;
-    }
-    const char* line = base + from;
-    std::size_t len = 0;
-    if (!detail::LineFeedInWords(line, held - from, 24, len)) return false;
-    m_pos += from + len + 1;
-    if (len > 0 && line[len - 1] == '\r') --len;
-    m_lineNumber += 2;
-    const std::string_view read(line, len);
-    m_line = read;
-    value = read;
-    return true;
-}
-
-[[gnu::always_inline]] inline bool FunReader::TakeTagValue(const FunTag& tag, std::string_view className,
-                                                           std::string_view& value) {
-    if (TakeShortPair(tag, value)) [[likely]]
-        return true;
+bool FunReader::TakeTagValueSearched(const FunTag& tag, std::string_view className, std::string_view& value) {
     if (!TakeTag(tag, className)) return false;
     NextLine(value);
     return true;
 }
 
 namespace {
-
-// Written as %u, read as a signed integer: values above INT_MAX come back through the 64-bit
-// reading so that they survive a round trip.
-unsigned UIntOf(std::string_view line) {
-    const long long v = docfile::ParseInt64Loose(line);
-    return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
-}
 
 double RealOf(std::string_view line) {
     const double v = docfile::ParseRealLoose(line);
@@ -371,43 +333,16 @@ std::string FunReader::ReadString() {
     return std::string(line);
 }
 
-inline bool FunReader::FlagOf(std::string_view line, const FunTag& tag, std::string_view className, bool& value) {
-    const int v = docfile::ParseIntLoose(line);
-    if (v != 0 && v != 1) return BadValue(tag.Shown(), className);
-    value = v == 1;
-    return true;
-}
-
 bool FunReader::ReadFlag(const FunTag& tag, std::string_view className, bool& value) {
     std::string_view line;
     NextLine(line);
     return FlagOf(line, tag, className, value);
 }
 
-inline bool FunReader::IntInOf(std::string_view line, const FunTag& tag, std::string_view className, int lo, int hi,
-                               int& value) {
-    const long long v = docfile::ParseInt64Loose(line);
-    if (v < lo || v > hi) return BadValue(tag.Shown(), className);
-    value = static_cast<int>(v);
-    return true;
-}
-
 bool FunReader::ReadIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value) {
     std::string_view line;
     NextLine(line);
     return IntInOf(line, tag, className, lo, hi, value);
-}
-
-inline bool FunReader::IndexOf(std::string_view line, const FunTag& tag, std::string_view className, int size,
-                               int& value, bool allowNone) {
-    const long long v = docfile::ParseInt64Loose(line);
-    if (v == -1 && allowNone) {
-        value = -1;
-        return true;
-    }
-    if (v < 0 || v >= size) return BadValue(tag.Shown(), className);
-    value = static_cast<int>(v);
-    return true;
 }
 
 bool FunReader::ReadIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone) {
@@ -446,24 +381,6 @@ bool FunReader::ReadFiniteReal(const FunTag& tag, std::string_view className, do
     return true;
 }
 
-bool FunReader::TagInt(const FunTag& tag, std::string_view className, int& value) {
-    std::string_view line;
-    if (!TakeTagValue(tag, className, line)) return false;
-    value = docfile::ParseIntLoose(line);
-    return true;
-}
-
-bool FunReader::TagUInt(const FunTag& tag, std::string_view className, unsigned& value) {
-    std::string_view line;
-    if (!TakeTagValue(tag, className, line)) return false;
-    value = UIntOf(line);
-    return true;
-}
-
-bool FunReader::TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value) {
-    return TagUInt(tag, className, value);
-}
-
 bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& value) {
     std::string_view line;
     if (!TakeTagValue(tag, className, line)) return false;
@@ -471,9 +388,8 @@ bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& v
     return true;
 }
 
-bool FunReader::TagFloat(const FunTag& tag, std::string_view className, float& value, double limit) {
-    std::string_view line;
-    if (!TakeTagValue(tag, className, line)) return false;
+bool FunReader::FloatOf(std::string_view line, const FunTag& tag, std::string_view className, float& value,
+                        double limit) {
     const double v = docfile::ParseRealLoose(line);
     // "nan" and "inf" are no place; a double beyond what a float holds has no float value at all,
     // and one near the float's end may still round up to infinity.
@@ -489,28 +405,6 @@ bool FunReader::TagString(const FunTag& tag, std::string_view className, std::st
     if (!TakeTagValue(tag, className, line)) return false;
     value = std::string(line);
     return true;
-}
-
-bool FunReader::TagFlag(const FunTag& tag, std::string_view className, bool& value) {
-    std::string_view line;
-    return TakeTagValue(tag, className, line) && FlagOf(line, tag, className, value);
-}
-
-bool FunReader::TagFlag(const FunTag& tag, std::string_view className, int& value) {
-    bool b = false;
-    if (!TagFlag(tag, className, b)) return false;
-    value = b ? 1 : 0;
-    return true;
-}
-
-bool FunReader::TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value) {
-    std::string_view line;
-    return TakeTagValue(tag, className, line) && IntInOf(line, tag, className, lo, hi, value);
-}
-
-bool FunReader::TagIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone) {
-    std::string_view line;
-    return TakeTagValue(tag, className, line) && IndexOf(line, tag, className, size, value, allowNone);
 }
 
 bool FunReader::TagCount(const FunTag& tag, std::string_view className, int& value, int max, bool allowNegative) {

@@ -22,6 +22,7 @@
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@
 
 #include "base/text/codepage.h"
 #include "formats/fun/fun_doc_context.h"
+#include "formats/fun/fun_text.h"
 
 namespace glim {
 
@@ -49,7 +51,18 @@ public:
 // A tag a reader expects: the short tag, an optional long synonym that reads
 // the same, and the tag its messages name (the short tag when not given).
 struct FunTag {
-    constexpr FunTag(const char* tagText) : tag(tagText) {}
+    // Tags written where they are read are literals: their lengths are known without a search,
+    // which a read inlined into a long record reader would otherwise make for each tag it reads.
+    template <std::size_t N>
+    constexpr FunTag(const char (&tagText)[N]) : tag(tagText, N - 1) {}
+    template <std::size_t N, std::size_t M>
+    constexpr FunTag(const char (&tagText)[N], const char (&alternative)[M])
+        : tag(tagText, N - 1), alt(alternative, M - 1) {}
+    template <std::size_t N, std::size_t M, std::size_t K>
+    constexpr FunTag(const char (&tagText)[N], const char (&alternative)[M], const char (&shownTag)[K])
+        : tag(tagText, N - 1), alt(alternative, M - 1), shown(shownTag, K - 1) {}
+    template <class Text, std::enable_if_t<std::is_same_v<Text, const char*> || std::is_same_v<Text, char*>, int> = 0>
+    constexpr FunTag(Text tagText) : tag(tagText) {}
     constexpr FunTag(std::string_view tagText, std::string_view alternative = {}, std::string_view shownTag = {})
         : tag(tagText), alt(alternative), shown(shownTag) {}
 
@@ -155,6 +168,10 @@ public:
     bool HasLinesLeft(std::size_t n) const;
     // Reads and drops n lines; false when the text ends first.
     bool SkipLines(int n);
+    // Takes the next `count` lines at once when the text held goes on with exactly `lines` (those
+    // lines with their line ends, as a record nearly always writes them); otherwise false, and
+    // nothing is read.
+    bool TakeExactLines(std::string_view lines, int count);
     // Ends the text: every later read meets its end.
     void Close();
 
@@ -185,18 +202,30 @@ public:
     bool ReadFiniteReal(const FunTag& tag, std::string_view className, double& value);
 
     // ---- tag line followed by its value ----
-    bool TagInt(const FunTag& tag, std::string_view className, int& value);
-    bool TagUInt(const FunTag& tag, std::string_view className, unsigned& value);
-    bool TagColor(const FunTag& tag, std::string_view className, std::uint32_t& value);
+    // The reads of the numbers most records are made of are inline (below): where the tag and a
+    // value of at most three digits lie whole in the text held, they are compared and taken
+    // without a call, the tag being known where it is read. Any other pair takes the calls; the
+    // class name (any text: a literal, a pointer, a string) becomes a string_view only there.
+    template <class ClassName>
+    bool TagInt(const FunTag& tag, const ClassName& className, int& value);
+    template <class ClassName>
+    bool TagUInt(const FunTag& tag, const ClassName& className, unsigned& value);
+    template <class ClassName>
+    bool TagColor(const FunTag& tag, const ClassName& className, std::uint32_t& value);
     bool TagReal(const FunTag& tag, std::string_view className, double& value);
     // A real number for a float field: finite, within -limit .. limit and within
     // what a float holds, else "bad value for <shown> in <className>".
-    bool TagFloat(const FunTag& tag, std::string_view className, float& value, double limit = FLT_MAX);
+    template <class ClassName>
+    bool TagFloat(const FunTag& tag, const ClassName& className, float& value, double limit = FLT_MAX);
     bool TagString(const FunTag& tag, std::string_view className, std::string& value);
-    bool TagFlag(const FunTag& tag, std::string_view className, bool& value);
-    bool TagFlag(const FunTag& tag, std::string_view className, int& value);
-    bool TagIntIn(const FunTag& tag, std::string_view className, int lo, int hi, int& value);
-    bool TagIndex(const FunTag& tag, std::string_view className, int size, int& value, bool allowNone = true);
+    template <class ClassName>
+    bool TagFlag(const FunTag& tag, const ClassName& className, bool& value);
+    template <class ClassName>
+    bool TagFlag(const FunTag& tag, const ClassName& className, int& value);
+    template <class ClassName>
+    bool TagIntIn(const FunTag& tag, const ClassName& className, int lo, int hi, int& value);
+    template <class ClassName>
+    bool TagIndex(const FunTag& tag, const ClassName& className, int size, int& value, bool allowNone = true);
     bool TagCount(const FunTag& tag, std::string_view className, int& value, int max = -1, bool allowNegative = false);
 
     // Multi-line text after its begin tag: the lines up to the end tag (or the
@@ -239,19 +268,37 @@ private:
     bool NextLineSearched(std::string_view& line, std::size_t scanned);
     // Expect, inlined into the reads of a tag and its value.
     bool TakeTag(const FunTag& tag, std::string_view className);
-    // The tag line (as Expect) and the value line after it, of a Tag... read.
-    bool TakeTagValue(const FunTag& tag, std::string_view className, std::string_view& value);
+    // The tag line (as Expect) and the value line after it, of a Tag... read: inline where the pair
+    // lies whole in the text held (TakeShortPair), else through TakeTagValueSearched; the class
+    // name becomes a string_view only there.
+    template <class ClassName>
+    bool TakeTagValue(const FunTag& tag, const ClassName& className, std::string_view& value);
     // Both lines at once, when the tag matches and both lie whole in the first words held, each
     // ended by a line feed: most pairs of a document. Otherwise false, and nothing is read.
     bool TakeShortPair(const FunTag& tag, std::string_view& value);
+    // TakeTagValue for a pair TakeShortPair does not take: the tag line as Expect reads it, then
+    // the value line.
+    bool TakeTagValueSearched(const FunTag& tag, std::string_view className, std::string_view& value);
+    // TagFloat's check of a value that is not a short whole number.
+    bool FloatOf(std::string_view line, const FunTag& tag, std::string_view className, float& value, double limit);
     // ReadTextBlock's lines that are held whole and lie in the text as they are joined (each ended
     // by a carriage return and a line feed, with no other carriage return): taken as they lie, a
     // run of them in one append, up to the first line that is not such a line.
     void TakeJoinedLines(std::string_view endTag, std::string& text, bool& first);
-    // The checked reads of a value line once it is read (ReadFlag and the rest).
-    bool FlagOf(std::string_view line, const FunTag& tag, std::string_view className, bool& value);
-    bool IntInOf(std::string_view line, const FunTag& tag, std::string_view className, int lo, int hi, int& value);
-    bool IndexOf(std::string_view line, const FunTag& tag, std::string_view className, int size, int& value,
+    // Written as %u, read as a signed integer: values above INT_MAX come back through the 64-bit
+    // reading so that they survive a round trip.
+    static unsigned UIntOf(std::string_view line) {
+        const long long v = docfile::ParseInt64Loose(line);
+        return static_cast<unsigned>(static_cast<unsigned long long>(v) & 0xFFFFFFFFULL);
+    }
+    // The checked reads of a value line once it is read (ReadFlag and the rest); the class name
+    // becomes a string_view only for a message.
+    template <class ClassName>
+    bool FlagOf(std::string_view line, const FunTag& tag, const ClassName& className, bool& value);
+    template <class ClassName>
+    bool IntInOf(std::string_view line, const FunTag& tag, const ClassName& className, int lo, int hi, int& value);
+    template <class ClassName>
+    bool IndexOf(std::string_view line, const FunTag& tag, const ClassName& className, int size, int& value,
                  bool allowNone);
     bool CountOf(std::string_view line, const FunTag& tag, std::string_view className, int& value, int max,
                  bool allowNegative);
@@ -293,6 +340,155 @@ inline bool FunReader::NextLine(std::string_view& line) {
     line = read;
     ++m_lineNumber;
     return true;
+}
+
+inline bool FunReader::TakeExactLines(std::string_view lines, int count) {
+    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    if (held < lines.size() || lines.empty() || lines.back() != '\n' ||
+        std::memcmp(m_text.data() + m_pos, lines.data(), lines.size()) != 0)
+        return false;
+    // The last line is the line most recently read.
+    std::size_t end = lines.size() - 1;
+    if (end > 0 && lines[end - 1] == '\r') --end;
+    const std::size_t start = end == 0 ? 0 : lines.rfind('\n', end - 1) + 1;  // 0 for the first line
+    m_line = std::string_view(m_text.data() + m_pos + start, end - start);
+    m_pos += lines.size();
+    m_lineNumber += count;
+    return true;
+}
+
+// The tag line is known before it is read: it is compared where it lies, and only the value line
+// is searched for its end, among the first words after the tag line.
+[[gnu::always_inline]] inline bool FunReader::TakeShortPair(const FunTag& tag, std::string_view& value) {
+    const std::size_t n = tag.tag.size();
+    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    // Room for the tag, its line end and a first word of the value line.
+    if (held < n + 10) return false;
+    const char* base = m_text.data() + m_pos;
+    if (!tag.Matches(std::string_view(base, n))) return false;
+    std::size_t from = n + 1;  // the value line
+    if (base[n] == '\r') {
+        if (base[n + 1] != '\n') return false;
+        ++from;
+    } else if (base[n] != '\n') {
+        return false;
+    }
+    const char* line = base + from;
+    std::size_t len = 0;
+    if (!detail::LineFeedInWords(line, held - from, 24, len)) return false;
+    m_pos += from + len + 1;
+    if (len > 0 && line[len - 1] == '\r') --len;
+    m_lineNumber += 2;
+    const std::string_view read(line, len);
+    m_line = read;
+    value = read;
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::FlagOf(std::string_view line, const FunTag& tag,
+                                                     const ClassName& className, bool& value) {
+    const int v = docfile::ParseIntLoose(line);
+    if (v != 0 && v != 1) return BadValue(tag.Shown(), className);
+    value = v == 1;
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::IntInOf(std::string_view line, const FunTag& tag,
+                                                      const ClassName& className, int lo, int hi, int& value) {
+    const long long v = docfile::ParseInt64Loose(line);
+    if (v < lo || v > hi) return BadValue(tag.Shown(), className);
+    value = static_cast<int>(v);
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::IndexOf(std::string_view line, const FunTag& tag,
+                                                      const ClassName& className, int size, int& value,
+                                                      bool allowNone) {
+    const long long v = docfile::ParseInt64Loose(line);
+    if (v == -1 && allowNone) {
+        value = -1;
+        return true;
+    }
+    if (v < 0 || v >= size) return BadValue(tag.Shown(), className);
+    value = static_cast<int>(v);
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TakeTagValue(const FunTag& tag, const ClassName& className,
+                                                           std::string_view& value) {
+    if (TakeShortPair(tag, value)) [[likely]]
+        return true;
+    return TakeTagValueSearched(tag, className, value);
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagInt(const FunTag& tag, const ClassName& className, int& value) {
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = docfile::ParseIntLoose(line);
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagUInt(const FunTag& tag, const ClassName& className, unsigned& value) {
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    value = UIntOf(line);
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagColor(const FunTag& tag, const ClassName& className,
+                                                       std::uint32_t& value) {
+    return TagUInt(tag, className, value);
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagFloat(const FunTag& tag, const ClassName& className, float& value,
+                                                       double limit) {
+    std::string_view line;
+    if (!TakeTagValue(tag, className, line)) return false;
+    // A float holds every number of three digits exactly (and "-0" as its negative zero); any other
+    // value takes the full check.
+    bool negative = false;
+    unsigned v = 0;
+    if (docfile::detail::ShortWhole(line, negative, v) && v <= limit) {
+        value = negative ? -static_cast<float>(v) : static_cast<float>(v);
+        return true;
+    }
+    return FloatOf(line, tag, className, value, limit);
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagFlag(const FunTag& tag, const ClassName& className, bool& value) {
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && FlagOf(line, tag, className, value);
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagFlag(const FunTag& tag, const ClassName& className, int& value) {
+    bool b = false;
+    if (!TagFlag(tag, className, b)) return false;
+    value = b ? 1 : 0;
+    return true;
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagIntIn(const FunTag& tag, const ClassName& className, int lo, int hi,
+                                                       int& value) {
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && IntInOf(line, tag, className, lo, hi, value);
+}
+
+template <class ClassName>
+[[gnu::always_inline]] inline bool FunReader::TagIndex(const FunTag& tag, const ClassName& className, int size,
+                                                       int& value, bool allowNone) {
+    std::string_view line;
+    return TakeTagValue(tag, className, line) && IndexOf(line, tag, className, size, value, allowNone);
 }
 
 }  // namespace glim

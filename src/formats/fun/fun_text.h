@@ -20,7 +20,7 @@ std::string_view FormatReal(double value, char (&buf)[kRealTextSize]);
 namespace detail {
 // Most numbers of a document are a line of one to three digits after an optional minus ("0", "1",
 // "-1", "192"): read here, without a call. False for any other line.
-inline bool ShortWhole(std::string_view line, bool& negative, unsigned& value) {
+[[gnu::always_inline]] inline bool ShortWhole(std::string_view line, bool& negative, unsigned& value) {
     negative = !line.empty() && line[0] == '-';
     const std::size_t from = negative ? 1 : 0;
     if (line.size() <= from || line.size() - from > 3) return false;
@@ -40,20 +40,20 @@ double ParseRealLooseLine(std::string_view line);
 // The leading decimal number of a line, like atoi: leading blanks and a sign
 // allowed, the rest ignored, no digits gives 0. Values beyond the int range
 // are clamped to it (atoi's behaviour there is undefined).
-inline long long ParseInt64Loose(std::string_view line) {
+[[gnu::always_inline]] inline long long ParseInt64Loose(std::string_view line) {
     bool negative = false;
     unsigned v = 0;
     if (detail::ShortWhole(line, negative, v)) return negative ? -static_cast<long long>(v) : static_cast<long long>(v);
     return detail::ParseInt64LooseLine(line);
 }
-inline int ParseIntLoose(std::string_view line) {
+[[gnu::always_inline]] inline int ParseIntLoose(std::string_view line) {
     const long long v = ParseInt64Loose(line);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
 // Like atof: leading blanks, the longest number prefix, else 0.
-inline double ParseRealLoose(std::string_view line) {
+[[gnu::always_inline]] inline double ParseRealLoose(std::string_view line) {
     bool negative = false;
     unsigned v = 0;
     if (detail::ShortWhole(line, negative, v)) return negative ? -static_cast<double>(v) : static_cast<double>(v);

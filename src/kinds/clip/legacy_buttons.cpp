@@ -146,14 +146,18 @@ bool IsButtonShapeToConvert(const CShapeParent* p) { return p && p->GetButtonMar
 // The conversion over `frames` (key frames of `movie`, or its alternate
 // frames); with onlyShown, of the flagged shapes the frames show.
 int ConvertButtonShapesIn(FunDocContext& doc, CFunMovie& movie, const std::vector<CKeyFrame*>& frames, bool onlyShown) {
+    bool sameFrames = static_cast<int>(frames.size()) == movie.GetKeyFrameCount();
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
         CKeyFrame* kf = movie.GetKeyFrame(k);
+        sameFrames = sameFrames && frames[static_cast<std::size_t>(k)] == kf;
         for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
             if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
     }
-    for (CKeyFrame* kf : frames)
-        for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
-            if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
+    // The frames given are most often the key frames themselves, deselected just now.
+    if (!sameFrames)
+        for (CKeyFrame* kf : frames)
+            for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
+                if (ShapeByFrame* s = kf->GetShape(i)) s->Deselect();
 
     std::vector<CShapeParent*> legacy;
     for (const auto& p : movie.m_ShapeParents) {

@@ -108,6 +108,11 @@ void WriteBitmapFillMatrix(const NSidedByFrame& s, FunWriter& out) {
 
 bool ReadBitmapFillMatrix(FunReader& in, NSidedByFrame& s) {
     if (in.FileVersion() <= 17) return true;
+    // Nearly every state's matrix leaves its fill as it is, as the writer writes it.
+    if (in.TakeExactLines("$bsx$\r\n1\r\n$bsy$\r\n1\r\n$bco$\r\n0\r\n$bsi$\r\n0\r\n$btx$\r\n0\r\n$bty$\r\n0\r\n", 12)) {
+        s.m_BitmapFill = AffineF{};
+        return true;
+    }
     struct {
         std::string_view tag;
         float* field;

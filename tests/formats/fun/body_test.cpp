@@ -34,6 +34,9 @@ public:
     TestRecordDoc() {
         Kinds().AddFunTag("$testrec$", ReadTestRecord);
         Kinds().AddFunTag("$testrecord$", ReadTestRecord);
+        // Short tags, as most of a document's records have (the longest of seven bytes).
+        Kinds().AddFunTag("$tr$", ReadTestRecord);
+        Kinds().AddFunTag("$seven$", ReadTestRecord);
     }
 };
 
@@ -61,26 +64,31 @@ TEST_P(BodyCases, EndsAsTheTextSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BodyCases,
-    ::testing::Values(BodyCase{"end", "$end$\r\n", true, ""}, BodyCase{"endmovie", "$endmovie$\n", true, ""},
-                      BodyCase{"trailing", "$end$\ngarbage after the end\n", true, ""},
-                      BodyCase{"records", "$testrec$\n$tv$\n5\n$testrecord$\n$tv$\n6\n$end$\n", true, ""},
-                      BodyCase{"noend", "$testrec$\n$tv$\n5\n", false, "File is corrupted. End tag was not reached."},
-                      BodyCase{"empty", "", false, "File is corrupted. End tag was not reached."},
-                      BodyCase{"unknown", "$nosuchtag$\n$end$\n", false, "unknown tag $nosuchtag$"},
-                      BodyCase{"capitals", "$END$\n", false, "unknown tag $END$"},
-                      BodyCase{"blank", "$end$ \n", false, "unknown tag $end$ "},
-                      BodyCase{"emptyline", "\n$end$\n", false, "unknown tag "},
-                      BodyCase{"badrecord", "$testrec$\n$tv$\n101\n$end$\n", false,
-                               "bad value for $tv$ in CTestRecord"},
-                      BodyCase{"loop2", "$loop$\n2\n$end$\n", false, "bad value for $loop$"},
-                      BodyCase{"zcneg", "$zc$\n-1\n$end$\n", false, "bad value for $zc$"},
-                      BodyCase{"countneg", "$nsp$\n-5\n$nso$\n0\n$end$\n", true, ""},
-                      BodyCase{"counthuge", "$nsp$\n2000000000\n$end$\n", false, "bad value for $nsp$ in CFunMovie"},
-                      BodyCase{"frameshuge", "$nfr$\n99999999999\n$end$\n", false, "bad value for $nfr$ in CFunMovie"},
-                      BodyCase{"samplesnss", "$sam$\n$ngs$\n0\n$end$\n", false, "expected $nss$ in CFunDoc"},
-                      BodyCase{"samplesngs", "$sam$\n$nss$\n0\n$nss$\n0\n$end$\n", false, "expected $ngs$ in CFunDoc"},
-                      BodyCase{"sampleshuge", "$sam$\n$nss$\n1000000\n$ngs$\n0\n$esa$\n$end$\n", false,
-                               "bad value for $nss$ in CFunDoc"}),
+    ::testing::Values(
+        BodyCase{"end", "$end$\r\n", true, ""}, BodyCase{"endmovie", "$endmovie$\n", true, ""},
+        BodyCase{"trailing", "$end$\ngarbage after the end\n", true, ""},
+        BodyCase{"records", "$testrec$\n$tv$\n5\n$testrecord$\n$tv$\n6\n$end$\n", true, ""},
+        BodyCase{"noend", "$testrec$\n$tv$\n5\n", false, "File is corrupted. End tag was not reached."},
+        BodyCase{"empty", "", false, "File is corrupted. End tag was not reached."},
+        BodyCase{"unknown", "$nosuchtag$\n$end$\n", false, "unknown tag $nosuchtag$"},
+        BodyCase{"capitals", "$END$\n", false, "unknown tag $END$"},
+        BodyCase{"blank", "$end$ \n", false, "unknown tag $end$ "},
+        BodyCase{"emptyline", "\n$end$\n", false, "unknown tag "},
+        // Tags met just before are known again, and only they.
+        BodyCase{"again", "$tr$\n$tv$\n5\n$seven$\n$tv$\n6\n$tr$\n$tv$\n7\n$seven$\n$tv$\n8\n$end$\n", true, ""},
+        BodyCase{"againshorter", "$tr$\n$tv$\n5\n$tr\n$end$\n", false, "unknown tag $tr"},
+        BodyCase{"againlonger", "$tr$\n$tv$\n5\n$tr$$\n$end$\n", false, "unknown tag $tr$$"},
+        BodyCase{"againcapitals", "$seven$\n$tv$\n5\n$Seven$\n$end$\n", false, "unknown tag $Seven$"},
+        BodyCase{"badrecord", "$testrec$\n$tv$\n101\n$end$\n", false, "bad value for $tv$ in CTestRecord"},
+        BodyCase{"loop2", "$loop$\n2\n$end$\n", false, "bad value for $loop$"},
+        BodyCase{"zcneg", "$zc$\n-1\n$end$\n", false, "bad value for $zc$"},
+        BodyCase{"countneg", "$nsp$\n-5\n$nso$\n0\n$end$\n", true, ""},
+        BodyCase{"counthuge", "$nsp$\n2000000000\n$end$\n", false, "bad value for $nsp$ in CFunMovie"},
+        BodyCase{"frameshuge", "$nfr$\n99999999999\n$end$\n", false, "bad value for $nfr$ in CFunMovie"},
+        BodyCase{"samplesnss", "$sam$\n$ngs$\n0\n$end$\n", false, "expected $nss$ in CFunDoc"},
+        BodyCase{"samplesngs", "$sam$\n$nss$\n0\n$nss$\n0\n$end$\n", false, "expected $ngs$ in CFunDoc"},
+        BodyCase{"sampleshuge", "$sam$\n$nss$\n1000000\n$ngs$\n0\n$esa$\n$end$\n", false,
+                 "bad value for $nss$ in CFunDoc"}),
     [](const testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.name); });
 
 TEST(Body, SettingsAreCheckedByEveryReaderAndKeptByTheOpenReader) {

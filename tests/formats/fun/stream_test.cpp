@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -190,6 +192,13 @@ TEST(QuickReads, ATagAndItsValueReadAsTheirLinesDo) {
                                   "-4.37114e-07",
                                   "",
                                   "abc",
+                                  "-0",
+                                  "2",
+                                  "-5",
+                                  "999",
+                                  "-999",
+                                  "1000",
+                                  "4e2",
                                   "1\r2",
                                   "nan",
                                   "1e40",
@@ -205,9 +214,11 @@ TEST(QuickReads, ATagAndItsValueReadAsTheirLinesDo) {
                      {std::string("$z$\n"), std::string(), std::string(end), std::string(40, 'w') + "\n"}) {
                     const std::string pair = t + end + v + (after.empty() || after == end ? "" : end);
                     const std::string text = "$a$\n" + pair + (after == end ? end : after);
-                    for (int kind = 0; kind < 5; ++kind) {
+                    for (int kind = 0; kind < 10; ++kind) {
                         ExpectLineByLine(text, [&](FunReader& in, bool quick) {
                             int n = 5;
+                            unsigned u = 5;
+                            float f = 5;
                             bool flag = false;
                             std::string s;
                             bool ok = false;
@@ -228,17 +239,87 @@ TEST(QuickReads, ATagAndItsValueReadAsTheirLinesDo) {
                                     ok = quick ? in.TagIndex(tag, "T", 400, n)
                                                : in.Expect(tag, "T") && in.ReadIndex(tag, "T", 400, n);
                                     break;
-                                default:
+                                case 4:
                                     ok = quick ? in.TagCount(tag, "T", n)
                                                : in.Expect(tag, "T") && in.ReadCount(tag, "T", n);
                                     break;
+                                case 5:
+                                    ok = quick ? in.TagUInt(tag, "T", u)
+                                               : in.Expect(tag, "T") && ((u = in.ReadUInt()), true);
+                                    break;
+                                case 6:
+                                    ok = quick ? in.TagIntIn(tag, "T", -5, 300, n)
+                                               : in.Expect(tag, "T") && in.ReadIntIn(tag, "T", -5, 300, n);
+                                    break;
+                                case 7:
+                                case 8: {
+                                    // A float field within what a float holds, and within a
+                                    // limit that some short numbers pass.
+                                    const double limit = kind == 7 ? FLT_MAX : 100.0;
+                                    if (quick) {
+                                        ok = in.TagFloat(tag, "T", f, limit);
+                                    } else {
+                                        double v = 0;
+                                        ok = in.Expect(tag, "T") && in.ReadFiniteReal(tag, "T", v);
+                                        if (ok && !(std::fabs(v) <= limit && std::isfinite(static_cast<float>(v))))
+                                            ok = in.BadValue(tag.Shown(), "T");
+                                        if (ok) f = static_cast<float>(v);
+                                    }
+                                    break;
+                                }
+                                default: {
+                                    int i = 5;
+                                    ok = quick ? in.TagFlag(tag, "T", i)
+                                               : in.Expect(tag, "T") && in.ReadFlag(tag, "T", flag);
+                                    if (quick) flag = i == 1;
+                                    break;
+                                }
                             }
-                            return std::to_string(ok) + " " + std::to_string(n) + " " + std::to_string(flag) + " " + s;
+                            // The float's sign too: "-0" reads as the negative zero.
+                            return std::to_string(ok) + " " + std::to_string(n) + " " + std::to_string(u) + " " +
+                                   std::to_string(f) + (std::signbit(f) ? "-" : "+") + " " + std::to_string(flag) +
+                                   " " + s;
                         });
                     }
                 }
             }
         }
+    }
+}
+
+TEST(QuickReads, ExactLinesAreTakenOnlyWhereTheTextHoldsThem) {
+    // A record's lines as the writer writes them, and texts that differ from them.
+    const std::string block = "$bsx$\r\n1\r\n$bsy$\r\n1\r\n$bco$\r\n0\r\n";
+    std::string changed = block;
+    changed[7] = '2';
+    std::string bare = block;
+    bare.erase(std::remove(bare.begin(), bare.end(), '\r'), bare.end());
+    const std::string texts[] = {block,
+                                 block + "$z$\n",
+                                 block + std::string(40, 'w'),
+                                 changed + "$z$\n",
+                                 bare + "$z$\n",
+                                 block.substr(0, block.size() - 1),
+                                 block.substr(0, block.size() - 2),
+                                 block.substr(0, 9),
+                                 ""};
+    for (const std::string& rest : texts) {
+        const std::string text = "$a$\n" + rest;
+        int taken = 0;
+        ExpectLineByLine(text, [&](FunReader& in, bool quick) {
+            // Taken, they are the lines of the block; else nothing was read, and the lines read
+            // on as they are.
+            if (quick && in.TakeExactLines(block, 6)) {
+                ++taken;
+                return std::string("$bsx$|1|$bsy$|1|$bco$|0|");
+            }
+            std::string lines;
+            std::string_view line;
+            for (int i = 0; i < 6 && in.NextLine(line); ++i) lines += std::string(line) + "|";
+            return lines;
+        });
+        // Where the text held has them (at least the whole text, and pieces larger than it).
+        EXPECT_EQ(taken > 0, rest.starts_with(block)) << text;
     }
 }
 
