@@ -17,11 +17,11 @@
 #include "editor/commands/motion_path_command.h"
 #include "editor/commands/property_dialog_commands.h"
 #include "editor/commands/shape_view_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/action_editors.h"
 #include "editor/controller/button_windows.h"
 #include "editor/controller/clip_windows.h"
 #include "editor/controller/export_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/property_row_windows.h"
 
 namespace glim::test {
@@ -65,7 +65,7 @@ private:
 };
 
 struct FakeActionEditors final : BoundFake<editor::ActionEditors> {
-    explicit FakeActionEditors(editor::MainWindowController& controller)
+    explicit FakeActionEditors(editor::EditorContext& controller)
         : BoundFake({&controller.Commands().Actions().editors, &controller.Commands().ComponentRows().editors}) {}
 
     std::function<bool(CAction&, bool)> editAction;
@@ -99,7 +99,7 @@ struct FakeActionEditors final : BoundFake<editor::ActionEditors> {
 };
 
 struct FakeButtonWindows final : BoundFake<editor::ButtonWindows> {
-    explicit FakeButtonWindows(editor::MainWindowController& controller)
+    explicit FakeButtonWindows(editor::EditorContext& controller)
         : BoundFake(
               {&controller.Commands().ShapeView().buttonWindows, &controller.Commands().Actions().buttonWindows}) {}
 
@@ -115,7 +115,7 @@ struct FakeButtonWindows final : BoundFake<editor::ButtonWindows> {
 };
 
 struct FakeClipWindows final : BoundFake<editor::ClipWindows> {
-    explicit FakeClipWindows(editor::MainWindowController& controller)
+    explicit FakeClipWindows(editor::EditorContext& controller)
         : BoundFake({&controller.Commands().ShapeView().clipWindows, &controller.Commands().Actions().clipWindows}) {}
 
     std::function<void(CShapeParent&)> clipActions;

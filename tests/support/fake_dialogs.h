@@ -8,18 +8,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/drawing_choosers.h"
 #include "editor/controller/effect_dialogs.h"
 #include "editor/controller/library_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/controller/play_page_dialogs.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::test {
 
@@ -180,7 +180,7 @@ private:
 
 // Every library dialog answers Cancel (2) unless the test says otherwise.
 struct FakeLibraryDialogs final : editor::LibraryDialogs {
-    explicit FakeLibraryDialogs(editor::MainWindowController& controller)
+    explicit FakeLibraryDialogs(editor::EditorContext& controller)
         : m_controller(controller), m_before(controller.libraryDialogs) {
         controller.libraryDialogs = this;
     }
@@ -203,14 +203,14 @@ struct FakeLibraryDialogs final : editor::LibraryDialogs {
     }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     editor::LibraryDialogs* m_before;
 };
 
 // Unset, Add Clip Art continues and Line Style applies the style offered, as the commands do
 // without a window; the other choosers answer Cancel.
 struct FakeDrawingChoosers final : editor::DrawingChoosers {
-    explicit FakeDrawingChoosers(editor::MainWindowController& controller)
+    explicit FakeDrawingChoosers(editor::EditorContext& controller)
         : m_controller(controller), m_before(controller.drawingChoosers) {
         controller.drawingChoosers = this;
     }
@@ -231,14 +231,14 @@ struct FakeDrawingChoosers final : editor::DrawingChoosers {
     bool EmbedFont(editor::EmbedFontChoice& choice) override { return embedFont && embedFont(choice); }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     editor::DrawingChoosers* m_before;
 };
 
 // The main window's bars and palettes. An unset function goes to the shell bound before (the
 // window's, in a window test), else does what the editor does without a window.
 struct FakeMainWindowShell final : editor::MainWindowShell {
-    explicit FakeMainWindowShell(editor::MainWindowController& controller)
+    explicit FakeMainWindowShell(editor::EditorContext& controller)
         : m_controller(controller), m_before(controller.windowShell) {
         controller.windowShell = this;
     }
@@ -364,7 +364,7 @@ private:
         else if (m_before)
             (m_before->*before)(args...);
     }
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     editor::MainWindowShell* m_before;
 };
 

@@ -15,16 +15,16 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/button_sound_dialogs.h"
 #include "editor/controller/choice_dialogs.h"
 #include "editor/controller/configure_wizards.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/history_list_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/window_panes.h"
 #include "editor/dialogs/preferences_model.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::test {
 
@@ -46,7 +46,7 @@ private:
 };
 
 struct FakeChoiceDialogs final : editor::ChoiceDialogs {
-    explicit FakeChoiceDialogs(editor::MainWindowController& controller) : m_bound(controller.choiceDialogs, this) {}
+    explicit FakeChoiceDialogs(editor::EditorContext& controller) : m_bound(controller.choiceDialogs, this) {}
 
     std::function<std::optional<std::string>(const std::string& caption, const std::string& initial)> askText;
     std::function<std::optional<int>(const std::vector<std::string>& names, int current)> chooseScene;
@@ -65,7 +65,7 @@ private:
 };
 
 struct FakeSmallValueDialogs final : editor::SmallValueDialogs {
-    explicit FakeSmallValueDialogs(editor::MainWindowController& controller) : m_bound(controller.valueDialogs, this) {}
+    explicit FakeSmallValueDialogs(editor::EditorContext& controller) : m_bound(controller.valueDialogs, this) {}
 
     std::function<std::optional<editor::ScaleTranslateInput>(const std::string& title)> scaleTranslate;
     std::function<void(PointF shown)> showPointPosition;
@@ -102,7 +102,7 @@ private:
 };
 
 struct FakeHelpWindows final : editor::HelpWindows {
-    explicit FakeHelpWindows(editor::MainWindowController& controller)
+    explicit FakeHelpWindows(editor::EditorContext& controller)
         : m_controller(controller), m_bound(controller.helpWindows, this) {}
 
     std::function<void()> about;
@@ -141,14 +141,13 @@ private:
     static void Run(const std::function<void()>& f) {
         if (f) f();
     }
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     Bound<editor::HelpWindows> m_bound;
 };
 
 // Each wizard reports the menu command that opens it.
 struct FakeConfigureWizards final : editor::ConfigureWizards {
-    explicit FakeConfigureWizards(editor::MainWindowController& controller)
-        : m_bound(controller.configureWizards, this) {}
+    explicit FakeConfigureWizards(editor::EditorContext& controller) : m_bound(controller.configureWizards, this) {}
 
     std::function<void(int commandId)> opened;
 
@@ -164,7 +163,7 @@ private:
 };
 
 struct FakeHistoryListWindows final : editor::HistoryListWindows {
-    explicit FakeHistoryListWindows(editor::MainWindowController& controller)
+    explicit FakeHistoryListWindows(editor::EditorContext& controller)
         : m_bound(controller.FrameEdits().historyLists, this) {}
 
     std::function<void(editor::HistoryList&)> show;
@@ -182,7 +181,7 @@ private:
 };
 
 struct FakeColourDialogWindow final : editor::colour::ColourDialogWindow {
-    explicit FakeColourDialogWindow(editor::MainWindowController& controller)
+    explicit FakeColourDialogWindow(editor::EditorContext& controller)
         : m_bound(controller.Commands().ColourWindows().window, this) {}
 
     std::function<void(std::unique_ptr<editor::colour::ColourDialog>)> show;
@@ -200,7 +199,7 @@ private:
 };
 
 struct FakeButtonSoundDialogs final : editor::ButtonSoundDialogs {
-    explicit FakeButtonSoundDialogs(editor::MainWindowController& controller)
+    explicit FakeButtonSoundDialogs(editor::EditorContext& controller)
         : m_bound(controller.Commands().Bones().soundDialog, this) {}
 
     std::function<void(CShapeParent& button)> buttonSound;
@@ -217,7 +216,7 @@ private:
 // own lifetime: it opens by `command`, and asks the test's functions whether it is open and to
 // close or open it.
 struct FakePaneSeam final : editor::PaneSeam {
-    FakePaneSeam(editor::MainWindowController& controller, editor::PaneWindow pane, int command)
+    FakePaneSeam(editor::EditorContext& controller, editor::PaneWindow pane, int command)
         : m_controller(controller), m_pane(pane), m_command(command) {
         controller.Panes().SetPaneSeam(pane, this);
     }
@@ -239,7 +238,7 @@ struct FakePaneSeam final : editor::PaneSeam {
     }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     editor::PaneWindow m_pane;
     int m_command;
 };

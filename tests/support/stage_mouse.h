@@ -4,14 +4,14 @@
 
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/tools/mouse_tool.h"
 #include "geom/point.h"
 
 namespace glim::test {
 
 // A point of the stage in view pixels; the stage stays in its place while a symbol is edited.
-inline PointI ViewPointOfStage(const editor::MainWindowController& controller, const CFunDoc& doc, int x, int y) {
+inline PointI ViewPointOfStage(const editor::EditorContext& controller, const CFunDoc& doc, int x, int y) {
     PointI o{};
     controller.Stage().WorkspaceOrigin(controller.Stage().ViewWidth(), controller.Stage().ViewHeight(), o.x, o.y);
     const PointI s = doc.GetStageOffset();
@@ -21,7 +21,7 @@ inline PointI ViewPointOfStage(const editor::MainWindowController& controller, c
 }
 
 // Press, moves with the button held, release; the drag delay passes after the press.
-inline void DragOnStage(editor::MainWindowController& controller, platform::ScriptedHost& host, const CFunDoc& doc,
+inline void DragOnStage(editor::EditorContext& controller, platform::ScriptedHost& host, const CFunDoc& doc,
                         PointI from, PointI to, int steps = 6) {
     const PointI a = ViewPointOfStage(controller, doc, from.x, from.y);
     const PointI b = ViewPointOfStage(controller, doc, to.x, to.y);
@@ -34,7 +34,7 @@ inline void DragOnStage(editor::MainWindowController& controller, platform::Scri
 }
 
 // Press and release at one point.
-inline void ClickOnStage(editor::MainWindowController& controller, const CFunDoc& doc, PointI at) {
+inline void ClickOnStage(editor::EditorContext& controller, const CFunDoc& doc, PointI at) {
     const PointI a = ViewPointOfStage(controller, doc, at.x, at.y);
     controller.Input().ViewButtonDown(editor::kMkLButton, a.x, a.y);
     controller.Input().ViewButtonUp(0, a.x, a.y);

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/widgets/bitmap_lists.h"

@@ -5,9 +5,9 @@
 
 #include "actions/action.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/score/button_sound.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"

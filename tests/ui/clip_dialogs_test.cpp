@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "actions/action.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/structure/tree_ctrl.h"
+#include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "model/effect/parameter_edit.h"
 #include "model/movie/scene.h"

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "base/settings/program_settings.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "support/fake_action_windows.h"
 #include "ui/dialogs/export_dialogs.h"
 #include "ui_fixture.h"

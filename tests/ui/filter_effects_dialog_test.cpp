@@ -18,8 +18,8 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "support/clip_shapes.h"
 #include "ui/dialogs/filter_effects_dialog.h"

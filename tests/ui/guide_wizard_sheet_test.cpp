@@ -3,13 +3,13 @@
 
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
+#include "editor/commands/key_frame_services.h"
 #include "editor/commands/tutorial_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/guide_wizard.h"
-#include "editor/keyframes/key_frame_services.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "support/main_window_fixture.h"
 #include "ui/structure/structure_windows.h"
@@ -35,7 +35,7 @@ namespace {
 // The window's help windows with the tutorial sheet's posted commands dropped, while it lives.
 class DroppedTutorialPosts final : public editor::HelpWindows {
 public:
-    explicit DroppedTutorialPosts(editor::MainWindowController& controller)
+    explicit DroppedTutorialPosts(editor::EditorContext& controller)
         : m_controller(controller), m_window(controller.helpWindows) {
         controller.helpWindows = this;
     }
@@ -54,7 +54,7 @@ public:
     void ShowHelpTopic(const std::string& topic) override { m_window->ShowHelpTopic(topic); }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     editor::HelpWindows* m_window;
 };
 

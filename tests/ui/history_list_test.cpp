@@ -2,9 +2,9 @@
 // caption-less list at the tool bar's button, a click on a row stepping down to it and closing it.
 
 #include "editor/dialogs/history_list.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/history_list_window.h"
 #include "ui_fixture.h"

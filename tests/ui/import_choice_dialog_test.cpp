@@ -3,8 +3,7 @@
 
 #include "ui/dialogs/import_choice_dialog.h"
 #include "base/host/scripted_host.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
 #include "ui/mainframe/main_frame.h"

@@ -2,7 +2,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/vector_import_choices.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "formats/image/dib_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "support/clip_shapes.h"

@@ -2,9 +2,9 @@
 // the second key frame becomes a shape of its own, the document asks to be saved at Exit, and
 // Undo gives the square back its old shape.
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/score/score_window.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"

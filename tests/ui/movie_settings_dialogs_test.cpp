@@ -16,9 +16,9 @@
 #include <fstream>
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
 #include "model/movie/key_frame.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/step_button.h"
 #include "ui_fixture.h"

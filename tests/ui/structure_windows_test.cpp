@@ -2,9 +2,9 @@
 // offscreen, used with the mouse and the keyboard as a user would.
 
 #include "ui/structure/structure_windows.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/selected_square.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"

@@ -4,9 +4,9 @@
 
 #include "base/host/scripted_host.h"
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "ui/mainframe/tool_palette.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/widgets/latching_buttons.h"

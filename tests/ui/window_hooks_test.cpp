@@ -5,7 +5,6 @@
 
 #include "editor/bars/skill_levels.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/grid_commands.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
@@ -14,6 +13,7 @@
 #include "editor/dialogs/preloader_dialog.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/properties/properties_manager.h"
+#include "editor/table/command_ids.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"

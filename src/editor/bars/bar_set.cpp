@@ -1,7 +1,7 @@
 #include "editor/bars/bar_set.h"
 
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::bars {
 

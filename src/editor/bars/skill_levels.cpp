@@ -1,8 +1,10 @@
 #include "editor/bars/skill_levels.h"
 
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
+
+#include <algorithm>
 
 namespace glim::editor::bars {
 
@@ -44,9 +46,15 @@ bool SkillLevels::UseMenu(int menuId) {
     return false;
 }
 
+const std::vector<int>& SkillLevels::LevelCommands() {
+    static const std::vector<int> ids{cmd::ID_LEVEL_WIZARDS, cmd::ID_LEVEL_BASIC, cmd::ID_LEVEL_ADVANCED,
+                                      cmd::ID_LEVEL_OTHER};
+    return ids;
+}
+
 bool SkillLevels::IsLevelCommand(int commandId) {
-    return commandId == cmd::ID_LEVEL_WIZARDS || commandId == cmd::ID_LEVEL_BASIC ||
-           commandId == cmd::ID_LEVEL_ADVANCED || commandId == cmd::ID_LEVEL_OTHER;
+    const std::vector<int>& ids = LevelCommands();
+    return std::find(ids.begin(), ids.end(), commandId) != ids.end();
 }
 
 bool SkillLevels::IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const {

@@ -4,11 +4,12 @@
 // answers through LevelShell; the bars and palettes are the window's BarSet and PaletteSlots.
 
 #include "editor/bars/bar_set.h"
-#include "editor/commands/command_ids.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace glim::editor::bars {
 
@@ -49,6 +50,8 @@ public:
     // The menu the window opens with; "Could not set menu." when it cannot be set.
     void SetStartMenu();
 
+    // The four level switches.
+    static const std::vector<int>& LevelCommands();
     bool IsEnabled(int commandId, bool playing, bool buttonStates, bool busy, bool mainMovie) const;
     bool IsChecked(int commandId) const;
     // 779, 33095 and 33096 switch the level; 773 changes nothing. False for other ids.

@@ -1,8 +1,8 @@
 #include "editor/bars/top_bars.h"
 
 #include "base/text/numbers.h"
-#include "editor/commands/command_ids.h"
 #include "editor/dialogs/tween_settings.h"
+#include "editor/table/command_ids.h"
 
 #include <algorithm>
 #include <cstdint>

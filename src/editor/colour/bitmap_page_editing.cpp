@@ -8,15 +8,14 @@
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
 #include "editor/colour/colour_dialog.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/media/media_reload.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim::editor::colour {
 
-BitmapPageEditing::BitmapPageEditing(ColourDialog& dialog, MainWindowController& frame)
-    : m_Dialog(dialog), m_Frame(frame) {}
+BitmapPageEditing::BitmapPageEditing(ColourDialog& dialog, EditorContext& frame) : m_Dialog(dialog), m_Frame(frame) {}
 
 BitmapPageEditing::~BitmapPageEditing() { m_Frame.App().m_Editors.Detach(this); }
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/app/external_editors.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::colour {
@@ -30,7 +30,7 @@ inline constexpr const char* kEditImageTip = "Edit Image with Image Editor";
 
 class BitmapPageEditing : public app::EditorEndReceiver {
 public:
-    BitmapPageEditing(ColourDialog& dialog, MainWindowController& frame);
+    BitmapPageEditing(ColourDialog& dialog, EditorContext& frame);
     ~BitmapPageEditing() override;
     BitmapPageEditing(const BitmapPageEditing&) = delete;
     BitmapPageEditing& operator=(const BitmapPageEditing&) = delete;
@@ -49,7 +49,7 @@ public:
 
 private:
     ColourDialog& m_Dialog;
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     bool m_bWatching = false;
 };
 

@@ -4,10 +4,11 @@
 #include "editor/colour/colour_dialog.h"
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::colour {
 

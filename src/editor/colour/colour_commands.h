@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::colour {
 

@@ -12,17 +12,19 @@
 #include "editor/colour/colour_samples_panel.h"
 #include "editor/commands/command_group.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/fill_transform_dialogs.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/stage_placement.h"
+#include "model/selection/edit_settings.h"
 #include "model/selection/instance_edit.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"
@@ -37,7 +39,7 @@ namespace {
 // the change is applied.
 class ColourDialogPaintContext : public paint::PaintContext {
 public:
-    explicit ColourDialogPaintContext(MainWindowController& frame, bool preview = false)
+    explicit ColourDialogPaintContext(EditorContext& frame, bool preview = false)
         : m_Frame(frame), m_bPreview(preview) {}
     void ShowMessage(const std::string& text) override {
         if (CFunDoc* doc = m_Frame.Document()) doc->ShowMessage(text);
@@ -58,12 +60,12 @@ public:
     }
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     bool m_bPreview;
 };
 
 // The selected, editable shapes of the current key frame, bottom first.
-std::vector<ShapeByFrame*> SelectedColourShapes(MainWindowController& frame) {
+std::vector<ShapeByFrame*> SelectedColourShapes(EditorContext& frame) {
     std::vector<ShapeByFrame*> shapes;
     if (CKeyFrame* kf = frame.CurrentKeyFrame())
         for (int i = 0; i < kf->GetShapeCount(); ++i)
@@ -71,7 +73,7 @@ std::vector<ShapeByFrame*> SelectedColourShapes(MainWindowController& frame) {
     return shapes;
 }
 
-bool AnySelectedText(MainWindowController& frame) {
+bool AnySelectedText(EditorContext& frame) {
     for (ShapeByFrame* s : SelectedColourShapes(frame))
         if (s->Is(KindTrait::Text)) return true;
     return false;
@@ -90,7 +92,7 @@ int HexPair(const std::string& text, std::size_t at) {
 }  // namespace
 
 // One change of the selected shapes over the frames of the window's selection scope, undone as one.
-bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
+bool RunOverColourScope(EditorContext& frame, const char* undoName, const FrameRangeCommand::Apply& apply) {
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return false;
@@ -185,7 +187,7 @@ ColorRef HsvToRgb(int h, int s, int lightness) {
 
 ColourDialog::ColourDialog(int templateId, ColorRef colour, int transparency, const std::string* bitmapPath,
                            const paint::GradientValues* gradient, const AffineF& bitmapMatrix, PointF bitmapOffset,
-                           MainWindowController* frame)
+                           EditorContext* frame)
     : m_pFrame(frame), m_nTemplate(templateId) {
     m_Fill.bitmapMatrix = bitmapMatrix;
     m_Fill.bitmapOffset = bitmapOffset;
@@ -410,14 +412,14 @@ void ColourDialog::Moved(int x, int y, app::ProgramSettings& settings) const {
 
 // ---- members
 
-ColourOptionDialog::ColourOptionDialog(ColorRef colour, MainWindowController* frame)
+ColourOptionDialog::ColourOptionDialog(ColorRef colour, EditorContext* frame)
     : ColourDialog(kColourOptionTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame) {
     noTransparency = true;
     noPreview = true;
     slidersTemplate = kSlidersWithoutTransparency;
 }
 
-std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(MainWindowController& frame) {
+std::unique_ptr<ShapeFillDialog> ShapeFillDialog::Open(EditorContext& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     if (selected.empty()) {
         const paint::PaintSettings& p = frame.Paint();
@@ -473,7 +475,7 @@ void ShapeFillDialog::UndoPreview() {
 
 void ShapeFillDialog::Apply() {
     if (!m_pFrame) return;
-    MainWindowController& frame = *m_pFrame;
+    EditorContext& frame = *m_pFrame;
     // A preview made the shapes look filled already; the command records the change itself.
     if (m_bPreviewed) {
         UndoPreview();
@@ -529,7 +531,7 @@ void ShapeFillDialog::Cancel() {
     ColourDialog::Cancel();
 }
 
-std::unique_ptr<LineColourDialog> LineColourDialog::Open(MainWindowController& frame) {
+std::unique_ptr<LineColourDialog> LineColourDialog::Open(EditorContext& frame) {
     const std::vector<ShapeByFrame*> selected = SelectedColourShapes(frame);
     ColorRef colour = frame.Paint().borderColour;
     int trans = static_cast<int>(frame.Paint().borderTrans);
@@ -553,7 +555,7 @@ void LineColourDialog::UndoPreview() {
 
 void LineColourDialog::Apply() {
     if (!m_pFrame) return;
-    MainWindowController& frame = *m_pFrame;
+    EditorContext& frame = *m_pFrame;
     if (m_bPreviewed) {
         UndoPreview();
         m_bPreviewed = false;
@@ -570,7 +572,7 @@ void LineColourDialog::Apply() {
     if (CFunDoc* doc = frame.Document()) doc->SetModifiedFlag(true);
 }
 
-std::unique_ptr<BackgroundColourDialog> BackgroundColourDialog::Open(MainWindowController& frame) {
+std::unique_ptr<BackgroundColourDialog> BackgroundColourDialog::Open(EditorContext& frame) {
     const ColorRef colour = frame.Document() ? frame.Document()->m_Settings.m_clrBackground : 0;
     auto dialog = std::make_unique<BackgroundColourDialog>(kBackgroundTemplate, colour, 0, nullptr, nullptr, AffineF{},
                                                            PointF{}, &frame);
@@ -612,7 +614,7 @@ void BackgroundColourDialog::Cancel() {
     ColourDialog::Cancel();
 }
 
-BarColourDialog::BarColourDialog(Target target, MainWindowController& frame)
+BarColourDialog::BarColourDialog(Target target, EditorContext& frame)
     : ColourDialog(kLineColourTemplate,
                    target == Target::Fill ? frame.Input().Gesture().drawing.fillColour
                                           : frame.Input().Gesture().drawing.lineColour,

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/frame_range_command.h"
 #include "editor/dialogs/gradient_page.h"
+#include "editor/table/command_ids.h"
 #include "geom/color.h"
 #include "geom/rect.h"
 #include "model/shape/paint_ops.h"
@@ -30,7 +30,7 @@ struct ProgramSettings;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 struct PickResult;
 }  // namespace glim::editor
 
@@ -71,7 +71,7 @@ inline constexpr int kSolidKind = 0, kGradientKind = 1, kBitmapKind = 2;
 
 // One change of the selected shapes over the frames of the window's selection scope, undone as
 // one; false when no frame changed.
-bool RunOverColourScope(MainWindowController& frame, const char* undoName, const FrameRangeCommand::Apply& apply);
+bool RunOverColourScope(EditorContext& frame, const char* undoName, const FrameRangeCommand::Apply& apply);
 
 // Transparency 0..255 to the dialogs' percent and back, rounded half up.
 int PercentOf(int transparency);
@@ -124,7 +124,7 @@ public:
     // dialog that is not the main window's own).
     ColourDialog(int templateId, ColorRef colour, int transparency, const std::string* bitmapPath,
                  const paint::GradientValues* gradient, const AffineF& bitmapMatrix, PointF bitmapOffset,
-                 MainWindowController* frame);
+                 EditorContext* frame);
     virtual ~ColourDialog();
     ColourDialog(const ColourDialog&) = delete;
     ColourDialog& operator=(const ColourDialog&) = delete;
@@ -230,7 +230,7 @@ protected:
     void Repaint();
     void PostClose();
 
-    MainWindowController* m_pFrame;
+    EditorContext* m_pFrame;
     paint::FillDialogValues m_Fill;
     bool m_bPreviewed = false;
 
@@ -254,7 +254,7 @@ private:
 // "Color Option" (470), modal: a colour without transparency; the caller reads GetColor.
 class ColourOptionDialog : public ColourDialog {
 public:
-    explicit ColourOptionDialog(ColorRef colour, MainWindowController* frame = nullptr);
+    explicit ColourOptionDialog(ColorRef colour, EditorContext* frame = nullptr);
     bool IsModal() const override { return true; }
 };
 
@@ -278,7 +278,7 @@ class ShapeFillDialog : public SelectedShapesDialog {
 public:
     using SelectedShapesDialog::SelectedShapesDialog;
     // The first selected shape's fill, or the window's fill colour without one.
-    static std::unique_ptr<ShapeFillDialog> Open(MainWindowController& frame);
+    static std::unique_ptr<ShapeFillDialog> Open(EditorContext& frame);
     void Cancel() override;
     // Remove, Add Sample and Select: not on the image page.
     bool SampleButtonsShown() const { return Page() != kBitmapPage; }
@@ -293,7 +293,7 @@ protected:
 class LineColourDialog : public SelectedShapesDialog {
 public:
     using SelectedShapesDialog::SelectedShapesDialog;
-    static std::unique_ptr<LineColourDialog> Open(MainWindowController& frame);
+    static std::unique_ptr<LineColourDialog> Open(EditorContext& frame);
 
 protected:
     void Apply() override;
@@ -305,7 +305,7 @@ protected:
 class BackgroundColourDialog : public ColourDialog {
 public:
     using ColourDialog::ColourDialog;
-    static std::unique_ptr<BackgroundColourDialog> Open(MainWindowController& frame);
+    static std::unique_ptr<BackgroundColourDialog> Open(EditorContext& frame);
     void Cancel() override;
 
 protected:
@@ -322,7 +322,7 @@ private:
 class BarColourDialog : public ColourDialog {
 public:
     enum class Target { Fill, Border, Line };
-    BarColourDialog(Target target, MainWindowController& frame);
+    BarColourDialog(Target target, EditorContext& frame);
     Target Which() const { return m_Target; }
 
 protected:

@@ -6,7 +6,7 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/shape_view_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 
 namespace glim::editor::colour {
 
@@ -28,7 +28,7 @@ paint::GradientValues MemberGradientOf(const std::vector<GradientMarker>& bands)
 
 }  // namespace
 
-TargetColourDialog::TargetColourDialog(ColorRef colour, Target target, MainWindowController* frame)
+TargetColourDialog::TargetColourDialog(ColorRef colour, Target target, EditorContext* frame)
     : ColourDialog(kColourOptionTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     PresetOpaqueMember(*this);
@@ -39,7 +39,7 @@ void TargetColourDialog::Ok() {
     if (m_Target) m_Target(GetColor());
 }
 
-PointsColourDialog::PointsColourDialog(MainWindowController& frame)
+PointsColourDialog::PointsColourDialog(EditorContext& frame)
     : ColourDialog(kColourOptionTemplate, frame.Commands().ShapeView().UnselectedPointCustom(), 0, nullptr, nullptr,
                    AffineF{}, PointF{}, &frame) {
     PresetOpaqueMember(*this);
@@ -51,17 +51,17 @@ void PointsColourDialog::Ok() {
     m_pFrame->Commands().ShapeView().SetUnselectedPointColour(GetColor());
 }
 
-FillOptionDialog::FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock, MainWindowController* frame)
+FillOptionDialog::FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock, EditorContext* frame)
     : FillOptionDialog(MemberGradientOf(bands), lock, frame) {}
 
-FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock lock, MainWindowController* frame)
+FillOptionDialog::FillOptionDialog(const paint::GradientValues& gradient, Lock lock, EditorContext* frame)
     : ColourDialog(kColourOptionTemplate, 0, 0, nullptr, &gradient, AffineF{}, PointF{}, frame), m_Lock(lock) {
     PresetOpaqueMember(*this);
     gradientOnly = true;
     Initialise();
 }
 
-SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, Target target, MainWindowController* frame)
+SwatchColourDialog::SwatchColourDialog(ColorRef colour, int transparency, Target target, EditorContext* frame)
     : ColourDialog(kLineColourTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     noPreview = true;
@@ -73,7 +73,7 @@ void SwatchColourDialog::Ok() {
 }
 
 PaletteColourDialog::PaletteColourDialog(PaletteTarget& target, int index, ColorRef colour, int transparency,
-                                         MainWindowController* frame)
+                                         EditorContext* frame)
     : ColourDialog(kPaletteTemplate, colour, transparency, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(target),
       m_nIndex(index) {
@@ -99,7 +99,7 @@ void PaletteColourDialog::Cancel() {
     target.OnPaletteClosed();
 }
 
-DropShadowColourDialog::DropShadowColourDialog(ColorRef colour, Target target, MainWindowController* frame)
+DropShadowColourDialog::DropShadowColourDialog(ColorRef colour, Target target, EditorContext* frame)
     : ColourDialog(kDropShadowTemplate, colour, 0, nullptr, nullptr, AffineF{}, PointF{}, frame),
       m_Target(std::move(target)) {
     noTransparency = true;
@@ -110,7 +110,7 @@ void DropShadowColourDialog::Apply() {
     if (m_Target) m_Target(GetColor());
 }
 
-bool OpenColourWindow(MainWindowController& frame, std::unique_ptr<ColourDialog> dialog) {
+bool OpenColourWindow(EditorContext& frame, std::unique_ptr<ColourDialog> dialog) {
     ColourWindowCommands& windows = frame.Commands().ColourWindows();
     if (!windows.window || !dialog) return false;
     frame.EndPendingEditMode();
@@ -119,8 +119,7 @@ bool OpenColourWindow(MainWindowController& frame, std::unique_ptr<ColourDialog>
     return true;
 }
 
-bool OpenPaletteColour(MainWindowController& frame, PaletteTarget& target, int index, ColorRef colour,
-                       int transparency) {
+bool OpenPaletteColour(EditorContext& frame, PaletteTarget& target, int index, ColorRef colour, int transparency) {
     return OpenColourWindow(frame, std::make_unique<PaletteColourDialog>(target, index, colour, transparency, &frame));
 }
 

@@ -22,7 +22,7 @@ inline constexpr int kDropShadowCreatedAs = kBackgroundTemplate;
 class TargetColourDialog : public ColourDialog {
 public:
     using Target = std::function<void(ColorRef colour)>;
-    TargetColourDialog(ColorRef colour, Target target, MainWindowController* frame = nullptr);
+    TargetColourDialog(ColorRef colour, Target target, EditorContext* frame = nullptr);
     bool IsModal() const override { return true; }
     void Ok() override;
 
@@ -46,7 +46,7 @@ public:
 // OK makes it the colour of unselected points and repaints the view.
 class PointsColourDialog : public ColourDialog {
 public:
-    explicit PointsColourDialog(MainWindowController& frame);
+    explicit PointsColourDialog(EditorContext& frame);
     bool IsModal() const override { return true; }
     void Ok() override;
 };
@@ -58,12 +58,12 @@ class FillOptionDialog : public ColourDialog {
 public:
     using Lock = GradientPointerLock;
     explicit FillOptionDialog(const std::vector<GradientMarker>& bands, Lock lock = Lock::None,
-                              MainWindowController* frame = nullptr);
+                              EditorContext* frame = nullptr);
     bool IsModal() const override { return true; }
     Lock Locked() const { return m_Lock; }
 
 private:
-    FillOptionDialog(const paint::GradientValues& gradient, Lock lock, MainWindowController* frame);
+    FillOptionDialog(const paint::GradientValues& gradient, Lock lock, EditorContext* frame);
     Lock m_Lock;
 };
 
@@ -73,7 +73,7 @@ private:
 class SwatchColourDialog : public ColourDialog {
 public:
     using Target = std::function<void(ColorRef colour, int transparency)>;
-    SwatchColourDialog(ColorRef colour, int transparency, Target target, MainWindowController* frame = nullptr);
+    SwatchColourDialog(ColorRef colour, int transparency, Target target, EditorContext* frame = nullptr);
     bool IsModal() const override { return true; }
     void Ok() override;
 
@@ -92,7 +92,7 @@ public:
 class PaletteColourDialog : public ColourDialog {
 public:
     PaletteColourDialog(PaletteTarget& target, int index, ColorRef colour, int transparency,
-                        MainWindowController* frame = nullptr);
+                        EditorContext* frame = nullptr);
     int Index() const { return m_nIndex; }
     void Ok() override;
     void Cancel() override;
@@ -108,7 +108,7 @@ private:
 class DropShadowColourDialog : public ColourDialog {
 public:
     using Target = std::function<void(ColorRef colour)>;
-    DropShadowColourDialog(ColorRef colour, Target target, MainWindowController* frame);
+    DropShadowColourDialog(ColorRef colour, Target target, EditorContext* frame);
 
 protected:
     void Apply() override;
@@ -119,9 +119,8 @@ private:
 
 // Opens a modeless member as the main window's one colour window: an open one is closed first.
 // False (and the dialog dropped) when the window shows none.
-bool OpenColourWindow(MainWindowController& frame, std::unique_ptr<ColourDialog> dialog);
+bool OpenColourWindow(EditorContext& frame, std::unique_ptr<ColourDialog> dialog);
 // The Palette Color window of one entry of a target's palette, opened that way.
-bool OpenPaletteColour(MainWindowController& frame, PaletteTarget& target, int index, ColorRef colour,
-                       int transparency);
+bool OpenPaletteColour(EditorContext& frame, PaletteTarget& target, int index, ColorRef colour, int transparency);
 
 }  // namespace glim::editor::colour

@@ -10,7 +10,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/depth_commands.h"
 #include "editor/commands/selection_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "kinds/group/group.h"
 #include "model/movie/fun_movie.h"

@@ -7,10 +7,15 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/complete_copy.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/editing_stage.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/key_frame_navigation.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
 #include "editor/controller/small_value_dialogs.h"
+#include "editor/controller/window_preview.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/table/command_ids.h"
 #include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -135,7 +140,7 @@ bool ClipboardCommands::DeleteShapes() {
         return false;
     }
     bool handled = false;
-    const bool done = m_Frame.Editing().Execute(cmd::ID_DELETE_SHAPES, handled);
+    const bool done = m_Frame.RunEditingCommand(cmd::ID_DELETE_SHAPES, handled);
     m_Frame.Selection().UpdateSelectionFlags();
     m_Frame.InvalidateView();
     return done;

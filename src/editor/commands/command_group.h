@@ -4,35 +4,36 @@
 // controller's command registry and reaches the window's state through the
 // controller.
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_registry.h"
-#include "editor/commands/command_table.h"
-#include "editor/controller/tool_state.h"
+#include "editor/context/tool_state.h"
+#include "editor/table/command_registry.h"
+#include "editor/table/command_table.h"
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // A family of the window's commands: it reads and changes the window's state through the
 // controller, and stays with the window that made it.
 class FrameCommandFamily : public CommandHandler {
 public:
-    explicit FrameCommandFamily(MainWindowController& frame) : m_Frame(frame) {}
+    explicit FrameCommandFamily(EditorContext& frame) : m_Frame(frame) {}
     FrameCommandFamily(const FrameCommandFamily&) = delete;
     FrameCommandFamily& operator=(const FrameCommandFamily&) = delete;
 
 protected:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 class CommandGroup : public FrameCommandFamily {
 public:
-    explicit CommandGroup(MainWindowController& frame) : FrameCommandFamily(frame) {}
+    explicit CommandGroup(EditorContext& frame) : FrameCommandFamily(frame) {}
 
     virtual std::optional<bool> IsChecked(int /*commandId*/) const { return std::nullopt; }
     // Runs one of the group's ids (the controller has checked it is enabled); false when it did nothing.
@@ -61,6 +62,31 @@ protected:
     // The test of the group's commands whose rule is custom.
     virtual bool IsEnabledCustom(int /*commandId*/) const { return false; }
 };
+
+// One of a group's commands: its id and the member that runs it, given the id (one member may
+// run several). A group's table of them is both its Ids and its Execute (BoundIds, RunBound), so
+// that an id cannot be listed without a handler or handled without being listed.
+template <class Group>
+struct CommandBinding {
+    int id;
+    bool (Group::*run)(int commandId);
+};
+
+template <class Group, std::size_t N>
+std::vector<int> BoundIds(const CommandBinding<Group> (&table)[N]) {
+    std::vector<int> ids;
+    ids.reserve(N);
+    for (const CommandBinding<Group>& binding : table) ids.push_back(binding.id);
+    return ids;
+}
+
+// Runs the id's member; false for an id the table has not.
+template <class Group, std::size_t N>
+bool RunBound(Group& group, const CommandBinding<Group> (&table)[N], int commandId) {
+    for (const CommandBinding<Group>& binding : table)
+        if (binding.id == commandId) return (group.*binding.run)(commandId);
+    return false;
+}
 
 // Whether the id is one of the ids.
 inline bool IsOneOf(int commandId, std::initializer_list<int> ids) {

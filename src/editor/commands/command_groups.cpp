@@ -16,6 +16,7 @@
 #include "editor/commands/grid_commands.h"
 #include "editor/commands/hint_commands.h"
 #include "editor/commands/import_commands.h"
+#include "editor/commands/key_frame_services.h"
 #include "editor/commands/media_player_commands.h"
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/motion_path_command.h"
@@ -29,17 +30,23 @@
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/commands/tool_input.h"
 #include "editor/commands/trace_image_commands.h"
 #include "editor/commands/tracker_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/commands/view_option_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/frame_edit_commands.h"
+#include "editor/controller/key_frame_navigation.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/controller/symbol_editing.h"
+#include "editor/controller/window_preview.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/keyframes/frame_walks.h"
-#include "editor/keyframes/key_frame_services.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/gesture_state.h"
 #include "editor/tools/select/bones_tool_commands.h"
@@ -412,14 +419,14 @@ bool CommandGroup::RunCommand(int commandId) {
 }
 
 template <class Group>
-Group* FrameCommandGroups::Add(MainWindowController& frame) {
+Group* FrameCommandGroups::Add(EditorContext& frame) {
     auto group = std::make_unique<Group>(frame);
     Group* raw = group.get();
     m_Groups.push_back(std::move(group));
     return raw;
 }
 
-FrameCommandGroups::FrameCommandGroups(MainWindowController& frame)
+FrameCommandGroups::FrameCommandGroups(EditorContext& frame)
     : tools(frame.m_Tools), m_pTimers(std::make_unique<FrameTimers>()) {
     m_pScaleTranslate = Add<ScaleTranslateCommands>(frame);
     m_pMorphSource = Add<MorphSourceCommand>(frame);

@@ -18,7 +18,7 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ScaleTranslateCommands;
 class MorphSourceCommand;
 class GridCommands;
@@ -56,7 +56,7 @@ class PropertyDialogCommands;
 // The window's state as the command guards read it.
 class CommandContext {
 public:
-    explicit CommandContext(const MainWindowController& frame) : m_Frame(frame) {}
+    explicit CommandContext(const EditorContext& frame) : m_Frame(frame) {}
     bool Playing() const;
     bool Busy() const;
     // Button states are being edited.
@@ -99,12 +99,12 @@ private:
     std::optional<bool> MeetsSelectionNeed(cmd::EnableNeed need) const;
     std::optional<bool> MeetsWindowNeed(cmd::EnableNeed need) const;
 
-    const MainWindowController& m_Frame;
+    const EditorContext& m_Frame;
 };
 
 class FrameCommandGroups {
 public:
-    explicit FrameCommandGroups(MainWindowController& frame);
+    explicit FrameCommandGroups(EditorContext& frame);
     ~FrameCommandGroups();
     FrameCommandGroups(const FrameCommandGroups&) = delete;
     FrameCommandGroups& operator=(const FrameCommandGroups&) = delete;
@@ -155,7 +155,7 @@ public:
 private:
     std::vector<std::unique_ptr<CommandGroup>> m_Groups;
     template <class Group>
-    Group* Add(MainWindowController& frame);
+    Group* Add(EditorContext& frame);
 
     ScaleTranslateCommands* m_pScaleTranslate = nullptr;
     MorphSourceCommand* m_pMorphSource = nullptr;

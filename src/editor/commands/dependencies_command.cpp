@@ -2,7 +2,8 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/window_preview.h"
 
 namespace glim::editor {
 

@@ -6,7 +6,7 @@
 
 #include "document/dependencies.h"
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -6,9 +6,12 @@
 #include "document/fun_doc.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/selection_state.h"
 #include "editor/controller/small_value_dialogs.h"
+#include "editor/controller/window_preview.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/table/command_ids.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 

@@ -2,38 +2,42 @@
 
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
-#include "document/vector_import.h"
 
 namespace glim::editor {
 
+namespace {
+
+bool OpenRecent(CFunDoc& doc, int commandId) { return FileOpenRecent(doc, RecentFileIndex(commandId)); }
+
+// The document's commands and what runs each: both the ids registered and the run come from it.
+struct DocumentCommand {
+    int id;
+    bool (*run)(CFunDoc& doc, int commandId);
+};
+constexpr DocumentCommand kDocumentCommands[] = {
+    {cmd::ID_FILE_NEW, [](CFunDoc& doc, int) { return FileNew(doc); }},
+    {cmd::ID_FILE_OPEN, [](CFunDoc& doc, int) { return FileOpen(doc); }},
+    {cmd::ID_FILE_SAVE, [](CFunDoc& doc, int) { return FileSave(doc); }},
+    {cmd::ID_FILE_SAVE_AS, [](CFunDoc& doc, int) { return FileSaveAs(doc); }},
+    {cmd::ID_FILE_MRU_FILE1, &OpenRecent},
+    {cmd::ID_FILE_MRU_FILE2, &OpenRecent},
+    {cmd::ID_FILE_MRU_FILE3, &OpenRecent},
+    {cmd::ID_FILE_MRU_FILE4, &OpenRecent},
+    {cmd::ID_EXPORT_AS_SWF, [](CFunDoc& doc, int) { return doc.ExportAsSwf(); }},
+};
+
+}  // namespace
+
 bool ExecuteDocumentCommand(CFunDoc& doc, int commandId) {
-    switch (commandId) {
-        case cmd::ID_FILE_NEW:
-            return FileNew(doc);
-        case cmd::ID_FILE_OPEN:
-            return FileOpen(doc);
-        case cmd::ID_FILE_SAVE:
-            return FileSave(doc);
-        case cmd::ID_FILE_SAVE_AS:
-            return FileSaveAs(doc);
-        case cmd::ID_FILE_MRU_FILE1:
-        case cmd::ID_FILE_MRU_FILE2:
-        case cmd::ID_FILE_MRU_FILE3:
-        case cmd::ID_FILE_MRU_FILE4:
-            return FileOpenRecent(doc, RecentFileIndex(commandId));
-        case cmd::ID_EXPORT_AS_SWF:
-            return doc.ExportAsSwf();
-        case cmd::ID_EXPORT_AS_SVG:
-            return ExportSvgCommand(doc);
-        default:
-            return false;
-    }
+    for (const DocumentCommand& command : kDocumentCommands)
+        if (command.id == commandId) return command.run(doc, commandId);
+    return false;
 }
 
 std::vector<int> DocumentCommandIds() {
-    return {cmd::ID_FILE_NEW,       cmd::ID_FILE_OPEN,      cmd::ID_FILE_SAVE,
-            cmd::ID_FILE_SAVE_AS,   cmd::ID_FILE_MRU_FILE1, cmd::ID_FILE_MRU_FILE2,
-            cmd::ID_FILE_MRU_FILE3, cmd::ID_FILE_MRU_FILE4, cmd::ID_EXPORT_AS_SWF};
+    std::vector<int> ids;
+    for (const DocumentCommand& command : kDocumentCommands) ids.push_back(command.id);
+    return ids;
 }
 
 std::size_t RecentFileIndex(int commandId) { return static_cast<std::size_t>(commandId - cmd::ID_FILE_MRU_FILE1); }

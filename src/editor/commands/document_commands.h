@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;
@@ -13,7 +13,7 @@ class CFunDoc;
 
 namespace glim::editor {
 
-// Runs a document command (File/New, Open..., Save, Save As..., Export as SWF, Export as SVG),
+// Runs a document command (File/New, Open..., Save, Save As..., a recent file, Export as SWF),
 // whose enable rule the caller has checked; false when the id
 // is not a document command (or the command did nothing). The commands with dialogs of the window
 // (Export Settings, SWF File Statistics) are the frame's (editor/commands/export_dialog_commands).

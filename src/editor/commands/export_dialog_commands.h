@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/export_windows.h"
 #include "editor/dialogs/export_dialogs.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 class ActionsSoundsOverview;

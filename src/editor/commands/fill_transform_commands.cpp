@@ -1,8 +1,9 @@
 #include "editor/commands/fill_transform_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/stage_view.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"
 #include "model/shape/shape_by_frame.h"

@@ -4,10 +4,10 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/choice_dialogs.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 
@@ -30,10 +30,14 @@ int GridSizeOfCommand(int commandId) {
     }
 }
 
-std::vector<int> GridCommands::Ids() const {
-    return {cmd::ID_PREFERENCES, cmd::ID_SNAP_TO_GRID, cmd::ID_NO_GRID, cmd::ID_GRID_6,
-            cmd::ID_GRID_10,     cmd::ID_GRID_12,      cmd::ID_GRID_18, cmd::ID_GRID_24};
-}
+const CommandBinding<GridCommands> GridCommands::kCommands[] = {
+    {cmd::ID_PREFERENCES, &GridCommands::Preferences}, {cmd::ID_SNAP_TO_GRID, &GridCommands::ToggleSnap},
+    {cmd::ID_NO_GRID, &GridCommands::SetGrid},         {cmd::ID_GRID_6, &GridCommands::SetGrid},
+    {cmd::ID_GRID_10, &GridCommands::SetGrid},         {cmd::ID_GRID_12, &GridCommands::SetGrid},
+    {cmd::ID_GRID_18, &GridCommands::SetGrid},         {cmd::ID_GRID_24, &GridCommands::SetGrid},
+};
+
+std::vector<int> GridCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> GridCommands::CheckedIds() const {
     return {cmd::ID_SNAP_TO_GRID, cmd::ID_NO_GRID, cmd::ID_GRID_6, cmd::ID_GRID_10,
@@ -48,13 +52,16 @@ std::optional<bool> GridCommands::IsChecked(int commandId) const {
     return app.m_FrameSettings.m_nGridSize == size;
 }
 
-bool GridCommands::Execute(int commandId) {
+bool GridCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool GridCommands::ToggleSnap(int) {
     app::CFunApp& app = m_Frame.App();
-    if (commandId == cmd::ID_PREFERENCES) return Preferences();
-    if (commandId == cmd::ID_SNAP_TO_GRID) {
-        app.m_FrameSettings.m_bSnapToGrid = app.m_FrameSettings.m_bSnapToGrid ? 0 : 1;
-        return true;
-    }
+    app.m_FrameSettings.m_bSnapToGrid = app.m_FrameSettings.m_bSnapToGrid ? 0 : 1;
+    return true;
+}
+
+bool GridCommands::SetGrid(int commandId) {
+    app::CFunApp& app = m_Frame.App();
     const int size = GridSizeOfCommand(commandId);
     app.m_FrameSettings.m_nGridSize = size;
     app.m_FrameSettings.m_bGrid = size > 0 ? 1 : 0;
@@ -64,7 +71,7 @@ bool GridCommands::Execute(int commandId) {
     return true;
 }
 
-bool GridCommands::Preferences() {
+bool GridCommands::Preferences(int) {
     m_Frame.PrepareForCommand(1, 1);
     PreferencesEffects effects;
     MainWindowShell* window = m_Frame.windowShell;

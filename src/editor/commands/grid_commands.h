@@ -23,7 +23,10 @@ public:
     void ListHooks(const HookList& list) const override;
 
 private:
-    bool Preferences();
+    bool Preferences(int commandId);
+    bool ToggleSnap(int commandId);
+    bool SetGrid(int commandId);
+    static const CommandBinding<GridCommands> kCommands[];
 };
 
 // The spacing a grid command stands for (0 for No Grid); -1 for other ids.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

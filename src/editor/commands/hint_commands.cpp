@@ -2,9 +2,10 @@
 
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/window_preview.h"
 #include "editor/dialogs/help_pages.h"
 
 namespace glim::editor {
@@ -24,14 +25,18 @@ int HintCommands::TopicOf(int commandId) {
     }
 }
 
-std::vector<int> HintCommands::Ids() const {
-    // Posted commands without a menu item: their guards are tested when they run.
-    return {cmd::ID_CLOSE_POPUP, cmd::ID_WIZARD_SUGGESTIONS, cmd::ID_WIZARD_VIEW_SUGGESTIONS,
-            cmd::ID_BUTTON_SUGGESTIONS, cmd::ID_CLIP_SUGGESTIONS};
-}
+// Posted commands without a menu item: their guards are tested when they run.
+const CommandBinding<HintCommands> HintCommands::kCommands[] = {
+    {cmd::ID_CLOSE_POPUP, &HintCommands::ClosePopup},           {cmd::ID_WIZARD_SUGGESTIONS, &HintCommands::ShowHint},
+    {cmd::ID_WIZARD_VIEW_SUGGESTIONS, &HintCommands::ShowHint}, {cmd::ID_BUTTON_SUGGESTIONS, &HintCommands::ShowHint},
+    {cmd::ID_CLIP_SUGGESTIONS, &HintCommands::ShowHint},
+};
 
-bool HintCommands::Execute(int commandId) {
-    if (commandId != cmd::ID_CLOSE_POPUP) return ShowHint(commandId);
+std::vector<int> HintCommands::Ids() const { return BoundIds(kCommands); }
+
+bool HintCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool HintCommands::ClosePopup(int) {
     // The select tool posts it after a move too, for the held palette button's pop-up.
     bool closed = CloseExtraPane();
     if (m_Frame.windowShell) {

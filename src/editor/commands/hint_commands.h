@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 
@@ -39,6 +39,8 @@ public:
 
 private:
     bool ShowHint(int commandId);
+    bool ClosePopup(int commandId);
+    static const CommandBinding<HintCommands> kCommands[];
 
     bool m_bShowExtraPane = false;
     int m_nHintTopic = 0;

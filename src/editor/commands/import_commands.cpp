@@ -6,12 +6,13 @@
 #include "document/media_objects.h"
 #include "document/movie_insert.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/import_dialogs.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/window_preview.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 
@@ -44,7 +45,7 @@ bool Run(const std::function<bool(const std::string&)>& op, const std::string& p
 
 }  // namespace
 
-ImportCommands::ImportCommands(MainWindowController& frame) : CommandGroup(frame) {
+ImportCommands::ImportCommands(EditorContext& frame) : CommandGroup(frame) {
     operations.image = [&frame](const std::string& path) {
         CFunDoc* doc = frame.Document();
         return doc && doc->GetCurrentMovie() && ImportImage(*doc, *doc->GetCurrentMovie(), path);

@@ -51,7 +51,7 @@ struct ImportOperations {
 
 class ImportCommands : public CommandGroup {
 public:
-    explicit ImportCommands(MainWindowController& frame);
+    explicit ImportCommands(EditorContext& frame);
 
     ImportOperations operations;
     SwfImportOptions swfOptions;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;

@@ -3,7 +3,7 @@
 // nested movie being edited): moving the key frames selected in the tree one
 // place inside the current scene, and Undo and Redo at the current key frame.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;

@@ -5,9 +5,12 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_table.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -137,7 +140,7 @@ bool NudgeCommands::ApplyPropertyValue(int id, CKeyFrame& current) {
 
 // The offset grows while the move's undo state stays the same.
 bool NudgeCommands::Nudge(int id, CFunMovie& movie, CKeyFrame& current) {
-    MainWindowController& f = m_Frame;
+    EditorContext& f = m_Frame;
     CFunDoc& doc = *f.Document();
     if (!(f.Selection().m_bShapesSelected || f.Selection().m_bPointsSelected) ||
         !IsShapeOrPointSelectTool(f.m_Tools.currentTool) || f.m_bMouseButtonDown)

@@ -2,12 +2,17 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/frame_play_shell.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/window_panes.h"
+#include "editor/controller/window_preview.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/web_code_model.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
 
 namespace glim::editor {
@@ -17,8 +22,7 @@ namespace {
 // The window as the Web Interfaces insert sees it.
 class FrameWebInterfacesShell : public WebInterfacesShell {
 public:
-    FrameWebInterfacesShell(MainWindowController& frame, const PlayPageCommands& group)
-        : m_Frame(frame), m_Group(group) {}
+    FrameWebInterfacesShell(EditorContext& frame, const PlayPageCommands& group) : m_Frame(frame), m_Group(group) {}
     bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     bool IsBonesMode() const override { return m_Frame.IsBonesState(); }
     bool IsBusy() const override { return m_Frame.m_bBusy; }
@@ -31,7 +35,7 @@ public:
     void HidePanes() override { m_Frame.Panes().ClosePane(PaneWindow::PropertiesPanel); }
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     const PlayPageCommands& m_Group;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "document/web_publish.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "render/capture/frame_capture.h"
 
 namespace glim {

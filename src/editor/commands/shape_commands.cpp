@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_edit.h"

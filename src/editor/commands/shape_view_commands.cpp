@@ -4,10 +4,12 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/window_panes.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "model/movie/fun_movie.h"
@@ -53,14 +55,28 @@ void RefreshLists() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERT
 
 }  // namespace
 
-std::vector<int> ShapeViewCommands::Ids() const {
-    return {cmd::ID_HIDE_SHAPES,           cmd::ID_INVERT_SELECTION,   cmd::ID_FREEHAND_SHAPE,
-            cmd::ID_FREEHAND_LINE,         cmd::ID_EDIT_TEXT,          cmd::ID_BREAK_INTO_CHARACTERS,
-            cmd::ID_CONVERT_TEXT_TO_SHAPE, cmd::ID_BUTTON_ACTIONS,     cmd::ID_CLIP_ACTIONS,
-            cmd::ID_BUTTON_TOGGLE,         cmd::ID_WIRE_FRAME,         cmd::ID_SEL_POINTS_LIGHT,
-            cmd::ID_SEL_POINTS_DARK,       cmd::ID_SEL_POINTS_DEFAULT, cmd::ID_UNSEL_POINTS_CUSTOM,
-            cmd::ID_UNSEL_POINTS_DEFAULT,  cmd::ID_STATUS_BAR,         cmd::ID_ZOOM_TIP};
-}
+const CommandBinding<ShapeViewCommands> ShapeViewCommands::kCommands[] = {
+    {cmd::ID_HIDE_SHAPES, &ShapeViewCommands::HideShapes},
+    {cmd::ID_INVERT_SELECTION, &ShapeViewCommands::InvertSelection},
+    {cmd::ID_FREEHAND_SHAPE, &ShapeViewCommands::Freehand},
+    {cmd::ID_FREEHAND_LINE, &ShapeViewCommands::Freehand},
+    {cmd::ID_EDIT_TEXT, &ShapeViewCommands::EditText},
+    {cmd::ID_BREAK_INTO_CHARACTERS, &ShapeViewCommands::BreakApartText},
+    {cmd::ID_CONVERT_TEXT_TO_SHAPE, &ShapeViewCommands::BreakApartText},
+    {cmd::ID_BUTTON_ACTIONS, &ShapeViewCommands::Actions},
+    {cmd::ID_CLIP_ACTIONS, &ShapeViewCommands::Actions},
+    {cmd::ID_BUTTON_TOGGLE, &ShapeViewCommands::ButtonToggle},
+    {cmd::ID_WIRE_FRAME, &ShapeViewCommands::WireFrame},
+    {cmd::ID_SEL_POINTS_LIGHT, &ShapeViewCommands::SelectedPointColour},
+    {cmd::ID_SEL_POINTS_DARK, &ShapeViewCommands::SelectedPointColour},
+    {cmd::ID_SEL_POINTS_DEFAULT, &ShapeViewCommands::SelectedPointColour},
+    {cmd::ID_UNSEL_POINTS_CUSTOM, &ShapeViewCommands::UnselectedPointColour},
+    {cmd::ID_UNSEL_POINTS_DEFAULT, &ShapeViewCommands::UnselectedPointColour},
+    {cmd::ID_STATUS_BAR, &ShapeViewCommands::StatusBar},
+    {cmd::ID_ZOOM_TIP, &ShapeViewCommands::ZoomTip},
+};
+
+std::vector<int> ShapeViewCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> ShapeViewCommands::CheckedIds() const {
     return {cmd::ID_WIRE_FRAME,         cmd::ID_SEL_POINTS_LIGHT,    cmd::ID_SEL_POINTS_DARK,
@@ -103,67 +119,54 @@ ColorRef ShapeViewCommands::UnselectedPointCustom() const {
     return m_Frame.App().m_FrameSettings.m_nUnselPointColorCustom;
 }
 
-bool ShapeViewCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_HIDE_SHAPES:
-            return HideShapes();
-        case cmd::ID_INVERT_SELECTION:
-            return InvertSelection();
-        case cmd::ID_FREEHAND_SHAPE:
-        case cmd::ID_FREEHAND_LINE:
-            return Freehand(commandId);
-        case cmd::ID_EDIT_TEXT:
-            return EditText();
-        case cmd::ID_BREAK_INTO_CHARACTERS:
-        case cmd::ID_CONVERT_TEXT_TO_SHAPE:
-            return BreakApartText(commandId);
-        case cmd::ID_BUTTON_ACTIONS:
-        case cmd::ID_CLIP_ACTIONS:
-            return Actions(commandId);
-        case cmd::ID_BUTTON_TOGGLE: {
-            m_Frame.PrepareForCommand(1, 1);
-            // The properties panel's Is a button row sends the value chosen: "1" makes buttons of
-            // shapes that are none, "0" takes the button flag away; neither flips the other way.
-            const std::optional<std::string>& value = m_Frame.CommandValue();
-            const bool allButtons = AllSelectedAre(CommandContext(m_Frame).KeyFrame(), IsButtonState);
-            if (value && *value == "0") {
-                if (!AnySelectedIs(CommandContext(m_Frame).KeyFrame(), IsButtonState)) return false;
-                platform::GetHost().PostCommand(cmd::ID_CLEAR_BUTTON_FLAG);
-                return true;
-            }
-            if (value && allButtons) return false;
-            platform::GetHost().PostCommand(cmd::ID_CONVERT_TO_BUTTON);
-            return true;
-        }
-        case cmd::ID_WIRE_FRAME:
-            wireFrame = !wireFrame;
-            m_Frame.InvalidateView();
-            return true;
-        case cmd::ID_SEL_POINTS_LIGHT:
-        case cmd::ID_SEL_POINTS_DARK:
-        case cmd::ID_SEL_POINTS_DEFAULT:
-            selectedPointColour = commandId;
-            m_Frame.InvalidateView();
-            return true;
-        case cmd::ID_UNSEL_POINTS_DEFAULT:
-            unselectedPointColour = commandId;
-            m_Frame.InvalidateView();
-            return true;
-        case cmd::ID_UNSEL_POINTS_CUSTOM:
-            unselectedPointColour = commandId;
-            if (m_Frame.windowShell) m_Frame.windowShell->ChooseUnselectedPointColour(UnselectedPointCustom());
-            m_Frame.InvalidateView();
-            return true;
-        case cmd::ID_STATUS_BAR:
-            m_Frame.App().m_bStatusBarOn = m_Frame.App().m_bStatusBarOn ? 0 : 1;
-            platform::GetHost().RefreshPanes(platform::REFRESH_STATUSBAR);
-            return true;
-        default:
-            return false;
+bool ShapeViewCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool ShapeViewCommands::ButtonToggle(int) {
+    m_Frame.PrepareForCommand(1, 1);
+    // The properties panel's Is a button row sends the value chosen: "1" makes buttons of
+    // shapes that are none, "0" takes the button flag away; neither flips the other way.
+    const std::optional<std::string>& value = m_Frame.CommandValue();
+    const bool allButtons = AllSelectedAre(CommandContext(m_Frame).KeyFrame(), IsButtonState);
+    if (value && *value == "0") {
+        if (!AnySelectedIs(CommandContext(m_Frame).KeyFrame(), IsButtonState)) return false;
+        platform::GetHost().PostCommand(cmd::ID_CLEAR_BUTTON_FLAG);
+        return true;
     }
+    if (value && allButtons) return false;
+    platform::GetHost().PostCommand(cmd::ID_CONVERT_TO_BUTTON);
+    return true;
 }
 
-bool ShapeViewCommands::HideShapes() {
+bool ShapeViewCommands::WireFrame(int) {
+    wireFrame = !wireFrame;
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool ShapeViewCommands::SelectedPointColour(int commandId) {
+    selectedPointColour = commandId;
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool ShapeViewCommands::UnselectedPointColour(int commandId) {
+    unselectedPointColour = commandId;
+    if (commandId == cmd::ID_UNSEL_POINTS_CUSTOM && m_Frame.windowShell)
+        m_Frame.windowShell->ChooseUnselectedPointColour(UnselectedPointCustom());
+    m_Frame.InvalidateView();
+    return true;
+}
+
+// The zoom button's tip and prompt: the command is enabled so that they show, and runs nothing.
+bool ShapeViewCommands::ZoomTip(int) { return false; }
+
+bool ShapeViewCommands::StatusBar(int) {
+    m_Frame.App().m_bStatusBarOn = m_Frame.App().m_bStatusBarOn ? 0 : 1;
+    platform::GetHost().RefreshPanes(platform::REFRESH_STATUSBAR);
+    return true;
+}
+
+bool ShapeViewCommands::HideShapes(int) {
     const CommandContext c(m_Frame);
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = c.KeyFrame();
@@ -188,7 +191,7 @@ bool ShapeViewCommands::HideShapes() {
     return true;
 }
 
-bool ShapeViewCommands::InvertSelection() {
+bool ShapeViewCommands::InvertSelection(int) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
@@ -215,7 +218,7 @@ bool ShapeViewCommands::Freehand(int commandId) {
     return true;
 }
 
-bool ShapeViewCommands::EditText() {
+bool ShapeViewCommands::EditText(int) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     bool edited = false;

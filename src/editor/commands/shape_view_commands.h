@@ -9,9 +9,9 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/button_windows.h"
 #include "editor/controller/clip_windows.h"
+#include "editor/table/command_ids.h"
 #include "geom/geom_types.h"
 
 namespace glim {
@@ -47,12 +47,19 @@ public:
     int unselectedPointColour = cmd::ID_UNSEL_POINTS_DEFAULT;
 
 private:
-    bool HideShapes();
-    bool InvertSelection();
+    bool HideShapes(int commandId);
+    bool InvertSelection(int commandId);
     bool Freehand(int commandId);
-    bool EditText();
+    bool EditText(int commandId);
     bool BreakApartText(int commandId);
     bool Actions(int commandId);
+    bool ButtonToggle(int commandId);
+    bool WireFrame(int commandId);
+    bool SelectedPointColour(int commandId);
+    bool UnselectedPointColour(int commandId);
+    bool StatusBar(int commandId);
+    bool ZoomTip(int commandId);
+    static const CommandBinding<ShapeViewCommands> kCommands[];
 };
 
 }  // namespace glim::editor

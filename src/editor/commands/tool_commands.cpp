@@ -1,10 +1,10 @@
 #include "editor/commands/tool_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
 #include "editor/palettes/tool_colour_panels.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "model/movie/key_frame.h"
 

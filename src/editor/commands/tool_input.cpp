@@ -9,13 +9,18 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_table.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/frame_edit_commands.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/status_readouts.h"
+#include "editor/controller/window_preview.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/draw/point_tools.h"
 #include "editor/tools/mouse_tool.h"
@@ -139,7 +144,7 @@ std::vector<int> ToolStageCheckedIds() {
 
 }  // namespace
 
-ToolInput::ToolInput(MainWindowController& frame)
+ToolInput::ToolInput(EditorContext& frame)
     : m_Frame(frame), m_pToolSet(std::make_unique<ToolSet>()), m_ArmedTools(frame) {}
 
 ToolInput::~ToolInput() = default;
@@ -236,7 +241,7 @@ bool ToolInput::RunScopeCommand(int scope) {
 }
 
 bool ToolInput::RunSelectTool(int id, int scope, int target) {
-    MainWindowController& f = m_Frame;
+    EditorContext& f = m_Frame;
     ToolState& tools = f.m_Tools;
     CFunMovie* movie = f.Document() ? f.Document()->GetCurrentMovie() : nullptr;
     CKeyFrame* frame = f.CurrentKeyFrame();
@@ -339,7 +344,7 @@ bool ToolInput::RunDrawTool(int id) {
 
 // The point, text, colour-pick and depth tools, and the selections by colour and the last one.
 bool ToolInput::RunPointTool(int id) {
-    MainWindowController& f = m_Frame;
+    EditorContext& f = m_Frame;
     ToolState& tools = f.m_Tools;
     switch (id) {
         case cmd::ID_EDIT_POINTS:
@@ -551,7 +556,7 @@ struct SelectedKinds {
 }  // namespace
 
 int ToolInput::ViewPopupMenu() {
-    MainWindowController& f = m_Frame;
+    EditorContext& f = m_Frame;
     f.PrepareForCommand(0, 0);
     if (f.m_bMouseDrag || f.Input().Gesture().buildState || f.Preview().ActiveStepper()) return 0;
     const int level = f.App().m_nSkillLevel;

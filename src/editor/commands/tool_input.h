@@ -5,8 +5,8 @@
 // tool or tracker they armed. None of the commands edits the document; they set the tool, the
 // tracker, the cursor and the scope that the view and the editing commands read.
 
-#include "editor/commands/command_registry.h"
 #include "editor/commands/tracker_commands.h"
+#include "editor/table/command_registry.h"
 #include "editor/tools/drag_timer.h"
 #include "editor/tools/gesture_state.h"
 #include "editor/tools/overlays.h"
@@ -15,14 +15,14 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ViewInputTarget;
 class CMouseTool;
 class ToolSet;
 
 class ToolInput : public CommandHandler, public TrackerStarter {
 public:
-    explicit ToolInput(MainWindowController& frame);
+    explicit ToolInput(EditorContext& frame);
     ~ToolInput() override;
     ToolInput(const ToolInput&) = delete;
     ToolInput& operator=(const ToolInput&) = delete;
@@ -122,16 +122,16 @@ private:
     // then draws or selects with it; checked while it is armed.
     class ArmedTools : public CommandHandler {
     public:
-        explicit ArmedTools(MainWindowController& frame) : m_Frame(frame) {}
+        explicit ArmedTools(EditorContext& frame) : m_Frame(frame) {}
         bool IsCommandEnabled(int commandId) const override;
         bool RunCommand(int commandId) override;
         bool IsCommandChecked(int commandId) const override;
 
     private:
-        MainWindowController& m_Frame;
+        EditorContext& m_Frame;
     };
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     GestureState m_Gesture;
     OverlayList m_Overlays;
     DragTimer m_DragTimer{m_Gesture};

@@ -2,7 +2,7 @@
 
 #include "document/fun_doc.h"
 #include "document/trace_image.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 
 namespace glim::editor {
 

@@ -1,10 +1,11 @@
 #include "editor/commands/tracker_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/stage_view.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
 #include "model/shape/shape_by_frame.h"

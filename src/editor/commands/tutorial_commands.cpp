@@ -1,10 +1,11 @@
 #include "editor/commands/tutorial_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/window_preview.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {

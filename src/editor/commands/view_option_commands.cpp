@@ -1,11 +1,15 @@
 #include "editor/commands/view_option_commands.h"
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/status_readouts.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/selection/edit_settings.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 
@@ -81,7 +85,7 @@ bool ViewOptionCommands::ZoomToFactor() {
     const char* end = value->data() + value->size();
     if (std::from_chars(value->data(), end, factor).ptr != end || !std::isfinite(factor) || factor <= 0.0f)
         return false;
-    MainWindowController& f = m_Frame;
+    EditorContext& f = m_Frame;
     // The view point to keep: the selection's centre, else the middle of the view (a fixed point
     // such as (300, 200) is the middle of a 600 x 400 view only, and in a larger one lies off
     // the stage, which the zoom then carries out of sight).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/in_place_list.h"
+#include "editor/controls/in_place_list.h"
 
 namespace glim {
 class CKeyFrame;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/in_place_list.h"
+#include "editor/controls/in_place_list.h"
 #include "kinds/component/component_edit.h"
 
 namespace glim {

@@ -3,7 +3,7 @@
 // selection scope, the inserts, key-frame order and undo, the scenes, the Help menu, Paste to
 // File and turning a tween frame into a key frame.
 
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 #include <optional>
 

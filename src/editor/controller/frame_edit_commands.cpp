@@ -9,10 +9,16 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/history_list_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/key_frame_navigation.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/window_panes.h"
+#include "editor/controller/window_preview.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/frame_state.h"
 
 #include <algorithm>
@@ -41,7 +47,7 @@ void SwapSceneBounds(const CFunDoc& doc, const CFunMovie& movie, int& start, int
 
 }  // namespace
 
-FrameEditCommands::FrameEditCommands(MainWindowController& frame) : m_Frame(frame) {}
+FrameEditCommands::FrameEditCommands(EditorContext& frame) : m_Frame(frame) {}
 
 FrameEditCommands::~FrameEditCommands() = default;
 

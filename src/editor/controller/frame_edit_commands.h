@@ -4,7 +4,7 @@
 // then steps back in the current key frame. The deleted key frames wait here, apart from the
 // frame clipboard, so that a copy of frames is never pasted by Undo.
 
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 #include <functional>
 #include <memory>
@@ -18,14 +18,14 @@ class FrameState;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class HistoryList;
 class HistoryListWindows;
 enum class FrameListEdit;
 
 class FrameEditCommands : public CommandHandler {
 public:
-    explicit FrameEditCommands(MainWindowController& frame);
+    explicit FrameEditCommands(EditorContext& frame);
     ~FrameEditCommands() override;
     FrameEditCommands(const FrameEditCommands&) = delete;
     FrameEditCommands& operator=(const FrameEditCommands&) = delete;
@@ -85,7 +85,7 @@ private:
     FrameListEdit PendingFrameListEdit();
     bool ShowHistoryList(bool undo);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     // Key frames Delete Frame took out, in their order, to go back at the frame clip index, with
     // the movie they came from and each remaining key frame's newest state when the frame edit
     // was made: a newer state anywhere means an edit came after it.

@@ -10,13 +10,13 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class PlayPageCommands;
 
 class FramePlayShell : public PlayShell {
 public:
     // `server`, when given, serves the pages the user's browser opens.
-    FramePlayShell(MainWindowController& frame, const PlayPageCommands& group, platform::PageServer* server = nullptr)
+    FramePlayShell(EditorContext& frame, const PlayPageCommands& group, platform::PageServer* server = nullptr)
         : m_Frame(frame), m_Group(group), m_pServer(server) {}
     bool IsPlaying() const override;
     bool IsPlayingOnceOrLooping() const override;
@@ -27,7 +27,7 @@ public:
     std::string PageAddress(const std::string& page) override;
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     const PlayPageCommands& m_Group;
     platform::PageServer* m_pServer;
 };

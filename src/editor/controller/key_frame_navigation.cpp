@@ -2,7 +2,8 @@
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/window_panes.h"
 #include "editor/keyframes/frame_walks.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"

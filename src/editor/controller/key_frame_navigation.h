@@ -11,11 +11,11 @@ class SceneList;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 class KeyFrameNavigation {
 public:
-    explicit KeyFrameNavigation(MainWindowController& frame) : m_Frame(frame) {}
+    explicit KeyFrameNavigation(EditorContext& frame) : m_Frame(frame) {}
 
     // The navigation position of the current key frame (1-based, among the top-level key frames)
     // and the last position, both from the document.
@@ -38,7 +38,7 @@ public:
     void FollowSceneOfCurrentFrame();
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 }  // namespace glim::editor

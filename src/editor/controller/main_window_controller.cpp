@@ -10,7 +10,6 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_registry.h"
 #include "editor/commands/depth_commands.h"
 #include "editor/commands/nudge_commands.h"
 #include "editor/commands/scale_translate_commands.h"
@@ -19,6 +18,7 @@
 #include "editor/keyframes/frame_walks.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/score/score_mark_cache.h"
+#include "editor/table/command_registry.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -46,6 +46,7 @@ MainWindowController::MainWindowController(app::CFunApp& app)
     m_pFrameEdits = std::make_unique<FrameEditCommands>(*this);
     m_pInput = std::make_unique<ToolInput>(*this);
     RegisterBuiltinTools(m_pInput->Tools(), *this);
+    m_Panes.SetPropertiesPanel(&m_pCommands->Properties().Manager());
     RegisterCommands();
 }
 

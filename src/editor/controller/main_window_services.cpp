@@ -2,8 +2,8 @@
 
 #include "base/host/host.h"
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
 #include "editor/properties/properties_manager.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 
 #include <utility>

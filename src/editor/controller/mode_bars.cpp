@@ -2,7 +2,7 @@
 
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -1,6 +1,6 @@
 #include "editor/controller/selection_state.h"
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "model/movie/fun_movie.h"
 #include "model/selection/point_selection.h"
 #include "model/shape/shape_by_frame.h"

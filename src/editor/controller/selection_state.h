@@ -5,11 +5,11 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 class SelectionState {
 public:
-    explicit SelectionState(const MainWindowController& frame) : m_Frame(frame) {}
+    explicit SelectionState(const EditorContext& frame) : m_Frame(frame) {}
     SelectionState(const SelectionState&) = delete;
     SelectionState& operator=(const SelectionState&) = delete;
 
@@ -30,7 +30,7 @@ public:
     bool m_bHideSelection = false;
 
 private:
-    const MainWindowController& m_Frame;
+    const EditorContext& m_Frame;
 };
 
 }  // namespace glim::editor

@@ -2,7 +2,8 @@
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "model/movie/fun_movie.h"
 #include "render/canvas/raster_canvas.h"
 

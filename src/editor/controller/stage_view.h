@@ -17,7 +17,7 @@ class RasterCanvas;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // The workspace colour of a scheme (0 main movie, 1 nested movie, 2 bones, 3 playback, 4 symbol
 // editing; any other value as 0).
@@ -27,7 +27,7 @@ inline constexpr ColorRef kStageFrameColour = 0x99CCCC;
 
 class StageView {
 public:
-    explicit StageView(MainWindowController& frame) : m_Frame(frame) {}
+    explicit StageView(EditorContext& frame) : m_Frame(frame) {}
 
     float Zoom() const { return m_fZoom; }
     // Zoom factors are kept within 1/16 .. 32.
@@ -98,7 +98,7 @@ public:
     void SetWorkspaceColours(int scheme);
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     float m_fZoom = 1.0f;
     int m_nScrollX = 0;
     int m_nScrollY = 0;

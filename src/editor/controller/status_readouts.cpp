@@ -4,9 +4,12 @@
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/window_preview.h"
+#include "editor/table/command_ids.h"
 #include "render/frame/draw_extent.h"
 
 #include <algorithm>

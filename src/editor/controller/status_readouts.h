@@ -14,11 +14,11 @@ struct DrawExtent;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 class StatusReadouts {
 public:
-    explicit StatusReadouts(MainWindowController& frame) : m_Frame(frame) {}
+    explicit StatusReadouts(EditorContext& frame) : m_Frame(frame) {}
 
     // The position read-out of a view point; near a stage edge the movie's size.
     void FormatPositionReadout(int x, int y);
@@ -66,7 +66,7 @@ private:
     void SetStatusText(const std::string& text);
     std::string SelectionBoxText(bool whileMoving) const;
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     std::string m_strStatus;
 };
 

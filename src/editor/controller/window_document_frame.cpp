@@ -8,7 +8,9 @@
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
+#include "editor/controller/symbol_editing.h"
 #include "editor/controller/wizard_launcher.h"
+#include "editor/score/score_mark_cache.h"
 #include "editor/structure/movie_tree.h"
 #include "model/movie/fun_movie.h"
 

@@ -11,9 +11,11 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/window_preview.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 
 #include <filesystem>
@@ -41,7 +43,7 @@ void WindowEvents::OnWindowMaximised() {
 WindowEvents::CloseResult WindowEvents::CloseMainFrame(const std::function<void()>& takePlacement,
                                                        const std::function<void(CloseStage)>& closeWindows,
                                                        const std::function<void()>& finishClose) {
-    MainWindowController& frame = m_Frame;
+    EditorContext& frame = m_Frame;
     CFunDoc* const doc = frame.Document();
     app::CFunApp& app = frame.App();
     if (frame.Preview().OnCloseRequested()) return CloseResult::Deferred;

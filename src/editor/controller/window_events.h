@@ -7,11 +7,11 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 class WindowEvents {
 public:
-    explicit WindowEvents(MainWindowController& frame) : m_Frame(frame) {}
+    explicit WindowEvents(EditorContext& frame) : m_Frame(frame) {}
 
     // "<document name>[*] - Glimmerstride": the "[*]" is where the window shows its modified mark.
     std::string TitleTemplate() const;
@@ -37,7 +37,7 @@ public:
                                const std::function<void()>& finishClose = {});
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 }  // namespace glim::editor

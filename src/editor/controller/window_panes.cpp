@@ -1,15 +1,13 @@
 #include "editor/controller/window_panes.h"
 
-#include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/properties/properties_commands.h"
+#include "editor/context/editor_context.h"
+#include "editor/properties/properties_manager.h"
 
 namespace glim::editor {
 
 bool WindowPanes::IsPaneOpen(PaneWindow pane) const {
     if (const PaneSeam* seam = m_Seams[static_cast<int>(pane)]) return seam->IsPaneOpen();
-    if (pane == PaneWindow::PropertiesPanel)
-        return m_Frame.m_pCommands && m_Frame.m_pCommands->Properties().Manager().IsShown();
+    if (pane == PaneWindow::PropertiesPanel) return m_pProperties && m_pProperties->IsShown();
     return m_pHost && m_pHost->HandlesPane(pane) && m_pHost->IsPaneOpen(pane);
 }
 
@@ -19,7 +17,7 @@ void WindowPanes::ClosePane(PaneWindow pane) {
         return;
     }
     if (pane == PaneWindow::PropertiesPanel) {
-        if (m_Frame.m_pCommands) m_Frame.m_pCommands->Properties().Manager().Dismiss();
+        if (m_pProperties) m_pProperties->Dismiss();
     } else if (m_pHost && m_pHost->HandlesPane(pane)) {
         m_pHost->ClosePane(pane);
     }

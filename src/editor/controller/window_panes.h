@@ -4,12 +4,15 @@
 // Symbol Library), each through the seam the window gives for it, so that a preview or a layout
 // change closes them and opens them again.
 
-#include "editor/commands/command_registry.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/table/command_registry.h"
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
+namespace props {
+class PropertiesManager;
+}
 
 // A pane window the window keeps on its own: whether it is open, how it closes, and the Views
 // command that opens it (the preview reopens it by that command).
@@ -25,7 +28,7 @@ public:
 // Also the handler of the pane host's own commands, registered while a host is set.
 class WindowPanes : public CommandHandler {
 public:
-    explicit WindowPanes(MainWindowController& frame) : m_Frame(frame) {}
+    explicit WindowPanes(EditorContext& frame) : m_Frame(frame) {}
 
     bool IsPaneOpen(PaneWindow pane) const;
     void ClosePane(PaneWindow pane);
@@ -44,6 +47,8 @@ public:
     // window's commands are registered again with the host's.
     void SetPaneHost(PaneHost* host);
     PaneHost* GetPaneHost() const { return m_pHost; }
+    // The properties panel's keeper, which the controller gives once its command groups are made.
+    void SetPropertiesPanel(props::PropertiesManager* panel) { m_pProperties = panel; }
 
     // ---- the pane host's commands ----
     void Register(CommandRegistry& registry);
@@ -53,8 +58,9 @@ public:
     bool IsCommandChecked(int commandId) const override;
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     PaneHost* m_pHost = nullptr;
+    props::PropertiesManager* m_pProperties = nullptr;
     PaneSeam* m_Seams[static_cast<int>(PaneWindow::MovieOverview) + 1] = {};
 };
 

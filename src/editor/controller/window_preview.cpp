@@ -3,8 +3,13 @@
 #include "base/app/fun_app.h"
 #include "base/text/messages.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/view_sink.h"
+#include "editor/controller/window_panes.h"
+#include "editor/table/command_ids.h"
 #include "export/swf/movie_queries.h"
 #include "model/movie/fun_movie.h"
 #include "model/tween/movie_stepper.h"
@@ -43,7 +48,7 @@ private:
 
 }  // namespace
 
-WindowPreview::WindowPreview(MainWindowController& frame)
+WindowPreview::WindowPreview(EditorContext& frame)
     : PreviewController(static_cast<PreviewShell&>(*this)), m_Frame(frame) {
     m_TimerClient.SetWaitingFlag(&m_Frame.App().m_bWaitingForTick);
 }
@@ -69,7 +74,7 @@ bool WindowPreview::Commands::IsCommandChecked(int commandId) const {
 }
 
 bool WindowPreview::Commands::RunCommand(int commandId) {
-    MainWindowController& frame = m_Preview.m_Frame;
+    EditorContext& frame = m_Preview.m_Frame;
     PreviewController& preview = m_Preview;
     if (!frame.IsCommandEnabled(commandId)) return false;
     switch (commandId) {

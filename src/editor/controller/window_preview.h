@@ -3,21 +3,21 @@
 // the single-step position, and the window side the preview asks for (the bars, panes and stage
 // placement it changes around a play), reached through the controller.
 
-#include "editor/commands/command_registry.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/table/command_registry.h"
 #include "model/tween/movie_stepper.h"
 
 #include <memory>
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // The preview's state and commands, with the window side it asks for (PreviewShell).
 class WindowPreview : public PreviewShell, public PreviewController, public StepPositionView {
 public:
-    explicit WindowPreview(MainWindowController& frame);
+    explicit WindowPreview(EditorContext& frame);
     ~WindowPreview() override;
 
     // Play Once or loop play runs: the play loop, not the view's paint, draws the pictures.
@@ -86,7 +86,7 @@ private:
         WindowPreview& m_Preview;
     };
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     DocumentTimerClient m_TimerClient;
     DocumentPlaybackTimer m_Timer{&m_TimerClient};
     std::unique_ptr<MovieStepper> m_pStepper;

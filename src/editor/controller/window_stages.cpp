@@ -3,9 +3,13 @@
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/document_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/key_frame_navigation.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/window_preview.h"
+#include "editor/table/command_ids.h"
 #include "model/tween/movie_stepper.h"
 
 namespace glim::editor {
@@ -21,7 +25,7 @@ void FrameStepCommands::Register(CommandRegistry& registry) {
 }
 
 bool FrameStepCommands::RunCommand(int commandId) {
-    MainWindowController& frame = m_Frame;
+    EditorContext& frame = m_Frame;
     ToolState& tools = frame.m_Tools;
     switch (commandId) {
         case cmd::ID_STEP_FORWARD:

@@ -2,34 +2,34 @@
 // The window's own small command families: stepping through the key frames and tweens, Zoom None
 // and Exit; and the document's menu commands (new, open, save, export).
 
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // Step Forward/Backward, the first, previous, next and last key frame, Zoom None and Exit.
 class FrameStepCommands : public CommandHandler {
 public:
-    explicit FrameStepCommands(MainWindowController& frame) : m_Frame(frame) {}
+    explicit FrameStepCommands(EditorContext& frame) : m_Frame(frame) {}
     bool IsCommandEnabled(int commandId) const override;
     bool RunCommand(int commandId) override;
     void Register(CommandRegistry& registry);
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 // The document's commands, run once the command table's rule allows them.
 class DocumentStage : public CommandHandler {
 public:
-    explicit DocumentStage(MainWindowController& frame) : m_Frame(frame) {}
+    explicit DocumentStage(EditorContext& frame) : m_Frame(frame) {}
     bool IsCommandEnabled(int commandId) const override;
     bool RunCommand(int commandId) override;
     void Register(CommandRegistry& registry);
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 }  // namespace glim::editor

@@ -4,11 +4,12 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/stage_view.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -11,8 +11,9 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/score_state.h"
 #include "editor/dialogs/navigation_overview.h"
 #include "editor/dialogs/tween_settings.h"
 #include "kinds/symbol/symbol_shape.h"
@@ -110,7 +111,7 @@ bool IsOverviewButton(const CShapeParent& p) {
 
 }  // namespace
 
-ActionsSoundsOverview::ActionsSoundsOverview(MainWindowController& frame) : m_Frame(frame) {
+ActionsSoundsOverview::ActionsSoundsOverview(EditorContext& frame) : m_Frame(frame) {
     BuildRows();
     Layout();
 }

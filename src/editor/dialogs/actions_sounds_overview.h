@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/score/score_pages.h"
+#include "editor/table/command_ids.h"
 #include "geom/rect.h"
 
 namespace glim {
@@ -23,7 +23,7 @@ class CShapeParent;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kActionsSoundsOverviewCaption = "Actions and Sounds Overview";
 inline constexpr const char* kActionsSoundsHelpTopic = "Context Help/frameactionsound.htm";
@@ -60,9 +60,9 @@ struct OverviewRow {
 class ActionsSoundsOverview {
 public:
     // Builds the rows of the current movie; the current key frame's row is selected.
-    explicit ActionsSoundsOverview(MainWindowController& frame);
+    explicit ActionsSoundsOverview(EditorContext& frame);
 
-    MainWindowController& Frame() const { return m_Frame; }
+    EditorContext& Frame() const { return m_Frame; }
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
     int SelectedRow() const { return m_nSelected; }
     void SelectRow(int row) { m_nSelected = row >= 0 && row < static_cast<int>(m_Rows.size()) ? row : -1; }
@@ -99,7 +99,7 @@ private:
     void AfterChange();
     bool AddAction(int command);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     std::vector<OverviewRow> m_Rows;  // grows with the movie: no limit on the key frames listed
     int m_nSelected = -1;
 };

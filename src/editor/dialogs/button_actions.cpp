@@ -7,8 +7,9 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/score_state.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "kinds/text/text_field.h"
@@ -128,7 +129,7 @@ std::vector<TextObjectChoice> DynamicTextObjects(const CFunDoc& doc) {
 
 // ---- the list
 
-ButtonActionList::ButtonActionList(MainWindowController& frame, CShapeParent& button, Host host)
+ButtonActionList::ButtonActionList(EditorContext& frame, CShapeParent& button, Host host)
     : m_Frame(frame), m_Button(button), m_Host(host) {
     if (Count() > 0) m_nSelection = 0;
 }
@@ -249,7 +250,7 @@ void ButtonActionList::AfterChange(bool refreshScore) {
 
 // ---- the Actions and Sounds dialog
 
-ButtonEventsModel::ButtonEventsModel(MainWindowController& frame, CShapeParent& button)
+ButtonEventsModel::ButtonEventsModel(EditorContext& frame, CShapeParent& button)
     : m_Button(button),
       m_Actions(frame, button, ButtonActionList::Host::Page),
       m_Over(frame, button, score::ButtonSoundSlot::Over),

@@ -26,7 +26,7 @@ class CShapeParent;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kButtonActionsCaption = "Button Actions";
 inline constexpr const char* kButtonActionsPageTitle = "Actions";
@@ -79,7 +79,7 @@ public:
     enum class Host { Dialog, Page };
 
     // The first action is selected when there is one.
-    ButtonActionList(MainWindowController& frame, CShapeParent& button, Host host);
+    ButtonActionList(EditorContext& frame, CShapeParent& button, Host host);
 
     CShapeParent& Button() const { return m_Button; }
     // The description of each action, in the button's order.
@@ -115,7 +115,7 @@ private:
     // the score (not after a move).
     void AfterChange(bool refreshScore);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     CShapeParent& m_Button;
     Host m_Host;
     int m_nSelection = -1;
@@ -126,7 +126,7 @@ private:
 // and Down Sound pages of one button. The sound pages keep their choices until Close.
 class ButtonEventsModel {
 public:
-    ButtonEventsModel(MainWindowController& frame, CShapeParent& button);
+    ButtonEventsModel(EditorContext& frame, CShapeParent& button);
 
     ButtonActionList& Actions() { return m_Actions; }
     score::ButtonSoundModel& OverSound() { return m_Over; }

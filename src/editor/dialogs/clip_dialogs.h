@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/in_place_list.h"
+#include "editor/controls/in_place_list.h"
 #include "editor/properties/parameter_rows.h"
 #include "geom/color.h"
 #include "model/effect/parameter.h"

@@ -9,8 +9,9 @@
 #include "document/doc_walks.h"
 #include "document/fun_doc.h"
 #include "editor/colour/colour_dialog.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/table/command_ids.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
@@ -59,7 +60,7 @@ int DropShadowDirection(int x, int y) {
     return 0;
 }
 
-DropShadowWindow::DropShadowWindow(MainWindowController& frame, const CShapeParent& shape) : m_Frame(frame) {
+DropShadowWindow::DropShadowWindow(EditorContext& frame, const CShapeParent& shape) : m_Frame(frame) {
     const DropShadowValues v = ReadDropShadow(shape);
     on = v.on;
     direction = DropShadowDirection(v.x, v.y);

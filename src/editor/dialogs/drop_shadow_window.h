@@ -18,7 +18,7 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kDropShadowCaption = "Add Drop Shadow";
 inline constexpr const char* kDropShadowUndo = "Drop shadow";
@@ -45,7 +45,7 @@ public:
     enum Field { kOffsetX, kOffsetY, kPercent };
 
     // Starts from the shape's shadow.
-    DropShadowWindow(MainWindowController& frame, const CShapeParent& shape);
+    DropShadowWindow(EditorContext& frame, const CShapeParent& shape);
     ~DropShadowWindow();
 
     // The values the window shows: offset magnitudes, transparency in percent.
@@ -89,7 +89,7 @@ public:
 private:
     void PutBack();
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     bool m_bPreviewed = false;
     std::map<CShapeParent*, DropShadowValues> m_Saved;
 };

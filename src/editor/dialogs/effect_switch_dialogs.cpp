@@ -5,8 +5,9 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/effect_commands.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/keyframes/key_frame_services.h"
+#include "editor/commands/key_frame_services.h"
+#include "editor/context/editor_context.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/registry/kind_registry.h"
@@ -47,7 +48,7 @@ CannedEffectValues ValuesOfEffect(const CEffect& e) {
     return v;
 }
 
-EffectSwitchDialogModel::EffectSwitchDialogModel(MainWindowController& frame, CShapeParent& shape, EffectList list,
+EffectSwitchDialogModel::EffectSwitchDialogModel(EditorContext& frame, CShapeParent& shape, EffectList list,
                                                  std::vector<Row> rows)
     : m_Frame(frame), m_Shape(shape), m_List(list), m_Rows(std::move(rows)), m_Checked(m_Rows.size(), false) {
     if (const CFunDoc* doc = frame.Document()) m_bWasModified = doc->IsModified();
@@ -172,7 +173,7 @@ void EffectSwitchDialogModel::Renumber() {
         NumberShapeFrames(*movie, m_Frame.GetCurrentFrameIndex());
 }
 
-FadeSizeDialogModel::FadeSizeDialogModel(MainWindowController& frame, CShapeParent& shape)
+FadeSizeDialogModel::FadeSizeDialogModel(EditorContext& frame, CShapeParent& shape)
     : EffectSwitchDialogModel(frame, shape, EffectList::Transitions, FadeSizeRows()) {}
 
 bool FadeSizeDialogModel::AddEffect(CannedEffectKind kind) {
@@ -188,7 +189,7 @@ bool FadeSizeDialogModel::AddEffect(CannedEffectKind kind) {
     return true;
 }
 
-SpinRotateDialogModel::SpinRotateDialogModel(MainWindowController& frame, CShapeParent& shape)
+SpinRotateDialogModel::SpinRotateDialogModel(EditorContext& frame, CShapeParent& shape)
     : EffectSwitchDialogModel(frame, shape, EffectList::SpinRotate, SpinRotateRows()) {}
 
 bool SpinRotateDialogModel::AddEffect(CannedEffectKind kind) {

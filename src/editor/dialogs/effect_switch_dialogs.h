@@ -23,7 +23,7 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kNotWithMotionScripts = "Not compatible with motion scripts.";
 inline constexpr const char* kNotWithOtherSize = "Not compatible with other size transition.";
@@ -74,7 +74,7 @@ public:
     EffectOptionsRunner options;
 
 protected:
-    EffectSwitchDialogModel(MainWindowController& frame, CShapeParent& shape, EffectList list, std::vector<Row> rows);
+    EffectSwitchDialogModel(EditorContext& frame, CShapeParent& shape, EffectList list, std::vector<Row> rows);
 
     // Attaches a new effect made with the option dialog's values; false when the dialog was
     // cancelled (nothing is attached).
@@ -87,7 +87,7 @@ protected:
     // A new effect of the kind with its option dialog's values; null when cancelled.
     std::unique_ptr<CEffect> MakeWithOptions(CannedEffectKind kind);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     CShapeParent& m_Shape;
     EffectList m_List;
 
@@ -109,7 +109,7 @@ private:
 // "Fade and Size Transitions": the six transitions of the shape's first effect list.
 class FadeSizeDialogModel : public EffectSwitchDialogModel {
 public:
-    FadeSizeDialogModel(MainWindowController& frame, CShapeParent& shape);
+    FadeSizeDialogModel(EditorContext& frame, CShapeParent& shape);
 
 private:
     bool AddEffect(CannedEffectKind kind) override;
@@ -118,7 +118,7 @@ private:
 // "Rotate and Spin Effects": the rotate and spin effects of the shape's second effect list.
 class SpinRotateDialogModel : public EffectSwitchDialogModel {
 public:
-    SpinRotateDialogModel(MainWindowController& frame, CShapeParent& shape);
+    SpinRotateDialogModel(EditorContext& frame, CShapeParent& shape);
 
 private:
     bool AddEffect(CannedEffectKind kind) override;

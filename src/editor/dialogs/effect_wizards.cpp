@@ -7,8 +7,10 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/text_effects_templates.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
@@ -91,7 +93,7 @@ bool PlaceWizardText(CFunDoc& doc, std::unique_ptr<ShapeByFrame> state) {
 // undone and forgotten, and the shape goes with it: a cancelled wizard leaves the document as it
 // was, with no Redo that brings the shape back, and unchanged unless it had changes before
 // (`wasModified`). A wizard that made nothing leaves every earlier edit alone.
-void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made, bool wasModified) {
+void TakeBackWizardShape(EditorContext& frame, CShapeParent* made, bool wasModified) {
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!made || !movie) return;
@@ -114,7 +116,7 @@ void TakeBackWizardShape(MainWindowController& frame, CShapeParent* made, bool w
 
 // ================================================================ Text Effects Wizard
 
-TextWizardStart TextWizardStartOf(MainWindowController& frame) {
+TextWizardStart TextWizardStartOf(EditorContext& frame) {
     std::optional<CAddTextTool> unused;
     auto* tool = dynamic_cast<CTextToolBase*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
     if (!tool) tool = &unused.emplace(frame);
@@ -122,7 +124,7 @@ TextWizardStart TextWizardStartOf(MainWindowController& frame) {
             tool->m_nHeightMode, tool->m_nLetterSpacing, tool->m_nCharSet};
 }
 
-TextEffectsWizardModel::TextEffectsWizardModel(MainWindowController& frame, const TextWizardStart& start,
+TextEffectsWizardModel::TextEffectsWizardModel(EditorContext& frame, const TextWizardStart& start,
                                                const InstalledFontList& fonts, StyleFinder styles,
                                                EffectPreviewHost host)
     : EffectPreviewDialogModel(*frame.Document(), frame.App(), nullptr, frame.Document()->ProgramFolder(),
@@ -349,7 +351,7 @@ void TextEffectsWizardModel::PrepareTarget() {
 
 std::uint32_t ImageWizardTransparency(int percent) { return static_cast<std::uint32_t>(percent * 255.0 / 100.0 + 0.5); }
 
-ImageEffectsModel::ImageEffectsModel(MainWindowController& frame, EffectPreviewHost host)
+ImageEffectsModel::ImageEffectsModel(EditorContext& frame, EffectPreviewHost host)
     : EffectPreviewDialogModel(*frame.Document(), frame.App(), nullptr, frame.Document()->ProgramFolder(),
                                std::move(host)),
       m_Frame(frame),

@@ -26,7 +26,7 @@ class CShapeText;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kTextEffectsWizardCaption = "Text Effects Wizard";
 inline constexpr const char* kTextWizardHelpTopic = "Context Help\\textmotionscripts.htm";
@@ -61,7 +61,7 @@ struct TextWizardStart {
 };
 
 // The Add Text tool's current settings (the last ones the user chose when it was never used).
-TextWizardStart TextWizardStartOf(MainWindowController& frame);
+TextWizardStart TextWizardStartOf(EditorContext& frame);
 
 // The font the wizard's fields describe.
 struct TextWizardFont {
@@ -77,7 +77,7 @@ public:
     // A face's styles: each a weight, with kItalicStyle for italic.
     using StyleFinder = std::function<std::vector<std::uint32_t>(const std::string& face)>;
 
-    TextEffectsWizardModel(MainWindowController& frame, const TextWizardStart& start, const InstalledFontList& fonts,
+    TextEffectsWizardModel(EditorContext& frame, const TextWizardStart& start, const InstalledFontList& fonts,
                            StyleFinder styles, EffectPreviewHost host);
 
     // ---- the fields
@@ -139,7 +139,7 @@ private:
     void PickScript();
     void FontChanged();
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     // Whether the document had changes before the wizard added its shape: Cancel leaves it so.
     bool m_bWasModified;
     const InstalledFontList& m_FontList;
@@ -172,7 +172,7 @@ std::uint32_t ImageWizardTransparency(int percent);
 
 class ImageEffectsModel : public EffectPreviewDialogModel {
 public:
-    ImageEffectsModel(MainWindowController& frame, EffectPreviewHost host);
+    ImageEffectsModel(EditorContext& frame, EffectPreviewHost host);
 
     // The image file box: "Select image file" until a file is chosen.
     const std::string& ImageBox() const { return m_strImageBox; }
@@ -199,7 +199,7 @@ protected:
 private:
     bool HasImage() const;
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     // Whether the document had changes before the wizard added its shape: Cancel leaves it so.
     bool m_bWasModified;
     std::string m_strImagePath;

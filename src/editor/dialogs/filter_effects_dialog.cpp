@@ -5,7 +5,7 @@
 #include "document/fun_doc.h"
 #include "document/test_movies.h"
 #include "document/web_publish.h"
-#include "editor/commands/control_ids.h"
+#include "editor/table/control_ids.h"
 #include "model/effect/param_holder.h"
 #include "model/effect/parameter.h"
 #include "model/movie/scene.h"

@@ -7,9 +7,9 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/command_ids.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"
@@ -35,7 +35,7 @@ void WarnOfStopInFirstFrame(const CFunDoc& doc, const CKeyFrame& keyFrame) {
         }
 }
 
-FrameActionsPage::FrameActionsPage(MainWindowController& frame, CKeyFrame& keyFrame, bool autoScript)
+FrameActionsPage::FrameActionsPage(EditorContext& frame, CKeyFrame& keyFrame, bool autoScript)
     : m_Frame(frame), m_KeyFrame(keyFrame), m_bAutoScript(autoScript) {
     if (Count() > 0) m_nSelected = 0;
 }

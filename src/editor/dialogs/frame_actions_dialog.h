@@ -24,7 +24,7 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kFrameActionsSoundCaption = "Frame Actions and Sound";
 inline constexpr const char* kFrameActionsHelpTopic = "Context Help/btnactions.htm";
@@ -52,7 +52,7 @@ inline constexpr int kScriptStartDelayMs = 500;
 class FrameActionsPage {
 public:
     // `autoScript`: opened by "Edit Frame Action Script...".
-    FrameActionsPage(MainWindowController& frame, CKeyFrame& keyFrame, bool autoScript = false);
+    FrameActionsPage(EditorContext& frame, CKeyFrame& keyFrame, bool autoScript = false);
 
     CKeyFrame& KeyFrame() const { return m_KeyFrame; }
     bool AutoScript() const { return m_bAutoScript; }
@@ -101,7 +101,7 @@ private:
     void AfterChange(bool refreshScore);
     bool Move(int by);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     CKeyFrame& m_KeyFrame;
     bool m_bAutoScript;
     int m_nSelected = -1;

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "geom/color.h"
 
 namespace glim {

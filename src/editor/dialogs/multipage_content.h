@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/in_place_list.h"
+#include "editor/controls/in_place_list.h"
 #include "geom/color.h"
 #include "kinds/component/component_edit.h"
 

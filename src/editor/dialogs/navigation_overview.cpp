@@ -5,8 +5,9 @@
 #include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/score_state.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/fun_movie.h"
@@ -70,7 +71,7 @@ std::vector<NavigationButton> NavigationButtons(const CFunMovie& movie) {
     return out;
 }
 
-std::vector<ListedKeyFrame> ListTopLevelKeyFrames(MainWindowController& frame) {
+std::vector<ListedKeyFrame> ListTopLevelKeyFrames(EditorContext& frame) {
     std::vector<ListedKeyFrame> out;
     CFunDoc* doc = frame.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
@@ -141,7 +142,7 @@ void NavigationPage::ShowTopic(const char* topic) const { ShowHelpTopic(m_Frame.
 
 // ---------------------------------------------------------------- go to frame
 
-GoToFramePage::GoToFramePage(MainWindowController& frame) : NavigationPage(frame) {
+GoToFramePage::GoToFramePage(EditorContext& frame) : NavigationPage(frame) {
     BuildRows();
     Refresh();
 }
@@ -278,7 +279,7 @@ bool GoToFramePage::CommitStop(CKeyFrame& kf, bool stop) {
 
 // ---------------------------------------------------------------- go to URL
 
-GoToUrlPage::GoToUrlPage(MainWindowController& frame) : NavigationPage(frame) { Refresh(); }
+GoToUrlPage::GoToUrlPage(EditorContext& frame) : NavigationPage(frame) { Refresh(); }
 
 void GoToUrlPage::Refresh() {
     m_Rows.clear();

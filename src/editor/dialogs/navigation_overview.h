@@ -22,7 +22,7 @@ class CShapeParent;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kNavigationOverviewCaption = "Navigation Overview";
 inline constexpr const char* kGoToFramePageCaption = "Go To Frame Button Actions";
@@ -60,7 +60,7 @@ struct ListedKeyFrame {
     int index = 0;  // in the current movie
     std::string label;
 };
-std::vector<ListedKeyFrame> ListTopLevelKeyFrames(MainWindowController& frame);
+std::vector<ListedKeyFrame> ListTopLevelKeyFrames(EditorContext& frame);
 
 // An open in-place chooser: the cell it edits, its entries and the entry it opened on.
 struct CellChooser {
@@ -98,10 +98,10 @@ struct GoToUrlRow {
 // What both pages share: the frame, the open chooser, the bookkeeping after a change.
 class NavigationPage {
 public:
-    explicit NavigationPage(MainWindowController& frame) : m_Frame(frame) {}
+    explicit NavigationPage(EditorContext& frame) : m_Frame(frame) {}
     virtual ~NavigationPage() = default;
 
-    MainWindowController& Frame() const { return m_Frame; }
+    EditorContext& Frame() const { return m_Frame; }
     int SelectedRow() const { return m_nSelected; }
     const std::optional<CellChooser>& Chooser() const { return m_Chooser; }
     // Closes the chooser without a change (the dialog moved, the page was left, its row scrolled away).
@@ -124,7 +124,7 @@ protected:
     // Closes the chooser and hands it over when entry `choice` of it lies on one of `rowCount` rows.
     std::optional<CellChooser> TakeChooser(int choice, int rowCount);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     int m_nSelected = -1;
     std::optional<CellChooser> m_Chooser;
 };
@@ -132,7 +132,7 @@ protected:
 class GoToFramePage : public NavigationPage {
 public:
     // Lists the current movie's key frames; the current key frame's row is selected.
-    explicit GoToFramePage(MainWindowController& frame);
+    explicit GoToFramePage(EditorContext& frame);
 
     const std::vector<GoToFrameRow>& Rows() const { return m_Rows; }
     void SelectRow(int row) { m_nSelected = row >= 0 && row < static_cast<int>(m_Rows.size()) ? row : -1; }
@@ -159,7 +159,7 @@ private:
 
 class GoToUrlPage : public NavigationPage {
 public:
-    explicit GoToUrlPage(MainWindowController& frame);
+    explicit GoToUrlPage(EditorContext& frame);
 
     const std::vector<GoToUrlRow>& Rows() const { return m_Rows; }
     void SelectRow(int row) { m_nSelected = row >= 0 && row < static_cast<int>(m_Rows.size()) ? row : -1; }
@@ -194,7 +194,7 @@ private:
 // The dialog's model: both pages over the current movie.
 class NavigationOverview {
 public:
-    explicit NavigationOverview(MainWindowController& frame) : frames(frame), urls(frame) {}
+    explicit NavigationOverview(EditorContext& frame) : frames(frame), urls(frame) {}
     // Both choosers close, so that none is left floating where the dialog was.
     void HideChoosers() {
         frames.HideChooser();

@@ -6,7 +6,7 @@
 #include "base/host/host.h"
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/dialogs/effect_dialog_model.h"
 #include "editor/dialogs/gradient_page.h"
 #include "editor/properties/parameter_rows.h"
+#include "editor/table/command_ids.h"
 #include "geom/color.h"
 
 namespace glim {

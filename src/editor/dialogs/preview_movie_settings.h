@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;

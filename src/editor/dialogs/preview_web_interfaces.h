@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/insert_commands.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;

@@ -9,8 +9,10 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/components/component_tools.h"
 #include "editor/tools/mouse_tool.h"
 #include "kinds/component/component.h"
@@ -61,7 +63,7 @@ std::string StoredSlidePath(const CFunDoc& doc, const std::string& path) {
     return stored.empty() ? path : stored;
 }
 
-int BuildScriptedShow(SlideShowSettings& s, MainWindowController& frame, const SlideBuildProgress& progress) {
+int BuildScriptedShow(SlideShowSettings& s, EditorContext& frame, const SlideBuildProgress& progress) {
     CFunDoc& doc = *frame.Document();
     // Later file choices start in the image folder.
     doc.m_strMediaFolder = s.imageFolder;
@@ -178,7 +180,7 @@ CShapeNonText* MakeSlideSymbol(CFunMovie& movie, CShapeBitmap* bitmap, const std
     return raw;
 }
 
-int BuildKeyFrameShow(SlideShowSettings& s, MainWindowController& frame, const SlideBuildProgress& progress) {
+int BuildKeyFrameShow(SlideShowSettings& s, EditorContext& frame, const SlideBuildProgress& progress) {
     CFunDoc& doc = *frame.Document();
     CFunMovie& movie = *doc.GetCurrentMovie();
     SlideKeyFrames frames(doc, frame.GetCurrentFrameIndex());
@@ -248,7 +250,7 @@ std::string SlidesCreatedText(int built, const std::vector<std::string>& skipped
     return text;
 }
 
-int BuildSlideShow(SlideShowSettings& s, MainWindowController& frame, const SlideBuildProgress& progress) {
+int BuildSlideShow(SlideShowSettings& s, EditorContext& frame, const SlideBuildProgress& progress) {
     CFunDoc* doc = frame.Document();
     if (!doc || !doc->GetCurrentMovie()) return 0;
     const int built = s.construction == kSlidesByKeyFrames ? BuildKeyFrameShow(s, frame, progress)

@@ -12,7 +12,7 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kSlidesCreated = "slides created";
 inline constexpr const char* kAddSlideAction = "Add slide";
@@ -43,7 +43,7 @@ using SlideBuildProgress = std::function<void(int done, const std::string& name)
 // Builds the show of `s` into the controller's document from its current key frame on; the
 // settings take the largest image's width and height when the size is not user-defined. An
 // image that cannot be read is skipped. Answers the number of slides built.
-int BuildSlideShow(SlideShowSettings& s, MainWindowController& frame, const SlideBuildProgress& progress = {});
+int BuildSlideShow(SlideShowSettings& s, EditorContext& frame, const SlideBuildProgress& progress = {});
 
 // The page's timer and its once-per-showing build.
 class SlideFinishPage {

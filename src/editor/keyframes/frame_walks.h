@@ -1,7 +1,7 @@
 #pragma once
 // Small walks over the current movie that several of the main frame's command groups share.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"

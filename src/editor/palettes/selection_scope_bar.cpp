@@ -1,7 +1,7 @@
 #include "editor/palettes/selection_scope_bar.h"
 
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::palettes {
 
@@ -24,7 +24,7 @@ int ScopeEntryOf(int scopeCommand) {
     return -1;
 }
 
-SelectionScopeBar::SelectionScopeBar(MainWindowController& frame) : m_Frame(frame) {
+SelectionScopeBar::SelectionScopeBar(EditorContext& frame) : m_Frame(frame) {
     const int scope = frame.GetSelectionScope();
     m_nCommand = kScopeBarEntries[scope >= 0 && scope <= 3 ? scope : 0].command;
 }

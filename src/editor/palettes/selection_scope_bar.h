@@ -6,7 +6,7 @@
 #include <span>
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::palettes {
@@ -27,7 +27,7 @@ int ScopeEntryOf(int scopeCommand);
 class SelectionScopeBar {
 public:
     // Opens on the frame's scope.
-    explicit SelectionScopeBar(MainWindowController& frame);
+    explicit SelectionScopeBar(EditorContext& frame);
 
     // The entry on view and the scope command it stands for.
     int Entry() const { return ScopeEntryOf(m_nCommand); }
@@ -44,7 +44,7 @@ public:
     bool Follow();
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     int m_nCommand = 0;
 };
 

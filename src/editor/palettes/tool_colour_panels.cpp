@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/gesture_state.h"
 
 namespace glim::editor::palettes {
@@ -68,7 +70,7 @@ const char* ThicknessTip(int panel) {
     return panel == kFillBorderPage ? "Draw tool border thickness" : "Draw tool line thickness";
 }
 
-ToolColourPanel::ToolColourPanel(int panel, MainWindowController& frame) : m_nPanel(panel), m_Frame(frame) {}
+ToolColourPanel::ToolColourPanel(int panel, EditorContext& frame) : m_nPanel(panel), m_Frame(frame) {}
 
 std::span<const ToolSwatch> ToolColourPanel::Swatches() const {
     if (m_nPanel == kFillBorderPage) return kFillBorderSwatches;

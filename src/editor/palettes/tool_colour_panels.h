@@ -13,7 +13,7 @@
 
 namespace glim::editor {
 struct DrawingState;
-class MainWindowController;
+class EditorContext;
 }  // namespace glim::editor
 
 namespace glim::editor::palettes {
@@ -47,7 +47,7 @@ const char* ThicknessTip(int panel);
 class ToolColourPanel {
 public:
     // panel: 4328 or 4331.
-    ToolColourPanel(int panel, MainWindowController& frame);
+    ToolColourPanel(int panel, EditorContext& frame);
     int Panel() const { return m_nPanel; }
     std::span<const ToolSwatch> Swatches() const;
 
@@ -71,7 +71,7 @@ public:
 private:
     DrawingState& Drawing() const;
     int m_nPanel;
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
 };
 
 }  // namespace glim::editor::palettes

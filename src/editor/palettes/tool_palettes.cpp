@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/host/host.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::palettes {
 

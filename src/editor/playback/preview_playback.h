@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "base/text/messages.h"
-#include "editor/commands/command_ids.h"
 #include "editor/playback/playback_timer.h"
+#include "editor/table/command_ids.h"
 #include "render/capture/frame_capture.h"
 
 namespace glim::editor {

@@ -2,8 +2,8 @@
 // rule each, their four lists and their buttons.
 #include <utility>
 
-#include "editor/commands/command_ids.h"
 #include "editor/properties/property_panels.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::props {
 

@@ -1,6 +1,6 @@
 #include "editor/properties/parameter_rows.h"
 
-#include "editor/commands/control_ids.h"
+#include "editor/table/control_ids.h"
 #include "model/effect/parameter.h"
 
 #include <algorithm>

@@ -4,14 +4,17 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/status_readouts.h"
 #include "editor/properties/model_gathering.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 
-PropertiesCommands::PropertiesCommands(MainWindowController& frame)
+PropertiesCommands::PropertiesCommands(EditorContext& frame)
     : CommandGroup(frame),
       m_Manager({[this] { return GatherState(); }, [&frame] { return frame.Selection().ShapesSelectedNow(); },
                  [this] { return Context(); }, [&frame] { frame.Commands().Actions().ChooseGroupMember(); }}) {

@@ -10,7 +10,7 @@ namespace glim::editor {
 
 class PropertiesCommands : public CommandGroup {
 public:
-    explicit PropertiesCommands(MainWindowController& frame);
+    explicit PropertiesCommands(EditorContext& frame);
 
     props::PropertiesManager& Manager() { return m_Manager; }
     std::vector<int> Ids() const override;

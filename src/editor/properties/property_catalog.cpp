@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <map>
 
-#include "editor/commands/command_ids.h"
 #include "editor/properties/property_panels.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::props {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::props {
 

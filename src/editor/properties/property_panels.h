@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/properties/property_rows.h"
 #include "editor/properties/property_state.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::props {
 

@@ -3,9 +3,10 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/score/sound_dialog.h"
+#include "editor/table/command_ids.h"
 #include "kinds/group/group.h"
 #include "kinds/symbol/symbol_shape.h"
 #include "model/movie/movie_objects.h"
@@ -61,7 +62,7 @@ void SetButtonSlot(CShapeParent& button, ButtonSoundSlot slot, CSwfSound* sound,
     if (int* field = SlotLoopsField(button, slot)) *field = loops;
 }
 
-ButtonSoundModel::ButtonSoundModel(MainWindowController& frame, const CShapeParent& button, ButtonSoundSlot slot)
+ButtonSoundModel::ButtonSoundModel(EditorContext& frame, const CShapeParent& button, ButtonSoundSlot slot)
     : m_Frame(frame), m_pSound(ButtonSlotSound(button, slot)), m_nLoops(ButtonSlotLoops(button, slot)) {
     UpdateFields();
 }

@@ -18,7 +18,7 @@ class CSwfSound;
 }  // namespace glim
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::score {
@@ -48,7 +48,7 @@ public:
     };
 
     // Starts from the button's slot.
-    ButtonSoundModel(MainWindowController& frame, const CShapeParent& button, ButtonSoundSlot slot);
+    ButtonSoundModel(EditorContext& frame, const CShapeParent& button, ButtonSoundSlot slot);
     ~ButtonSoundModel() override;
     ButtonSoundModel(const ButtonSoundModel&) = delete;
     ButtonSoundModel& operator=(const ButtonSoundModel&) = delete;
@@ -91,7 +91,7 @@ private:
     void UpdateFields();
     void Modified();
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     CSwfSound* m_pSound = nullptr;
     int m_nLoops = 0;
     FieldValues m_Fields;

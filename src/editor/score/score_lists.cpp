@@ -6,8 +6,10 @@
 #include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
 #include "editor/score/score_window.h"
 #include "model/effect/effect.h"
 #include "model/movie/effect_frames.h"
@@ -258,7 +260,7 @@ bool SelectionScoreList::PressGroupBox(int x, int y) {
 
 void SelectionScoreList::SelectShapeAt(int frame, CKeyFrame& keyFrame, ShapeByFrame& state, bool shift,
                                        int previousFrame, bool previousAsk) {
-    MainWindowController& fc = m_pScoreWindow->Frame();
+    EditorContext& fc = m_pScoreWindow->Frame();
     CFunDoc& doc = *m_pScoreWindow->Document();
     CFunMovie& movie = *doc.GetCurrentMovie();
     if (!shift) {
@@ -294,7 +296,7 @@ bool SelectionScoreList::SelectFromName(int x, int y, bool shift) {
     ScoreItem* row = GetRow(line);
     CFunDoc* doc = m_pScoreWindow->Document();
     if (!row || !row->GetShape() || !doc || !doc->GetCurrentMovie()) return false;
-    MainWindowController& fc = m_pScoreWindow->Frame();
+    EditorContext& fc = m_pScoreWindow->Frame();
     const int previousFrame = fc.GetCurrentFrameIndex();
     const bool previousAsk = fc.m_bAskOtherFrames;
     CFunMovie& movie = *doc->GetCurrentMovie();
@@ -321,7 +323,7 @@ void SelectionScoreList::OnLeftDown(int x, int y, bool shift) {
         ScoreHitArea* area = FindMarkArea(x, y);
         CFunDoc* doc = m_pScoreWindow->Document();
         if (!area || !doc || !doc->GetCurrentMovie() || !area->m_pRow->GetShape()) return;
-        MainWindowController& fc = m_pScoreWindow->Frame();
+        EditorContext& fc = m_pScoreWindow->Frame();
         const int previousFrame = fc.GetCurrentFrameIndex();
         const bool previousAsk = fc.m_bAskOtherFrames;
         const int frame = area->m_nFrame + doc->GetCurrentSceneStart();

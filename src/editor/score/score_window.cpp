@@ -6,7 +6,9 @@
 #include "base/app/fun_app.h"
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/score_state.h"
+#include "editor/table/command_ids.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -113,7 +115,7 @@ void MarkMaskedShapesFromCache(CFunMovie& movie, const ScoreMarkCache& cache, in
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(MainWindowController& frame) : m_Frame(frame) {
+ScoreWindow::ScoreWindow(EditorContext& frame) : m_Frame(frame) {
     // Every row is stale until the first build.
     m_Frame.Score().stale = {true, true, true};
 }

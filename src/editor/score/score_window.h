@@ -24,7 +24,7 @@ class CShapeParent;
 }  // namespace glim
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::score {
@@ -79,12 +79,12 @@ struct ScoreHooks {
 
 class ScoreWindow {
 public:
-    explicit ScoreWindow(MainWindowController& frame);
+    explicit ScoreWindow(EditorContext& frame);
     ~ScoreWindow();
     ScoreWindow(const ScoreWindow&) = delete;
     ScoreWindow& operator=(const ScoreWindow&) = delete;
 
-    MainWindowController& Frame() const { return m_Frame; }
+    EditorContext& Frame() const { return m_Frame; }
     CFunDoc* Document() const;
     ScoreHooks hooks;
 
@@ -159,7 +159,7 @@ public:
 private:
     void SetFirstFrame(int frame);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     ScoreBitmaps m_Bitmaps;
     SelectionScoreList m_SelectionList{this};
     EffectScoreList m_EffectList{this};

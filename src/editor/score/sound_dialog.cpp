@@ -10,8 +10,8 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "kinds/media/media_reload.h"
 #include "kinds/media/media_sound.h"
 #include "model/movie/fun_movie.h"
@@ -104,7 +104,7 @@ void ReloadChangedSounds(CFunDoc& doc) {
     doc.m_SoundTime = std::filesystem::file_time_type::clock::now();
 }
 
-SoundDialogModel::SoundDialogModel(MainWindowController& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
+SoundDialogModel::SoundDialogModel(EditorContext& frame, CKeyFrame* target) : m_Frame(frame), m_pTarget(target) {
     UpdateFields();
 }
 

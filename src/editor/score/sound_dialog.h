@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/app/external_editors.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 namespace app {
@@ -22,7 +22,7 @@ class CSwfSound;
 }  // namespace glim
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::score {
@@ -50,7 +50,7 @@ public:
     };
 
     // Edits `target` when given, else the current key frame.
-    explicit SoundDialogModel(MainWindowController& frame, CKeyFrame* target = nullptr);
+    explicit SoundDialogModel(EditorContext& frame, CKeyFrame* target = nullptr);
     ~SoundDialogModel() override;
     SoundDialogModel(const SoundDialogModel&) = delete;
     SoundDialogModel& operator=(const SoundDialogModel&) = delete;
@@ -90,7 +90,7 @@ private:
     CKeyFrame* KeyFrame() const;
     void RemoveAllSounds(CKeyFrame& kf);
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     CKeyFrame* m_pTarget = nullptr;
     FieldValues m_Fields;
     CSwfSound* m_pShown = nullptr;

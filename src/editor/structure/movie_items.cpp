@@ -1,7 +1,7 @@
 #include "editor/structure/movie_items.h"
 
-#include "editor/commands/control_ids.h"
 #include "editor/structure/movie_tree.h"
+#include "editor/table/control_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_context.h"

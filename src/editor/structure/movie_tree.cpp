@@ -7,7 +7,7 @@
 
 #include "actions/action.h"
 #include "base/settings/program_settings.h"
-#include "editor/commands/control_ids.h"
+#include "editor/table/control_ids.h"
 #include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

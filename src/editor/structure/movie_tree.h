@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/structure/movie_items.h"
 #include "editor/structure/pane_sync.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::app {
 struct ProgramSettings;

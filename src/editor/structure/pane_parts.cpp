@@ -6,11 +6,13 @@
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/window_preview.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 
@@ -35,14 +37,14 @@ bool WantsSceneList(const CFunDoc* doc) {
 // The window as the Scenes panel's buttons see it.
 class PanesSceneShell : public SceneShell {
 public:
-    PanesSceneShell(MainWindowController& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
+    PanesSceneShell(EditorContext& frame, PaneTreeSync& scenes) : m_Frame(frame), m_Scenes(scenes) {}
     bool IsPlaying() const override { return m_Frame.Preview().IsPlaying(); }
     void PrepareForCommand() override { m_Frame.PrepareForCommand(1, 1); }
     void ShowSceneFrames(int first, int /*count*/) override { m_Frame.GoToKeyFrame(first); }
     void RebuildSceneList() override { m_Scenes.Rebuild(true); }
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     PaneTreeSync& m_Scenes;
 };
 
@@ -58,7 +60,7 @@ bool KeyFrameListPane::CanOpen() const {
 
 void KeyFrameListPane::Open() {
     if (m_pTree || !CanOpen()) return;
-    MainWindowController& frame = m_Panes.Frame();
+    EditorContext& frame = m_Panes.Frame();
     frame.App().m_bShowFrames = 1;
     m_bScenes = WantsSceneList(frame.Document());
     m_pTree = std::make_unique<FrameTreeCtrl>();
@@ -99,7 +101,7 @@ bool KeyFrameListPane::NeedsRebuild() const {
 }
 
 bool KeyFrameListPane::IsButtonEnabled(int id) const {
-    const MainWindowController& frame = m_Panes.Frame();
+    const EditorContext& frame = m_Panes.Frame();
     // The tween dialog opens where Frame Duration would.
     if (id == kKeyFrameTweenButton) return CanOpen();
     for (const KeyFrameListButton& b : kKeyFrameListButtons)
@@ -111,7 +113,7 @@ bool KeyFrameListPane::IsButtonEnabled(int id) const {
 
 void KeyFrameListPane::RunButton(int id) {
     if (!m_pTree || !IsButtonEnabled(id)) return;
-    MainWindowController& frame = m_Panes.Frame();
+    EditorContext& frame = m_Panes.Frame();
     if (id == kKeyFrameTweenButton) {
         if (frame.Commands().PublishDialogs().EditFrameDuration(true)) m_Panes.RequestRefresh();
         return;
@@ -161,7 +163,7 @@ void ShapeListPane::Drop() {
 
 bool ShapeListPane::IsButtonEnabled(int id) const {
     if (id == cmd::ID_LOCK_ALL_SHAPES) return true;
-    MainWindowController& frame = m_Panes.Frame();
+    EditorContext& frame = m_Panes.Frame();
     // The list's Cut, Copy and Delete act on the selected rows, so they also want a selection,
     // which the menu rows leave to the command.
     const bool needsSelection = id == cmd::ID_CUT_SHAPES || id == cmd::ID_COPY_SHAPES || id == cmd::ID_DELETE_SHAPES;

@@ -9,16 +9,19 @@
 #include "document/fun_doc.h"
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/property_row_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/choice_dialogs.h"
+#include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
+#include "editor/controller/window_panes.h"
+#include "editor/controller/window_preview.h"
 #include "editor/structure/tree_item.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/component/component.h"
 #include "model/movie/fun_movie.h"
@@ -26,7 +29,7 @@
 
 namespace glim::editor::structure {
 
-StructurePanes::StructurePanes(MainWindowController& frame) : m_Frame(frame) {
+StructurePanes::StructurePanes(EditorContext& frame) : m_Frame(frame) {
     for (PaneTreeSync* s :
          {static_cast<PaneTreeSync*>(&m_KeyFrameList.Sync()), static_cast<PaneTreeSync*>(&m_ScenesPane.Sync()),
           static_cast<PaneTreeSync*>(&m_ShapeList.Sync()), static_cast<PaneTreeSync*>(&m_OverviewSync)})

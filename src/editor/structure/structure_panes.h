@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
-#include "editor/commands/control_ids.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/pane_parts.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/symbol_library.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/control_ids.h"
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 namespace glim::app {
 struct ProgramSettings;
@@ -104,8 +104,8 @@ public:
 
 class StructurePanes : public OverviewShell, public RenameHost, public PaneHost {
 public:
-    explicit StructurePanes(MainWindowController& frame);
-    MainWindowController& Frame() const { return m_Frame; }
+    explicit StructurePanes(EditorContext& frame);
+    EditorContext& Frame() const { return m_Frame; }
     ~StructurePanes() override;
 
     // ---- the Movie Overview
@@ -184,7 +184,7 @@ public:
     void RequestRefresh() { m_bRefreshPending = true; }
 
 private:
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     PaneSyncList m_Syncs;
     KeyFrameListPane m_KeyFrameList{*this};
     ScenesPane m_ScenesPane{*this};

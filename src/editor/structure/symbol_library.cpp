@@ -13,10 +13,12 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/symbol_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/symbol_editing.h"
+#include "editor/controller/window_preview.h"
 #include "editor/dialogs/movie_link_names.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -113,7 +115,7 @@ std::pair<int, int> SymbolPreviewExtent(const CKeyFrame* first) {
 
 // ---- the window's model
 
-SymbolLibrary::SymbolLibrary(MainWindowController& frame) : m_Frame(frame) { RefreshPages(); }
+SymbolLibrary::SymbolLibrary(EditorContext& frame) : m_Frame(frame) { RefreshPages(); }
 
 void SymbolLibrary::RefillPage(LibraryPage p) {
     Page& page = m_Pages[Index(p)];

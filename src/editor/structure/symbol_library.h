@@ -19,7 +19,7 @@ struct MovieEntry;
 }  // namespace glim
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::editor::structure {
@@ -107,7 +107,7 @@ struct SymbolLibraryHooks {
 
 class SymbolLibrary {
 public:
-    explicit SymbolLibrary(MainWindowController& frame);
+    explicit SymbolLibrary(EditorContext& frame);
 
     SymbolLibraryHooks hooks;
 
@@ -153,7 +153,7 @@ private:
     bool Replace(CFunMovie& movie);
     void Changed();
 
-    MainWindowController& m_Frame;
+    EditorContext& m_Frame;
     Page m_Pages[kLibraryPageCount];
     LibraryPage m_Front = LibraryPage::MovieClips;
 };

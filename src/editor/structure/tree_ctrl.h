@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/structure/tree_item.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::structure {
 

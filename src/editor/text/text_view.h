@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/text/chunked_array.h"
 #include "editor/text/text_bookmarks.h"
 #include "editor/text/text_caret_moves.h"

@@ -11,7 +11,7 @@
 
 namespace glim::editor {
 
-void RegisterBuiltinTools(ToolSet& tools, MainWindowController& owner) {
+void RegisterBuiltinTools(ToolSet& tools, EditorContext& owner) {
     AddSelectTools(tools, owner);
     draw::AddDrawTools(tools, owner);
     draw::AddPointTools(tools, owner);

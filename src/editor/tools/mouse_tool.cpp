@@ -2,7 +2,11 @@
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
+#include "editor/commands/tool_input.h"
 #include "editor/controller/drawing_choosers.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/move_gesture.h"
 #include "model/movie/fun_movie.h"
@@ -76,7 +80,7 @@ void CMouseTool::OnKeyDown(unsigned key, unsigned, unsigned) {
 }
 
 bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
-    MainWindowController& o = m_Owner;
+    EditorContext& o = m_Owner;
     PointI step{};
     switch (key) {
         case kVkLeft:
@@ -110,7 +114,7 @@ bool CMouseTool::NudgeWithArrow(unsigned key, MoveTarget target) {
     return MoveSelectionStep(o, g.origin, target, true);
 }
 
-bool PlaceNewShapeInChosenFrames(MainWindowController& o, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
+bool PlaceNewShapeInChosenFrames(EditorContext& o, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!state || !movie) return false;

@@ -5,7 +5,9 @@
 // almost no state of its own: the gesture lives in the controller (MainWindowController::Gesture), where
 // the trackers and the commands see it too.
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/view_sink.h"
+#include "editor/tools/gesture_state.h"
 #include "editor/tools/move_gesture.h"
 #include "geom/color.h"
 #include "geom/point.h"
@@ -51,7 +53,7 @@ void DiscardUnplacedShape(CFunMovie& movie, CShapeParent* parent);
 // Clip Art dialog when the movie has several key frames): `frame` gets the state itself, the
 // other destinations deselected clones, each after an "Add to Movie" undo state. False, with
 // nothing placed and the state dropped, when the user cancels.
-bool PlaceNewShapeInChosenFrames(MainWindowController& owner, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
+bool PlaceNewShapeInChosenFrames(EditorContext& owner, CKeyFrame& frame, std::unique_ptr<ShapeByFrame> state);
 
 // Snaps one coordinate to a grid of `step` pixels laid from `origin`; half-way rounds away from
 // the origin.
@@ -64,13 +66,13 @@ void GiveDrawingDefaults(const DrawingState& drawing, app::MainFrameSettings& se
 
 class CMouseTool : public ViewInputTarget {
 public:
-    CMouseTool(int commandId, MainWindowController& owner) : m_nCommandId(commandId), m_Owner(owner) {}
+    CMouseTool(int commandId, EditorContext& owner) : m_nCommandId(commandId), m_Owner(owner) {}
     ~CMouseTool() override = default;
     CMouseTool(const CMouseTool&) = delete;
     CMouseTool& operator=(const CMouseTool&) = delete;
 
     int CommandId() const { return m_nCommandId; }
-    MainWindowController& Owner() const { return m_Owner; }
+    EditorContext& Owner() const { return m_Owner; }
 
     // The arrow-key nudge of the selection (one view pixel a press; a run of presses is one
     // "Move" gesture).
@@ -111,7 +113,7 @@ protected:
     ShapeByFrame* m_pHitShape = nullptr;
 
 private:
-    MainWindowController& m_Owner;
+    EditorContext& m_Owner;
 };
 
 }  // namespace glim::editor

@@ -2,11 +2,14 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/stage_view.h"
 #include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/selection/edit_settings.h"
 
 namespace glim::editor {
 
@@ -29,7 +32,7 @@ void MoveFrameFromPrevious(CKeyFrame& kf, PointI total, MoveTarget target, float
 
 }  // namespace
 
-bool MoveSelectionStep(MainWindowController& o, PointI total, MoveTarget target, bool others) {
+bool MoveSelectionStep(EditorContext& o, PointI total, MoveTarget target, bool others) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* current = o.CurrentKeyFrame();

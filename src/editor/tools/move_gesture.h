@@ -8,7 +8,7 @@
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 inline constexpr const char* kMoveUndoName = "Move";
 inline constexpr const char* kMoveBonesUndoName = "Move bones";
@@ -18,6 +18,6 @@ enum class MoveTarget { Shapes, Points, Joints };
 // `total` is in view pixels at the controller's zoom. With `others` and a scope beyond this frame,
 // the other key frames move too (asking first while the controller's ask flag is set; No keeps
 // the move in this frame and puts the scope back). False when nothing could move.
-bool MoveSelectionStep(MainWindowController& owner, PointI total, MoveTarget target, bool others);
+bool MoveSelectionStep(EditorContext& owner, PointI total, MoveTarget target, bool others);
 
 }  // namespace glim::editor

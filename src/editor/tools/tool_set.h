@@ -9,7 +9,7 @@
 namespace glim::editor {
 
 class CMouseTool;
-class MainWindowController;
+class EditorContext;
 class ViewInputTarget;
 
 class ToolSet {
@@ -34,6 +34,6 @@ private:
 };
 
 // Adds every family's tools and trackers, one line per family.
-void RegisterBuiltinTools(ToolSet& tools, MainWindowController& owner);
+void RegisterBuiltinTools(ToolSet& tools, EditorContext& owner);
 
 }  // namespace glim::editor

@@ -1,7 +1,7 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/button_actions.h"
 
 #include <charconv>
@@ -310,7 +310,7 @@ void ActionEditDialog::accept() {
     QDialog::accept();
 }
 
-void QtActionEditor::ShowHelpThrough(editor::MainWindowController& frame) {
+void QtActionEditor::ShowHelpThrough(editor::EditorContext& frame) {
     showHelp = [&frame](const std::string& topic) { editor::ShowHelpTopic(frame.helpWindows, topic); };
 }
 

@@ -34,7 +34,7 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 class GoToFrameChoices;
 }  // namespace glim::editor
 
@@ -113,7 +113,7 @@ public:
     // The help pages of the dialogs that have one.
     std::function<void(const std::string& topic)> showHelp;
     // Shows the help pages through the main window's help hook, as it is when a page is asked for.
-    void ShowHelpThrough(editor::MainWindowController& frame);
+    void ShowHelpThrough(editor::EditorContext& frame);
 
 private:
     QWidget* m_pParent;

@@ -12,8 +12,8 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/component_row_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/action_editors.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/actions_sounds_overview.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -32,7 +32,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class ActionEditorWindows final : public BoundWindows<editor::ActionEditors> {
 public:
-    ActionEditorWindows(editor::MainWindowController& controller, QWidget* owner,
+    ActionEditorWindows(editor::EditorContext& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile)
         : BoundWindows(owner, Places(controller)),
           m_controller(controller),
@@ -40,7 +40,7 @@ public:
           m_profile(std::move(profile)) {}
 
     // The action and component row commands open these editors.
-    static std::vector<editor::ActionEditors**> Places(editor::MainWindowController& controller) {
+    static std::vector<editor::ActionEditors**> Places(editor::EditorContext& controller) {
         return {&controller.Commands().Actions().editors, &controller.Commands().ComponentRows().editors};
     }
 
@@ -95,19 +95,19 @@ private:
     }
     editor::ComponentRowCommands& Rows() { return m_controller.Commands().ComponentRows(); }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
 };
 
 }  // namespace
 
-void InstallActionEditors(editor::MainWindowController& controller, QWidget* owner,
+void InstallActionEditors(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     new ActionEditorWindows(controller, owner, std::move(profile));
 }
 
-void UninstallActionEditors(editor::MainWindowController& controller) {
+void UninstallActionEditors(editor::EditorContext& controller) {
     UnbindWindows(ActionEditorWindows::Places(controller));
 }
 

@@ -12,15 +12,15 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller's action and component row commands their dialogs, opened over `owner` and
 // gone with it; Uninstall unbinds them before.
-void InstallActionEditors(editor::MainWindowController& controller, QWidget* owner,
+void InstallActionEditors(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
-void UninstallActionEditors(editor::MainWindowController& controller);
+void UninstallActionEditors(editor::EditorContext& controller);
 
 }  // namespace glim::ui

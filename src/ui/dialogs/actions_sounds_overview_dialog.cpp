@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/preview_button.h"
 #include "ui/widgets/cursor_pictures.h"

@@ -15,9 +15,9 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/frame_play_shell.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/help_pages.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/web_code_dialogs.h"
@@ -172,7 +172,7 @@ void AddToWebPageWizardDialog::done(int result) {
     WizardSheetDialog::done(result);
 }
 
-void RunAddToWebPageWizard(editor::MainWindowController& controller, QWidget* owner) {
+void RunAddToWebPageWizard(editor::EditorContext& controller, QWidget* owner) {
     CFunDoc* doc = controller.Document();
     if (!doc) return;
     editor::PlayPageCommands& group = controller.Commands().PlayPages();

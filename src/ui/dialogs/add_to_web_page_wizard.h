@@ -13,7 +13,7 @@ class QButtonGroup;
 class QLabel;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 class PlayShell;
 }  // namespace glim::editor
 
@@ -64,6 +64,6 @@ private:
 };
 
 // Opens the wizard over `owner` for the controller's document.
-void RunAddToWebPageWizard(editor::MainWindowController& controller, QWidget* owner);
+void RunAddToWebPageWizard(editor::EditorContext& controller, QWidget* owner);
 
 }  // namespace glim::ui

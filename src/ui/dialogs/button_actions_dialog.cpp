@@ -19,8 +19,9 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/shape_view_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/button_sound_dialogs.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/controller/selection_state.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/score/sound_dialog.h"
 #include "ui/dialogs/action_edit_dialog.h"
@@ -46,7 +47,7 @@ QPushButton* ButtonOfPanel(QWidget* owner, const char* text, const char* name, c
 }
 
 // The actions' edit dialogs open over the dialog that asks for them.
-void WireButtonActionEditor(editor::ButtonActionList& list, editor::MainWindowController& frame, QWidget* owner,
+void WireButtonActionEditor(editor::ButtonActionList& list, editor::EditorContext& frame, QWidget* owner,
                             platform::AppProfile* profile) {
     list.editAction = [&frame, owner, profile](Action& action, bool isNew,
                                                const std::vector<TextObjectChoice>& objects) {
@@ -175,7 +176,7 @@ void ButtonSoundPanel::ShowFields() {
 
 // ---- the dialogs
 
-ButtonActionsDialog::ButtonActionsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent,
+ButtonActionsDialog::ButtonActionsDialog(editor::EditorContext& frame, CShapeParent& button, QWidget* parent,
                                          platform::AppProfile* profile)
     : QDialog(parent), m_List(frame, button, editor::ButtonActionList::Host::Dialog) {
     setWindowTitle(editor::kButtonActionsCaption);
@@ -186,7 +187,7 @@ ButtonActionsDialog::ButtonActionsDialog(editor::MainWindowController& frame, CS
     layout->addWidget(panel);
 }
 
-ButtonSoundDialog::ButtonSoundDialog(editor::MainWindowController& frame, const CShapeParent& button, QWidget* parent)
+ButtonSoundDialog::ButtonSoundDialog(editor::EditorContext& frame, const CShapeParent& button, QWidget* parent)
     : QDialog(parent), m_Model(frame, button, editor::score::ButtonSoundSlot::Up) {
     setWindowTitle(editor::score::kButtonSoundCaption);
     auto* layout = new QVBoxLayout(this);
@@ -194,7 +195,7 @@ ButtonSoundDialog::ButtonSoundDialog(editor::MainWindowController& frame, const 
     layout->addWidget(panel);
 }
 
-ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::MainWindowController& frame, CShapeParent& button,
+ButtonActionsSoundsDialog::ButtonActionsSoundsDialog(editor::EditorContext& frame, CShapeParent& button,
                                                      QWidget* parent, platform::AppProfile* profile)
     : QDialog(parent), m_Model(frame, button) {
     setWindowTitle(editor::kButtonActionsSoundsCaption);
@@ -231,12 +232,11 @@ QWidget* OverModal(QWidget* parent) {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class ButtonDialogWindows final : public BoundWindows<editor::ButtonWindows> {
 public:
-    ButtonDialogWindows(editor::MainWindowController& frame, QWidget* parent,
-                        std::function<platform::AppProfile*()> profile)
+    ButtonDialogWindows(editor::EditorContext& frame, QWidget* parent, std::function<platform::AppProfile*()> profile)
         : BoundWindows(parent, Places(frame)), m_frame(frame), m_parent(parent), m_profile(std::move(profile)) {}
 
     // The shape commands and the action commands open these dialogs.
-    static std::vector<editor::ButtonWindows**> Places(editor::MainWindowController& frame) {
+    static std::vector<editor::ButtonWindows**> Places(editor::EditorContext& frame) {
         return {&frame.Commands().ShapeView().buttonWindows, &frame.Commands().Actions().buttonWindows};
     }
 
@@ -254,7 +254,7 @@ public:
 private:
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
-    editor::MainWindowController& m_frame;
+    editor::EditorContext& m_frame;
     QWidget* m_parent;
     std::function<platform::AppProfile*()> m_profile;
 };
@@ -262,7 +262,7 @@ private:
 // Lives as a child of the window it opens the dialog over; the command loses it with the window.
 class ButtonSoundWindow final : public BoundWindows<editor::ButtonSoundDialogs> {
 public:
-    ButtonSoundWindow(editor::MainWindowController& frame, QWidget* parent)
+    ButtonSoundWindow(editor::EditorContext& frame, QWidget* parent)
         : BoundWindows(parent, {&frame.Commands().Bones().soundDialog}), m_frame(frame), m_parent(parent) {}
 
     void ButtonSound(CShapeParent& button) override {
@@ -272,13 +272,13 @@ public:
     }
 
 private:
-    editor::MainWindowController& m_frame;
+    editor::EditorContext& m_frame;
     QWidget* m_parent;
 };
 
 }  // namespace
 
-void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
+void InstallButtonDialogs(editor::EditorContext& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile) {
     editor::FrameCommandGroups& groups = frame.Commands();
     if (!parent) {

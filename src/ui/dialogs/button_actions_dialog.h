@@ -24,7 +24,7 @@ namespace glim::platform {
 class AppProfile;
 }
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -80,7 +80,7 @@ class ButtonActionsDialog : public QDialog {
     Q_OBJECT
 public:
     // `profile` (may be null) keeps the script editor's Find and Replace values.
-    ButtonActionsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent = nullptr,
+    ButtonActionsDialog(editor::EditorContext& frame, CShapeParent& button, QWidget* parent = nullptr,
                         platform::AppProfile* profile = nullptr);
     editor::ButtonActionList& List() { return m_List; }
     ButtonActionsPanel* panel = nullptr;
@@ -93,7 +93,7 @@ private:
 class ButtonSoundDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonSoundDialog(editor::MainWindowController& frame, const CShapeParent& button, QWidget* parent = nullptr);
+    ButtonSoundDialog(editor::EditorContext& frame, const CShapeParent& button, QWidget* parent = nullptr);
     editor::score::ButtonSoundModel& Model() { return m_Model; }
     ButtonSoundPanel* panel = nullptr;
 
@@ -105,7 +105,7 @@ private:
 class ButtonActionsSoundsDialog : public QDialog {
     Q_OBJECT
 public:
-    ButtonActionsSoundsDialog(editor::MainWindowController& frame, CShapeParent& button, QWidget* parent = nullptr,
+    ButtonActionsSoundsDialog(editor::EditorContext& frame, CShapeParent& button, QWidget* parent = nullptr,
                               platform::AppProfile* profile = nullptr);
     editor::ButtonEventsModel& Model() { return m_Model; }
     // Whether a page changed something; known once the dialog has ended.
@@ -124,7 +124,7 @@ private:
 };
 
 // Binds the window's button dialogs to the controller's commands (null parent: unbinds them).
-void InstallButtonDialogs(editor::MainWindowController& frame, QWidget* parent,
+void InstallButtonDialogs(editor::EditorContext& frame, QWidget* parent,
                           std::function<platform::AppProfile*()> profile = nullptr);
 
 }  // namespace glim::ui

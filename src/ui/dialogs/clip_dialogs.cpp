@@ -27,10 +27,11 @@
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/symbol_dialogs.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
+#include "model/selection/edit_settings.h"
 #include "ui/dialogs/action_edit_dialog.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
@@ -325,12 +326,11 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class ClipDialogWindows final : public BoundWindows<editor::ClipWindows> {
 public:
-    ClipDialogWindows(editor::MainWindowController& frame, QWidget* window,
-                      std::function<platform::AppProfile*()> profile)
+    ClipDialogWindows(editor::EditorContext& frame, QWidget* window, std::function<platform::AppProfile*()> profile)
         : BoundWindows(window, Places(frame)), m_frame(frame), m_window(window), m_profile(std::move(profile)) {}
 
     // The shape commands and the action commands open these dialogs.
-    static std::vector<editor::ClipWindows**> Places(editor::MainWindowController& frame) {
+    static std::vector<editor::ClipWindows**> Places(editor::EditorContext& frame) {
         return {&frame.Commands().ShapeView().clipWindows, &frame.Commands().Actions().clipWindows};
     }
 
@@ -380,7 +380,7 @@ public:
 private:
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
-    editor::MainWindowController& m_frame;
+    editor::EditorContext& m_frame;
     QWidget* m_window;
     std::function<platform::AppProfile*()> m_profile;
 };
@@ -406,8 +406,7 @@ private:
 
 }  // namespace
 
-void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
-                        std::function<platform::AppProfile*()> profile) {
+void InstallClipDialogs(editor::EditorContext& frame, QWidget* window, std::function<platform::AppProfile*()> profile) {
     editor::SymbolCommands& symbols = frame.Commands().Symbols();
     if (!window) {
         symbols.dialogs = nullptr;

@@ -30,7 +30,7 @@ namespace platform {
 class AppProfile;
 }
 namespace editor {
-class MainWindowController;
+class EditorContext;
 }
 }  // namespace glim
 
@@ -158,7 +158,7 @@ private:
 };
 
 // Binds these dialogs, opened over `window`, to the commands (null unbinds them).
-void InstallClipDialogs(editor::MainWindowController& frame, QWidget* window,
+void InstallClipDialogs(editor::EditorContext& frame, QWidget* window,
                         std::function<platform::AppProfile*()> profile = nullptr);
 
 }  // namespace glim::ui

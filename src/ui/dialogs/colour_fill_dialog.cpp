@@ -639,7 +639,7 @@ void ColourFillDialog::ShowImage() {
     imageHeight->setText(QString::number(size.isValid() ? size.height() : 0));
 }
 
-void ColourFillDialog::EnableImageEditing(editor::MainWindowController& frame) {
+void ColourFillDialog::EnableImageEditing(editor::EditorContext& frame) {
     m_pEditing = std::make_unique<ecolour::BitmapPageEditing>(Model(), frame);
     editImage->setVisible(true);
     ShowImage();

@@ -38,7 +38,7 @@ namespace glim::app {
 struct ProgramSettings;
 }
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -154,7 +154,7 @@ public:
     QPushButton* selectSample = nullptr;              // 1770
 
     // The Bitmap page's Edit button sends the image to the user's image editors.
-    void EnableImageEditing(editor::MainWindowController& frame);
+    void EnableImageEditing(editor::EditorContext& frame);
     editor::colour::BitmapPageEditing* ImageEditing() const { return m_pEditing.get(); }
     // The Edit button's menu: the editors' names with their commands (empty when none).
     QPushButton* editImage = nullptr;  // 1402

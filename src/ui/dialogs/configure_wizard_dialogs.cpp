@@ -21,8 +21,8 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/help_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/configure_wizards.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/movie_defaults.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
 #include "ui/dialogs/bound_windows.h"
@@ -218,7 +218,7 @@ namespace {
 // Lives as a child of the window it opens its wizards over; the controller loses it with the window.
 class ConfigureWizardWindows final : public BoundWindows<editor::ConfigureWizards> {
 public:
-    ConfigureWizardWindows(editor::MainWindowController& controller, QWidget* owner, std::function<bool()> timelineOpen)
+    ConfigureWizardWindows(editor::EditorContext& controller, QWidget* owner, std::function<bool()> timelineOpen)
         : BoundWindows(owner, {&controller.configureWizards}),
           m_controller(controller),
           m_owner(owner),
@@ -226,7 +226,7 @@ public:
 
     void Configure() override {
         ConfigureWizardDialog dialog(m_owner);
-        editor::MainWindowController& controller = m_controller;
+        editor::EditorContext& controller = m_controller;
         dialog.onFinish = [&controller, timelineOpen = m_timelineOpen](const editor::Recommendations& r) {
             CFunDoc* doc = controller.Document();
             if (!doc) return;
@@ -249,15 +249,14 @@ public:
     void AddToWebPage() override { RunAddToWebPageWizard(m_controller, m_owner); }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<bool()> m_timelineOpen;
 };
 
 }  // namespace
 
-void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
-                             std::function<bool()> timelineOpen) {
+void InstallConfigureWizards(editor::EditorContext& controller, QWidget* owner, std::function<bool()> timelineOpen) {
     new ConfigureWizardWindows(controller, owner, std::move(timelineOpen));
 }
 

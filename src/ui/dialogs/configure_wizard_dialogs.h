@@ -19,7 +19,7 @@ class QStackedWidget;
 class QVBoxLayout;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -95,7 +95,6 @@ protected:
 
 // Gives the controller its Configure, Add to Web Page and Diagnose Server Problems wizards, opened
 // over `owner` and gone with it; `timelineOpen` tells whether the Score/Timeline window is open.
-void InstallConfigureWizards(editor::MainWindowController& controller, QWidget* owner,
-                             std::function<bool()> timelineOpen);
+void InstallConfigureWizards(editor::EditorContext& controller, QWidget* owner, std::function<bool()> timelineOpen);
 
 }  // namespace glim::ui

@@ -7,9 +7,9 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/drawing_choosers.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/bound_windows.h"
@@ -23,7 +23,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class DrawingChooserDialogs final : public BoundWindows<editor::DrawingChoosers> {
 public:
-    DrawingChooserDialogs(editor::MainWindowController& controller, QWidget* owner)
+    DrawingChooserDialogs(editor::EditorContext& controller, QWidget* owner)
         : BoundWindows(owner, {&controller.drawingChoosers}), m_controller(controller), m_owner(owner) {}
 
     bool AddClipArt(editor::AddClipArtModel& model) override {
@@ -57,13 +57,13 @@ public:
     }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
 };
 
 }  // namespace
 
-void InstallDrawingChoosers(editor::MainWindowController& controller, QWidget* owner) {
+void InstallDrawingChoosers(editor::EditorContext& controller, QWidget* owner) {
     new DrawingChooserDialogs(controller, owner);
 }
 

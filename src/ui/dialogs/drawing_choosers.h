@@ -4,12 +4,12 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller its drawing choosers, opened over `owner` and gone with it.
-void InstallDrawingChoosers(editor::MainWindowController& controller, QWidget* owner);
+void InstallDrawingChoosers(editor::EditorContext& controller, QWidget* owner);
 
 }  // namespace glim::ui

@@ -15,7 +15,6 @@
 
 #include "document/fun_doc.h"
 #include "editor/colour/colour_members.h"
-#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/notify_slider.h"
@@ -46,7 +45,7 @@ QSpinBox* ShadowSpin(int maximum, int value, QWidget* parent) {
 
 }  // namespace
 
-DropShadowDialog::DropShadowDialog(editor::MainWindowController& frame, const CShapeParent& shape, QWidget* parent)
+DropShadowDialog::DropShadowDialog(editor::EditorContext& frame, const CShapeParent& shape, QWidget* parent)
     : QDialog(parent), m_Frame(frame), m_Model(frame, shape) {
     setObjectName("DropShadow384");
     setWindowTitle(editor::kDropShadowCaption);

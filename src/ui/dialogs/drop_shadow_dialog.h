@@ -26,7 +26,7 @@ class DropShadowDialog : public QDialog {
     Q_OBJECT
 public:
     // The window deletes itself once OK, Cancel or the close box ended it.
-    DropShadowDialog(editor::MainWindowController& frame, const CShapeParent& shape, QWidget* parent = nullptr);
+    DropShadowDialog(editor::EditorContext& frame, const CShapeParent& shape, QWidget* parent = nullptr);
     ~DropShadowDialog() override;
 
     editor::DropShadowWindow& Model() { return m_Model; }
@@ -59,7 +59,7 @@ private:
     // The swatch: the drop shadow colour window, whose OK sets the colour and the swatch.
     void OpenShadowColour();
 
-    editor::MainWindowController& m_Frame;
+    editor::EditorContext& m_Frame;
     editor::DropShadowWindow m_Model;
     QButtonGroup* m_pDirections = nullptr;
     bool m_bSetting = false;

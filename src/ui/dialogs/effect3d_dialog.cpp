@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/app/fun_app.h"
-#include "editor/commands/control_ids.h"
+#include "editor/table/control_ids.h"
 #include "effects/motion_script.h"
 #include "model/effect/effect_strings.h"
 #include "ui/dialogs/colour_fill_dialog.h"

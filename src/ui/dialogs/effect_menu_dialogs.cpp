@@ -11,9 +11,9 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/effect_dialogs.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "model/shape/shape_by_frame.h"
 #include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/dialogs/bound_windows.h"
@@ -34,8 +34,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class EffectMenuDialogs final : public BoundWindows<editor::EffectDialogs> {
 public:
-    EffectMenuDialogs(editor::MainWindowController& controller, QWidget* owner,
-                      std::function<platform::AppProfile*()> profile)
+    EffectMenuDialogs(editor::EditorContext& controller, QWidget* owner, std::function<platform::AppProfile*()> profile)
         : BoundWindows(owner, {&controller.Commands().Effects().dialogs}),
           m_controller(controller),
           m_owner(owner),
@@ -104,7 +103,7 @@ public:
 private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
     // One drop shadow window at a time.
@@ -113,7 +112,7 @@ private:
 
 }  // namespace
 
-void InstallEffectDialogs(editor::MainWindowController& controller, QWidget* owner,
+void InstallEffectDialogs(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     new EffectMenuDialogs(controller, owner, std::move(profile));
 }

@@ -11,13 +11,13 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller's effect commands their dialogs, opened over `owner` and gone with it.
-void InstallEffectDialogs(editor::MainWindowController& controller, QWidget* owner,
+void InstallEffectDialogs(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
 
 }  // namespace glim::ui

@@ -12,7 +12,7 @@
 
 namespace glim::ui {
 
-EffectSwitchDialog::EffectSwitchDialog(editor::MainWindowController& frame, CShapeParent& shape, bool spinRotate,
+EffectSwitchDialog::EffectSwitchDialog(editor::EditorContext& frame, CShapeParent& shape, bool spinRotate,
                                        QWidget* parent)
     : QDialog(parent) {
     if (spinRotate)

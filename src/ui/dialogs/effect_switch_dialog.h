@@ -21,8 +21,7 @@ class EffectSwitchDialog : public QDialog {
     Q_OBJECT
 public:
     // `spinRotate` picks the rotate and spin dialog, otherwise the fade and size one.
-    EffectSwitchDialog(editor::MainWindowController& frame, CShapeParent& shape, bool spinRotate,
-                       QWidget* parent = nullptr);
+    EffectSwitchDialog(editor::EditorContext& frame, CShapeParent& shape, bool spinRotate, QWidget* parent = nullptr);
 
     editor::EffectSwitchDialogModel& Model() { return *m_pModel; }
     std::function<void(const std::string& topic)> showHelp;

@@ -1,13 +1,13 @@
 #include "ui/dialogs/effect_windows.h"
 
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"
 
 namespace glim::ui {
 
-editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& controller, QWidget* owner) {
+editor::EffectPreviewHost MotionScriptPreviewHost(editor::EditorContext& controller, QWidget* owner) {
     editor::EffectPreviewHost host;
     host.chooseColour = ChooseOpaqueColourWithDialog;
     host.chooseGradient = [owner](const std::vector<editor::PreloaderGradientBand>& bands) {

@@ -6,12 +6,12 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // The colour, gradient and help hooks of a motion script dialog opened over `owner`.
-editor::EffectPreviewHost MotionScriptPreviewHost(editor::MainWindowController& controller, QWidget* owner);
+editor::EffectPreviewHost MotionScriptPreviewHost(editor::EditorContext& controller, QWidget* owner);
 
 }  // namespace glim::ui

@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/dialog_text.h"
@@ -39,10 +39,9 @@ QLineEdit* WizardDigitsField(int maxLength, const char* tip, QWidget* parent) {
 
 // ---- Text Effects Wizard
 
-TextEffectsWizardDialog::TextEffectsWizardDialog(editor::MainWindowController& frame,
-                                                 const editor::TextWizardStart& start, editor::EffectPreviewHost host,
-                                                 platform::PageServer* server, platform::AppProfile* profile,
-                                                 QWidget* parent)
+TextEffectsWizardDialog::TextEffectsWizardDialog(editor::EditorContext& frame, const editor::TextWizardStart& start,
+                                                 editor::EffectPreviewHost host, platform::PageServer* server,
+                                                 platform::AppProfile* profile, QWidget* parent)
     : EffectPreviewDialog(
           kTextEffectsWizardTemplate, editor::kTextEffectsWizardCaption,
           [&](editor::EffectPreviewHost completed) {
@@ -169,7 +168,7 @@ void TextEffectsWizardDialog::ShowFields() {
 
 // ---- Image Effects
 
-ImageEffectsDialog::ImageEffectsDialog(editor::MainWindowController& frame, editor::EffectPreviewHost host,
+ImageEffectsDialog::ImageEffectsDialog(editor::EditorContext& frame, editor::EffectPreviewHost host,
                                        platform::PageServer* server, platform::AppProfile* profile, QWidget* parent)
     : EffectPreviewDialog(
           kImageEffectsTemplate, editor::kImageEffectsCaption,

@@ -22,7 +22,7 @@ class ColourSwatch;
 class TextEffectsWizardDialog : public EffectPreviewDialog {
     Q_OBJECT
 public:
-    TextEffectsWizardDialog(editor::MainWindowController& frame, const editor::TextWizardStart& start,
+    TextEffectsWizardDialog(editor::EditorContext& frame, const editor::TextWizardStart& start,
                             editor::EffectPreviewHost host, platform::PageServer* server, platform::AppProfile* profile,
                             QWidget* parent = nullptr);
 
@@ -47,8 +47,8 @@ private:
 class ImageEffectsDialog : public EffectPreviewDialog {
     Q_OBJECT
 public:
-    ImageEffectsDialog(editor::MainWindowController& frame, editor::EffectPreviewHost host,
-                       platform::PageServer* server, platform::AppProfile* profile, QWidget* parent = nullptr);
+    ImageEffectsDialog(editor::EditorContext& frame, editor::EffectPreviewHost host, platform::PageServer* server,
+                       platform::AppProfile* profile, QWidget* parent = nullptr);
 
     editor::ImageEffectsModel& Images();
     // The "..." button's file dialog: the chosen file, nothing on Cancel (a test answers it).

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "ui/dialogs/action_list_font.h"
 #include "ui/dialogs/sound_dialog.h"
 #include "ui/widgets/strip_pictures.h"
@@ -18,7 +18,7 @@ namespace glim::ui {
 
 namespace fac = editor::frame_actions_cmd;
 
-FrameActionsSoundDialog::FrameActionsSoundDialog(editor::MainWindowController& frame, CKeyFrame& keyFrame, bool script,
+FrameActionsSoundDialog::FrameActionsSoundDialog(editor::EditorContext& frame, CKeyFrame& keyFrame, bool script,
                                                  std::function<bool(Action& action, bool isNew)> editAction,
                                                  QWidget* parent)
     : QDialog(parent), m_Actions(frame, keyFrame, script) {
@@ -131,7 +131,7 @@ void FrameActionsSoundDialog::StartScript() {
     if (const int command = m_Actions.ScriptStartCommand()) RunCommand(command);
 }
 
-bool RunFrameActionsSoundDialog(editor::MainWindowController& frame, CKeyFrame& keyFrame, bool script,
+bool RunFrameActionsSoundDialog(editor::EditorContext& frame, CKeyFrame& keyFrame, bool script,
                                 std::function<bool(Action& action, bool isNew)> editAction, QWidget* parent) {
     FrameActionsSoundDialog dialog(frame, keyFrame, script, std::move(editAction), parent);
     dialog.exec();

@@ -21,7 +21,7 @@ class CKeyFrame;
 }  // namespace glim
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -33,7 +33,7 @@ class FrameActionsSoundDialog : public QDialog {
 public:
     // `script`: opened by "Edit Frame Action Script...", which starts the script editor a moment
     // after the window shows. `editAction` runs an action's edit dialog.
-    FrameActionsSoundDialog(editor::MainWindowController& frame, CKeyFrame& keyFrame, bool script,
+    FrameActionsSoundDialog(editor::EditorContext& frame, CKeyFrame& keyFrame, bool script,
                             std::function<bool(Action& action, bool isNew)> editAction, QWidget* parent = nullptr);
 
     editor::FrameActionsPage& Actions() { return m_Actions; }
@@ -68,7 +68,7 @@ private:
 };
 
 // Opens the window modally; true when it changed the key frame.
-bool RunFrameActionsSoundDialog(editor::MainWindowController& frame, CKeyFrame& keyFrame, bool script,
+bool RunFrameActionsSoundDialog(editor::EditorContext& frame, CKeyFrame& keyFrame, bool script,
                                 std::function<bool(Action& action, bool isNew)> editAction, QWidget* parent);
 
 }  // namespace glim::ui

@@ -14,12 +14,12 @@
 #include "base/files/folders.h"
 #include "base/host/host.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/hint_commands.h"
 #include "editor/commands/tutorial_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/help_pages.h"
+#include "editor/table/command_ids.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/guide_wizard_sheet.h"
 #include "ui/dialogs/tip_dialog.h"
@@ -129,7 +129,7 @@ void DestroyShownHint(QWidget* owner) {
     }
 }
 
-QString HelpPageOf(const editor::MainWindowController& controller, const std::string& topicText) {
+QString HelpPageOf(const editor::EditorContext& controller, const std::string& topicText) {
     // The application sets its program folder at start-up; before that, where the data is found.
     const std::string& set = controller.App().m_strProgramFolder;
     const std::string folder = !set.empty() ? set : platform::ProgramDataFolder().string();
@@ -139,9 +139,8 @@ QString HelpPageOf(const editor::MainWindowController& controller, const std::st
 // The help menu's windows over `owner`, whose child it is: the controller loses them with the window.
 class HelpWindowSet final : public BoundWindows<editor::HelpWindows> {
 public:
-    HelpWindowSet(editor::MainWindowController& controller, QWidget* owner,
-                  std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
-                  std::function<void(int)> post)
+    HelpWindowSet(editor::EditorContext& controller, QWidget* owner, std::function<platform::AppProfile*()> profile,
+                  std::function<void()> focusView, std::function<void(int)> post)
         : BoundWindows(owner, {&controller.helpWindows}),
           m_controller(controller),
           m_owner(owner),
@@ -162,7 +161,7 @@ public:
         auto* hint = new HintDialog(HelpPageOf(m_controller, topicText), Profile(), m_owner);
         // Closing goes through the main window's command, which destroys the window.
         hint->onCloseRequest = [] { platform::GetHost().PostCommand(editor::cmd::ID_CLOSE_POPUP); };
-        editor::MainWindowController& controller = m_controller;
+        editor::EditorContext& controller = m_controller;
         hint->onDontShowAgain = [&controller](bool ticked) { controller.Commands().Hints().SetDontShowAgain(ticked); };
         hint->show();
         if (m_focusView) m_focusView();
@@ -206,7 +205,7 @@ public:
 private:
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
     std::function<void()> m_focusView;
@@ -216,13 +215,13 @@ private:
 
 }  // namespace
 
-void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
+void InstallHelpWindows(editor::EditorContext& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
                         std::function<void(int commandId)> post) {
     new HelpWindowSet(controller, owner, std::move(profile), std::move(focusView), std::move(post));
 }
 
-void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner) {
+void UninstallHelpWindows(editor::EditorContext& controller, QWidget* owner) {
     controller.helpWindows = nullptr;
     if (ShownHint(owner)) {
         DestroyShownHint(owner);

@@ -21,7 +21,7 @@ namespace glim::platform {
 class AppProfile;
 }
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -76,11 +76,11 @@ private:
 // Tip of the Day, the hints and the tutorial's sheet), owned by `owner`. `profile` is read when a
 // window opens (it may be set after this call); `focusView` gives the keyboard back to the drawing
 // view; `post` runs the sheet's commands (without it, the controller's queue).
-void InstallHelpWindows(editor::MainWindowController& controller, QWidget* owner,
+void InstallHelpWindows(editor::EditorContext& controller, QWidget* owner,
                         std::function<platform::AppProfile*()> profile, std::function<void()> focusView,
                         std::function<void(int commandId)> post = {});
 // Takes them away and destroys a shown hint.
-void UninstallHelpWindows(editor::MainWindowController& controller, QWidget* owner);
+void UninstallHelpWindows(editor::EditorContext& controller, QWidget* owner);
 // The hint window `owner` shows now; null when none.
 HintDialog* ShownHint(const QWidget* owner);
 

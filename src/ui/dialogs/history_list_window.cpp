@@ -1,8 +1,9 @@
 #include "ui/dialogs/history_list_window.h"
 #include "ui/dialogs/bound_windows.h"
 
+#include "editor/context/editor_context.h"
+#include "editor/controller/frame_edit_commands.h"
 #include "editor/controller/history_list_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/history_list.h"
 
 #include <QListWidget>
@@ -38,7 +39,7 @@ namespace {
 // Lives as a child of the window the lists drop over; the controller loses it with the window.
 class HistoryListPopups final : public BoundWindows<editor::HistoryListWindows> {
 public:
-    HistoryListPopups(editor::MainWindowController& controller, QWidget* parent, std::function<QWidget*(int)> buttonOf)
+    HistoryListPopups(editor::EditorContext& controller, QWidget* parent, std::function<QWidget*(int)> buttonOf)
         : BoundWindows(parent, {&controller.FrameEdits().historyLists}),
           m_parent(parent),
           m_buttonOf(std::move(buttonOf)) {}
@@ -75,7 +76,7 @@ private:
 
 }  // namespace
 
-void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
+void InstallHistoryLists(editor::EditorContext& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf) {
     new HistoryListPopups(frame, parent, std::move(buttonOf));
 }
 

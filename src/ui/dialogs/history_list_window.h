@@ -9,7 +9,7 @@
 class QListWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 class HistoryList;
 }  // namespace glim::editor
 
@@ -29,6 +29,6 @@ private:
 
 // Shows the controller's history lists as they open; `buttonOf` gives the tool-bar button of a
 // command id on show, or null (the list then opens at the parent's top-left).
-void InstallHistoryLists(editor::MainWindowController& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf);
+void InstallHistoryLists(editor::EditorContext& frame, QWidget* parent, std::function<QWidget*(int)> buttonOf);
 
 }  // namespace glim::ui

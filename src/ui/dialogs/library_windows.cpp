@@ -7,9 +7,9 @@
 #include "editor/colour/colour_members.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
 #include "editor/controller/library_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "render/text/installed_fonts.h"
@@ -24,7 +24,7 @@ namespace {
 // Runs a modal dialog whose palette swatches open the "Palette Color" window, the main window's
 // colour window; one still open when the dialog ends goes with it.
 template <class PaletteDialog>
-int RunPaletteOpener(PaletteDialog& dialog, editor::MainWindowController& controller) {
+int RunPaletteOpener(PaletteDialog& dialog, editor::EditorContext& controller) {
     bool opened = false;
     dialog.openPaletteColour = [&controller, &opened](editor::colour::PaletteTarget& target, int index, ColorRef colour,
                                                       int transparency) {
@@ -40,7 +40,7 @@ int RunPaletteOpener(PaletteDialog& dialog, editor::MainWindowController& contro
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class LibraryWindows final : public BoundWindows<editor::LibraryDialogs> {
 public:
-    LibraryWindows(editor::MainWindowController& controller, QWidget* owner)
+    LibraryWindows(editor::EditorContext& controller, QWidget* owner)
         : BoundWindows(owner, {&controller.libraryDialogs}), m_controller(controller), m_owner(owner) {}
 
     int Gallery(editor::GalleryModel& gallery) override {
@@ -69,14 +69,12 @@ public:
 private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
 };
 
 }  // namespace
 
-void InstallLibraryDialogs(editor::MainWindowController& controller, QWidget* owner) {
-    new LibraryWindows(controller, owner);
-}
+void InstallLibraryDialogs(editor::EditorContext& controller, QWidget* owner) { new LibraryWindows(controller, owner); }
 
 }  // namespace glim::ui

@@ -5,12 +5,12 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller its library dialogs, opened over `owner` and gone with it.
-void InstallLibraryDialogs(editor::MainWindowController& controller, QWidget* owner);
+void InstallLibraryDialogs(editor::EditorContext& controller, QWidget* owner);
 
 }  // namespace glim::ui

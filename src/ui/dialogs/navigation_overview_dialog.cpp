@@ -24,7 +24,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/component_row_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/task_assistant.h"
 #include "render/frame/preview_draw.h"
 #include "ui/dialogs/dialog_text.h"
@@ -370,7 +370,7 @@ int SimpleTaskAssistantDialog::Chosen() const { return tasks->checkedId(); }
 
 // ---------------------------------------------------------------- running them
 
-void RunNavigationOverview(editor::MainWindowController& controller, QWidget* parent) {
+void RunNavigationOverview(editor::EditorContext& controller, QWidget* parent) {
     editor::NavigationOverview model(controller);
     model.urls.editAction = [&controller](CAction& action, bool isNew) {
         editor::ActionEditors* editors = controller.Commands().ComponentRows().editors;

@@ -24,7 +24,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -153,7 +153,7 @@ public:
 
 // Runs the Navigation Overview over the controller's current movie: new links are edited with
 // the window's action editor and attached through "Add Get Url Action".
-void RunNavigationOverview(editor::MainWindowController& controller, QWidget* parent);
+void RunNavigationOverview(editor::EditorContext& controller, QWidget* parent);
 // The Simple Task Assistant: the chosen task; nothing on Cancel or with no task chosen.
 std::optional<int> ChooseSimpleTask(QWidget* parent);
 

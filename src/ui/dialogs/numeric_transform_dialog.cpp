@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
 
@@ -19,7 +19,7 @@ namespace glim::ui {
 
 using Operation = editor::NumericTransformModel::Operation;
 
-NumericTransformDialog::NumericTransformDialog(editor::MainWindowController& controller, QWidget* parent)
+NumericTransformDialog::NumericTransformDialog(editor::EditorContext& controller, QWidget* parent)
     : QDialog(parent), m_Model(controller) {
     setWindowTitle("Numeric Transform");
     setModal(false);

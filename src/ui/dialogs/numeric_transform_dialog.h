@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -23,7 +23,7 @@ namespace glim::ui {
 class NumericTransformDialog : public QDialog, private editor::NumericTransformWindow {
     Q_OBJECT
 public:
-    NumericTransformDialog(editor::MainWindowController& controller, QWidget* parent = nullptr);
+    NumericTransformDialog(editor::EditorContext& controller, QWidget* parent = nullptr);
 
     editor::NumericTransformModel& Model() { return m_Model; }
     // Reads the fields into the model and shows the model's values again.

@@ -9,8 +9,8 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/dialogs/tween_settings.h"
 #include "ui/dialogs/bound_windows.h"
@@ -26,7 +26,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class PreloaderTweenWindows final : public BoundWindows<editor::PreloaderTweenDialogs> {
 public:
-    PreloaderTweenWindows(editor::MainWindowController& controller, QWidget* owner, std::function<void()> focusView)
+    PreloaderTweenWindows(editor::EditorContext& controller, QWidget* owner, std::function<void()> focusView)
         : BoundWindows(owner, {&controller.Commands().PublishDialogs().dialogs}),
           m_controller(controller),
           m_owner(owner),
@@ -63,15 +63,14 @@ public:
     }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<void()> m_focusView;
 };
 
 }  // namespace
 
-void InstallPreloaderTweenDialogs(editor::MainWindowController& controller, QWidget* owner,
-                                  std::function<void()> focusView) {
+void InstallPreloaderTweenDialogs(editor::EditorContext& controller, QWidget* owner, std::function<void()> focusView) {
     new PreloaderTweenWindows(controller, owner, std::move(focusView));
 }
 

@@ -7,14 +7,13 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller's publish dialog commands their dialogs, opened over `owner` and gone with
 // it; `focusView` gives the drawing view the focus back.
-void InstallPreloaderTweenDialogs(editor::MainWindowController& controller, QWidget* owner,
-                                  std::function<void()> focusView);
+void InstallPreloaderTweenDialogs(editor::EditorContext& controller, QWidget* owner, std::function<void()> focusView);
 
 }  // namespace glim::ui

@@ -15,7 +15,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/property_dialog_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/morph_source_dialogs.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/bound_windows.h"
@@ -173,7 +173,7 @@ private:
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class PropertyRowDialogWindows final : public BoundWindows<editor::PropertyRowWindows> {
 public:
-    PropertyRowDialogWindows(editor::MainWindowController& frame, QWidget* parent)
+    PropertyRowDialogWindows(editor::EditorContext& frame, QWidget* parent)
         : BoundWindows(parent, {&frame.Commands().PropertyDialogs().dialogs}), m_frame(frame), m_parent(parent) {}
 
     bool Leading(editor::LeadingChoice& choice) override {
@@ -197,13 +197,13 @@ public:
     }
 
 private:
-    editor::MainWindowController& m_frame;
+    editor::EditorContext& m_frame;
     QWidget* m_parent;
 };
 
 }  // namespace
 
-void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent) {
+void InstallPropertyRowDialogs(editor::EditorContext& frame, QWidget* parent) {
     editor::MorphSourceCommand& morph = frame.Commands().MorphSource();
     if (!parent) {
         UnbindWindows<editor::PropertyRowWindows>({&frame.Commands().PropertyDialogs().dialogs});

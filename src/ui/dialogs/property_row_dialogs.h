@@ -17,7 +17,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -76,6 +76,6 @@ private:
 };
 
 // Binds the four dialogs, opened over `parent`, to the controller's commands (no parent: unbinds them).
-void InstallPropertyRowDialogs(editor::MainWindowController& frame, QWidget* parent);
+void InstallPropertyRowDialogs(editor::EditorContext& frame, QWidget* parent);
 
 }  // namespace glim::ui

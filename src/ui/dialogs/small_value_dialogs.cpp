@@ -15,8 +15,9 @@
 #include "base/host/host.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/selection_commands.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/small_value_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "model/movie/key_frame.h"
@@ -69,7 +70,7 @@ QLineEdit* PixelsRow(QWidget& owner, QGridLayout& grid, int row, const char* lab
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class SmallValueWindows final : public BoundWindows<editor::SmallValueDialogs> {
 public:
-    SmallValueWindows(editor::MainWindowController& controller, QWidget* owner)
+    SmallValueWindows(editor::EditorContext& controller, QWidget* owner)
         : BoundWindows(owner, {&controller.valueDialogs}), m_controller(controller), m_owner(owner) {}
 
     std::optional<editor::ScaleTranslateInput> ScaleTranslate(const std::string& title) override {
@@ -115,11 +116,11 @@ public:
 private:
     void ShowHelp(const std::string& topic) const { editor::ShowHelpTopic(m_controller.helpWindows, topic); }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
 };
 
-void InstallSmallValueHooks(editor::MainWindowController& c, QWidget* parent) { new SmallValueWindows(c, parent); }
+void InstallSmallValueHooks(editor::EditorContext& c, QWidget* parent) { new SmallValueWindows(c, parent); }
 
 }  // namespace
 
@@ -268,7 +269,7 @@ editor::FillStateChoice EmptyButtonStateDialog::Checked() const {
     return id < 0 ? editor::FillStateChoice::CopyUp : static_cast<editor::FillStateChoice>(id);
 }
 
-void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget* parent) {
+void InstallSmallValueDialogs(editor::EditorContext& controller, QWidget* parent) {
     if (parent) {
         InstallSmallValueHooks(controller, parent);
         return;

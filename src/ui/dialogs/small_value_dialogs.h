@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }  // namespace glim::editor
 
 namespace glim::ui {
@@ -103,6 +103,6 @@ private:
 
 // Gives the controller these dialogs (and the shape choosers), opened over `parent` and gone
 // with it; a null parent takes them away.
-void InstallSmallValueDialogs(editor::MainWindowController& controller, QWidget* parent);
+void InstallSmallValueDialogs(editor::EditorContext& controller, QWidget* parent);
 
 }  // namespace glim::ui

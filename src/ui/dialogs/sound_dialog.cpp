@@ -11,7 +11,7 @@
 
 namespace glim::ui {
 
-SoundDialog::SoundDialog(editor::MainWindowController& frame, QWidget* parent, CKeyFrame* target)
+SoundDialog::SoundDialog(editor::EditorContext& frame, QWidget* parent, CKeyFrame* target)
     : QDialog(parent), m_Model(frame, target) {
     setWindowTitle("Sound");
     auto* layout = new QVBoxLayout(this);

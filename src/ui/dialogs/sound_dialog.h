@@ -19,7 +19,7 @@ namespace glim::ui {
 class SoundDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SoundDialog(editor::MainWindowController& frame, QWidget* parent = nullptr, CKeyFrame* target = nullptr);
+    explicit SoundDialog(editor::EditorContext& frame, QWidget* parent = nullptr, CKeyFrame* target = nullptr);
 
     editor::score::SoundDialogModel& Model() { return m_Model; }
 

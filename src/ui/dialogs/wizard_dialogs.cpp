@@ -9,7 +9,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/effect_wizards.h"
 #include "editor/dialogs/slide_show_build.h"
@@ -27,8 +27,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the launcher loses it with the window.
 class WizardWindows final : public BoundWindows<editor::WizardDialogs> {
 public:
-    WizardWindows(editor::MainWindowController& controller, QWidget* owner,
-                  std::function<platform::AppProfile*()> profile)
+    WizardWindows(editor::EditorContext& controller, QWidget* owner, std::function<platform::AppProfile*()> profile)
         : BoundWindows(owner, {&controller.Commands().Wizard().dialogs}),
           m_controller(controller),
           m_owner(owner),
@@ -84,14 +83,14 @@ private:
     platform::PageServer* PageServer() { return &m_controller.Commands().PlayPages().pageServer; }
     platform::AppProfile* Profile() const { return m_profile ? m_profile() : nullptr; }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
     std::function<platform::AppProfile*()> m_profile;
 };
 
 }  // namespace
 
-void InstallWizardDialogs(editor::MainWindowController& controller, QWidget* owner,
+void InstallWizardDialogs(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile) {
     new WizardWindows(controller, owner, std::move(profile));
 }

@@ -11,13 +11,13 @@ class AppProfile;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller's wizard launcher its dialogs, opened over `owner` and gone with it.
-void InstallWizardDialogs(editor::MainWindowController& controller, QWidget* owner,
+void InstallWizardDialogs(editor::EditorContext& controller, QWidget* owner,
                           std::function<platform::AppProfile*()> profile);
 
 }  // namespace glim::ui

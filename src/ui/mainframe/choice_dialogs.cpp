@@ -8,8 +8,8 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/grid_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/choice_dialogs.h"
-#include "editor/controller/main_window_controller.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"
@@ -24,7 +24,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the controller loses it with the window.
 class ChoiceWindows final : public BoundWindows<editor::ChoiceDialogs> {
 public:
-    ChoiceWindows(editor::MainWindowController& controller, QWidget* owner)
+    ChoiceWindows(editor::EditorContext& controller, QWidget* owner)
         : BoundWindows(owner, {&controller.choiceDialogs}), m_controller(controller), m_owner(owner) {}
 
     std::optional<std::string> AskText(const std::string& caption, const std::string& initial) override {
@@ -48,16 +48,14 @@ public:
     }
 
 private:
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
 };
 
 }  // namespace
 
-void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner) {
-    new ChoiceWindows(controller, owner);
-}
+void InstallChoiceDialogs(editor::EditorContext& controller, QWidget* owner) { new ChoiceWindows(controller, owner); }
 
-void UninstallChoiceDialogs(editor::MainWindowController& controller) { controller.choiceDialogs = nullptr; }
+void UninstallChoiceDialogs(editor::EditorContext& controller) { controller.choiceDialogs = nullptr; }
 
 }  // namespace glim::ui

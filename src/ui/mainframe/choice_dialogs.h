@@ -4,12 +4,12 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
-void InstallChoiceDialogs(editor::MainWindowController& controller, QWidget* owner);
-void UninstallChoiceDialogs(editor::MainWindowController& controller);
+void InstallChoiceDialogs(editor::EditorContext& controller, QWidget* owner);
+void UninstallChoiceDialogs(editor::EditorContext& controller);
 
 }  // namespace glim::ui

@@ -4,7 +4,7 @@
 // read-outs.
 
 #include "editor/bars/skill_levels.h"
-#include "editor/commands/command_table.h"
+#include "editor/table/command_table.h"
 
 #include <map>
 #include <vector>

@@ -14,8 +14,6 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/effect_commands.h"
@@ -42,6 +40,8 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/symbol_library.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/choosers/ease_preview.h"
 #include "editor/tools/text/add_text_tool.h"
@@ -189,6 +189,7 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
 
 CMainFrame::CMainFrame(editor::MainWindowController& controller)
     : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
+    RegisterOwnCommands();
     setWindowTitle(app::kAppTitle);
     setWindowIcon(ProgramIcon());
     // The program's windows show their titles and their lists' entries whole.
@@ -468,22 +469,61 @@ const CMainFrame::OwnCommand* CMainFrame::FindOwnCommand(int commandId) {
     return nullptr;
 }
 
+void CMainFrame::RegisterOwnCommands() {
+    m_levelCommands.enabled = [this](int id) {
+        return m_levels.IsEnabled(id, m_controller.Preview().IsPlaying(), false, m_controller.m_bBusy,
+                                  m_controller.IsMainMovieCurrent());
+    };
+    m_levelCommands.run = [this](int id) {
+        if (IsEnabled(id)) m_levels.Execute(id);
+        // The window runs the level switch itself: the tutorial hears of it as of any command.
+        m_controller.Commands().Tutorial().AfterChange();
+        return true;
+    };
+    m_levelCommands.checked = [this](int id) { return m_levels.IsChecked(id); };
+
+    m_frameCommands.enabled = [this](int id) {
+        const OwnCommand* own = FindOwnCommand(id);
+        return own->enabled ? (this->*own->enabled)(id) : m_controller.IsCommandEnabled(id);
+    };
+    m_frameCommands.run = [this](int id) {
+        (this->*FindOwnCommand(id)->run)(id);
+        return true;
+    };
+    m_frameCommands.checked = [this](int id) {
+        return id == kViewsTools ? m_slots.ToolsChecked() : m_pScore != nullptr;
+    };
+
+    m_structureCommands.enabled = [this](int id) {
+        const StructureWindows* structure = StructureWindowsOf(*this);
+        return structure && structure->IsEnabled(id);
+    };
+    m_structureCommands.run = [this](int id) {
+        if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(id);
+        Refresh();
+        return true;
+    };
+    m_structureCommands.checked = [this](int id) {
+        const StructureWindows* structure = StructureWindowsOf(*this);
+        return structure && structure->IsChecked(id);
+    };
+
+    // The first claim of an id keeps it: the level switches, then the window's own commands, then
+    // the structure windows'.
+    m_ownCommands.Handle(editor::bars::SkillLevels::LevelCommands(), m_levelCommands);
+    m_ownCommands.Check(editor::bars::SkillLevels::LevelCommands(), m_levelCommands);
+    for (const OwnCommand& own : kOwnCommands) m_ownCommands.Handle(own.id, m_frameCommands);
+    m_ownCommands.Check(kViewsTools, m_frameCommands);
+    m_ownCommands.Check(editor::cmd::ID_VIEW_SCORE, m_frameCommands);
+    m_ownCommands.Handle(StructureWindows::CommandIds(), m_structureCommands);
+    m_ownCommands.Check(StructureWindows::CommandIds(), m_structureCommands);
+}
+
 void CMainFrame::RunCommand(int commandId) {
     // A new command ends the fly-out bar; Exit leaves it to the close.
     if (commandId != editor::cmd::ID_FILE_EXIT) m_barWindow.CloseFlyout();
-    if (editor::bars::SkillLevels::IsLevelCommand(commandId)) {
-        if (IsEnabled(commandId)) m_levels.Execute(commandId);
-        // The window runs the level switch itself: the tutorial hears of it as of any command.
-        m_controller.Commands().Tutorial().AfterChange();
-        return;
-    }
-    if (const OwnCommand* own = FindOwnCommand(commandId)) {
-        (this->*own->run)(commandId);
-        return;
-    }
-    if (StructureWindows::Handles(commandId)) {
-        if (StructureWindows* structure = StructureWindowsOf(*this)) structure->Execute(commandId);
-        Refresh();
+    if (editor::CommandHandler* own = m_ownCommands.HandlerOf(commandId)) {
+        own->RunCommand(commandId);
         return;
     }
     m_controller.ExecuteCommand(commandId);
@@ -518,30 +558,16 @@ bool CMainFrame::NotPlaying(int) const { return !m_controller.Preview().IsPlayin
 bool CMainFrame::EditGuard(int) const { return editor::CommandContext(m_controller).EditGuard(); }
 
 bool CMainFrame::IsEnabled(int commandId) const {
-    if (editor::bars::SkillLevels::IsLevelCommand(commandId))
-        return m_levels.IsEnabled(commandId, m_controller.Preview().IsPlaying(), false, m_controller.m_bBusy,
-                                  m_controller.IsMainMovieCurrent());
-    if (const OwnCommand* own = FindOwnCommand(commandId); own && own->enabled) return (this->*own->enabled)(commandId);
-    if (StructureWindows::Handles(commandId)) {
-        const StructureWindows* structure = StructureWindowsOf(*this);
-        return structure && structure->IsEnabled(commandId);
-    }
+    if (const editor::CommandHandler* own = m_ownCommands.HandlerOf(commandId)) return own->IsCommandEnabled(commandId);
     return m_controller.IsCommandEnabled(commandId);
 }
 
 bool CMainFrame::HasHandler(int commandId) const {
-    return editor::bars::SkillLevels::IsLevelCommand(commandId) || FindOwnCommand(commandId) ||
-           StructureWindows::Handles(commandId) || m_controller.HasHandler(commandId);
+    return m_ownCommands.HandlerOf(commandId) || m_controller.HasHandler(commandId);
 }
 
 bool CMainFrame::IsChecked(int commandId) const {
-    if (editor::bars::SkillLevels::IsLevelCommand(commandId)) return m_levels.IsChecked(commandId);
-    if (commandId == kViewsTools) return m_slots.ToolsChecked();
-    if (commandId == editor::cmd::ID_VIEW_SCORE) return m_pScore != nullptr;
-    if (StructureWindows::Handles(commandId)) {
-        const StructureWindows* structure = StructureWindowsOf(*this);
-        return structure && structure->IsChecked(commandId);
-    }
+    if (const editor::CommandHandler* own = m_ownCommands.CheckerOf(commandId)) return own->IsCommandChecked(commandId);
     return m_controller.IsCommandChecked(commandId);
 }
 

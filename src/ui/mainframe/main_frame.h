@@ -3,9 +3,10 @@
 #include "base/settings/window_placement.h"
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
-#include "editor/commands/command_table.h"
 #include "editor/controller/mode_bars.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_registry.h"
+#include "editor/table/command_table.h"
 #include "ui/mainframe/frame_bars.h"
 #include "ui/mainframe/frame_levels.h"
 #include "ui/mainframe/frame_shell.h"
@@ -137,9 +138,16 @@ private:
     void ShowStatusBarBySetting();
     void RunCommand(int commandId);
     bool IsEnabled(int commandId) const;
-    // The commands the window runs itself (the level commands, the structure panes and the
-    // controller take the rest). Running, enabling and HasHandler read this one table; a null
-    // enable test leaves the rule to the controller.
+    // The commands the window runs itself, each with its handler in the window's registry: the
+    // level switches, the own commands of kOwnCommands and the structure windows' commands.
+    // Running, enabling, the check mark and HasHandler find a command there in one look-up, and
+    // hand every other id to the controller.
+    void RegisterOwnCommands();
+    editor::CommandRegistry m_ownCommands;
+    editor::CommandFunctions m_levelCommands;
+    editor::CommandFunctions m_frameCommands;
+    editor::CommandFunctions m_structureCommands;
+    // A null enable test leaves the rule to the controller.
     struct OwnCommand {
         int id;
         void (CMainFrame::*run)(int);

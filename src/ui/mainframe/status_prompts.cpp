@@ -1,6 +1,6 @@
 #include "ui/mainframe/status_prompts.h"
 
-#include "editor/commands/command_table.h"
+#include "editor/table/command_table.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/palettes/tool_palettes.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/tool_palette.h"
@@ -49,7 +49,7 @@ void PaintToolSwatch(QPushButton* button, const editor::palettes::SwatchValue& v
 
 }  // namespace
 
-ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::MainWindowController& frame, SwatchHandler onSwatch,
+ToolColourPanelWidget::ToolColourPanelWidget(int panel, editor::EditorContext& frame, SwatchHandler onSwatch,
                                              QWidget* parent)
     : QFrame(parent), m_Model(panel, frame) {
     setObjectName(QString("ToolPanel%1").arg(panel));
@@ -99,7 +99,7 @@ QPushButton* ToolColourPanelWidget::Swatch(ToolSwatch swatch) const {
     return it == m_Swatches.end() ? nullptr : it->second;
 }
 
-SelectionScopeBarWidget::SelectionScopeBarWidget(editor::MainWindowController& frame, QWidget* parent)
+SelectionScopeBarWidget::SelectionScopeBarWidget(editor::EditorContext& frame, QWidget* parent)
     : QFrame(parent), m_Model(frame) {
     setObjectName(QString("ScopeBar%1").arg(editor::palettes::kScopePage));
     auto* layout = new QVBoxLayout(this);
@@ -138,7 +138,7 @@ void SelectionScopeBarWidget::ShowEntry() {
     m_bGuard = false;
 }
 
-ToolColourWindows::ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
+ToolColourWindows::ToolColourWindows(editor::EditorContext& frame, QWidget* owner,
                                      std::function<std::vector<CToolPalette*>()> palettes)
     : m_Frame(frame), m_pOwner(owner), m_Palettes(std::move(palettes)) {
     m_Frame.Commands().ColourWindows().window = this;

@@ -22,7 +22,7 @@ class QComboBox;
 class QPushButton;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 namespace glim::editor::colour {
 class ColourDialog;
@@ -37,7 +37,7 @@ class ToolColourPanelWidget : public QFrame {
     Q_OBJECT
 public:
     using SwatchHandler = std::function<void(int panel, editor::palettes::ToolSwatch swatch)>;
-    ToolColourPanelWidget(int panel, editor::MainWindowController& frame, SwatchHandler onSwatch, QWidget* parent);
+    ToolColourPanelWidget(int panel, editor::EditorContext& frame, SwatchHandler onSwatch, QWidget* parent);
     int Panel() const { return m_Model.Panel(); }
     // Shows the drawing values again.
     void Refresh();
@@ -55,7 +55,7 @@ private:
 class SelectionScopeBarWidget : public QFrame {
     Q_OBJECT
 public:
-    SelectionScopeBarWidget(editor::MainWindowController& frame, QWidget* parent);
+    SelectionScopeBarWidget(editor::EditorContext& frame, QWidget* parent);
     // Shows the entry of a scope command without posting it.
     void SetScope(int scopeCommand);
     // Shows the frame's scope when it changed without a command.
@@ -75,7 +75,7 @@ class ToolColourWindows : public QObject, public editor::colour::ColourDialogWin
     Q_OBJECT
 public:
     // palettes: the open Tools palettes, whose options area shows the panels.
-    ToolColourWindows(editor::MainWindowController& frame, QWidget* owner,
+    ToolColourWindows(editor::EditorContext& frame, QWidget* owner,
                       std::function<std::vector<CToolPalette*>()> palettes);
     ~ToolColourWindows() override;
 
@@ -97,7 +97,7 @@ public:
 private:
     void OpenChooser(int panel, editor::palettes::ToolSwatch swatch);
 
-    editor::MainWindowController& m_Frame;
+    editor::EditorContext& m_Frame;
     QWidget* m_pOwner;
     std::function<std::vector<CToolPalette*>()> m_Palettes;
     QPointer<ColourFillDialog> m_pWindow;

@@ -1,7 +1,7 @@
 #include "ui/mainframe/tool_palette.h"
 
-#include "editor/commands/command_table.h"
 #include "editor/controls/owner_drawn.h"
+#include "editor/table/command_table.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/bitmap_background.h"
 #include "ui/widgets/owner_drawn_buttons.h"

@@ -1,8 +1,8 @@
 #include "ui/mainframe/top_bars.h"
 
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
-#include "editor/commands/control_ids.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
+#include "editor/table/control_ids.h"
 #include "ui/mainframe/status_prompts.h"
 #include "ui/widgets/flat_progress.h"
 #include "ui/widgets/latching_buttons.h"

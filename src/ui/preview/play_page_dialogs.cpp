@@ -13,9 +13,10 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/play_page_commands.h"
 #include "editor/commands/web_page_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/play_page_dialogs.h"
+#include "editor/controller/window_preview.h"
 #include "editor/dialogs/play_portion.h"
 #include "editor/dialogs/preview_web_interfaces.h"
 #include "model/tween/movie_stepper.h"
@@ -37,7 +38,7 @@ namespace {
 // Lives as a child of the window it opens its dialogs over; the commands lose it with the window.
 class PlayPageWindows final : public BoundWindows<editor::PlayPageDialogs> {
 public:
-    PlayPageWindows(editor::MainWindowController& controller, QWidget* owner)
+    PlayPageWindows(editor::EditorContext& controller, QWidget* owner)
         : BoundWindows(owner, {&controller.Commands().PlayPages().dialogs}), m_controller(controller), m_owner(owner) {}
 
     // The test page in the program's own browser control.
@@ -126,12 +127,12 @@ public:
 private:
     editor::PlayPageCommands& Group() { return m_controller.Commands().PlayPages(); }
 
-    editor::MainWindowController& m_controller;
+    editor::EditorContext& m_controller;
     QWidget* m_owner;
 };
 
 // "As Frame Captures...": the method, then the capture through the page in its own window.
-void InstallCaptureHosts(editor::MainWindowController& controller, QWidget* owner) {
+void InstallCaptureHosts(editor::EditorContext& controller, QWidget* owner) {
     editor::PlayPageCommands& group = controller.Commands().PlayPages();
     auto captureHost = std::make_shared<WindowCaptureHost>(&group.pageServer, owner);
     captureHost->onHelp = [&controller](const std::string& topic) {
@@ -158,7 +159,7 @@ void InstallCaptureHosts(editor::MainWindowController& controller, QWidget* owne
 
 }  // namespace
 
-void InstallPlayPageDialogs(editor::MainWindowController& controller, QWidget* owner) {
+void InstallPlayPageDialogs(editor::EditorContext& controller, QWidget* owner) {
     new PlayPageWindows(controller, owner);
     InstallCaptureHosts(controller, owner);
 }

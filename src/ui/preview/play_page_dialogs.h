@@ -5,12 +5,12 @@
 class QWidget;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
 
 // Gives the controller's play page commands their windows, opened over `owner` and gone with it.
-void InstallPlayPageDialogs(editor::MainWindowController& controller, QWidget* owner);
+void InstallPlayPageDialogs(editor::EditorContext& controller, QWidget* owner);
 
 }  // namespace glim::ui

@@ -24,12 +24,13 @@
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/nudge_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/score_state.h"
 #include "editor/score/frame_ruler.h"
 #include "editor/score/score_pages.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/stage_placement.h"
@@ -340,7 +341,7 @@ void StoryboardView::paintEvent(QPaintEvent* event) {
 
 // ---- the window ----
 
-ScoreDialog::ScoreDialog(editor::MainWindowController& frame, platform::AppProfile* profile, QWidget* parent)
+ScoreDialog::ScoreDialog(editor::EditorContext& frame, platform::AppProfile* profile, QWidget* parent)
     : ResizablePageDialog(kTemplateId, profile, parent),
       m_pModel(std::make_unique<ScoreWindow>(frame)),
       m_pProfile(profile) {

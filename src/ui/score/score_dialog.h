@@ -22,7 +22,7 @@ class QTabBar;
 class QToolButton;
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 
 namespace glim::ui {
@@ -102,7 +102,7 @@ class ScoreDialog : public ResizablePageDialog {
     Q_OBJECT
 public:
     // `profile` remembers the window's size from one run to the next (may be null).
-    ScoreDialog(editor::MainWindowController& frame, platform::AppProfile* profile, QWidget* parent);
+    ScoreDialog(editor::EditorContext& frame, platform::AppProfile* profile, QWidget* parent);
     ~ScoreDialog() override;
 
     editor::score::ScoreWindow& Model() { return *m_pModel; }

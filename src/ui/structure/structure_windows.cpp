@@ -3,15 +3,16 @@
 
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/control_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/window_preview.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "editor/structure/tree_paint.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/control_ids.h"
 #include "ui/structure/symbol_library_window.h"
 
 #include <algorithm>
@@ -503,7 +504,7 @@ void KeyFramesWindow::moveEvent(QMoveEvent* event) {
 
 // ---- the main window's structure panes
 
-StructureWindows::StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow)
+StructureWindows::StructureWindows(editor::EditorContext& frame, QWidget* mainWindow)
     : QObject(mainWindow),
       m_Frame(frame),
       m_pMainWindow(mainWindow),
@@ -532,12 +533,18 @@ StructureWindows::~StructureWindows() {
     delete m_pKeyFrames.data();
 }
 
+const std::vector<int>& StructureWindows::CommandIds() {
+    static const std::vector<int> ids{
+        editor::cmd::ID_VIEW_MOVIE_OVERVIEW, editor::cmd::ID_VIEW_SCENE_LIST,      editor::cmd::ID_VIEW_SHAPE_LIST,
+        editor::cmd::ID_CLOSE_SHAPE_LIST,    editor::cmd::ID_VIEW_KEYFRAME_LIST,   editor::cmd::ID_CLOSE_KEY_FRAME_LIST,
+        editor::cmd::ID_VIEW_SYMBOL_LIBRARY, editor::cmd::ID_CLOSE_SYMBOL_LIBRARY, es::kCloseScenesPanel,
+        editor::cmd::ID_CLOSE_OVERVIEW};
+    return ids;
+}
+
 bool StructureWindows::Handles(int commandId) {
-    return commandId == editor::cmd::ID_VIEW_MOVIE_OVERVIEW || commandId == editor::cmd::ID_VIEW_SCENE_LIST ||
-           commandId == editor::cmd::ID_VIEW_SHAPE_LIST || commandId == editor::cmd::ID_CLOSE_SHAPE_LIST ||
-           commandId == editor::cmd::ID_VIEW_KEYFRAME_LIST || commandId == editor::cmd::ID_CLOSE_KEY_FRAME_LIST ||
-           commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY || commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY ||
-           commandId == es::kCloseScenesPanel || commandId == editor::cmd::ID_CLOSE_OVERVIEW;
+    const std::vector<int>& ids = CommandIds();
+    return std::find(ids.begin(), ids.end(), commandId) != ids.end();
 }
 
 bool StructureWindows::IsEnabled(int commandId) const {

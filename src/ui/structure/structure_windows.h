@@ -36,7 +36,7 @@ class SymbolLibraryWindow;
 }
 
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 namespace glim::editor::structure {
 class CTreeCtrlEx;
@@ -267,11 +267,12 @@ private:
 class StructureWindows : public QObject, private editor::PaneSeam, private editor::structure::PanesWindow {
     Q_OBJECT
 public:
-    StructureWindows(editor::MainWindowController& frame, QWidget* mainWindow);
+    StructureWindows(editor::EditorContext& frame, QWidget* mainWindow);
     ~StructureWindows() override;
 
     // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
     // Frames..., Views/Symbol Library... and the closes of the two lists and of the library.
+    static const std::vector<int>& CommandIds();
     static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
@@ -316,7 +317,7 @@ private:
     int OpenCommand() const override;
     void OpenPane() override;
 
-    editor::MainWindowController& m_Frame;
+    editor::EditorContext& m_Frame;
     QWidget* m_pMainWindow;
     std::unique_ptr<editor::structure::StructurePanes> m_pPanes;
     QPointer<MovieOverviewWindow> m_pOverview;

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/structure/symbol_library.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -81,8 +81,7 @@ CFunMovie* SymbolReplaceDialog::Chosen() const {
 
 // ---- the window
 
-SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::MainWindowController& frame,
-                                         QWidget* parent)
+SymbolLibraryWindow::SymbolLibraryWindow(es::SymbolLibrary& library, editor::EditorContext& frame, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_Library(library), m_Frame(frame) {
     setWindowTitle(es::kSymbolLibraryCaption);
     auto* layout = new QHBoxLayout(this);

@@ -24,7 +24,7 @@ class CFunMovie;
 class CFunDoc;
 }  // namespace glim
 namespace glim::editor {
-class MainWindowController;
+class EditorContext;
 }
 namespace glim::editor::structure {
 class SymbolLibrary;
@@ -59,8 +59,7 @@ private:
 class SymbolLibraryWindow : public QWidget {
     Q_OBJECT
 public:
-    SymbolLibraryWindow(editor::structure::SymbolLibrary& library, editor::MainWindowController& frame,
-                        QWidget* parent);
+    SymbolLibraryWindow(editor::structure::SymbolLibrary& library, editor::EditorContext& frame, QWidget* parent);
     ~SymbolLibraryWindow() override;
 
     QTabWidget* sheet = nullptr;
@@ -86,7 +85,7 @@ private:
     void DrawPreview();
 
     editor::structure::SymbolLibrary& m_Library;
-    editor::MainWindowController& m_Frame;
+    editor::EditorContext& m_Frame;
     QTreeWidget* m_Lists[3] = {};
     std::map<int, QPushButton*> m_Buttons;
     PaneTitleBar* m_pTitleBar = nullptr;

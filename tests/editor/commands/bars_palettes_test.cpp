@@ -1,9 +1,9 @@
 #include "editor/bars/bar_set.h"
 #include "editor/bars/skill_levels.h"
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/panes/frame_tree.h"
+#include "editor/table/command_table.h"
 
 #include <algorithm>
 #include <map>

@@ -11,11 +11,11 @@
 
 #include <algorithm>
 #include "editor/bars/top_bars.h"
-#include "editor/commands/command_table.h"
 #include "editor/palettes/tool_palettes.h"
 #include "editor/properties/property_panels.h"
 #include "editor/score/score_pages.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_table.h"
 
 using namespace glim::editor;
 

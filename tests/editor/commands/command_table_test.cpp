@@ -1,4 +1,4 @@
-#include "editor/commands/command_table.h"
+#include "editor/table/command_table.h"
 
 #include <algorithm>
 #include <map>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/host/scripted_host.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/commands/transform_command.h"
+#include "editor/table/command_ids.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/frame_state.h"

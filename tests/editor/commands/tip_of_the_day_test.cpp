@@ -15,7 +15,7 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/profile.h"
 #include "base/settings/registry.h"
-#include "editor/commands/command_table.h"
+#include "editor/table/command_table.h"
 #include "support/temp_folder.h"
 
 namespace glim::test {

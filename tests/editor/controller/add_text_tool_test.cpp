@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "kinds/text/char_glyph.h"

@@ -20,12 +20,12 @@
 
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
 #include "editor/commands/effect_commands.h"
+#include "editor/commands/key_frame_services.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
-#include "editor/keyframes/key_frame_services.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "effects/canned/canned_effects.h"
 #include "formats/image/bitmap32.h"
 #include "kinds/nsided/nsided.h"
@@ -70,7 +70,7 @@ const std::map<int, std::string>& CommandNames() {
     static const std::map<int, std::string> names = [] {
         std::map<int, std::string> all;
         for (const cmd::CommandRow& row : cmd::CommandRows()) all.emplace(row.id, row.name);
-        std::ifstream in(GLIM_SOURCE_DIR "/src/editor/commands/command_ids.h");
+        std::ifstream in(GLIM_SOURCE_DIR "/src/editor/table/command_ids.h");
         const std::regex named(R"(^\s+(ID_\w+) = (\d+),)");
         std::smatch m;
         for (std::string line; std::getline(in, line);)
@@ -96,20 +96,11 @@ std::string NamesOf(const std::vector<int>& ids) {
     return text;
 }
 
-// One state's row of a table: its name, then its commands' names, four spaces in and lines of at
-// most 120 characters.
+// One state's row of a table: its name, then its commands' names, one a line four spaces in, so
+// that a command whose answer moves is one line of the table's diff.
 void WriteState(std::ostream& out, const std::string& state, const std::vector<int>& ids) {
     out << "{\"" << state << "\", {\n";
-    std::string line;
-    for (int id : ids) {
-        const std::string item = NameOf(id) + ",";
-        if (!line.empty() && line.size() + 1 + item.size() > 120) {
-            out << line << "\n";
-            line.clear();
-        }
-        line += line.empty() ? "    " + item : " " + item;
-    }
-    if (!line.empty()) out << line << "\n";
+    for (int id : ids) out << "    " << NameOf(id) << ",\n";
     out << "}},\n";
 }
 

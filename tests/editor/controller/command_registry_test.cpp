@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "controller_doc.h"
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_registry.h"
-#include "editor/commands/command_table.h"
 #include "editor/structure/structure_panes.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_registry.h"
+#include "editor/table/command_table.h"
 
 namespace glim::test {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "editor/commands/clipboard_commands.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
 #include "editor/controller/symbol_editing.h"
+#include "editor/table/command_ids.h"
 #include "effects/canned/canned_effects.h"
 #include "kinds/clip/clip.h"
 #include "model/effect/effect.h"

@@ -6,10 +6,10 @@
 
 #include "document/media_resources.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/components/component_tools.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/component/component.h"

@@ -4,10 +4,10 @@
 
 #include "editor/dialogs/drop_shadow_window.h"
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::test {
 namespace {

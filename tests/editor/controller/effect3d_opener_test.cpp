@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/table/command_ids.h"
 #include "effects/text3d/effect3d.h"
 #include "kinds/component/media_player.h"
 #include "kinds/nsided/nsided.h"

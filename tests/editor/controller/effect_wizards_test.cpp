@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "base/files/path_info.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/controller_doc.h"
+#include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/static_text.h"

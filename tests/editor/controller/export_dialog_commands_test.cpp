@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/dialogs/actions_sounds_overview.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 #include "support/fake_action_windows.h"

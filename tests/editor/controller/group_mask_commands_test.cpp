@@ -8,7 +8,7 @@
 
 #include "base/memory/byte_buffer.h"
 #include "controller_doc.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"

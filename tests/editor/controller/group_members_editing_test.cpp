@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
+#include "editor/table/command_ids.h"
 #include "kinds/group/group.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/key_frame.h"

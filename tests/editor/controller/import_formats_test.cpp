@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/controller_doc.h"
+#include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"

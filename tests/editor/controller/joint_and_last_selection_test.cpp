@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/bones/bones_skeleton.h"

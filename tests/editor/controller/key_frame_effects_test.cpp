@@ -4,9 +4,9 @@
 // is invisible in the first and half faded in the second. A plain n-sided square and a vertex
 // shape do the same.
 
-#include "editor/commands/command_ids.h"
+#include "editor/commands/key_frame_services.h"
 #include "editor/controller/tool_fixture.h"
-#include "editor/keyframes/key_frame_services.h"
+#include "editor/table/command_ids.h"
 #include "effects/canned/canned_effects.h"
 #include "kinds/vertex/vertex_shape.h"
 #include "render/canvas/raster_canvas.h"

@@ -9,9 +9,9 @@
 
 #include "controller_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/import_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/table/command_ids.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/embedded/embedded.h"
 #include "support/fake_command_dialogs.h"

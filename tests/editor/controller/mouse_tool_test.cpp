@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/overlays.h"
 #include "editor/tools/tool_set.h"

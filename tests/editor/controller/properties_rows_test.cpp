@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/control_ids.h"
 #include "editor/properties/parameter_rows.h"
 #include "editor/properties/property_panels.h"
 #include "editor/properties/property_rows.h"
+#include "editor/table/control_ids.h"
 #include "model/effect/parameter.h"
 
 namespace glim::test {

@@ -16,7 +16,6 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/effect_commands.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/score_fixture.h"
 #include "editor/controller/selected_square.h"
 #include "editor/score/score_pages.h"

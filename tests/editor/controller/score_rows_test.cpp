@@ -9,7 +9,6 @@
 #include "actions/action.h"
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
 #include "editor/controller/score_fixture.h"
 #include "editor/controller/selected_square.h"
 #include "editor/score/score_window.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/settings/program_settings.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "editor/tools/trackers/tracker_set.h"

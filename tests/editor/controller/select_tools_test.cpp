@@ -8,9 +8,9 @@
 
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/bones/bones.h"
 #include "kinds/bones/bones_skeleton.h"

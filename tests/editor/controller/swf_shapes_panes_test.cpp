@@ -8,9 +8,9 @@
 
 #include "controller_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/import_commands.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/table/command_ids.h"
 #include "support/one_frame_swf.h"
 
 namespace glim::test {

@@ -9,11 +9,11 @@
 
 #include "document/symbol_uses.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/symbol_library.h"
+#include "editor/table/command_ids.h"
 #include "support/clip_shapes.h"
 #include "support/fake_window_dialogs.h"
 

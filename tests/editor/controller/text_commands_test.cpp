@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
 #include "editor/controller/tool_fixture.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_commands.h"
 #include "kinds/component/component.h"

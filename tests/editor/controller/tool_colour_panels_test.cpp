@@ -11,12 +11,12 @@
 #include "controller_doc.h"
 #include "editor/colour/colour_dialog.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/palettes/selection_scope_bar.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/table/command_ids.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
 

@@ -10,11 +10,11 @@
 
 #include "controller_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/controller/wizard_launcher.h"
 #include "editor/dialogs/guide_wizard.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "model/movie/key_frame.h"
 #include "support/fake_window_dialogs.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "editor/commands/command_ids.h"
-#include "editor/commands/command_table.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/table/command_ids.h"
+#include "editor/table/command_table.h"
 #include "kinds/clip/clip.h"
 #include "kinds/group/group.h"
 #include "kinds/text/static_text.h"

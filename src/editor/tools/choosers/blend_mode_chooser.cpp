@@ -3,7 +3,7 @@
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
 #include "document/web_publish.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_parent.h"
 

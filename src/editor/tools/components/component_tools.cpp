@@ -9,9 +9,12 @@
 #include "document/fun_doc.h"
 #include "document/media_resources.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_services.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -78,7 +81,7 @@ void SizeComponent(CFunDoc& doc, CComponentByFrame& state, const RectI& box, Com
 }
 
 template <class Parent, class State>
-std::unique_ptr<ShapeByFrame> MakeComponent(MainWindowController& owner, const RectI& box, NameMaker makeName,
+std::unique_ptr<ShapeByFrame> MakeComponent(EditorContext& owner, const RectI& box, NameMaker makeName,
                                             const ComponentRule& rule) {
     CFunDoc* doc = owner.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
@@ -118,14 +121,14 @@ void CComponentTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CComponentTool::OnMouseMove(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown) return;
     o.Input().Gesture().last = PointI{x, y};
     o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, o.Input().Gesture().last)});
 }
 
 void CComponentTool::OnButtonUp(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
     o.m_bMouseButtonDown = false;
     o.Input().Overlays().Clear(CommandId());
@@ -153,7 +156,7 @@ void CComponentTool::OnButtonUp(unsigned, int x, int y) {
 }
 
 #define GLIM_COMPONENT_TOOL_BODY(Tool, Command, Parent, State, NameFn, Attach, Font, Label, Size)     \
-    Tool::Tool(MainWindowController& owner) : CComponentTool(Command, owner) {}                       \
+    Tool::Tool(EditorContext& owner) : CComponentTool(Command, owner) {}                              \
     std::unique_ptr<ShapeByFrame> Tool::CreateShape(const RectI& box) {                               \
         return MakeComponent<Parent, State>(Owner(), box, &CFunMovie::NameFn,                         \
                                             ComponentRule{Attach, Font, Label, ComponentSize::Size}); \
@@ -176,7 +179,7 @@ GLIM_COMPONENT_TOOL_BODY(CMediaPlayerTool, cmd::ID_ADD_MEDIA_PLAYER, CShapeMedia
                          MakeUniqueMediaPlayerName, true, false, false, Player)
 #undef GLIM_COMPONENT_TOOL_BODY
 
-std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, MainWindowController& owner) {
+std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, EditorContext& owner) {
     switch (commandId) {
         case cmd::ID_ADD_PUSH_BUTTON:
             return std::make_unique<CPushButtonTool>(owner);
@@ -199,7 +202,7 @@ std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, MainWindowContr
     }
 }
 
-void AddComponentTools(ToolSet& tools, MainWindowController& owner) {
+void AddComponentTools(ToolSet& tools, EditorContext& owner) {
     for (int id : {cmd::ID_ADD_PUSH_BUTTON, cmd::ID_ADD_CHECK_BOX, cmd::ID_ADD_SLIDER, cmd::ID_ADD_LIST_BOX,
                    cmd::ID_ADD_COMBO_BOX, cmd::ID_ADD_CONTENT_PANE, cmd::ID_ADD_SLIDE_SHOW, cmd::ID_ADD_MEDIA_PLAYER})
         tools.Add(MakeComponentTool(id, owner));

@@ -13,7 +13,7 @@ class ShapeByFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ToolSet;
 
 class CComponentTool : public CMouseTool {
@@ -35,7 +35,7 @@ public:
 #define GLIM_COMPONENT_TOOL(Name)                                             \
     class Name : public CComponentTool {                                      \
     public:                                                                   \
-        explicit Name(MainWindowController& owner);                           \
+        explicit Name(EditorContext& owner);                                  \
         std::unique_ptr<ShapeByFrame> CreateShape(const RectI& box) override; \
     };
 GLIM_COMPONENT_TOOL(CPushButtonTool)
@@ -50,8 +50,8 @@ GLIM_COMPONENT_TOOL(CMediaPlayerTool)
 
 // The component tool of a command (792, 793, 794, 795, 6084, 33224, 33225, 33233); null for
 // any other id.
-std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, MainWindowController& owner);
+std::unique_ptr<CComponentTool> MakeComponentTool(int commandId, EditorContext& owner);
 // The eight component tools of the window.
-void AddComponentTools(ToolSet& tools, MainWindowController& owner);
+void AddComponentTools(ToolSet& tools, EditorContext& owner);
 
 }  // namespace glim::editor

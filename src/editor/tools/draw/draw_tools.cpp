@@ -11,11 +11,15 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/commands/tool_input.h"
 #include "editor/controller/drawing_choosers.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/tools/draw/drawing_options.h"
+#include "editor/tools/overlays.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_shape.h"
@@ -57,7 +61,7 @@ void CDrawTool::BoxStart(PointI p) {
 }
 
 void CDrawTool::BoxBand(unsigned flags, PointI corner, bool ellipse) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown || (flags & kMkLButton) == 0) return;
     GestureState& g = o.Input().Gesture();
     g.last = corner;
@@ -67,7 +71,7 @@ void CDrawTool::BoxBand(unsigned flags, PointI corner, bool ellipse) {
 
 bool CDrawTool::BoxEnd() {
     if (DoubleClickSwallowed()) return false;
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown) return false;
     o.m_bMouseButtonDown = false;
     o.Input().Overlays().Clear(CommandId());
@@ -86,7 +90,7 @@ bool CDrawTool::BonesDrawing() const {
     return bones.drawFlag && bones.buttonState == kBonesDrawStep;
 }
 
-void ShowOnShapeButton(MainWindowController& owner, int tool) {
+void ShowOnShapeButton(EditorContext& owner, int tool) {
     static constexpr struct {
         int tool, image;
     } kShapeGroup[] = {{cmd::ID_DRAW_RECTANGLE, 7}, {cmd::ID_DRAW_SQUARE, 8},  {cmd::ID_DRAW_ROUNDED_RECT, 9},
@@ -97,7 +101,7 @@ void ShowOnShapeButton(MainWindowController& owner, int tool) {
         if (row.tool == tool && window) window->ShowPaletteImage(PaletteButton::Shapes, tool, row.image);
 }
 
-bool ChooseShapeCount(MainWindowController& owner, int tool) {
+bool ChooseShapeCount(EditorContext& owner, int tool) {
     auto* drawTool = dynamic_cast<CDrawTool*>(owner.Input().FindTool(tool));
     if (!drawTool || (tool != cmd::ID_DRAW_STAR && tool != cmd::ID_DRAW_POLYGON)) return false;
     DrawToolsState& shared = drawTool->Shared();
@@ -109,7 +113,7 @@ bool ChooseShapeCount(MainWindowController& owner, int tool) {
 }
 
 std::unique_ptr<NewShape> CDrawTool::StartShape(int closed, int filled) const {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie) return nullptr;
@@ -132,7 +136,7 @@ void CDrawTool::FinishShape(std::unique_ptr<NewShape> shape) {
 }
 
 bool CDrawTool::PlaceShape(std::unique_ptr<NewShape> shape) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!shape || !kf) return false;
     ShapeByFrame* state = &shape->State();
@@ -145,7 +149,7 @@ bool CDrawTool::PlaceShape(std::unique_ptr<NewShape> shape) {
 
 void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
     // The new shape alone is selected, in this frame.
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     kf.DeselectShapes(0);
     state.Select();
     o.Input().ResetSelectionScope();
@@ -154,7 +158,7 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
 }
 
 void CDrawTool::AfterShape() {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (o.App().m_bDrawModeAfter == 0) o.PostCommand(cmd::ID_SELECT_SHAPES);
     if (o.Commands().Properties().Manager().IsShown()) o.Commands().Timers().SchedulePanelRebuild();
 }
@@ -172,7 +176,7 @@ enum class BoxShape { Rectangle, Square, RoundedRectangle, Star, Polygon };
 
 class CBoxShapeTool : public CDrawTool {
 public:
-    CBoxShapeTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, BoxShape shape)
+    CBoxShapeTool(int id, EditorContext& owner, std::shared_ptr<DrawToolsState> shared, BoxShape shape)
         : CDrawTool(id, owner, std::move(shared)), m_Shape(shape) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override {
@@ -225,7 +229,7 @@ public:
     void OnMouseMove(unsigned flags, int x, int y) override { BoxBand(flags, {x, y}, false); }
     void OnButtonUp(unsigned, int x, int y) override {
         if (!BoxEnd()) return;
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         const PointI a = o.Input().Gesture().origin;
         const PointI b{x, y};
         CFunDoc* doc = o.Document();
@@ -269,7 +273,7 @@ enum class RoundShape { Ellipse, LineCircle, CurveCircle };
 
 class CRoundShapeTool : public CDrawTool {
 public:
-    CRoundShapeTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, RoundShape shape)
+    CRoundShapeTool(int id, EditorContext& owner, std::shared_ptr<DrawToolsState> shared, RoundShape shape)
         : CDrawTool(id, owner, std::move(shared)), m_Shape(shape) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override {
@@ -316,13 +320,13 @@ private:
 
 class CPolylineTool : public CDrawTool {
 public:
-    CPolylineTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
+    CPolylineTool(int id, EditorContext& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
         : CDrawTool(id, owner, std::move(shared)), m_bClosed(closed), m_bFilled(filled) {}
 
     void OnButtonDown(unsigned flags, int x, int y) override { BeginShapeAt(flags, m_bClosed, m_bFilled, {x, y}); }
 
     void BeginShapeAt(unsigned flags, bool closed, bool filled, PointI p) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         GestureState& g = o.Input().Gesture();
         m_bButtonHeld = true;
         ++m_nClicks;
@@ -348,7 +352,7 @@ public:
     }
 
     void OnMouseMove(unsigned flags, int x, int y) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         GestureState& g = o.Input().Gesture();
         PointI p{x, y};
         // Bones are straight: drawing them never bends.
@@ -378,7 +382,7 @@ public:
     }
 
     void OnButtonUp(unsigned flags, int x, int y) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         m_bButtonHeld = false;
         if (m_bBending) {
             o.m_Tools.cursor = kDrawCursor;
@@ -393,7 +397,7 @@ public:
     }
 
     void OnDoubleClick(unsigned, int, int) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         m_bButtonHeld = false;
         m_nClicks = 0;
         if (!Shared().building || o.m_bMouseButtonDown) return;
@@ -480,7 +484,7 @@ private:
 
 class CFreehandTool : public CDrawTool {
 public:
-    CFreehandTool(int id, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
+    CFreehandTool(int id, EditorContext& owner, std::shared_ptr<DrawToolsState> shared, bool closed, bool filled)
         : CDrawTool(id, owner, std::move(shared)), m_bClosed(closed), m_bFilled(filled) {
         m_Samples.reserve(kMaxFreehandSamples);
     }
@@ -488,7 +492,7 @@ public:
     void OnButtonDown(unsigned flags, int x, int y) override { BeginShapeAt(flags, m_bClosed, m_bFilled, {x, y}); }
 
     void BeginShapeAt(unsigned, bool closed, bool filled, PointI p) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         o.Input().Gesture().origin = o.Input().Gesture().last = p;
         o.m_bMouseButtonDown = true;
         if (!Shared().building) {
@@ -513,7 +517,7 @@ public:
     }
 
     void OnButtonUp(unsigned, int, int) override {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         if (!Shared().building || !o.m_bMouseButtonDown) return;
         o.m_bMouseButtonDown = false;
         o.Input().Overlays().Clear(CommandId());
@@ -542,7 +546,7 @@ private:
 
 }  // namespace
 
-void AddDrawTools(ToolSet& tools, MainWindowController& owner) {
+void AddDrawTools(ToolSet& tools, EditorContext& owner) {
     auto shared = std::make_shared<DrawToolsState>();
     const struct {
         int id;

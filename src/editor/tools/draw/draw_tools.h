@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/draw/draw_geometry.h"
 #include "editor/tools/draw/new_shape.h"
 #include "editor/tools/mouse_tool.h"
@@ -32,7 +32,7 @@ struct DrawToolsState {
 // The base of the drawing tools: the box gesture and the steps every new shape takes.
 class CDrawTool : public CMouseTool {
 public:
-    CDrawTool(int commandId, MainWindowController& owner, std::shared_ptr<DrawToolsState> shared)
+    CDrawTool(int commandId, EditorContext& owner, std::shared_ptr<DrawToolsState> shared)
         : CMouseTool(commandId, owner), m_pShared(std::move(shared)) {}
 
     // The state the drawing tools share, which the window's commands set.
@@ -70,13 +70,13 @@ private:
 };
 
 // The shape button of the Tools palette shows a tool of its group (nothing for another tool).
-void ShowOnShapeButton(MainWindowController& owner, int tool);
+void ShowOnShapeButton(EditorContext& owner, int tool);
 // The Star and Polygon commands ask for the count first: true when it was chosen (and stored for
 // the tool), false when the chooser was cancelled.
-bool ChooseShapeCount(MainWindowController& owner, int tool);
+bool ChooseShapeCount(EditorContext& owner, int tool);
 
 // Adds the drawing tools to the tool set, one object per command.
-void AddDrawTools(ToolSet& tools, MainWindowController& owner);
+void AddDrawTools(ToolSet& tools, EditorContext& owner);
 
 }  // namespace draw
 }  // namespace glim::editor

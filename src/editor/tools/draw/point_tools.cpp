@@ -6,6 +6,9 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/vertex/vertex_shape.h"
@@ -115,7 +118,7 @@ public:
 protected:
     // The press of a point drag: the first vertex, else control point, under the point.
     void PickPoint(PointI p) {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         GestureState& g = o.Input().Gesture();
         g.origin = g.last = p;
         o.m_bMoveStatePushed = false;
@@ -140,7 +143,7 @@ protected:
     }
 
     void DragTo(PointI p) {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         CKeyFrame* kf = Frame();
         CFunDoc* doc = o.Document();
         if (!kf || !doc) return;
@@ -160,7 +163,7 @@ protected:
     }
 
     void EndDrag(unsigned, int, int) {
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         if (!o.m_bMouseButtonDown) return;
         ReleaseGesture();
         o.InvalidateView();
@@ -217,7 +220,7 @@ public:
 
     void OnButtonDown(unsigned, int x, int y) override {
         const PointI p{x, y};
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         CKeyFrame* kf = Frame();
         CFunDoc* doc = o.Document();
         ReleaseGesture();
@@ -258,7 +261,7 @@ public:
 
     void OnButtonDown(unsigned, int x, int y) override {
         const PointI p{x, y};
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         ReleaseGesture();
         EditSettings& ed = Ed();
         CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
@@ -319,7 +322,7 @@ public:
     void OnButtonUp(unsigned, int x, int y) override {
         if (DoubleClickSwallowed()) return;
         const PointI p{x, y};
-        MainWindowController& o = Owner();
+        EditorContext& o = Owner();
         ReleaseGesture();
         EditSettings& ed = Ed();
         CFunMovie* movie = o.Document() ? o.Document()->GetCurrentMovie() : nullptr;
@@ -389,7 +392,7 @@ public:
 
 }  // namespace
 
-void AddPointTools(ToolSet& tools, MainWindowController& owner) {
+void AddPointTools(ToolSet& tools, EditorContext& owner) {
     tools.Add(std::make_unique<CMovePointTool>(cmd::ID_MOVE_POINT, owner));
     tools.Add(std::make_unique<CInsertPointTool>(cmd::ID_INSERT_POINT, owner));
     tools.Add(std::make_unique<CAddPointTool>(cmd::ID_ADD_POINT, owner));

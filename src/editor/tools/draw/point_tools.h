@@ -3,11 +3,11 @@
 // delete points, and mark the rotation joints of bones. The shapes' own operations do the
 // geometry; the tools choose the shape that takes the click and record the undo states.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 class ToolSet;
 
 namespace draw {
@@ -21,7 +21,7 @@ inline constexpr const char* kAppendPointUndo = "Append point";
 inline constexpr const char* kDeletePointUndo = "Delete point";
 
 // Adds the point editing tools to the tool set, one object per command.
-void AddPointTools(ToolSet& tools, MainWindowController& owner);
+void AddPointTools(ToolSet& tools, EditorContext& owner);
 
 }  // namespace draw
 }  // namespace glim::editor

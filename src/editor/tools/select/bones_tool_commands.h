@@ -4,7 +4,7 @@
 // enable rules of these buttons and of the basic human skeleton's.
 
 #include "editor/commands/command_group.h"
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim {
 class CFunDoc;

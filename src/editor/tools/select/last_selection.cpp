@@ -2,7 +2,10 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/commands/tool_input.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/fun_movie.h"
@@ -14,7 +17,7 @@
 
 namespace glim::editor {
 
-bool PrepareShapesForFrameEdit(MainWindowController& o) {
+bool PrepareShapesForFrameEdit(EditorContext& o) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     if (!movie || o.GetSelectionScope() != 0 || !o.CurrentKeyFrame()) return false;
@@ -42,7 +45,7 @@ bool PrepareShapesForFrameEdit(MainWindowController& o) {
     return true;
 }
 
-void RestoreLastSelection(MainWindowController& o, bool clearFirst) {
+void RestoreLastSelection(EditorContext& o, bool clearFirst) {
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
     CKeyFrame* kf = o.CurrentKeyFrame();

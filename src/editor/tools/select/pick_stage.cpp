@@ -1,5 +1,7 @@
 // The colour and gradient pick tools, and the tool that drags the stage to a new place.
 
+#include "editor/commands/tool_input.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/paint_ops.h"
@@ -30,7 +32,7 @@ private:
 }  // namespace
 
 void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     if (!g.pickActive || !g.pick) return;
     CKeyFrame* kf = o.CurrentKeyFrame();
@@ -60,7 +62,7 @@ void CColorPickTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     g.origin = g.last = PointI{x, y};
     m_StartOffset = g.stageOffset;
@@ -70,7 +72,7 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const int dx = x - g.origin.x, dy = y - g.origin.y;
@@ -94,7 +96,7 @@ void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CRepositionStageTool::OnButtonUp(unsigned, int, int) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
     o.Input().Gesture().frameCursor = 0;

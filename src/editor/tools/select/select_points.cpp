@@ -1,6 +1,9 @@
 // The select/move points and joints tools, and Share Joints.
 
 #include "document/fun_doc.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/bones/bones_joints.h"
@@ -24,7 +27,7 @@ namespace glim::editor {
 namespace {
 
 // The point operations read the view's origin, zoom, scope and frame from the edit settings.
-EditSettings& PointSettingsFor(MainWindowController& o) {
+EditSettings& PointSettingsFor(EditorContext& o) {
     EditSettings& ed = o.Edit();
     ed.origin = o.Stage().ViewOrigin();
     ed.zoom = o.Stage().Zoom();
@@ -82,7 +85,7 @@ private:
 };
 
 // A shape the last point click hit keeps the mark while its points are dragged.
-bool IsPointTarget(const MainWindowController& o, const ShapeByFrame& s) {
+bool IsPointTarget(const EditorContext& o, const ShapeByFrame& s) {
     const std::vector<CShapeParent*>& targets = o.Input().Gesture().pointTargets;
     return std::find(targets.begin(), targets.end(), s.GetShapeParent()) != targets.end();
 }
@@ -90,7 +93,7 @@ bool IsPointTarget(const MainWindowController& o, const ShapeByFrame& s) {
 }  // namespace
 
 void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     g.origin = g.last = g.rawDown = PointI{x, y};
     o.m_bMoveStatePushed = false;
@@ -99,7 +102,7 @@ void CSelectPointsTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
@@ -130,7 +133,7 @@ void CSelectPointsTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     const bool selected = Joints() ? g.jointsSelected : o.Selection().m_bPointsSelected;
     if (!selected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
@@ -144,7 +147,7 @@ void CSelectPointsTool::DragPoints(unsigned flags, PointI p) {
 }
 
 void CSelectPointsTool::OnButtonUp(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     if (DoubleClickSwallowed()) {
         m_bMoveDrag = false;
@@ -263,25 +266,25 @@ void CSelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned) {
 
 // ---- Share Joints
 
-CShareJointsTool::CShareJointsTool(MainWindowController& owner) : CMouseTool(cmd::ID_SHARE_JOINTS, owner) {}
+CShareJointsTool::CShareJointsTool(EditorContext& owner) : CMouseTool(cmd::ID_SHARE_JOINTS, owner) {}
 CShareJointsTool::~CShareJointsTool() = default;
 
 void CShareJointsTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     m_pPending = std::make_unique<CSharedJoint>();
     o.m_bMouseButtonDown = true;
 }
 
 void CShareJointsTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, PointI{x, y})});
     o.Input().Gesture().last = PointI{x, y};
 }
 
 void CShareJointsTool::OnButtonUp(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;

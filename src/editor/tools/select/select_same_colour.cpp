@@ -1,5 +1,6 @@
 // Shapes/Select Same Color, and the colours the key frame marks points with.
 
+#include "editor/controller/selection_state.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -9,7 +10,7 @@
 
 namespace glim::editor {
 
-int SelectSameColour(MainWindowController& o) {
+int SelectSameColour(EditorContext& o) {
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf || o.KeyFrameCount() == 0) return 0;
     std::vector<ColorRef> colours;

@@ -4,6 +4,11 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/score_state.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
+#include "editor/controller/window_preview.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/select/text_field_readout.h"
@@ -36,14 +41,14 @@ RectI SpanOf(PointI a, PointI b) {
     return RectI{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-RectI SelectionBoxOf(const MainWindowController& o, const CKeyFrame& kf) {
+RectI SelectionBoxOf(const EditorContext& o, const CKeyFrame& kf) {
     RectI r{};
     kf.GetSelectionBoundsAt(r, o.Stage().ViewOrigin(), o.Stage().Zoom());
     return r;
 }
 
 // A state's bounds in view pixels.
-RectI ViewBoundsOf(const MainWindowController& o, const ShapeByFrame& s) {
+RectI ViewBoundsOf(const EditorContext& o, const ShapeByFrame& s) {
     const RectI b = s.Bounds();
     const PointI origin = o.Stage().ViewOrigin();
     const float z = o.Stage().Zoom();
@@ -53,7 +58,7 @@ RectI ViewBoundsOf(const MainWindowController& o, const ShapeByFrame& s) {
                  origin.y + static_cast<int>(static_cast<float>(b.bottom) * z)};
 }
 
-bool HitsShape(const MainWindowController& o, const ShapeByFrame& s, PointI p) {
+bool HitsShape(const EditorContext& o, const ShapeByFrame& s, PointI p) {
     const PointI origin = o.Stage().ViewOrigin();
     return s.ContainsPoint(static_cast<float>(p.x - origin.x) / o.Stage().Zoom(),
                            static_cast<float>(p.y - origin.y) / o.Stage().Zoom()) != 0;
@@ -61,7 +66,7 @@ bool HitsShape(const MainWindowController& o, const ShapeByFrame& s, PointI p) {
 
 }  // namespace
 
-void SelectShapeInScope(MainWindowController& o, ShapeByFrame& target) {
+void SelectShapeInScope(EditorContext& o, ShapeByFrame& target) {
     const int scope = o.GetSelectionScope();
     if (scope == 0) {
         target.Select();
@@ -92,7 +97,7 @@ void SelectShapeInScope(MainWindowController& o, ShapeByFrame& target) {
     });
 }
 
-void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
+void TakeShapeDrawingState(EditorContext& o, const ShapeByFrame* shape) {
     if (o.Preview().IsPlaying()) return;
     if (!shape)
         if (const CKeyFrame* kf = o.CurrentKeyFrame())
@@ -112,7 +117,7 @@ void TakeShapeDrawingState(MainWindowController& o, const ShapeByFrame* shape) {
 }
 
 int CSelectShapesTool::StageEdgeAt(PointI p) const {
-    const MainWindowController& o = Owner();
+    const EditorContext& o = Owner();
     const StagePlacement stage = o.Stage().CurrentPlacement();
     const RectI strips[4] = {
         {stage.left, stage.top - 2, stage.right, stage.top + 2},
@@ -126,7 +131,7 @@ int CSelectShapesTool::StageEdgeAt(PointI p) const {
 }
 
 int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
-    const MainWindowController& o = Owner();
+    const EditorContext& o = Owner();
     if (!o.Document() || !o.IsMainMovieCurrent() || o.Preview().IsPlaying() || o.IsSymbolState() || o.IsBonesState())
         return 0;
     // Over the selection the shapes win: a drag there moves them.
@@ -136,7 +141,7 @@ int CSelectShapesTool::OfferedStageEdgeAt(PointI p) const {
 }
 
 void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     o.Input().DragDelay().Start();
     const PointI p{x, y};
@@ -164,7 +169,7 @@ void CSelectShapesTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     const PointI p{x, y};
     if (m_bMoveDrag) {
@@ -227,7 +232,7 @@ void CSelectShapesTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     if (!o.Selection().m_bShapesSelected || !o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.m_bMouseDrag = true;
@@ -238,7 +243,7 @@ void CSelectShapesTool::DragSelection(unsigned flags, PointI p) {
 }
 
 void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     o.Input().DragDelay().Stop();
     if (DoubleClickSwallowed()) {
@@ -269,7 +274,7 @@ void CSelectShapesTool::OnButtonUp(unsigned flags, int x, int y) {
 }
 
 void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     CFunDoc* doc = o.Document();
     CFunMovie* movie = doc ? doc->GetCurrentMovie() : nullptr;
@@ -339,7 +344,7 @@ void CSelectShapesTool::ClickOrBand(unsigned flags, PointI p, PointI snapped) {
 }
 
 void CSelectShapesTool::OnDoubleClick(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     CKeyFrame* kf = o.CurrentKeyFrame();
     if (!kf) return;
     for (int i = kf->GetShapeCount() - 1; i >= 0; --i) {

@@ -4,7 +4,7 @@
 
 namespace glim::editor {
 
-void AddSelectTools(ToolSet& tools, MainWindowController& o) {
+void AddSelectTools(ToolSet& tools, EditorContext& o) {
     tools.Add(std::make_unique<CSelectShapesTool>(o));
     tools.Add(std::make_unique<CSelectShapesAllFramesTool>(o));
     tools.Add(std::make_unique<CSelectShapesToFirstTool>(o));

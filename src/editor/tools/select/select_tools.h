@@ -2,7 +2,7 @@
 // The select/move tools of shapes, points and joints in each frame scope, Share Joints, the zoom
 // and pan tools, and the pick and stage tools.
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace glim::editor {
 
 class ToolSet;
 
-void AddSelectTools(ToolSet& tools, MainWindowController& owner);
+void AddSelectTools(ToolSet& tools, EditorContext& owner);
 
 // Cursors the select tools set as the frame cursor besides the size cursors (0 is the arrow).
 inline constexpr int kCursorPointTool = 4341;
@@ -28,27 +28,27 @@ inline constexpr int kMaxMovieHeight = 2000;
 
 // Selects a shape state by the controller's scope: in this frame, in all frames, or in the key
 // frames from this one to the first or to the last.
-void SelectShapeInScope(MainWindowController& owner, ShapeByFrame& target);
+void SelectShapeInScope(EditorContext& owner, ShapeByFrame& target);
 
 // The drawing state follows a shape: its border thickness and filled flag; with no
 // shape given, the current key frame's topmost selected, shown shape (none: nothing changes).
 // The properties panel is refreshed either way; nothing happens while the movie plays.
-void TakeShapeDrawingState(MainWindowController& owner, const ShapeByFrame* shape = nullptr);
+void TakeShapeDrawingState(EditorContext& owner, const ShapeByFrame* shape = nullptr);
 
 // Saves the selection of the current key frame before a frame edit (a click or band of a select
 // tool, a frame change): the shape parents of the selected shapes, or, while points are selected,
 // the vertex parents of the selected points and control points, are marked. Only in the scope
 // this frame with a current key frame; whether it saved.
-bool PrepareShapesForFrameEdit(MainWindowController& owner);
+bool PrepareShapesForFrameEdit(EditorContext& owner);
 // Shapes/Last Selection: the saved selection comes back in the current key frame (not in the
 // scope all frames). With `clearFirst` the selection there is dropped first.
-void RestoreLastSelection(MainWindowController& owner, bool clearFirst);
+void RestoreLastSelection(EditorContext& owner, bool clearFirst);
 
 // Shapes/Select Same Color: every editable, unselected shape of the current key frame whose body
 // colour is one of the selected shapes' (the first 90 colours) is selected by the scope. The
 // number of shapes selected.
 inline constexpr std::size_t kSameColourLimit = 90;
-int SelectSameColour(MainWindowController& owner);
+int SelectSameColour(EditorContext& owner);
 
 // The colour the key frame marks selected points with: by the scope (the select-joints tool of
 // this frame has its own), light or dark by the Points/Color Selected Points choice.
@@ -60,7 +60,7 @@ ColorRef UnselectedPointColour(int colourCommand, ColorRef custom);
 // stage by dragging an edge, and opens the shape properties on a double click.
 class CSelectShapesTool : public CMouseTool {
 public:
-    explicit CSelectShapesTool(MainWindowController& owner, int commandId = cmd::ID_SELECT_SHAPES)
+    explicit CSelectShapesTool(EditorContext& owner, int commandId = cmd::ID_SELECT_SHAPES)
         : CMouseTool(commandId, owner) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
     void OnDoubleClick(unsigned flags, int x, int y) override;
@@ -84,21 +84,21 @@ private:
 };
 class CSelectShapesAllFramesTool : public CSelectShapesTool {
 public:
-    explicit CSelectShapesAllFramesTool(MainWindowController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_ALL) {}
+    explicit CSelectShapesAllFramesTool(EditorContext& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_ALL) {}
 };
 class CSelectShapesToFirstTool : public CSelectShapesTool {
 public:
-    explicit CSelectShapesToFirstTool(MainWindowController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_FIRST) {}
+    explicit CSelectShapesToFirstTool(EditorContext& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_FIRST) {}
 };
 class CSelectShapesToLastTool : public CSelectShapesTool {
 public:
-    explicit CSelectShapesToLastTool(MainWindowController& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_LAST) {}
+    explicit CSelectShapesToLastTool(EditorContext& o) : CSelectShapesTool(o, cmd::ID_SELECT_SHAPES_TO_LAST) {}
 };
 
 // Selects and moves the points of vertex shapes.
 class CSelectPointsTool : public CMouseTool {
 public:
-    explicit CSelectPointsTool(MainWindowController& owner, int commandId = cmd::ID_SELECT_POINTS)
+    explicit CSelectPointsTool(EditorContext& owner, int commandId = cmd::ID_SELECT_POINTS)
         : CMouseTool(commandId, owner) {}
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnButtonDown(unsigned flags, int x, int y) override;
@@ -113,21 +113,21 @@ protected:
 };
 class CSelectPointsAllFramesTool : public CSelectPointsTool {
 public:
-    explicit CSelectPointsAllFramesTool(MainWindowController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_ALL) {}
+    explicit CSelectPointsAllFramesTool(EditorContext& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_ALL) {}
 };
 class CSelectPointsToFirstTool : public CSelectPointsTool {
 public:
-    explicit CSelectPointsToFirstTool(MainWindowController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_FIRST) {}
+    explicit CSelectPointsToFirstTool(EditorContext& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_FIRST) {}
 };
 class CSelectPointsToLastTool : public CSelectPointsTool {
 public:
-    explicit CSelectPointsToLastTool(MainWindowController& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_LAST) {}
+    explicit CSelectPointsToLastTool(EditorContext& o) : CSelectPointsTool(o, cmd::ID_SELECT_POINTS_TO_LAST) {}
 };
 
 // Selects and moves the joints of bones.
 class CSelectJointsTool : public CSelectPointsTool {
 public:
-    explicit CSelectJointsTool(MainWindowController& owner, int commandId = cmd::ID_SELECT_JOINTS)
+    explicit CSelectJointsTool(EditorContext& owner, int commandId = cmd::ID_SELECT_JOINTS)
         : CSelectPointsTool(owner, commandId) {}
 
 protected:
@@ -135,21 +135,21 @@ protected:
 };
 class CSelectJointsAllFramesTool : public CSelectJointsTool {
 public:
-    explicit CSelectJointsAllFramesTool(MainWindowController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_ALL) {}
+    explicit CSelectJointsAllFramesTool(EditorContext& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_ALL) {}
 };
 class CSelectJointsToFirstTool : public CSelectJointsTool {
 public:
-    explicit CSelectJointsToFirstTool(MainWindowController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_FIRST) {}
+    explicit CSelectJointsToFirstTool(EditorContext& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_FIRST) {}
 };
 class CSelectJointsToLastTool : public CSelectJointsTool {
 public:
-    explicit CSelectJointsToLastTool(MainWindowController& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_LAST) {}
+    explicit CSelectJointsToLastTool(EditorContext& o) : CSelectJointsTool(o, cmd::ID_SELECT_JOINTS_TO_LAST) {}
 };
 
 // Joins one joint of each of several bones into one shared joint by a box around them.
 class CShareJointsTool : public CMouseTool {
 public:
-    explicit CShareJointsTool(MainWindowController& owner);
+    explicit CShareJointsTool(EditorContext& owner);
     ~CShareJointsTool() override;
     void OnButtonDown(unsigned flags, int x, int y) override;
     void OnButtonUp(unsigned flags, int x, int y) override;
@@ -166,18 +166,18 @@ public:
 };
 class CZoomInTool : public CZoomClickTool {
 public:
-    explicit CZoomInTool(MainWindowController& o) : CZoomClickTool(cmd::ID_ZOOM_IN_ON_CLICK, o) {}
+    explicit CZoomInTool(EditorContext& o) : CZoomClickTool(cmd::ID_ZOOM_IN_ON_CLICK, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
 };
 class CZoomOutTool : public CZoomClickTool {
 public:
-    explicit CZoomOutTool(MainWindowController& o) : CZoomClickTool(cmd::ID_ZOOM_OUT_ON_CLICK, o) {}
+    explicit CZoomOutTool(EditorContext& o) : CZoomClickTool(cmd::ID_ZOOM_OUT_ON_CLICK, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
 };
 // Zooms so that a dragged box fills the view; a temporary tool.
 class CZoomRectTool : public CMouseTool {
 public:
-    explicit CZoomRectTool(MainWindowController& o) : CMouseTool(cmd::ID_ZOOM_DRAGGED_RECT, o) {}
+    explicit CZoomRectTool(EditorContext& o) : CMouseTool(cmd::ID_ZOOM_DRAGGED_RECT, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
     void OnButtonUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -185,7 +185,7 @@ public:
 // Moves the stage in the view; a temporary tool.
 class CPanTool : public CMouseTool {
 public:
-    explicit CPanTool(MainWindowController& o) : CMouseTool(cmd::ID_PAN, o) {}
+    explicit CPanTool(EditorContext& o) : CMouseTool(cmd::ID_PAN, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
     void OnButtonUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -196,23 +196,23 @@ private:
 
 // Makes the view show the stage point `stage` (stage units) at the view point `at` for the
 // zoom, within the controller's zoom limits.
-void PlaceStagePointAt(MainWindowController& owner, PointF stage, PointI at, float zoom);
+void PlaceStagePointAt(EditorContext& owner, PointF stage, PointI at, float zoom);
 
 // Hands the colour or the gradient of the topmost shape under a click to the dialog that asked.
 class CColorPickTool : public CMouseTool {
 public:
-    explicit CColorPickTool(MainWindowController& o, int commandId = cmd::ID_PICK_COLOUR) : CMouseTool(commandId, o) {}
+    explicit CColorPickTool(EditorContext& o, int commandId = cmd::ID_PICK_COLOUR) : CMouseTool(commandId, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
 };
 class CGradientPickTool : public CColorPickTool {
 public:
-    explicit CGradientPickTool(MainWindowController& o) : CColorPickTool(o, cmd::ID_PICK_GRADIENT) {}
+    explicit CGradientPickTool(EditorContext& o) : CColorPickTool(o, cmd::ID_PICK_GRADIENT) {}
 };
 
 // Drags the stage to another place in the workspace.
 class CRepositionStageTool : public CMouseTool {
 public:
-    explicit CRepositionStageTool(MainWindowController& o) : CMouseTool(cmd::ID_REPOSITION_STAGE, o) {}
+    explicit CRepositionStageTool(EditorContext& o) : CMouseTool(cmd::ID_REPOSITION_STAGE, o) {}
     void OnButtonDown(unsigned flags, int x, int y) override;
     void OnButtonUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;

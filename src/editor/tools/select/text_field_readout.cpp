@@ -1,12 +1,13 @@
 #include "editor/tools/select/text_field_readout.h"
 
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/status_readouts.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {
 
-void UpdateTextFieldReadout(const CKeyFrame& kf, MainWindowController& frame) {
+void UpdateTextFieldReadout(const CKeyFrame& kf, EditorContext& frame) {
     const CTextFieldByFrame* field = nullptr;
     int fields = 0;
     for (int i = 0; i < kf.GetShapeCount(); ++i) {

@@ -8,10 +8,10 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // Sets the window's read-out flag and its four values (Sx, Sy, Rb, Rc) from the one selected
 // text field of `kf`; with none, or more than one selected shape being a field, all go to 0.
-void UpdateTextFieldReadout(const CKeyFrame& kf, MainWindowController& frame);
+void UpdateTextFieldReadout(const CKeyFrame& kf, EditorContext& frame);
 
 }  // namespace glim::editor

@@ -2,6 +2,8 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/fill_transform_commands.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/stage_placement.h"
 
@@ -16,7 +18,7 @@ namespace {
 int RoundZoomHalfUp(double v) { return static_cast<int>(v + 0.5); }
 
 // The clicked point in stage units.
-PointF StagePointAt(const MainWindowController& o, PointI p) {
+PointF StagePointAt(const EditorContext& o, PointI p) {
     const PointI origin = o.Stage().ViewOrigin();
     const double z = o.Stage().Zoom();
     return PointF{static_cast<float>(RoundZoomHalfUp((p.x - origin.x) / z)),
@@ -24,13 +26,13 @@ PointF StagePointAt(const MainWindowController& o, PointI p) {
 }
 
 // The zoom with the stage placed as at the start (centred, no pan).
-void ResetPlacement(MainWindowController& o, float zoom) {
+void ResetPlacement(EditorContext& o, float zoom) {
     o.Stage().SetZoom(zoom);
     o.Stage().SetScroll(0, 0);
 }
 
 // Gives back the tool, tracker and cursor a temporary tool stood in for.
-void RestoreReturnTool(MainWindowController& o, bool tracker) {
+void RestoreReturnTool(EditorContext& o, bool tracker) {
     o.m_Tools.currentTool = static_cast<int>(o.Input().m_nReturnTool);
     if (tracker) o.m_Tools.currentTracker = static_cast<int>(o.Input().m_nReturnTracker);
     o.m_Tools.cursor = o.Input().m_nReturnCursor;
@@ -41,7 +43,7 @@ void RestoreReturnTool(MainWindowController& o, bool tracker) {
 
 }  // namespace
 
-void PlaceStagePointAt(MainWindowController& o, PointF stage, PointI at, float zoom) {
+void PlaceStagePointAt(EditorContext& o, PointF stage, PointI at, float zoom) {
     // The controller keeps the zoom within its limits; the placement uses the zoom it kept.
     o.Stage().SetZoom(zoom);
     const double z = o.Stage().Zoom();
@@ -53,7 +55,7 @@ void PlaceStagePointAt(MainWindowController& o, PointF stage, PointI at, float z
 }
 
 void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     if (o.Stage().Zoom() >= 0.6f)
@@ -64,7 +66,7 @@ void CZoomInTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     const PointF s = StagePointAt(o, PointI{x, y});
     const float zoom = o.Stage().Zoom() >= 1.1f ? o.Stage().Zoom() - 1.0f : 0.5f;
@@ -76,20 +78,20 @@ void CZoomOutTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 void CZoomRectTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     o.m_bMouseButtonDown = true;
 }
 
 void CZoomRectTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     o.Input().Overlays().Set(CommandId(), {OverlayList::Band(o.Input().Gesture().origin, PointI{x, y})});
     o.Input().Gesture().last = PointI{x, y};
 }
 
 void CZoomRectTool::OnButtonUp(unsigned, int, int) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (DoubleClickSwallowed() || !o.m_bMouseButtonDown) return;
     o.m_bMouseButtonDown = false;
     o.Input().Overlays().Clear(CommandId());
@@ -110,14 +112,14 @@ void CZoomRectTool::OnButtonUp(unsigned, int, int) {
 }
 
 void CPanTool::OnButtonDown(unsigned, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     o.Input().Gesture().origin = o.Input().Gesture().last = PointI{x, y};
     m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
     o.m_bMouseButtonDown = true;
 }
 
 void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (!o.m_bMouseButtonDown || !(flags & kMkLButton)) return;
     const PointI from = o.Input().Gesture().origin;
     o.Stage().SetScroll(m_StartScroll.x + x - from.x, m_StartScroll.y + y - from.y);
@@ -125,7 +127,7 @@ void CPanTool::OnMouseMove(unsigned flags, int x, int y) {
 }
 
 void CPanTool::OnButtonUp(unsigned, int, int) {
-    MainWindowController& o = Owner();
+    EditorContext& o = Owner();
     if (DoubleClickSwallowed()) return;
     o.m_bMouseButtonDown = false;
     RestoreReturnTool(o, true);

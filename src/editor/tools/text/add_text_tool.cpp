@@ -2,18 +2,21 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/tool_input.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/text/text_jobs.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/key_frame_arrange.h"
+#include "model/movie/stage_placement.h"
 
 namespace glim::editor {
 
 namespace {
 
 // The text operations take the window's current colours.
-void TakeDrawingColours(MainWindowController& frame, ColorRef& fill, ColorRef& line) {
+void TakeDrawingColours(EditorContext& frame, ColorRef& fill, ColorRef& line) {
     fill = frame.Input().Gesture().drawing.fillColour;
     line = frame.Input().Gesture().drawing.lineColour;
 }
@@ -34,7 +37,7 @@ void CAddTextTool::OnButtonDown(unsigned, int x, int y) {
 }
 
 bool CCenteredTextJob::AddCenteredText() {
-    MainWindowController& frame = Owner();
+    EditorContext& frame = Owner();
     CFunDoc* doc = frame.Document();
     if (!doc) return false;
     TakeDrawingColours(frame, m_crFill, m_crLine);
@@ -62,18 +65,18 @@ bool CCenteredTextJob::AddCenteredText() {
     return true;
 }
 
-void AddTextTools(ToolSet& tools, MainWindowController& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
+void AddTextTools(ToolSet& tools, EditorContext& owner) { tools.Add(std::make_unique<CAddTextTool>(owner)); }
 
-void InstallTextAndFontDialog(MainWindowController& frame, TextFontDialog dialog) {
+void InstallTextAndFontDialog(EditorContext& frame, TextFontDialog dialog) {
     if (auto* tool = dynamic_cast<CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT))) tool->dialog = dialog;
 }
 
-TextFontDialog WindowTextDialog(MainWindowController& frame) {
+TextFontDialog WindowTextDialog(EditorContext& frame) {
     const auto* tool = dynamic_cast<const CAddTextTool*>(frame.Input().FindTool(cmd::ID_ADD_TEXT));
     return tool ? tool->dialog : TextFontDialog{};
 }
 
-bool EditTextInDialog(MainWindowController& frame, CShapeParent& parent) {
+bool EditTextInDialog(EditorContext& frame, CShapeParent& parent) {
     // The dialog is the one the Add Text tool keeps, so that both ask the same window.
     TextFontDialog dialog = WindowTextDialog(frame);
     auto* text = dynamic_cast<CShapeText*>(&parent);

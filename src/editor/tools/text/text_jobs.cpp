@@ -1,7 +1,7 @@
 #include "editor/tools/text/text_jobs.h"
 
 #include "base/host/host.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "kinds/component/component.h"
 #include "kinds/text/field_embedding.h"
 #include "kinds/text/static_text.h"

@@ -21,13 +21,13 @@ namespace glim::editor {
 // changes nothing.
 class CTextJob : public CTextToolBase {
 public:
-    explicit CTextJob(MainWindowController& frame) : CTextToolBase(0, frame) {}
+    explicit CTextJob(EditorContext& frame) : CTextToolBase(0, frame) {}
 };
 
 // Edit Text: the selected text shape's text and font through "Text and Font".
 class CEditTextJob : public CTextJob {
 public:
-    CEditTextJob(CShapeText& target, MainWindowController& frame) : CTextJob(frame), m_Target(target) {}
+    CEditTextJob(CShapeText& target, EditorContext& frame) : CTextJob(frame), m_Target(target) {}
     // True when the text was changed; an OK with a text that is empty once its trailing line
     // breaks are gone says so and changes nothing.
     bool EditText();
@@ -39,7 +39,7 @@ private:
 // The font of a dynamic text field, and the font its embedded characters are exported with.
 class CTextFieldFontJob : public CTextJob {
 public:
-    CTextFieldFontJob(CTextField& target, MainWindowController& frame) : CTextJob(frame), m_Target(target) {}
+    CTextFieldFontJob(CTextField& target, EditorContext& frame) : CTextJob(frame), m_Target(target) {}
     // Asks for the field's font; true on OK with the answer in the members (the command
     // applies it).
     bool AskFont();
@@ -55,7 +55,7 @@ private:
 // The label, list items and caption texts of an interface component.
 class CComponentTextJob : public CTextJob {
 public:
-    CComponentTextJob(CShapeComponent& target, MainWindowController& frame) : CTextJob(frame), m_Target(target) {}
+    CComponentTextJob(CShapeComponent& target, EditorContext& frame) : CTextJob(frame), m_Target(target) {}
 
 protected:
     // Reads the component's font and second text, asks with `templateId`, and on OK keeps the

@@ -8,10 +8,11 @@
 #include "document/fun_doc.h"
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/command_ids.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/main_window_services.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/selection_state.h"
+#include "editor/table/command_ids.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -47,7 +48,7 @@ CShapeFont& FindOrMakeFont(CFunMovie& movie, const std::string& face, int weight
     return font;
 }
 
-CTextToolBase::CTextToolBase(int commandId, MainWindowController& owner) : CMouseTool(commandId, owner) {
+CTextToolBase::CTextToolBase(int commandId, EditorContext& owner) : CMouseTool(commandId, owner) {
     const app::CFunApp& app = owner.App();
     m_nCharSet = app.m_nPrevFontCharSet;
     m_nHeightMode = app.m_nPrevFontSizeUnit;

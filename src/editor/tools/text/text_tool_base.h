@@ -24,7 +24,7 @@ class CTextByFrame;
 
 namespace glim::editor {
 
-class MainWindowController;
+class EditorContext;
 
 // Drops the line breaks a typed text ends with: while it ends in CR CR LF those three go, else
 // while it ends in CR LF those two; any other ending stays.
@@ -64,7 +64,7 @@ inline constexpr const char* kFirstListItem = "Item 1";
 class CTextToolBase : public CMouseTool {
 public:
     // The size, character set, height mode and face start as the last ones the user chose.
-    CTextToolBase(int commandId, MainWindowController& owner);
+    CTextToolBase(int commandId, EditorContext& owner);
 
     // Every character of `text` that `font` holds no glyph for gets one, in the document's
     // current movie; new glyphs take the tool's fill colour as body and its line colour as

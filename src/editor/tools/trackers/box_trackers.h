@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {
@@ -57,7 +57,7 @@ protected:
 class SlantTracker : public EdgeDragTracker {
 public:
     static constexpr int kId = cmd::ID_SLANT;
-    explicit SlantTracker(MainWindowController& owner) : EdgeDragTracker(kId, owner) {}
+    explicit SlantTracker(EditorContext& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -77,7 +77,7 @@ private:
 class ScaleTracker : public EdgeDragTracker {
 public:
     static constexpr int kId = cmd::ID_RESIZE_SCALE;
-    explicit ScaleTracker(MainWindowController& owner) : ScaleTracker(kId, owner) {}
+    explicit ScaleTracker(EditorContext& owner) : ScaleTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -87,7 +87,7 @@ public:
     const std::array<RectI, 5>& Handles() const { return m_Handles; }
 
 protected:
-    ScaleTracker(int id, MainWindowController& owner) : EdgeDragTracker(id, owner) {}
+    ScaleTracker(int id, EditorContext& owner) : EdgeDragTracker(id, owner) {}
     virtual TransformKind Kind() const { return TransformKind::Scale; }
     int HitHandle(int x, int y) const override;
     int HandleCursor(int handle) const override;
@@ -101,7 +101,7 @@ private:
 class GradientScaleTracker : public ScaleTracker {
 public:
     static constexpr int kId = cmd::ID_SCALE_GRADIENT;
-    explicit GradientScaleTracker(MainWindowController& owner) : ScaleTracker(kId, owner) {}
+    explicit GradientScaleTracker(EditorContext& owner) : ScaleTracker(kId, owner) {}
 
 protected:
     TransformKind Kind() const override { return TransformKind::GradientScale; }
@@ -110,7 +110,7 @@ protected:
 class ImageScaleTracker : public ScaleTracker {
 public:
     static constexpr int kId = cmd::ID_SCALE_IMAGE;
-    explicit ImageScaleTracker(MainWindowController& owner) : ScaleTracker(kId, owner) {}
+    explicit ImageScaleTracker(EditorContext& owner) : ScaleTracker(kId, owner) {}
 
 protected:
     TransformKind Kind() const override { return TransformKind::BitmapScale; }
@@ -123,7 +123,7 @@ int SquishSpread(double area, int v, int n);
 class SquishTracker : public EdgeDragTracker {
 public:
     static constexpr int kId = cmd::ID_SQUISH;
-    explicit SquishTracker(MainWindowController& owner) : EdgeDragTracker(kId, owner) {}
+    explicit SquishTracker(EditorContext& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -145,7 +145,7 @@ private:
 class PerspectiveTracker : public EdgeDragTracker {
 public:
     static constexpr int kId = cmd::ID_PERSPECTIVE;
-    explicit PerspectiveTracker(MainWindowController& owner) : EdgeDragTracker(kId, owner) {}
+    explicit PerspectiveTracker(EditorContext& owner) : EdgeDragTracker(kId, owner) {}
     void Start(const RectI& box) override;
     void Draw(RasterCanvas& canvas) override;
     void OnMouseMove(unsigned flags, int x, int y) override;

@@ -6,10 +6,13 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/trackers/transform_tracker.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/selection/edit_settings.h"
 
 namespace glim::editor {
 
@@ -89,7 +92,7 @@ void AnchorDisplacements(int anchor, float dW, float dH, float& dl, float& dr, f
 
 std::string FormatNumericField(double value) { return TrimBlanks(platform::FormatPrintf("%#7.1f", value)); }
 
-NumericTransformModel::NumericTransformModel(MainWindowController& owner) : m_Owner(owner) {}
+NumericTransformModel::NumericTransformModel(EditorContext& owner) : m_Owner(owner) {}
 
 void NumericTransformModel::Init() {
     m_Owner.m_bMoveStatePushed = false;

@@ -15,7 +15,7 @@ namespace glim::editor {
 // The topic the Numeric Transform window's help button opens.
 inline constexpr const char* kNumericHelpTopic = "Context Help\\numeric.htm";
 
-class MainWindowController;
+class EditorContext;
 
 // The values the window exchanges with its controls, as the fields show them.
 struct NumericTransformValues {
@@ -49,7 +49,7 @@ public:
     // The operation applied to the current key frame and not yet committed.
     enum class Applied { None = 0, Scale = 1, Rotate = 2, MoveShapes = 4, MovePoints = 5 };
 
-    explicit NumericTransformModel(MainWindowController& owner);
+    explicit NumericTransformModel(EditorContext& owner);
 
     // The window opens: a new gesture, the box of the selection, its size and position shown.
     void Init();
@@ -112,7 +112,7 @@ private:
         if (window) window->FieldsChanged();
     }
 
-    MainWindowController& m_Owner;
+    EditorContext& m_Owner;
     NumericTransformValues m_Values;
     // The numbers last read from the fields.
     float m_fX = 0.0f, m_fY = 0.0f, m_fWidth = 100.0f, m_fHeight = 100.0f;

@@ -5,6 +5,8 @@
 
 #include "document/fun_doc.h"
 #include "editor/controller/main_window_shell.h"
+#include "editor/controller/status_readouts.h"
+#include "editor/controller/window_preview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"

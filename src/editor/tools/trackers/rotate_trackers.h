@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 #include "editor/tools/trackers/transform_tracker.h"
 
 namespace glim::editor {
@@ -18,7 +18,7 @@ double PointerAngle(double dx, double up, double previous);
 class RotateTracker : public TransformTracker {
 public:
     static constexpr int kId = cmd::ID_ROTATE;
-    explicit RotateTracker(MainWindowController& owner) : RotateTracker(kId, owner) {}
+    explicit RotateTracker(EditorContext& owner) : RotateTracker(kId, owner) {}
 
     void StartAtCentre(const RectI& box, float x, float y) override;
     void Start(const RectI& box) override;
@@ -37,7 +37,7 @@ public:
     const std::string& RotationText() const { return m_strRotation; }
 
 protected:
-    RotateTracker(int id, MainWindowController& owner) : TransformTracker(id, owner) {}
+    RotateTracker(int id, EditorContext& owner) : TransformTracker(id, owner) {}
     virtual TransformKind Kind() const { return TransformKind::Rotate; }
     // Whether the tracker acts with the current selection.
     virtual bool Acts() const { return ShapesSelected() || PointsSelected(); }
@@ -59,7 +59,7 @@ protected:
 class GradientRotateTracker : public RotateTracker {
 public:
     static constexpr int kId = cmd::ID_ROTATE_GRADIENT;
-    explicit GradientRotateTracker(MainWindowController& owner) : RotateTracker(kId, owner) {}
+    explicit GradientRotateTracker(EditorContext& owner) : RotateTracker(kId, owner) {}
     void SetRelativeCentre(float x, float y) override {
         m_fGradientX = x;
         m_fGradientY = y;
@@ -79,7 +79,7 @@ private:
 class ImageRotateTracker : public RotateTracker {
 public:
     static constexpr int kId = cmd::ID_ROTATE_IMAGE;
-    explicit ImageRotateTracker(MainWindowController& owner) : RotateTracker(kId, owner) {}
+    explicit ImageRotateTracker(EditorContext& owner) : RotateTracker(kId, owner) {}
 
 protected:
     TransformKind Kind() const override { return TransformKind::ImageRotate; }
@@ -90,7 +90,7 @@ protected:
 class ImageShiftTracker : public TransformTracker {
 public:
     static constexpr int kId = cmd::ID_SHIFT_IMAGE;
-    explicit ImageShiftTracker(MainWindowController& owner) : TransformTracker(kId, owner) {}
+    explicit ImageShiftTracker(EditorContext& owner) : TransformTracker(kId, owner) {}
     void Start(const RectI& box) override;
     // The arrow keys shift the fill a pixel per press (Escape does not end this tracker).
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;

@@ -13,12 +13,12 @@ namespace glim::editor {
 
 namespace {
 template <class T>
-void AddTracker(ToolSet& tools, MainWindowController& owner) {
+void AddTracker(ToolSet& tools, EditorContext& owner) {
     tools.AddTracker(T::kId, std::make_unique<T>(owner));
 }
 }  // namespace
 
-void AddTransformTrackers(ToolSet& tools, MainWindowController& owner) {
+void AddTransformTrackers(ToolSet& tools, EditorContext& owner) {
     AddTracker<SlantTracker>(tools, owner);
     AddTracker<ScaleTracker>(tools, owner);
     AddTracker<GradientScaleTracker>(tools, owner);
@@ -33,11 +33,11 @@ void AddTransformTrackers(ToolSet& tools, MainWindowController& owner) {
     owner.Commands().FillTransforms().starter = &owner.Input();
 }
 
-TransformTracker* ActiveTransformTracker(const MainWindowController& owner) {
+TransformTracker* ActiveTransformTracker(const EditorContext& owner) {
     return dynamic_cast<TransformTracker*>(owner.Input().FindTracker(owner.m_Tools.currentTracker));
 }
 
-void StartTransformTracker(MainWindowController& owner, int commandId, const RectI& box, std::optional<PointF> centre) {
+void StartTransformTracker(EditorContext& owner, int commandId, const RectI& box, std::optional<PointF> centre) {
     auto* tracker = dynamic_cast<TransformTracker*>(owner.Input().FindTracker(commandId));
     if (!tracker) return;
     const PointI o = TrackerStageOrigin(owner);

@@ -9,9 +9,9 @@
 
 namespace glim::editor {
 
-PointI TrackerStageOrigin(const MainWindowController& owner) { return owner.Stage().ViewOrigin(); }
+PointI TrackerStageOrigin(const EditorContext& owner) { return owner.Stage().ViewOrigin(); }
 
-FrameRangeState TrackerRangeState(MainWindowController& owner) {
+FrameRangeState TrackerRangeState(EditorContext& owner) {
     FrameRangeState range;
     range.scope = owner.GetSelectionScope();
     range.currentFrame = owner.GetCurrentFrameIndex();
@@ -21,8 +21,7 @@ FrameRangeState TrackerRangeState(MainWindowController& owner) {
     return range;
 }
 
-TransformTracker::TransformTracker(int commandId, MainWindowController& owner)
-    : m_nCommandId(commandId), m_Owner(owner) {
+TransformTracker::TransformTracker(int commandId, EditorContext& owner) : m_nCommandId(commandId), m_Owner(owner) {
     m_Owner.m_bMoveStatePushed = false;
 }
 

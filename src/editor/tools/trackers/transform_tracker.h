@@ -9,8 +9,11 @@
 
 #include <string>
 
+#include "editor/commands/tool_input.h"
 #include "editor/commands/transform_command.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/controller/selection_state.h"
+#include "editor/controller/stage_view.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/trackers/transform_commands.h"
 #include "geom/geom_types.h"
@@ -30,10 +33,10 @@ inline constexpr unsigned kTrackerLeftButton = 1;
 inline constexpr unsigned kTrackerEscape = 27;
 
 // The view origin the model's stage units are measured from (view pixels).
-PointI TrackerStageOrigin(const MainWindowController& owner);
+PointI TrackerStageOrigin(const EditorContext& owner);
 // The window's frame scope as the frame-range commands take it (declining other frames puts
 // the scope back to this frame).
-FrameRangeState TrackerRangeState(MainWindowController& owner);
+FrameRangeState TrackerRangeState(EditorContext& owner);
 
 // A rectangle contains its left and top edges, not its right and bottom ones.
 inline bool HandleContains(const RectI& r, int x, int y) {
@@ -44,7 +47,7 @@ inline RectI HandleSquare(int cx, int cy, int half = 4) { return RectI{cx - half
 
 class TransformTracker : public ViewInputTarget {
 public:
-    TransformTracker(int commandId, MainWindowController& owner);
+    TransformTracker(int commandId, EditorContext& owner);
     ~TransformTracker() override = default;
     TransformTracker(const TransformTracker&) = delete;
     TransformTracker& operator=(const TransformTracker&) = delete;
@@ -117,7 +120,7 @@ protected:
     float m_fCentreX = 0.0f, m_fCentreY = 0.0f;
     float m_fRelCentreX = 0.0f, m_fRelCentreY = 0.0f;
     double m_dCos = 1.0, m_dSin = 0.0;
-    MainWindowController& m_Owner;
+    EditorContext& m_Owner;
     int m_nCursor = 0;
 };
 

@@ -1,10 +1,10 @@
-#include "editor/commands/command_table.h"
+#include "editor/table/command_table.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-#include "editor/commands/command_ids.h"
+#include "editor/table/command_ids.h"
 
 namespace glim::editor::cmd {
 
@@ -36,8 +36,16 @@ constexpr const char* kNoKeys = "";  // no key text after the item
 #define COMMAND(id_, number_, ...) {.id = id_, .name = #id_ __VA_OPT__(, ) __VA_ARGS__},
 #define SEPARATOR(menus_, popup_)
 constexpr CommandRow kCommandRows[] = {
-#include "editor/commands/command_rows.inc"
+#include "editor/table/command_rows.inc"
 };
+#undef SEPARATOR
+#undef COMMAND
+
+// The id enum takes the rows' ids from a file the build writes from these rows: each row's number is
+// the one its id stands for.
+#define COMMAND(id_, number_, ...) static_assert(id_ == (number_), #id_ " stands for another number than its row's");
+#define SEPARATOR(menus_, popup_)
+#include "editor/table/command_rows.inc"
 #undef SEPARATOR
 #undef COMMAND
 
@@ -51,7 +59,7 @@ struct MenuStep {
 #define COMMAND(id_, ...) {.id = id_},
 #define SEPARATOR(menus_, popup_) {.menus = menus_, .popup = popup_},
 constexpr MenuStep kMenuSteps[] = {
-#include "editor/commands/command_rows.inc"
+#include "editor/table/command_rows.inc"
 };
 #undef SEPARATOR
 #undef COMMAND

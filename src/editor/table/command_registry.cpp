@@ -1,4 +1,4 @@
-#include "editor/commands/command_registry.h"
+#include "editor/table/command_registry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/dialogs/in_place_list.h"
+#include "editor/controls/in_place_list.h"
 
 namespace glim::editor {
 

@@ -11,12 +11,9 @@
 namespace glim::editor::cmd {
 
 enum CommandId : int {
-// Every row's id, with the number it stands for.
-#define COMMAND(id_, number_, ...) id_ = number_,
-#define SEPARATOR(menus_, popup_)
-#include "editor/commands/command_rows.inc"
-#undef SEPARATOR
-#undef COMMAND
+// Every row's id, with the number it stands for: written from command_rows.inc at build time
+// (cmake/command_row_ids.cmake), and only anew when an id changes.
+#include "editor/table/command_row_ids.inc"
 
     // Tools, joints, per-shape property values, masking
     ID_ROTATION_JOINT_TOOL = 6065,  // the bones palette's tool that marks a bone's rotation joint
