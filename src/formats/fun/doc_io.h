@@ -30,8 +30,10 @@ enum class DocLoadError {
     OutOfMemory,    // the system had no memory to open, read or unpack it: the open tells it as such
 };
 
-// The most a document's text may unpack to, as the open refuses it.
-inline constexpr int kMaxUnpackedMegabytes = 1024;
+// The most a document's text may unpack to, as the open refuses it. Unpacking a long run of one
+// byte goes at about half a gigabyte a second, and a packed file of under a megabyte can hold a
+// gigabyte of it: the bound keeps such a file's refusal within a second or so.
+inline constexpr int kMaxUnpackedMegabytes = 512;
 
 // Loads the text of a document: a file starting with "$v$" is plain text, one
 // starting with the gzip magic and deflate method (31 139 8) is unpacked. The

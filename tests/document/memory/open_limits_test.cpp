@@ -241,7 +241,7 @@ TEST_F(OpenLimits, AFilePastABoundIsRefusedByName) {
         EXPECT_FALSE(doc->OpenFunFile(Path("huge.fun")));
         ASSERT_EQ(MessageTexts().size(), 1u);
         EXPECT_EQ(MessageTexts()[0],
-                  "The file " + Path("huge.fun") + " is not opened: it unpacks to more than 1024 MB.");
+                  "The file " + Path("huge.fun") + " is not opened: it unpacks to more than 512 MB.");
         EXPECT_EQ(TextOf(*doc), before);
     }
     // The most a movie may hold opens.
