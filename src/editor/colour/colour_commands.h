@@ -28,6 +28,14 @@ public:
 
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
+
+private:
+    bool FillSelectedShapes(int commandId);
+    bool LineColour(int commandId);
+    bool BackgroundColour(int commandId);
+    // Opens the command's dialog in the colour window.
+    bool Show(std::unique_ptr<ColourDialog> dialog);
+    static const CommandBinding<ColourWindowCommands> kCommands[];
 };
 
 }  // namespace glim::editor::colour

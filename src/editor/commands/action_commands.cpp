@@ -54,12 +54,20 @@ bool IsButtonStateShape(const ShapeByFrame& s) {
 
 }  // namespace
 
-std::vector<int> ActionCommands::Ids() const {
-    return {cmd::ID_FRAME_ACTIONS,         cmd::ID_FRAME_ACTION_SCRIPT,  cmd::ID_NAVIGATION_OVERVIEW,
-            cmd::ID_BUTTON_ACTIONS_SOUNDS, cmd::ID_BUTTON_DOCUMENTATION, cmd::ID_CLIP_PARAMETERS,
-            cmd::ID_IMPORT_SOUND_TIP,      cmd::ID_SELECT_WHICH_SHAPE,   cmd::ID_RENAME_SHAPE,
-            cmd::ID_TASK_ASSISTANT};
-}
+const CommandBinding<ActionCommands> ActionCommands::kCommands[] = {
+    {cmd::ID_FRAME_ACTIONS, &ActionCommands::FrameActions},
+    {cmd::ID_FRAME_ACTION_SCRIPT, &ActionCommands::FrameActions},
+    {cmd::ID_NAVIGATION_OVERVIEW, &ActionCommands::NavigationOverview},
+    {cmd::ID_BUTTON_ACTIONS_SOUNDS, &ActionCommands::ButtonActionsSounds},
+    {cmd::ID_BUTTON_DOCUMENTATION, &ActionCommands::Documentation},
+    {cmd::ID_CLIP_PARAMETERS, &ActionCommands::Documentation},
+    {cmd::ID_IMPORT_SOUND_TIP, &ActionCommands::ImportSoundTip},
+    {cmd::ID_SELECT_WHICH_SHAPE, &ActionCommands::SelectWhichShape},
+    {cmd::ID_RENAME_SHAPE, &ActionCommands::Rename},
+    {cmd::ID_TASK_ASSISTANT, &ActionCommands::RunTask},
+};
+
+std::vector<int> ActionCommands::Ids() const { return BoundIds(kCommands); }
 
 CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {
     const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -77,34 +85,22 @@ CShapeParent* ActionCommands::SelectedButton(const char* refusal) const {
     return found;
 }
 
-bool ActionCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_FRAME_ACTIONS:
-        case cmd::ID_FRAME_ACTION_SCRIPT:
-            return FrameActions(commandId == cmd::ID_FRAME_ACTION_SCRIPT);
-        case cmd::ID_BUTTON_ACTIONS_SOUNDS:
-            return ButtonActionsSounds();
-        case cmd::ID_BUTTON_DOCUMENTATION:
-        case cmd::ID_CLIP_PARAMETERS:
-            return Documentation(commandId == cmd::ID_CLIP_PARAMETERS);
-        case cmd::ID_IMPORT_SOUND_TIP:
-            platform::GetHost().MessageBox(kImportSound, "", platform::MB_OK | platform::MB_ICONINFORMATION);
-            return true;
-        case cmd::ID_RENAME_SHAPE:
-            return Rename();
-        case cmd::ID_SELECT_WHICH_SHAPE:
-            return ChooseGroupMember();
-        case cmd::ID_NAVIGATION_OVERVIEW:
-            if (editors) editors->NavigationOverview();
-            return true;
-        case cmd::ID_TASK_ASSISTANT:
-            return RunTask();
-        default:
-            return false;
-    }
+bool ActionCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool ActionCommands::ImportSoundTip(int) {
+    platform::GetHost().MessageBox(kImportSound, "", platform::MB_OK | platform::MB_ICONINFORMATION);
+    return true;
 }
 
-bool ActionCommands::FrameActions(bool script) {
+bool ActionCommands::NavigationOverview(int) {
+    if (editors) editors->NavigationOverview();
+    return true;
+}
+
+bool ActionCommands::SelectWhichShape(int) { return ChooseGroupMember(); }
+
+bool ActionCommands::FrameActions(int commandId) {
+    const bool script = commandId == cmd::ID_FRAME_ACTION_SCRIPT;
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || !editors) return false;
     const bool changed = editors->FrameActions(*kf, script);
@@ -112,7 +108,7 @@ bool ActionCommands::FrameActions(bool script) {
     return changed;
 }
 
-bool ActionCommands::ButtonActionsSounds() {
+bool ActionCommands::ButtonActionsSounds(int) {
     const CommandContext c(m_Frame);
     CShapeParent* button = nullptr;
     if (c.SymbolState()) {
@@ -139,7 +135,8 @@ bool ActionCommands::ButtonActionsSounds() {
     return changed;
 }
 
-bool ActionCommands::Documentation(bool parameters) {
+bool ActionCommands::Documentation(int commandId) {
+    const bool parameters = commandId == cmd::ID_CLIP_PARAMETERS;
     // The rows that post these commands belong to movie clips and what is built on them
     // (buttons, video clips, components): the one such shape selected is edited.
     const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -169,7 +166,7 @@ bool ActionCommands::Documentation(bool parameters) {
     return done;
 }
 
-bool ActionCommands::Rename() {
+bool ActionCommands::Rename(int) {
     const CommandContext c(m_Frame);
     if (!c.ShapesSelected()) {
         ShowCommandMessage(kFirstSelect);
@@ -206,7 +203,7 @@ bool ActionCommands::ChooseGroupMember() {
     return true;
 }
 
-bool ActionCommands::RunTask() {
+bool ActionCommands::RunTask(int) {
     const std::optional<int> task = editors ? editors->ChooseTask() : std::nullopt;
     constexpr int count = static_cast<int>(sizeof(kTaskCommands) / sizeof(kTaskCommands[0]));
     if (!task || *task < 0 || *task >= count) return false;

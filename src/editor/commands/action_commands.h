@@ -41,11 +41,15 @@ public:
     CShapeParent* SelectedButton(const char* refusal) const;
 
 private:
-    bool FrameActions(bool script);
-    bool ButtonActionsSounds();
-    bool Documentation(bool parameters);
-    bool Rename();
-    bool RunTask();
+    bool FrameActions(int commandId);
+    bool ButtonActionsSounds(int commandId);
+    bool Documentation(int commandId);
+    bool Rename(int commandId);
+    bool RunTask(int commandId);
+    bool ImportSoundTip(int commandId);
+    bool NavigationOverview(int commandId);
+    bool SelectWhichShape(int commandId);
+    static const CommandBinding<ActionCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -81,7 +81,7 @@ void AddToGroupMoveMarked(CFunMovie& movie, CKeyFrame& current, CShapeParent* gr
 
 }  // namespace
 
-bool SelectionCommands::AddToGroup() {
+bool SelectionCommands::AddToGroup(int) {
     const CommandContext ctx(m_Frame);
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = ctx.Movie();

@@ -51,36 +51,18 @@ void DropOtherStates(CFunDoc& doc, CFunMovie& movie) {
 
 }  // namespace
 
-std::vector<int> BonesCommands::Ids() const {
-    // The panel rows' flags and the bones bar's buttons: their handlers check the state.
-    return {cmd::ID_BUTTON_SOUND, cmd::ID_SET_BUTTON_FLAG, cmd::ID_CLEAR_BUTTON_FLAG, cmd::ID_IS_SYMBOL_YES,
-            cmd::ID_IS_SYMBOL_NO, cmd::ID_HAS_BONES_YES,   cmd::ID_HAS_BONES_NO,      cmd::ID_CREATE_BONES,
-            cmd::ID_ORIENT_BONES, cmd::ID_BACK_TO_BODY};
-}
+// The panel rows' flags and the bones bar's buttons: their handlers check the state.
+const CommandBinding<BonesCommands> BonesCommands::kCommands[] = {
+    {cmd::ID_BUTTON_SOUND, &BonesCommands::ButtonSound},     {cmd::ID_SET_BUTTON_FLAG, &BonesCommands::ButtonFlag},
+    {cmd::ID_CLEAR_BUTTON_FLAG, &BonesCommands::ButtonFlag}, {cmd::ID_IS_SYMBOL_YES, &BonesCommands::ConvertSymbols},
+    {cmd::ID_IS_SYMBOL_NO, &BonesCommands::ConvertSymbols},  {cmd::ID_HAS_BONES_YES, &BonesCommands::Bones},
+    {cmd::ID_HAS_BONES_NO, &BonesCommands::Bones},           {cmd::ID_CREATE_BONES, &BonesCommands::CreateBones},
+    {cmd::ID_ORIENT_BONES, &BonesCommands::OrientBones},     {cmd::ID_BACK_TO_BODY, &BonesCommands::BackToBody},
+};
 
-bool BonesCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_SET_BUTTON_FLAG:
-        case cmd::ID_CLEAR_BUTTON_FLAG:
-            return ButtonFlag(commandId == cmd::ID_SET_BUTTON_FLAG);
-        case cmd::ID_IS_SYMBOL_YES:
-        case cmd::ID_IS_SYMBOL_NO:
-            return ConvertSymbols(commandId == cmd::ID_IS_SYMBOL_YES);
-        case cmd::ID_HAS_BONES_YES:
-        case cmd::ID_HAS_BONES_NO:
-            return Bones(commandId == cmd::ID_HAS_BONES_YES);
-        case cmd::ID_CREATE_BONES:
-            return CreateBones();
-        case cmd::ID_ORIENT_BONES:
-            return OrientBones();
-        case cmd::ID_BACK_TO_BODY:
-            return BackToBody();
-        case cmd::ID_BUTTON_SOUND:
-            return ButtonSound();
-        default:
-            return false;
-    }
-}
+std::vector<int> BonesCommands::Ids() const { return BoundIds(kCommands); }
+
+bool BonesCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
 
 CShapeParent* BonesCommands::SingleButton(const char* refusal) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -98,7 +80,8 @@ CShapeParent* BonesCommands::SingleButton(const char* refusal) {
     return found;
 }
 
-bool BonesCommands::ButtonFlag(bool set) {
+bool BonesCommands::ButtonFlag(int commandId) {
+    const bool set = commandId == cmd::ID_SET_BUTTON_FLAG;
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     auto* symbol = dynamic_cast<CShapeSymbol*>(SingleButton(kOneButtonStates));
@@ -111,7 +94,8 @@ bool BonesCommands::ButtonFlag(bool set) {
     return changed;
 }
 
-bool BonesCommands::ConvertSymbols(bool toSymbol) {
+bool BonesCommands::ConvertSymbols(int commandId) {
+    const bool toSymbol = commandId == cmd::ID_IS_SYMBOL_YES;
     const CommandContext c(m_Frame);
     if (!c.ShapesSelected()) return false;
     CFunDoc& doc = *m_Frame.Document();
@@ -147,7 +131,8 @@ bool BonesCommands::ConvertSymbols(bool toSymbol) {
     return converted > 0;
 }
 
-bool BonesCommands::Bones(bool give) {
+bool BonesCommands::Bones(int commandId) {
+    const bool give = commandId == cmd::ID_HAS_BONES_YES;
     const CommandContext c(m_Frame);
     CFunDoc& doc = *m_Frame.Document();
     doc.SetModifiedFlag(true);
@@ -180,7 +165,7 @@ bool BonesCommands::Bones(bool give) {
     return done;
 }
 
-bool BonesCommands::CreateBones() {
+bool BonesCommands::CreateBones(int) {
     if (CommandContext(m_Frame).Playing() || buttonState == kBonesDrawStep) return false;
     drawFlag = true;
     // From the Orient step only the step changes; the movie stays as it is.
@@ -222,7 +207,7 @@ bool BonesCommands::EnterDrawStep() {
     return true;
 }
 
-bool BonesCommands::OrientBones() {
+bool BonesCommands::OrientBones(int) {
     if (CommandContext(m_Frame).Playing() || buttonState == kBonesOrientStep) return false;
     drawFlag = false;
     orientFlag = true;
@@ -260,7 +245,7 @@ void BonesCommands::ClosePanes() {
         if (m_Frame.Panes().IsPaneOpen(p)) m_Frame.Panes().ClosePane(p);
 }
 
-bool BonesCommands::BackToBody() {
+bool BonesCommands::BackToBody(int) {
     if (buttonState == kButtonStateNormal) return false;
     ClosePanes();
     const CommandContext c(m_Frame);
@@ -287,7 +272,7 @@ bool BonesCommands::BackToBody() {
     return true;
 }
 
-bool BonesCommands::ButtonSound() {
+bool BonesCommands::ButtonSound(int) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || kf->GetShapeCount() < 1) return false;
     CShapeParent* button = SingleButton(kOneButtonSound);

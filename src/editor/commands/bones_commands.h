@@ -42,17 +42,18 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool ButtonFlag(bool set);
-    bool ConvertSymbols(bool toSymbol);
-    bool Bones(bool give);
-    bool CreateBones();
+    bool ButtonFlag(int commandId);
+    bool ConvertSymbols(int commandId);
+    bool Bones(int commandId);
+    bool CreateBones(int commandId);
     bool EnterDrawStep();
-    bool OrientBones();
-    bool BackToBody();
+    bool OrientBones(int commandId);
+    bool BackToBody(int commandId);
     // Bones editing sets the movie's key frames aside: no pane may show them meanwhile.
     void ClosePanes();
-    bool ButtonSound();
+    bool ButtonSound(int commandId);
     CShapeParent* SingleButton(const char* refusal);
+    static const CommandBinding<BonesCommands> kCommands[];
 };
 
 }  // namespace glim::editor

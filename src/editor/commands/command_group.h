@@ -65,18 +65,31 @@ protected:
 
 // One of a group's commands: its id and the member that runs it, given the id (one member may
 // run several). A group's table of them is both its Ids and its Execute (BoundIds, RunBound), so
-// that an id cannot be listed without a handler or handled without being listed.
+// that an id cannot be listed without a handler or handled without being listed. A family of ids
+// numbered from its first one binds the whole run first..last to one member (BindRun).
 template <class Group>
 struct CommandBinding {
     int id;
     bool (Group::*run)(int commandId);
+    // The last id of the run the member takes; 0 when it takes `id` alone.
+    int last = 0;
+
+    int Last() const { return last ? last : id; }
+    bool Binds(int commandId) const { return commandId >= id && commandId <= Last(); }
 };
+
+// The row binding the ids first..last to one member.
+template <class Group>
+constexpr CommandBinding<Group> BindRun(int first, int last, bool (Group::*run)(int commandId)) {
+    return {first, run, last};
+}
 
 template <class Group, std::size_t N>
 std::vector<int> BoundIds(const CommandBinding<Group> (&table)[N]) {
     std::vector<int> ids;
     ids.reserve(N);
-    for (const CommandBinding<Group>& binding : table) ids.push_back(binding.id);
+    for (const CommandBinding<Group>& binding : table)
+        for (int id = binding.id; id <= binding.Last(); ++id) ids.push_back(id);
     return ids;
 }
 
@@ -84,7 +97,7 @@ std::vector<int> BoundIds(const CommandBinding<Group> (&table)[N]) {
 template <class Group, std::size_t N>
 bool RunBound(Group& group, const CommandBinding<Group> (&table)[N], int commandId) {
     for (const CommandBinding<Group>& binding : table)
-        if (binding.id == commandId) return (group.*binding.run)(commandId);
+        if (binding.Binds(commandId)) return (group.*binding.run)(commandId);
     return false;
 }
 

@@ -18,13 +18,21 @@
 
 namespace glim::editor {
 
-std::vector<int> ComponentDialogCommands::Ids() const {
-    return {cmd::ID_SCROLL_BAR_DETAILS, cmd::ID_EDIT_CONTENT,   cmd::ID_SLIDE_SHOW_CONTENT, cmd::ID_LIST_BOX_ITEMS,
-            cmd::ID_SLIDER_SETTINGS,    cmd::ID_BEVEL_SETTINGS, cmd::ID_SWF_PARAMETERS};
-}
+const CommandBinding<ComponentDialogCommands> ComponentDialogCommands::kCommands[] = {
+    {cmd::ID_SCROLL_BAR_DETAILS, &ComponentDialogCommands::ScrollBarDetails},
+    {cmd::ID_EDIT_CONTENT, &ComponentDialogCommands::EditContent},
+    {cmd::ID_SLIDE_SHOW_CONTENT, &ComponentDialogCommands::ExecuteOnTopSelected},
+    {cmd::ID_LIST_BOX_ITEMS, &ComponentDialogCommands::ExecuteOnTopSelected},
+    {cmd::ID_SLIDER_SETTINGS, &ComponentDialogCommands::ExecuteSettings},
+    {cmd::ID_BEVEL_SETTINGS, &ComponentDialogCommands::ExecuteSettings},
+    {cmd::ID_SWF_PARAMETERS, &ComponentDialogCommands::ExecuteSwfParameters},
+};
+
+std::vector<int> ComponentDialogCommands::Ids() const { return BoundIds(kCommands); }
 
 // The slides or the items of the top selected shape's component, changed in place.
-bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf) {
+bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     const ShapeByFrame* top = kf.GetShapeCount() > 0 ? kf.GetTopmostSelectedShape() : nullptr;
     CShapeParent* parent = top ? top->GetShapeParent() : nullptr;
     if (!parent) return false;
@@ -42,7 +50,8 @@ bool ComponentDialogCommands::ExecuteOnTopSelected(int commandId, CKeyFrame& kf)
 }
 
 // The values of the selected sliders, or the bevel of the selected components.
-bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
+bool ComponentDialogCommands::ExecuteSettings(int commandId) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     const ShapeByFrame* top = kf.GetTopmostSelectedShape();
     if (!top) return false;
     // Slider Settings opens on a slider only: another shape on top has no values to show.
@@ -67,7 +76,8 @@ bool ComponentDialogCommands::ExecuteSettings(int commandId, CKeyFrame& kf) {
 }
 
 // The parameters the selected imported SWF objects pass to their movie.
-bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
+bool ComponentDialogCommands::ExecuteSwfParameters(int) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     m_Frame.PrepareForCommand(1, 1);
     const ShapeByFrame* top = kf.GetTopmostSelectedShape();
     if (!top || !dialogs) return false;
@@ -84,23 +94,24 @@ bool ComponentDialogCommands::ExecuteSwfParameters(CKeyFrame& kf) {
 }
 
 bool ComponentDialogCommands::Execute(int commandId) {
+    if (!m_Frame.CurrentKeyFrame()) return false;
+    return RunBound(*this, kCommands, commandId);
+}
+
+bool ComponentDialogCommands::ScrollBarDetails(int) {
+    if (!dialogs) return false;
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
-    if (!kf) return false;
-    if (commandId == cmd::ID_SWF_PARAMETERS) return ExecuteSwfParameters(*kf);
-    if (commandId == cmd::ID_SLIDE_SHOW_CONTENT || commandId == cmd::ID_LIST_BOX_ITEMS)
-        return ExecuteOnTopSelected(commandId, *kf);
-    if (commandId == cmd::ID_SLIDER_SETTINGS || commandId == cmd::ID_BEVEL_SETTINGS)
-        return ExecuteSettings(commandId, *kf);
+    const std::optional<ScrollBarSpecs> chosen = dialogs->ScrollBarDetails(ScrollBarSpecsOfSelection(*kf));
+    if (!chosen) return true;
+    m_Frame.Document()->SetModifiedFlag(true);
+    if (ApplyScrollBarSpecs(*kf, *chosen) > 0) m_Frame.InvalidateView();
+    platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
+    return true;
+}
+
+bool ComponentDialogCommands::EditContent(int) {
+    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     CFunDoc& doc = *m_Frame.Document();
-    if (commandId == cmd::ID_SCROLL_BAR_DETAILS) {
-        if (!dialogs) return false;
-        const std::optional<ScrollBarSpecs> chosen = dialogs->ScrollBarDetails(ScrollBarSpecsOfSelection(*kf));
-        if (!chosen) return true;
-        doc.SetModifiedFlag(true);
-        if (ApplyScrollBarSpecs(*kf, *chosen) > 0) m_Frame.InvalidateView();
-        platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
-        return true;
-    }
     // The first selected shape, when it is a scroll pane.
     CShapeScrollPane* pane = nullptr;
     for (int i = 0; i < kf->GetShapeCount() && !pane; ++i) {

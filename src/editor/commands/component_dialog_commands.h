@@ -34,9 +34,12 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool ExecuteOnTopSelected(int commandId, CKeyFrame& kf);
-    bool ExecuteSettings(int commandId, CKeyFrame& kf);
-    bool ExecuteSwfParameters(CKeyFrame& kf);
+    bool ExecuteOnTopSelected(int commandId);
+    bool ExecuteSettings(int commandId);
+    bool ExecuteSwfParameters(int commandId);
+    bool ScrollBarDetails(int commandId);
+    bool EditContent(int commandId);
+    static const CommandBinding<ComponentDialogCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -7,16 +7,22 @@
 
 namespace glim::editor {
 
-bool DependenciesCommand::Execute(int commandId) {
+const CommandBinding<DependenciesCommand> DependenciesCommand::kCommands[] = {
+    {cmd::ID_MOVIE_DEPENDENCIES, &DependenciesCommand::ShowDependencies},
+};
+
+bool DependenciesCommand::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool DependenciesCommand::ShowDependencies(int) {
     CFunDoc* doc = m_Frame.Document();
-    if (commandId != cmd::ID_MOVIE_DEPENDENCIES || !doc || m_Frame.Preview().IsPlaying()) return false;
+    if (!doc || m_Frame.Preview().IsPlaying()) return false;
     m_Frame.PrepareForCommand(1, 1);
     const std::vector<DependencyRow> rows = CollectDependencies(*doc);
     if (dialog) dialog->Dependencies(rows);
     return true;
 }
 
-std::vector<int> DependenciesCommand::Ids() const { return {cmd::ID_MOVIE_DEPENDENCIES}; }
+std::vector<int> DependenciesCommand::Ids() const { return BoundIds(kCommands); }
 
 void DependenciesCommand::ListHooks(const HookList& list) const { list(cmd::ID_MOVIE_DEPENDENCIES, dialog != nullptr); }
 

@@ -28,6 +28,10 @@ public:
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
+
+private:
+    bool ShowDependencies(int commandId);
+    static const CommandBinding<DependenciesCommand> kCommands[];
 };
 
 }  // namespace glim::editor

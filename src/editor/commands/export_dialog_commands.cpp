@@ -31,11 +31,17 @@ const std::vector<ScenePopupItem>& SelectScenePopup() {
     return items;
 }
 
-std::vector<int> ExportDialogCommands::Ids() const {
-    return {
-        cmd::ID_ACTIONS_SOUNDS_OVERVIEW, cmd::ID_SWF_FILE_STATISTICS, cmd::ID_EXPORT_SETTINGS, cmd::ID_ONION_SKINNING,
-        cmd::ID_DUPLICATE_LAST_FRAME,    cmd::ID_ADD_BLANK_FRAMES,    cmd::ID_SELECT_SCENE};
-}
+const CommandBinding<ExportDialogCommands> ExportDialogCommands::kCommands[] = {
+    {cmd::ID_ACTIONS_SOUNDS_OVERVIEW, &ExportDialogCommands::ShowActionsSoundsOverview},
+    {cmd::ID_SWF_FILE_STATISTICS, &ExportDialogCommands::ShowStatistics},
+    {cmd::ID_EXPORT_SETTINGS, &ExportDialogCommands::ExportSettings},
+    {cmd::ID_ONION_SKINNING, &ExportDialogCommands::EditOnionSkinning},
+    {cmd::ID_DUPLICATE_LAST_FRAME, &ExportDialogCommands::IncreaseMovieLength},
+    {cmd::ID_ADD_BLANK_FRAMES, &ExportDialogCommands::IncreaseMovieLength},
+    {cmd::ID_SELECT_SCENE, &ExportDialogCommands::SelectScene},
+};
+
+std::vector<int> ExportDialogCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> ExportDialogCommands::CheckedIds() const { return {cmd::ID_ONION_SKINNING}; }
 
@@ -45,42 +51,35 @@ std::optional<bool> ExportDialogCommands::IsChecked(int commandId) const {
 }
 
 bool ExportDialogCommands::Execute(int commandId) {
-    CFunDoc* doc = m_Frame.Document();
-    if (!doc) return false;
-    switch (commandId) {
-        case cmd::ID_SWF_FILE_STATISTICS:
-            return ShowStatistics();
-        case cmd::ID_EXPORT_SETTINGS: {
-            ExportSettingsDialogs small = exportSettingsDialogs;
-            if (!small.help) small.help = HelpTopicShower(m_Frame.helpWindows);
-            const bool stored = RunExportSettings(*doc, m_Frame.App().m_nSkillLevel, small, dialogs);
-            if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
-            return stored;
-        }
-        case cmd::ID_ONION_SKINNING:
-            return EditOnionSkinning();
-        case cmd::ID_ACTIONS_SOUNDS_OVERVIEW: {
-            ActionEditors* editors = m_Frame.Commands().Actions().editors;
-            if (!editors) return false;
-            m_Frame.PrepareForCommand(1, 1);
-            ActionsSoundsOverview overview(m_Frame);
-            editors->ActionsSoundsOverview(overview);
-            return true;
-        }
-        case cmd::ID_DUPLICATE_LAST_FRAME:
-        case cmd::ID_ADD_BLANK_FRAMES:
-            return IncreaseMovieLength(commandId == cmd::ID_DUPLICATE_LAST_FRAME);
-        case cmd::ID_SELECT_SCENE:
-            m_Frame.PrepareForCommand(1, 1);
-            if (!m_Frame.windowShell) return false;
-            m_Frame.windowShell->DropScenePopup(SelectScenePopup());
-            return true;
-        default:
-            return false;
-    }
+    if (!m_Frame.Document()) return false;
+    return RunBound(*this, kCommands, commandId);
 }
 
-bool ExportDialogCommands::ShowStatistics() {
+bool ExportDialogCommands::ExportSettings(int) {
+    ExportSettingsDialogs small = exportSettingsDialogs;
+    if (!small.help) small.help = HelpTopicShower(m_Frame.helpWindows);
+    const bool stored = RunExportSettings(*m_Frame.Document(), m_Frame.App().m_nSkillLevel, small, dialogs);
+    if (stored) platform::GetHost().RefreshPanes(platform::REFRESH_TITLE);
+    return stored;
+}
+
+bool ExportDialogCommands::ShowActionsSoundsOverview(int) {
+    ActionEditors* editors = m_Frame.Commands().Actions().editors;
+    if (!editors) return false;
+    m_Frame.PrepareForCommand(1, 1);
+    ActionsSoundsOverview overview(m_Frame);
+    editors->ActionsSoundsOverview(overview);
+    return true;
+}
+
+bool ExportDialogCommands::SelectScene(int) {
+    m_Frame.PrepareForCommand(1, 1);
+    if (!m_Frame.windowShell) return false;
+    m_Frame.windowShell->DropScenePopup(SelectScenePopup());
+    return true;
+}
+
+bool ExportDialogCommands::ShowStatistics(int) {
     CFunDoc& doc = *m_Frame.Document();
     // The measuring export prepares the window for the command itself.
     const std::optional<SwfFileStats> stats = doc.SwfFileStatistics();
@@ -94,7 +93,7 @@ bool ExportDialogCommands::ShowStatistics() {
     return true;
 }
 
-bool ExportDialogCommands::EditOnionSkinning() {
+bool ExportDialogCommands::EditOnionSkinning(int) {
     CFunDoc& doc = *m_Frame.Document();
     m_Frame.PrepareForCommand(1, 1);
     OnionSkinValues values{doc.m_bOnionSkin, doc.m_nOnionBefore, doc.m_nOnionAfter};
@@ -107,7 +106,8 @@ bool ExportDialogCommands::EditOnionSkinning() {
     return true;
 }
 
-bool ExportDialogCommands::IncreaseMovieLength(bool duplicate) {
+bool ExportDialogCommands::IncreaseMovieLength(int commandId) {
+    const bool duplicate = commandId == cmd::ID_DUPLICATE_LAST_FRAME;
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *doc.GetCurrentMovie();
     m_Frame.PrepareForCommand(1, 1);

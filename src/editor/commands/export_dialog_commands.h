@@ -53,9 +53,13 @@ public:
     void ListHooks(const HookList& list) const override;
 
 private:
-    bool ShowStatistics();
-    bool EditOnionSkinning();
-    bool IncreaseMovieLength(bool duplicate);
+    bool ShowStatistics(int commandId);
+    bool EditOnionSkinning(int commandId);
+    bool IncreaseMovieLength(int commandId);
+    bool ExportSettings(int commandId);
+    bool ShowActionsSoundsOverview(int commandId);
+    bool SelectScene(int commandId);
+    static const CommandBinding<ExportDialogCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -56,12 +56,19 @@ bool HasOneSelectedFill(const CKeyFrame& kf, bool gradient) {
     return count == 1;
 }
 
-std::vector<int> FillTransformCommands::Ids() const {
-    return {cmd::ID_ROTATE_GRADIENT, cmd::ID_SCALE_GRADIENT, cmd::ID_SCALE_IMAGE, cmd::ID_ROTATE_IMAGE,
-            cmd::ID_SHIFT_IMAGE};
-}
+const CommandBinding<FillTransformCommands> FillTransformCommands::kCommands[] = {
+    {cmd::ID_ROTATE_GRADIENT, &FillTransformCommands::StartFillTracker},
+    {cmd::ID_SCALE_GRADIENT, &FillTransformCommands::StartFillTracker},
+    {cmd::ID_SCALE_IMAGE, &FillTransformCommands::StartFillTracker},
+    {cmd::ID_ROTATE_IMAGE, &FillTransformCommands::StartFillTracker},
+    {cmd::ID_SHIFT_IMAGE, &FillTransformCommands::StartFillTracker},
+};
 
-bool FillTransformCommands::Execute(int commandId) {
+std::vector<int> FillTransformCommands::Ids() const { return BoundIds(kCommands); }
+
+bool FillTransformCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool FillTransformCommands::StartFillTracker(int commandId) {
     const CommandContext c(m_Frame);
     m_Frame.PrepareForCommand(1, 1);
     if (c.PointsSelected()) return false;

@@ -37,6 +37,10 @@ public:
     // Starts the current tracker again on a fresh selection rectangle (the tools call it after
     // a temporary tool gave control back).
     void RestartTracker();
+
+private:
+    bool StartFillTracker(int commandId);
+    static const CommandBinding<FillTransformCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -97,11 +97,20 @@ ImportCommands::ImportCommands(EditorContext& frame) : CommandGroup(frame) {
     };
 }
 
-std::vector<int> ImportCommands::Ids() const {
-    return {cmd::ID_IMPORT_IMAGE,  cmd::ID_IMPORT_CHOOSER,    cmd::ID_IMPORT_VECTOR,     cmd::ID_IMPORT_SWF,
-            cmd::ID_IMPORT_FLV,    cmd::ID_IMPORT_SWF_OBJECT, cmd::ID_IMPORT_SWF_SHAPES, cmd::ID_IMPORT_FLV_FILE,
-            cmd::ID_EXPORT_AS_SVG, cmd::ID_BACKGROUND_IMAGE};
-}
+const CommandBinding<ImportCommands> ImportCommands::kCommands[] = {
+    {cmd::ID_IMPORT_IMAGE, &ImportCommands::ImportFile},
+    {cmd::ID_IMPORT_CHOOSER, &ImportCommands::ChooseImport},
+    {cmd::ID_IMPORT_VECTOR, &ImportCommands::ImportFile},
+    {cmd::ID_IMPORT_SWF, &ImportCommands::ImportSwf},
+    {cmd::ID_IMPORT_FLV, &ImportCommands::ImportFlv},
+    {cmd::ID_IMPORT_SWF_OBJECT, &ImportCommands::ImportSwfFile},
+    {cmd::ID_IMPORT_SWF_SHAPES, &ImportCommands::ImportSwfFile},
+    {cmd::ID_IMPORT_FLV_FILE, &ImportCommands::ImportFlvFile},
+    {cmd::ID_EXPORT_AS_SVG, &ImportCommands::ExportSvg},
+    {cmd::ID_BACKGROUND_IMAGE, &ImportCommands::BackgroundImage},
+};
+
+std::vector<int> ImportCommands::Ids() const { return BoundIds(kCommands); }
 
 bool ImportCommands::Start(int commandId) {
     const CommandContext c(m_Frame);
@@ -172,75 +181,75 @@ bool ImportCommands::Dispatch(int commandId, const std::string& path, int width,
     }
 }
 
-bool ImportCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_IMPORT_IMAGE:
-        case cmd::ID_IMPORT_VECTOR: {
-            if (!Start(commandId)) return false;
-            const std::optional<std::string> path = AskFile(commandId);
-            const bool done = path && Dispatch(commandId, *path);
-            End();
-            return done;
-        }
-        case cmd::ID_IMPORT_SWF: {
-            if (!Start(commandId)) return false;
-            const std::optional<SwfImportOptions> chosen = dialogs ? dialogs->SwfMode(swfOptions) : std::nullopt;
-            if (!chosen) {
-                End();
-                return false;
-            }
-            swfOptions = *chosen;
-            // The posted command asks for the file; the tool stays armed until it ends.
-            platform::GetHost().PostCommand(swfOptions.mode == 0 ? cmd::ID_IMPORT_SWF_OBJECT
-                                                                 : cmd::ID_IMPORT_SWF_SHAPES);
-            return true;
-        }
-        case cmd::ID_IMPORT_SWF_OBJECT:
-        case cmd::ID_IMPORT_SWF_SHAPES: {
-            const std::optional<std::string> path = AskFile(commandId);
-            bool done = false;
-            if (path) {
-                // The imports leave no objects in the document to empty before or after.
-                importAsShapes = commandId == cmd::ID_IMPORT_SWF_SHAPES;
-                done = Dispatch(commandId, *path);
-                importAsShapes = false;
-            }
-            End();
-            return done;
-        }
-        case cmd::ID_IMPORT_FLV:
-            if (!Start(commandId)) return false;
-            platform::GetHost().PostCommand(cmd::ID_IMPORT_FLV_FILE);
-            return true;
-        case cmd::ID_IMPORT_FLV_FILE: {
-            // The path goes on as chosen: on this system "/" is the folder separator.
-            const std::optional<FlvImportChoice> choice = dialogs ? dialogs->FlvFile() : std::nullopt;
-            bool done = false;
-            if (choice) done = Dispatch(commandId, choice->path, choice->width, choice->height);
-            End();
-            return done;
-        }
-        case cmd::ID_EXPORT_AS_SVG: {
-            std::function<std::optional<int>()> scope;
-            if (dialogs) scope = [this] { return dialogs->SvgScope(); };
-            return ExportSvgCommand(*m_Frame.Document(), scope);
-        }
-        case cmd::ID_BACKGROUND_IMAGE: {
-            std::function<bool(BackgroundImageChoice&)> ask;
-            if (dialogs) ask = [this](BackgroundImageChoice& choice) { return dialogs->BackgroundImage(choice); };
-            return BackgroundImageCommand(*m_Frame.Document(), ask);
-        }
-        case cmd::ID_IMPORT_CHOOSER: {
-            const std::optional<int> choice = dialogs ? dialogs->ChooseImport(m_Frame.IsSymbolState()) : std::nullopt;
-            constexpr int kPosted[] = {cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_IMAGE,
-                                       cmd::ID_IMPORT_VECTOR};
-            if (!choice || *choice < 0 || *choice > 3) return false;
-            platform::GetHost().PostCommand(kPosted[*choice]);
-            return true;
-        }
-        default:
-            return false;
+bool ImportCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool ImportCommands::ImportFile(int commandId) {
+    if (!Start(commandId)) return false;
+    const std::optional<std::string> path = AskFile(commandId);
+    const bool done = path && Dispatch(commandId, *path);
+    End();
+    return done;
+}
+
+bool ImportCommands::ImportSwf(int commandId) {
+    if (!Start(commandId)) return false;
+    const std::optional<SwfImportOptions> chosen = dialogs ? dialogs->SwfMode(swfOptions) : std::nullopt;
+    if (!chosen) {
+        End();
+        return false;
     }
+    swfOptions = *chosen;
+    // The posted command asks for the file; the tool stays armed until it ends.
+    platform::GetHost().PostCommand(swfOptions.mode == 0 ? cmd::ID_IMPORT_SWF_OBJECT : cmd::ID_IMPORT_SWF_SHAPES);
+    return true;
+}
+
+bool ImportCommands::ImportSwfFile(int commandId) {
+    const std::optional<std::string> path = AskFile(commandId);
+    bool done = false;
+    if (path) {
+        // The imports leave no objects in the document to empty before or after.
+        importAsShapes = commandId == cmd::ID_IMPORT_SWF_SHAPES;
+        done = Dispatch(commandId, *path);
+        importAsShapes = false;
+    }
+    End();
+    return done;
+}
+
+bool ImportCommands::ImportFlv(int commandId) {
+    if (!Start(commandId)) return false;
+    platform::GetHost().PostCommand(cmd::ID_IMPORT_FLV_FILE);
+    return true;
+}
+
+bool ImportCommands::ImportFlvFile(int commandId) {
+    // The path goes on as chosen: on this system "/" is the folder separator.
+    const std::optional<FlvImportChoice> choice = dialogs ? dialogs->FlvFile() : std::nullopt;
+    bool done = false;
+    if (choice) done = Dispatch(commandId, choice->path, choice->width, choice->height);
+    End();
+    return done;
+}
+
+bool ImportCommands::ExportSvg(int) {
+    std::function<std::optional<int>()> scope;
+    if (dialogs) scope = [this] { return dialogs->SvgScope(); };
+    return ExportSvgCommand(*m_Frame.Document(), scope);
+}
+
+bool ImportCommands::BackgroundImage(int) {
+    std::function<bool(BackgroundImageChoice&)> ask;
+    if (dialogs) ask = [this](BackgroundImageChoice& choice) { return dialogs->BackgroundImage(choice); };
+    return BackgroundImageCommand(*m_Frame.Document(), ask);
+}
+
+bool ImportCommands::ChooseImport(int) {
+    const std::optional<int> choice = dialogs ? dialogs->ChooseImport(m_Frame.IsSymbolState()) : std::nullopt;
+    constexpr int kPosted[] = {cmd::ID_IMPORT_SWF, cmd::ID_IMPORT_FLV, cmd::ID_IMPORT_IMAGE, cmd::ID_IMPORT_VECTOR};
+    if (!choice || *choice < 0 || *choice > 3) return false;
+    platform::GetHost().PostCommand(kPosted[*choice]);
+    return true;
 }
 
 }  // namespace glim::editor

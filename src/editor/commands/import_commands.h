@@ -71,6 +71,15 @@ private:
     void End();
     std::optional<std::string> AskFile(int commandId) const;
     bool Dispatch(int commandId, const std::string& path, int width = 0, int height = 0);
+    bool ImportFile(int commandId);
+    bool ImportSwf(int commandId);
+    bool ImportSwfFile(int commandId);
+    bool ImportFlv(int commandId);
+    bool ImportFlvFile(int commandId);
+    bool ExportSvg(int commandId);
+    bool BackgroundImage(int commandId);
+    bool ChooseImport(int commandId);
+    static const CommandBinding<ImportCommands> kCommands[];
 };
 
 }  // namespace glim::editor

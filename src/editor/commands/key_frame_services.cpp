@@ -125,9 +125,13 @@ void AppendKeyFrameCopy(CFunMovie& movie, MovieContext& doc) {
     RefreshAfterFrames();
 }
 
-std::vector<int> KeyFrameServices::Ids() const {
-    return {cmd::ID_SHIFT_ON_TIMELINE, cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM};
-}
+const CommandBinding<KeyFrameServices> KeyFrameServices::kCommands[] = {
+    {cmd::ID_SHIFT_ON_TIMELINE, &KeyFrameServices::ShiftOnTimeline},
+    {cmd::ID_NAV_BAR_TOP, &KeyFrameServices::DockNavigationBar},
+    {cmd::ID_NAV_BAR_BOTTOM, &KeyFrameServices::DockNavigationBar},
+};
+
+std::vector<int> KeyFrameServices::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> KeyFrameServices::CheckedIds() const { return {cmd::ID_NAV_BAR_TOP, cmd::ID_NAV_BAR_BOTTOM}; }
 
@@ -137,8 +141,12 @@ std::optional<bool> KeyFrameServices::IsChecked(int commandId) const {
     return std::nullopt;
 }
 
-bool KeyFrameServices::Execute(int commandId) {
-    if (commandId == cmd::ID_SHIFT_ON_TIMELINE) return false;
+bool KeyFrameServices::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+// The bars offer Shift on Timeline; it does nothing.
+bool KeyFrameServices::ShiftOnTimeline(int) { return false; }
+
+bool KeyFrameServices::DockNavigationBar(int commandId) {
     m_Frame.App().m_nNavToolBarPos = commandId == cmd::ID_NAV_BAR_TOP ? kNavBarTop : kNavBarBottom;
     std::string text = kNextStart;
     app::SubstituteProductName(text);

@@ -55,6 +55,12 @@ public:
     // The side the navigation bar was docked at when the window was built; the setting changes
     // at once, this only at the next start.
     int navBarDock = kNavBarBottom;
+
+private:
+    bool ShiftOnTimeline(int commandId);
+    // The navigation bar's side, taken at the next start.
+    bool DockNavigationBar(int commandId);
+    static const CommandBinding<KeyFrameServices> kCommands[];
 };
 
 }  // namespace glim::editor

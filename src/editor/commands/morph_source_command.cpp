@@ -102,8 +102,7 @@ std::vector<std::string> MorphSourceLines(const CFunMovie& movie, int previousFr
     return lines;
 }
 
-bool MorphSourceCommand::Execute(int commandId) {
-    if (commandId != cmd::ID_MORPH_SOURCE) return false;
+bool MorphSourceCommand::ChooseSource(int) {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
     m_Frame.PrepareForCommand(1, 1);
@@ -145,7 +144,13 @@ bool MorphSourceCommand::Execute(int commandId) {
     return true;
 }
 
-std::vector<int> MorphSourceCommand::Ids() const { return {cmd::ID_MORPH_SOURCE}; }
+const CommandBinding<MorphSourceCommand> MorphSourceCommand::kCommands[] = {
+    {cmd::ID_MORPH_SOURCE, &MorphSourceCommand::ChooseSource},
+};
+
+std::vector<int> MorphSourceCommand::Ids() const { return BoundIds(kCommands); }
+
+bool MorphSourceCommand::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
 
 bool MorphSourceCommand::MakeNewShape(CFunMovie& movie, CShapeParent& target) {
     const int current = m_Frame.GetCurrentFrameIndex();

@@ -50,6 +50,8 @@ public:
     bool Execute(int commandId) override;
 
 private:
+    bool ChooseSource(int commandId);
+    static const CommandBinding<MorphSourceCommand> kCommands[];
     bool MakeNewShape(CFunMovie& movie, CShapeParent& target);
     bool ContinueFrom(CFunMovie& movie, CShapeParent& target, const MorphCandidate& source);
 };

@@ -13,13 +13,16 @@
 
 namespace glim::editor {
 
-std::vector<int> MotionPathCommand::Ids() const {
-    // Posted by the properties panel's row, which shows only where a path applies.
-    return {cmd::ID_EDIT_MOTION_PATH};
-}
+// Posted by the properties panel's row, which shows only where a path applies.
+const CommandBinding<MotionPathCommand> MotionPathCommand::kCommands[] = {
+    {cmd::ID_EDIT_MOTION_PATH, &MotionPathCommand::EditPath},
+};
 
-bool MotionPathCommand::Execute(int commandId) {
-    if (commandId != cmd::ID_EDIT_MOTION_PATH) return false;
+std::vector<int> MotionPathCommand::Ids() const { return BoundIds(kCommands); }
+
+bool MotionPathCommand::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool MotionPathCommand::EditPath(int) {
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
     m_Frame.PrepareForCommand(1, 1);

@@ -27,6 +27,10 @@ public:
     std::vector<int> Ids() const override;
     bool Execute(int commandId) override;
     void ListHooks(const HookList& list) const override;
+
+private:
+    bool EditPath(int commandId);
+    static const CommandBinding<MotionPathCommand> kCommands[];
 };
 
 }  // namespace glim::editor

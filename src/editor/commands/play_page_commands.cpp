@@ -76,84 +76,117 @@ void PlayPageCommands::ShowPage(CFunDoc& doc, const std::string& page, int width
     ShowTestPage(doc, shell, page, width, height, opener);
 }
 
-std::vector<int> PlayPageCommands::Ids() const {
-    return {cmd::ID_PLAY_IN_WEB_BROWSER,
-            cmd::ID_PLAY_IN_PLAYER,
-            cmd::ID_PLAY_PORTION,
-            cmd::ID_EXPORT_SWF_AND_HTML,
-            cmd::ID_EXPORT_FRAME_CAPTURES,
-            cmd::ID_ADD_TO_WEB_PAGE_EXPERT,
-            cmd::ID_ADD_TO_PAGE_COPY_PASTE,
-            cmd::ID_INSERT_WEB_INTERFACE,
-            cmd::ID_MOVIE_SIZE,
-            cmd::ID_MOVIE_SPEED,
-            cmd::ID_SET_PLAY_DIRECTORY,
-            cmd::ID_ADD_TO_PAGE_REWRITE,
-            cmd::ID_EXPORT_TEMPLATE};
-}
+const CommandBinding<PlayPageCommands> PlayPageCommands::kCommands[] = {
+    {cmd::ID_PLAY_IN_WEB_BROWSER, &PlayPageCommands::PlayBrowser},
+    {cmd::ID_PLAY_IN_PLAYER, &PlayPageCommands::PlayPlayer},
+    {cmd::ID_PLAY_PORTION, &PlayPageCommands::PlayChosenPortion},
+    {cmd::ID_EXPORT_SWF_AND_HTML, &PlayPageCommands::ExportSwfHtml},
+    {cmd::ID_EXPORT_FRAME_CAPTURES, &PlayPageCommands::ExportCaptures},
+    {cmd::ID_ADD_TO_WEB_PAGE_EXPERT, &PlayPageCommands::AddToPageExpert},
+    {cmd::ID_ADD_TO_PAGE_COPY_PASTE, &PlayPageCommands::CopyPastePageCode},
+    {cmd::ID_INSERT_WEB_INTERFACE, &PlayPageCommands::InsertWebInterfaces},
+    {cmd::ID_MOVIE_SIZE, &PlayPageCommands::EditMovieSize},
+    {cmd::ID_MOVIE_SPEED, &PlayPageCommands::EditMovieSpeed},
+    {cmd::ID_SET_PLAY_DIRECTORY, &PlayPageCommands::ChoosePlayDirectory},
+    {cmd::ID_ADD_TO_PAGE_REWRITE, &PlayPageCommands::RewriteWebPage},
+    {cmd::ID_EXPORT_TEMPLATE, &PlayPageCommands::ExportLetterTemplate},
+};
+
+std::vector<int> PlayPageCommands::Ids() const { return BoundIds(kCommands); }
 
 bool PlayPageCommands::Execute(int commandId) {
-    CFunDoc* doc = m_Frame.Document();
-    if (!doc) return false;
-    FramePlayShell shell(m_Frame, *this, &pageServer);
-    switch (commandId) {
-        case cmd::ID_PLAY_IN_WEB_BROWSER:
-            return !PlayInBrowser(*doc, shell, opener).empty();
-        case cmd::ID_PLAY_IN_PLAYER:
-            return PlayInPlayer(*doc, shell, opener);
-        case cmd::ID_PLAY_PORTION: {
-            const std::optional<std::pair<int, int>> range = dialogs ? dialogs->ChoosePortion() : std::nullopt;
-            return range && PlayPortion(*doc, shell, range->first, range->second);
-        }
-        case cmd::ID_EXPORT_SWF_AND_HTML:
-            return dialogs && ExportSwfAndHtmlCommand(*doc, shell, [this](const std::string& defaultName) {
-                       return dialogs->ExportSwfHtml(defaultName);
-                   });
-        case cmd::ID_EXPORT_FRAME_CAPTURES:
-            return ExportFrameCapturesCommand(*doc, shell, captures);
-        case cmd::ID_EXPORT_TEMPLATE: {
-            // The letters come from the text tool, in its colours.
-            auto* text = dynamic_cast<CTextToolBase*>(m_Frame.Input().FindTool(cmd::ID_ADD_TEXT));
-            return ExportTemplateCommand(*doc, shell, [text](CShapeFont& font, const std::string& characters) {
-                if (text) text->SplitTextIntoLetters(font, characters);
-            });
-        }
-        case cmd::ID_ADD_TO_WEB_PAGE_EXPERT:
-            m_Frame.Commands().Wizard().ResetWizardStep();
-            return AddToWebPageExpert(
-                *doc, shell, Bound(&PlayPageDialogs::AddToPageMethod),
-                [this](int command) { m_Frame.PostCommand(command); }, [this] { m_Frame.InvalidateView(); });
-        case cmd::ID_INSERT_WEB_INTERFACE: {
-            FrameWebInterfacesShell insertShell(m_Frame, *this);
-            return InsertWebInterface(*doc, m_Frame.App(), insertShell);
-        }
-        case cmd::ID_MOVIE_SIZE:
-            return MovieSizeCommand(*doc, m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSize), [this] {
-                m_Frame.Stage().CenterStage(m_Frame.Stage().Zoom());
-                m_Frame.InvalidateView();
-            });
-        case cmd::ID_MOVIE_SPEED:
-            return MovieSpeedCommand(*doc, m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSpeed));
-        case cmd::ID_SET_PLAY_DIRECTORY:
-            return SetPlayDirectoryCommand(*doc, shell, Bound(&PlayPageDialogs::PlayDirectory));
-        case cmd::ID_ADD_TO_PAGE_REWRITE: {
-            if (!dialogs || m_Frame.m_bBusy || shell.IsPlaying()) return false;
-            m_Frame.Commands().Wizard().ResetWizardStep();
-            shell.EndEditsDiscardingFrameUndo(true, true);
-            AddMovieToPage dialog(*doc);
-            dialogs->RewritePage(dialog, shell);
-            m_Frame.InvalidateView();
-            return true;
-        }
-        case cmd::ID_ADD_TO_PAGE_COPY_PASTE:
-            if (shell.IsPlaying() || !dialogs) return false;
-            shell.EndEditsDiscardingFrameUndo(true, true);
-            dialogs->CopyPasteCode();
-            m_Frame.InvalidateView();
-            return true;
-        default:
-            return false;
-    }
+    if (!m_Frame.Document()) return false;
+    return RunBound(*this, kCommands, commandId);
+}
+
+FramePlayShell PlayPageCommands::Shell() { return FramePlayShell(m_Frame, *this, &pageServer); }
+
+bool PlayPageCommands::PlayBrowser(int) {
+    FramePlayShell shell = Shell();
+    return !PlayInBrowser(*m_Frame.Document(), shell, opener).empty();
+}
+
+bool PlayPageCommands::PlayPlayer(int) {
+    FramePlayShell shell = Shell();
+    return PlayInPlayer(*m_Frame.Document(), shell, opener);
+}
+
+bool PlayPageCommands::PlayChosenPortion(int) {
+    FramePlayShell shell = Shell();
+    const std::optional<std::pair<int, int>> range = dialogs ? dialogs->ChoosePortion() : std::nullopt;
+    return range && PlayPortion(*m_Frame.Document(), shell, range->first, range->second);
+}
+
+bool PlayPageCommands::ExportSwfHtml(int) {
+    FramePlayShell shell = Shell();
+    return dialogs && ExportSwfAndHtmlCommand(*m_Frame.Document(), shell, [this](const std::string& defaultName) {
+               return dialogs->ExportSwfHtml(defaultName);
+           });
+}
+
+bool PlayPageCommands::ExportCaptures(int) {
+    FramePlayShell shell = Shell();
+    return ExportFrameCapturesCommand(*m_Frame.Document(), shell, captures);
+}
+
+bool PlayPageCommands::ExportLetterTemplate(int) {
+    FramePlayShell shell = Shell();
+    // The letters come from the text tool, in its colours.
+    auto* text = dynamic_cast<CTextToolBase*>(m_Frame.Input().FindTool(cmd::ID_ADD_TEXT));
+    return ExportTemplateCommand(*m_Frame.Document(), shell, [text](CShapeFont& font, const std::string& characters) {
+        if (text) text->SplitTextIntoLetters(font, characters);
+    });
+}
+
+bool PlayPageCommands::AddToPageExpert(int) {
+    FramePlayShell shell = Shell();
+    m_Frame.Commands().Wizard().ResetWizardStep();
+    return AddToWebPageExpert(
+        *m_Frame.Document(), shell, Bound(&PlayPageDialogs::AddToPageMethod),
+        [this](int command) { m_Frame.PostCommand(command); }, [this] { m_Frame.InvalidateView(); });
+}
+
+bool PlayPageCommands::InsertWebInterfaces(int) {
+    FrameWebInterfacesShell insertShell(m_Frame, *this);
+    return InsertWebInterface(*m_Frame.Document(), m_Frame.App(), insertShell);
+}
+
+bool PlayPageCommands::EditMovieSize(int) {
+    FramePlayShell shell = Shell();
+    return MovieSizeCommand(*m_Frame.Document(), m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSize), [this] {
+        m_Frame.Stage().CenterStage(m_Frame.Stage().Zoom());
+        m_Frame.InvalidateView();
+    });
+}
+
+bool PlayPageCommands::EditMovieSpeed(int) {
+    FramePlayShell shell = Shell();
+    return MovieSpeedCommand(*m_Frame.Document(), m_Frame.App(), shell, Bound(&PlayPageDialogs::MovieSpeed));
+}
+
+bool PlayPageCommands::ChoosePlayDirectory(int) {
+    FramePlayShell shell = Shell();
+    return SetPlayDirectoryCommand(*m_Frame.Document(), shell, Bound(&PlayPageDialogs::PlayDirectory));
+}
+
+bool PlayPageCommands::RewriteWebPage(int) {
+    FramePlayShell shell = Shell();
+    if (!dialogs || m_Frame.m_bBusy || shell.IsPlaying()) return false;
+    m_Frame.Commands().Wizard().ResetWizardStep();
+    shell.EndEditsDiscardingFrameUndo(true, true);
+    AddMovieToPage dialog(*m_Frame.Document());
+    dialogs->RewritePage(dialog, shell);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool PlayPageCommands::CopyPastePageCode(int) {
+    FramePlayShell shell = Shell();
+    if (shell.IsPlaying() || !dialogs) return false;
+    shell.EndEditsDiscardingFrameUndo(true, true);
+    dialogs->CopyPasteCode();
+    m_Frame.InvalidateView();
+    return true;
 }
 
 void PlayPageCommands::ListHooks(const HookList& list) const {

@@ -19,6 +19,8 @@
 
 namespace glim::editor {
 
+class FramePlayShell;
+
 class PlayPageCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;
@@ -44,6 +46,21 @@ public:
 private:
     template <class Result, class... Args>
     std::function<Result(Args...)> Bound(Result (PlayPageDialogs::*open)(Args...)) const;
+    FramePlayShell Shell();
+    bool PlayBrowser(int commandId);
+    bool PlayPlayer(int commandId);
+    bool PlayChosenPortion(int commandId);
+    bool ExportSwfHtml(int commandId);
+    bool ExportCaptures(int commandId);
+    bool ExportLetterTemplate(int commandId);
+    bool AddToPageExpert(int commandId);
+    bool InsertWebInterfaces(int commandId);
+    bool EditMovieSize(int commandId);
+    bool EditMovieSpeed(int commandId);
+    bool ChoosePlayDirectory(int commandId);
+    bool RewriteWebPage(int commandId);
+    bool CopyPastePageCode(int commandId);
+    static const CommandBinding<PlayPageCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -31,27 +31,29 @@ std::vector<Parent*> SelectedParentsOf(CKeyFrame& kf) {
 
 }  // namespace
 
+const CommandBinding<PropertyDialogCommands> PropertyDialogCommands::kCommands[] = {
+    {cmd::ID_TEXT_LEADING, &PropertyDialogCommands::EditLeading},
+    {cmd::ID_TEXT_HTML_SETTINGS, &PropertyDialogCommands::EditTextHtml},
+    {cmd::ID_MORPHING_HINTS, &PropertyDialogCommands::EditMorphingHint},
+};
+
+std::vector<int> PropertyDialogCommands::Ids() const { return BoundIds(kCommands); }
+
 bool PropertyDialogCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
+    if (!TopmostSelected()) return false;
+    return RunBound(*this, kCommands, commandId);
+}
+
+CShapeParent* PropertyDialogCommands::TopmostSelected() const {
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     const ShapeByFrame* top = kf ? kf->GetTopmostSelectedShape() : nullptr;
-    CShapeParent* first = top ? top->GetShapeParent() : nullptr;
-    if (!first) return false;
-    switch (commandId) {
-        case cmd::ID_TEXT_LEADING:
-            return EditLeading(*kf, *first);
-        case cmd::ID_TEXT_HTML_SETTINGS:
-            return EditTextHtml(*kf, *first);
-        default:
-            return EditMorphingHint(*kf, *first);
-    }
+    return top ? top->GetShapeParent() : nullptr;
 }
 
-std::vector<int> PropertyDialogCommands::Ids() const {
-    return {cmd::ID_TEXT_LEADING, cmd::ID_TEXT_HTML_SETTINGS, cmd::ID_MORPHING_HINTS};
-}
-
-bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {
+bool PropertyDialogCommands::EditLeading(int) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
+    CShapeParent& first = *TopmostSelected();
     const auto* field = dynamic_cast<const CTextField*>(&first);
     if (!field || !dialogs) return false;
     LeadingChoice choice = LeadingChoice::For(field->GetLeading());
@@ -62,7 +64,9 @@ bool PropertyDialogCommands::EditLeading(CKeyFrame& kf, CShapeParent& first) {
     return true;
 }
 
-bool PropertyDialogCommands::EditTextHtml(CKeyFrame& kf, CShapeParent& first) {
+bool PropertyDialogCommands::EditTextHtml(int) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
+    CShapeParent& first = *TopmostSelected();
     const auto* pane = dynamic_cast<const CShapeScrollPane*>(&first);
     if (!pane || !dialogs) return false;
     const std::optional<TextHtmlValues> chosen = dialogs->TextHtmlSettings(TextHtmlValuesOf(*pane));
@@ -72,7 +76,9 @@ bool PropertyDialogCommands::EditTextHtml(CKeyFrame& kf, CShapeParent& first) {
     return true;
 }
 
-bool PropertyDialogCommands::EditMorphingHint(CKeyFrame& kf, CShapeParent& first) {
+bool PropertyDialogCommands::EditMorphingHint(int) {
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
+    CShapeParent& first = *TopmostSelected();
     if (!dialogs) return false;
     const std::optional<bool> chosen = dialogs->MorphingHints(first.GetNuFlag() != 0);
     if (!chosen) return false;

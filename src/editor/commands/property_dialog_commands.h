@@ -31,11 +31,14 @@ public:
     void ListHooks(const HookList& list) const override;
 
 private:
-    bool EditLeading(CKeyFrame& kf, CShapeParent& first);
-    bool EditTextHtml(CKeyFrame& kf, CShapeParent& first);
-    bool EditMorphingHint(CKeyFrame& kf, CShapeParent& first);
+    bool EditLeading(int commandId);
+    bool EditTextHtml(int commandId);
+    bool EditMorphingHint(int commandId);
     // Modified, the view repainted when `repaint`, the properties panel refreshed.
     void Changed(bool repaint);
+    // The topmost selected shape's parent in the current key frame; null without one.
+    CShapeParent* TopmostSelected() const;
+    static const CommandBinding<PropertyDialogCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -48,15 +48,21 @@ int AlignmentOfCommand(int commandId) {
     return i >= 0 && i < kAlignmentCount ? i : -1;
 }
 
-std::vector<int> PropertyValueCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_HIT_AREA_100, cmd::ID_HIT_AREA_125, cmd::ID_HIT_AREA_150, cmd::ID_HIT_AREA_175,
-                         cmd::ID_HIT_AREA_200};
-    for (int i = 0; i < kLineSpacingCount; ++i) ids.push_back(cmd::ID_LINE_SPACING_60 + i);
-    for (int i = 0; i < kAlignmentCount; ++i) ids.push_back(cmd::ID_ALIGN_TEXT_LEFT + i);
-    return ids;
-}
+const CommandBinding<PropertyValueCommands> PropertyValueCommands::kCommands[] = {
+    {cmd::ID_HIT_AREA_100, &PropertyValueCommands::SetValue},
+    {cmd::ID_HIT_AREA_125, &PropertyValueCommands::SetValue},
+    {cmd::ID_HIT_AREA_150, &PropertyValueCommands::SetValue},
+    {cmd::ID_HIT_AREA_175, &PropertyValueCommands::SetValue},
+    {cmd::ID_HIT_AREA_200, &PropertyValueCommands::SetValue},
+    BindRun(cmd::ID_LINE_SPACING_60, cmd::ID_LINE_SPACING_60 + kLineSpacingCount - 1, &PropertyValueCommands::SetValue),
+    BindRun(cmd::ID_ALIGN_TEXT_LEFT, cmd::ID_ALIGN_TEXT_LEFT + kAlignmentCount - 1, &PropertyValueCommands::SetValue),
+};
 
-bool PropertyValueCommands::Execute(int commandId) {
+std::vector<int> PropertyValueCommands::Ids() const { return BoundIds(kCommands); }
+
+bool PropertyValueCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool PropertyValueCommands::SetValue(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     const int hitArea = HitAreaOfCommand(commandId);

@@ -22,6 +22,11 @@ public:
     std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
+
+private:
+    // Gives every selected shape whose kind has the property the command's value.
+    bool SetValue(int commandId);
+    static const CommandBinding<PropertyValueCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -18,10 +18,14 @@
 
 namespace glim::editor {
 
-std::vector<int> PublishDialogCommands::Ids() const {
-    // Frame Duration has no enable test of its own: the command itself refuses while editing is off.
-    return {cmd::ID_FRAME_DURATION, cmd::ID_MOVIE_PRELOADER, cmd::ID_DEFAULT_TWEENS};
-}
+// Frame Duration has no enable test of its own: the command itself refuses while editing is off.
+const CommandBinding<PublishDialogCommands> PublishDialogCommands::kCommands[] = {
+    {cmd::ID_FRAME_DURATION, &PublishDialogCommands::FrameDuration},
+    {cmd::ID_MOVIE_PRELOADER, &PublishDialogCommands::Preloader},
+    {cmd::ID_DEFAULT_TWEENS, &PublishDialogCommands::DefaultTweens},
+};
+
+std::vector<int> PublishDialogCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> PublishDialogCommands::CheckedIds() const { return {cmd::ID_MOVIE_PRELOADER}; }
 
@@ -32,26 +36,29 @@ std::optional<bool> PublishDialogCommands::IsChecked(int commandId) const {
 }
 
 bool PublishDialogCommands::Execute(int commandId) {
-    CFunDoc* doc = m_Frame.Document();
-    if (!doc) return false;
-    if (commandId == cmd::ID_MOVIE_PRELOADER)
-        return PreloaderCommand(
-            *doc, m_Frame.windowShell && m_Frame.windowShell->ModalDialogOpen(),
-            [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
-    if (commandId == cmd::ID_DEFAULT_TWEENS) {
-        m_Frame.PrepareForCommand(1, 0);
-        std::function<std::optional<int>(int)> ask;
-        if (dialogs) ask = [d = dialogs](int tweens) { return d->DefaultTweens(tweens); };
-        return DefaultTweensCommand(*doc, m_Frame.App(), ask,
-                                    [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
-    }
-    if (commandId == cmd::ID_FRAME_DURATION) {
-        if (!CommandContext(m_Frame).EditGuard()) return false;
-        const bool stored = EditFrameDuration(false);
-        FocusView();
-        return stored;
-    }
-    return false;
+    if (!m_Frame.Document()) return false;
+    return RunBound(*this, kCommands, commandId);
+}
+
+bool PublishDialogCommands::Preloader(int) {
+    return PreloaderCommand(
+        *m_Frame.Document(), m_Frame.windowShell && m_Frame.windowShell->ModalDialogOpen(),
+        [this] { m_Frame.PrepareForCommand(1, 1); }, PreloaderRunner());
+}
+
+bool PublishDialogCommands::DefaultTweens(int) {
+    m_Frame.PrepareForCommand(1, 0);
+    std::function<std::optional<int>(int)> ask;
+    if (dialogs) ask = [d = dialogs](int tweens) { return d->DefaultTweens(tweens); };
+    return DefaultTweensCommand(*m_Frame.Document(), m_Frame.App(), ask,
+                                [] { platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS); });
+}
+
+bool PublishDialogCommands::FrameDuration(int) {
+    if (!CommandContext(m_Frame).EditGuard()) return false;
+    const bool stored = EditFrameDuration(false);
+    FocusView();
+    return stored;
 }
 
 std::optional<std::pair<int, int>> PublishDialogCommands::AskTweens(const CKeyFrame& keyFrame) {

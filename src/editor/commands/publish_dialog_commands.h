@@ -47,6 +47,10 @@ public:
     void FocusView() const;
 
 private:
+    bool FrameDuration(int commandId);
+    bool Preloader(int commandId);
+    bool DefaultTweens(int commandId);
+    static const CommandBinding<PublishDialogCommands> kCommands[];
     // The key frame dialog's help page, and "Default Settings..." on the current document.
     void ShowTweenHelp(const std::string& topic) override;
     void EditTweenDefaults() override;

@@ -86,10 +86,16 @@ void ScaleTranslateFrames(CFunMovie& movie, MovieContext& doc, const CKeyFrame* 
     }
 }
 
-std::vector<int> ScaleTranslateCommands::Ids() const {
-    return {cmd::ID_APPEND_TO_LINE,         cmd::ID_SCALE_TRANSLATE_MOVIE, cmd::ID_SCALE_TRANSLATE_FRAMES,
-            cmd::ID_SCALE_TRANSLATE_SHAPES, cmd::ID_GET_POSITION,          cmd::ID_SET_POSITION};
-}
+const CommandBinding<ScaleTranslateCommands> ScaleTranslateCommands::kCommands[] = {
+    {cmd::ID_APPEND_TO_LINE, &ScaleTranslateCommands::AppendToLine},
+    {cmd::ID_SCALE_TRANSLATE_MOVIE, &ScaleTranslateCommands::ScaleMovie},
+    {cmd::ID_SCALE_TRANSLATE_FRAMES, &ScaleTranslateCommands::ScaleFrames},
+    {cmd::ID_SCALE_TRANSLATE_SHAPES, &ScaleTranslateCommands::ScaleShapes},
+    {cmd::ID_GET_POSITION, &ScaleTranslateCommands::GetPosition},
+    {cmd::ID_SET_POSITION, &ScaleTranslateCommands::SetPosition},
+};
+
+std::vector<int> ScaleTranslateCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> ScaleTranslateCommands::CheckedIds() const { return {cmd::ID_APPEND_TO_LINE}; }
 
@@ -106,26 +112,15 @@ std::optional<bool> ScaleTranslateCommands::IsChecked(int commandId) const {
     return m_Frame.Commands().tools.currentTool == cmd::ID_APPEND_TO_LINE;
 }
 
-bool ScaleTranslateCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_APPEND_TO_LINE:
-            return AppendToLine();
-        case cmd::ID_SCALE_TRANSLATE_MOVIE:
-            return ScaleTranslate(true, true, "Scale/Translate Movie");
-        case cmd::ID_SCALE_TRANSLATE_FRAMES:
-            return ScaleTranslate(false, true, "Scale/Translate Selected Frames");
-        case cmd::ID_SCALE_TRANSLATE_SHAPES:
-            return ScaleTranslate(true, false, "Scale/Translate Selected Shapes");
-        case cmd::ID_GET_POSITION:
-            return GetPosition();
-        case cmd::ID_SET_POSITION:
-            return SetPosition();
-        default:
-            return false;
-    }
-}
+bool ScaleTranslateCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
 
-bool ScaleTranslateCommands::AppendToLine() {
+bool ScaleTranslateCommands::ScaleMovie(int) { return ScaleTranslate(true, true, "Scale/Translate Movie"); }
+
+bool ScaleTranslateCommands::ScaleFrames(int) { return ScaleTranslate(false, true, "Scale/Translate Selected Frames"); }
+
+bool ScaleTranslateCommands::ScaleShapes(int) { return ScaleTranslate(true, false, "Scale/Translate Selected Shapes"); }
+
+bool ScaleTranslateCommands::AppendToLine(int) {
     const CommandContext c(m_Frame);
     if (c.Playing()) return false;
     m_Frame.PrepareForCommand(1, 0);
@@ -185,7 +180,7 @@ PointF ScaleTranslateCommands::ToModel(PointF display) const {
     return {display.x + static_cast<float>(corner.x), display.y + static_cast<float>(corner.y)};
 }
 
-bool ScaleTranslateCommands::GetPosition() {
+bool ScaleTranslateCommands::GetPosition(int) {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
     m_Frame.PrepareForCommand(1, 0);
@@ -198,7 +193,7 @@ bool ScaleTranslateCommands::GetPosition() {
     return found;
 }
 
-bool ScaleTranslateCommands::SetPosition() {
+bool ScaleTranslateCommands::SetPosition(int) {
     const CommandContext c(m_Frame);
     if (c.Playing() || !c.KeyFrame()) return false;
     m_Frame.PrepareForCommand(1, 0);

@@ -64,13 +64,17 @@ public:
 
 private:
     bool ScaleTranslate(bool allFrames, bool allShapes, const std::string& title);
-    bool GetPosition();
-    bool SetPosition();
-    bool AppendToLine();
+    bool GetPosition(int commandId);
+    bool SetPosition(int commandId);
+    bool AppendToLine(int commandId);
 
     bool m_bHavePosition = false;
     float m_fGetPosX = 0.0f;
     float m_fGetPosY = 0.0f;
+    bool ScaleMovie(int commandId);
+    bool ScaleFrames(int commandId);
+    bool ScaleShapes(int commandId);
+    static const CommandBinding<ScaleTranslateCommands> kCommands[];
 };
 
 // Scales shapes about the centre and moves them, in every key frame (`allFrames`) or in those

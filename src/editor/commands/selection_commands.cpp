@@ -58,10 +58,16 @@ void LastSegmentSetClosed(ShapeByFrame& shape, bool closed) {
 
 }  // namespace
 
-std::vector<int> SelectionCommands::Ids() const {
-    return {cmd::ID_GROUP,      cmd::ID_ADD_TO_GROUP, cmd::ID_UNGROUP,
-            cmd::ID_SELECT_ALL, cmd::ID_UNSELECT_ALL, cmd::ID_SET_CLOSED};
-}
+const CommandBinding<SelectionCommands> SelectionCommands::kCommands[] = {
+    {cmd::ID_GROUP, &SelectionCommands::Group},
+    {cmd::ID_ADD_TO_GROUP, &SelectionCommands::AddToGroup},
+    {cmd::ID_UNGROUP, &SelectionCommands::Ungroup},
+    {cmd::ID_SELECT_ALL, &SelectionCommands::SelectAll},
+    {cmd::ID_UNSELECT_ALL, &SelectionCommands::UnselectAll},
+    {cmd::ID_SET_CLOSED, &SelectionCommands::ToggleLastSegmentClosed},
+};
+
+std::vector<int> SelectionCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> SelectionCommands::CheckedIds() const { return {cmd::ID_SET_CLOSED}; }
 
@@ -72,25 +78,10 @@ std::optional<bool> SelectionCommands::IsChecked(int commandId) const {
 
 bool SelectionCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
-    switch (commandId) {
-        case cmd::ID_GROUP:
-            return Group();
-        case cmd::ID_UNGROUP:
-            return Ungroup();
-        case cmd::ID_ADD_TO_GROUP:
-            return AddToGroup();
-        case cmd::ID_SELECT_ALL:
-            return SelectAll();
-        case cmd::ID_UNSELECT_ALL:
-            return UnselectAll();
-        case cmd::ID_SET_CLOSED:
-            return ToggleLastSegmentClosed();
-        default:
-            return false;
-    }
+    return RunBound(*this, kCommands, commandId);
 }
 
-bool SelectionCommands::Group() {
+bool SelectionCommands::Group(int) {
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = CommandContext(m_Frame).Movie();
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -117,7 +108,7 @@ bool SelectionCommands::Group() {
     return true;
 }
 
-bool SelectionCommands::Ungroup() {
+bool SelectionCommands::Ungroup(int) {
     CFunDoc* doc = m_Frame.Document();
     CFunMovie* movie = CommandContext(m_Frame).Movie();
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -133,7 +124,7 @@ bool SelectionCommands::Ungroup() {
     return !groups.empty();
 }
 
-bool SelectionCommands::SelectAll() {
+bool SelectionCommands::SelectAll(int) {
     // The select tool of this frame's shapes comes back with nothing else armed.
     m_Frame.Input().ResetSelectionScope();
     ToolState& tools = m_Frame.Commands().tools;
@@ -148,7 +139,7 @@ bool SelectionCommands::SelectAll() {
     return true;
 }
 
-bool SelectionCommands::UnselectAll() { return SelectEveryShape(false); }
+bool SelectionCommands::UnselectAll(int) { return SelectEveryShape(false); }
 
 bool SelectionCommands::SelectEveryShape(bool select) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
@@ -167,7 +158,7 @@ bool SelectionCommands::SelectEveryShape(bool select) {
     return true;
 }
 
-bool SelectionCommands::ToggleLastSegmentClosed() {
+bool SelectionCommands::ToggleLastSegmentClosed(int) {
     // The menu item flips the setting; the properties row's "Is closed" sends the value chosen.
     if (const std::optional<std::string>& value = m_Frame.CommandValue()) {
         if (*value != "0" && *value != "1") return false;

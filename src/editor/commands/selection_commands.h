@@ -27,15 +27,16 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool Group();
-    bool Ungroup();
+    bool Group(int commandId);
+    bool Ungroup(int commandId);
     // The selected shapes below and above a selected group join it in every key frame.
-    bool AddToGroup();
-    bool SelectAll();
-    bool UnselectAll();
-    bool ToggleLastSegmentClosed();
+    bool AddToGroup(int commandId);
+    bool SelectAll(int commandId);
+    bool UnselectAll(int commandId);
+    bool ToggleLastSegmentClosed(int commandId);
     // Selects (deselects) every shape of the current key frame; false when it has none.
     bool SelectEveryShape(bool select);
+    static const CommandBinding<SelectionCommands> kCommands[];
 };
 
 }  // namespace glim::editor

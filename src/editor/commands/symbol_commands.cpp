@@ -48,24 +48,20 @@ CSpriteByFrame* PlaceSymbolAlone(CFunDoc& doc, CFunMovie& movie, CKeyFrame& kf, 
 
 }  // namespace
 
-std::vector<int> SymbolCommands::Ids() const {
-    return {cmd::ID_ADD_MOVIE_CLIP, cmd::ID_ADD_BUTTON, cmd::ID_CONVERT_TO_MOVIE_CLIP, cmd::ID_CONVERT_TO_BUTTON,
-            cmd::ID_ADD_TO_SYMBOL_LIBRARY};
-}
+const CommandBinding<SymbolCommands> SymbolCommands::kCommands[] = {
+    {cmd::ID_ADD_MOVIE_CLIP, &SymbolCommands::AddSymbol},
+    {cmd::ID_ADD_BUTTON, &SymbolCommands::AddSymbol},
+    {cmd::ID_CONVERT_TO_MOVIE_CLIP, &SymbolCommands::Convert},
+    {cmd::ID_CONVERT_TO_BUTTON, &SymbolCommands::Convert},
+    {cmd::ID_ADD_TO_SYMBOL_LIBRARY, &SymbolCommands::AddSelectedToLibrary},
+};
 
-bool SymbolCommands::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_ADD_MOVIE_CLIP:
-        case cmd::ID_ADD_BUTTON:
-            return AddSymbol(commandId == cmd::ID_ADD_BUTTON);
-        case cmd::ID_ADD_TO_SYMBOL_LIBRARY:
-            return AddSelectedToLibrary();
-        default:
-            return Convert(commandId == cmd::ID_CONVERT_TO_BUTTON);
-    }
-}
+std::vector<int> SymbolCommands::Ids() const { return BoundIds(kCommands); }
 
-bool SymbolCommands::AddSymbol(bool button) {
+bool SymbolCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool SymbolCommands::AddSymbol(int commandId) {
+    const bool button = commandId == cmd::ID_ADD_BUTTON;
     m_Frame.PrepareForCommand(1, 1);
     if (MainWindowShell* window = m_Frame.windowShell)
         window->ShowPaletteImage(button ? PaletteButton::Button : PaletteButton::MovieClip,
@@ -137,8 +133,8 @@ CSpriteByFrame* SymbolCommands::InsertLibrarySymbol(CFunMovie& symbolMovie) {
     return placed;
 }
 
-bool SymbolCommands::Convert(bool button) {
-    const int commandId = button ? cmd::ID_CONVERT_TO_BUTTON : cmd::ID_CONVERT_TO_MOVIE_CLIP;
+bool SymbolCommands::Convert(int commandId) {
+    const bool button = commandId == cmd::ID_CONVERT_TO_BUTTON;
     m_Frame.PrepareForCommand(0, 0);
     if (MainWindowShell* window = m_Frame.windowShell)
         window->ShowPaletteImage(button ? PaletteButton::Button : PaletteButton::MovieClip, commandId,
@@ -166,7 +162,7 @@ bool SymbolCommands::Convert(bool button) {
     return true;
 }
 
-bool SymbolCommands::AddSelectedToLibrary() {
+bool SymbolCommands::AddSelectedToLibrary(int) {
     const CommandContext c(m_Frame);
     if (!c.ShapesSelected()) {
         ShowCommandMessage(kFirstSelect);

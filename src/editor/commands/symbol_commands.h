@@ -40,9 +40,10 @@ public:
     bool OfferSymbolLibraryEntry(CFunMovie& symbolMovie);
 
 private:
-    bool AddSymbol(bool button);
-    bool Convert(bool button);
-    bool AddSelectedToLibrary();
+    bool AddSymbol(int commandId);
+    bool Convert(int commandId);
+    bool AddSelectedToLibrary(int commandId);
+    static const CommandBinding<SymbolCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -51,36 +51,51 @@ int DefaultToolFor(int editTarget, int scope) {
     return kDefaultTools[editTarget][scope];
 }
 
+const CommandBinding<ToolCommands> ToolCommands::kCommands[] = {
+    {cmd::ID_NUMERIC, &ToolCommands::ToggleNumeric},
+    {cmd::ID_CLOSE_NUMERIC, &ToolCommands::CloseNumeric},
+    {cmd::ID_CLOSE_COLOUR_WINDOW, &ToolCommands::CloseColourWindow},
+};
+
+// The armed tools' ids are the rows of their own table, each run by ArmTool.
 std::vector<int> ToolCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_NUMERIC, cmd::ID_CLOSE_NUMERIC, cmd::ID_CLOSE_COLOUR_WINDOW};
+    std::vector<int> ids = BoundIds(kCommands);
     for (const ArmedTool& t : kArmedTools) ids.push_back(t.id);
     return ids;
 }
 
 bool ToolCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_NUMERIC) {
-        m_Frame.PrepareForCommand(1, 1);
-        // The command opens the window, and closes it when it is open.
-        if (numericOpen) {
-            numericOpen = false;
-            if (m_Frame.windowShell) m_Frame.windowShell->CloseNumericTransform();
-            return true;
-        }
-        numericOpen = true;
-        if (m_Frame.windowShell) m_Frame.windowShell->OpenNumericTransform();
-        return true;
-    }
-    if (commandId == cmd::ID_CLOSE_COLOUR_WINDOW) {
-        if (!m_Frame.m_bColorWndOpen) return false;
-        m_Frame.EndPendingEditMode();
-        return true;
-    }
-    if (commandId == cmd::ID_CLOSE_NUMERIC) {
-        if (!numericOpen) return false;
+    if (FindArmed(commandId)) return ArmTool(commandId);
+    return RunBound(*this, kCommands, commandId);
+}
+
+bool ToolCommands::ToggleNumeric(int) {
+    m_Frame.PrepareForCommand(1, 1);
+    // The command opens the window, and closes it when it is open.
+    if (numericOpen) {
         numericOpen = false;
         if (m_Frame.windowShell) m_Frame.windowShell->CloseNumericTransform();
         return true;
     }
+    numericOpen = true;
+    if (m_Frame.windowShell) m_Frame.windowShell->OpenNumericTransform();
+    return true;
+}
+
+bool ToolCommands::CloseColourWindow(int) {
+    if (!m_Frame.m_bColorWndOpen) return false;
+    m_Frame.EndPendingEditMode();
+    return true;
+}
+
+bool ToolCommands::CloseNumeric(int) {
+    if (!numericOpen) return false;
+    numericOpen = false;
+    if (m_Frame.windowShell) m_Frame.windowShell->CloseNumericTransform();
+    return true;
+}
+
+bool ToolCommands::ArmTool(int commandId) {
     const ArmedTool* t = FindArmed(commandId);
     if (!t) return false;
     m_Frame.PrepareForCommand(1, 1);

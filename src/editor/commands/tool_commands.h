@@ -50,6 +50,14 @@ public:
     void SelectDefaultTool();
 
     bool numericOpen = false;
+
+private:
+    bool ToggleNumeric(int commandId);
+    bool CloseNumeric(int commandId);
+    bool CloseColourWindow(int commandId);
+    // Arms the tool of one of the armed tools' rows.
+    bool ArmTool(int commandId);
+    static const CommandBinding<ToolCommands> kCommands[];
 };
 
 // The select tool of an edit target (0 shapes, 1 points, 2 joints) and a frame scope; 0 for an

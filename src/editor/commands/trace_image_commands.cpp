@@ -20,25 +20,31 @@ std::optional<bool> TraceImageCommands::IsChecked(int commandId) const {
     return doc && TraceImageCommandState(*doc, commandId).checked;
 }
 
-std::vector<int> TraceImageCommands::Ids() const {
-    return {ID_DISPLAY_TRACE_IMAGE, ID_CLEAR_TRACE_IMAGE, ID_AUTO_TRACE_IMAGE};
-}
+const CommandBinding<TraceImageCommands> TraceImageCommands::kCommands[] = {
+    {ID_DISPLAY_TRACE_IMAGE, &TraceImageCommands::Display},
+    {ID_CLEAR_TRACE_IMAGE, &TraceImageCommands::Clear},
+    {ID_AUTO_TRACE_IMAGE, &TraceImageCommands::AutoTrace},
+};
+
+std::vector<int> TraceImageCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> TraceImageCommands::CheckedIds() const { return Ids(); }
 
 bool TraceImageCommands::Execute(int commandId) {
-    CFunDoc* doc = m_Frame.Document();
-    if (!doc || !IsTraceImageCommand(commandId)) return false;
-    switch (commandId) {
-        case ID_DISPLAY_TRACE_IMAGE:
-            return DisplayTraceImage(*doc);
-        case ID_CLEAR_TRACE_IMAGE:
-            ClearTraceImage(*doc);
-            return true;
-        default:
-            AutoTraceImage(*doc);
-            return true;
-    }
+    if (!m_Frame.Document()) return false;
+    return RunBound(*this, kCommands, commandId);
+}
+
+bool TraceImageCommands::Display(int) { return DisplayTraceImage(*m_Frame.Document()); }
+
+bool TraceImageCommands::Clear(int) {
+    ClearTraceImage(*m_Frame.Document());
+    return true;
+}
+
+bool TraceImageCommands::AutoTrace(int) {
+    AutoTraceImage(*m_Frame.Document());
+    return true;
 }
 
 }  // namespace glim::editor

@@ -13,6 +13,12 @@ public:
     std::vector<int> CheckedIds() const override;
     std::optional<bool> IsChecked(int commandId) const override;
     bool Execute(int commandId) override;
+
+private:
+    bool Display(int commandId);
+    bool Clear(int commandId);
+    bool AutoTrace(int commandId);
+    static const CommandBinding<TraceImageCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -64,14 +64,20 @@ void TrackerCommands::UpdateTransformButton(int commandId) {
         m_Frame.windowShell->ShowTransformButton(m_Frame.m_bBusy, TransformImage(commandId), commandId);
 }
 
-std::vector<int> TrackerCommands::Ids() const {
-    return {cmd::ID_SLANT,       cmd::ID_RESIZE_SCALE, cmd::ID_SQUISH,
-            cmd::ID_PERSPECTIVE, cmd::ID_ROTATE,       cmd::ID_RESET_ROTATE_CENTER};
-}
+const CommandBinding<TrackerCommands> TrackerCommands::kCommands[] = {
+    {cmd::ID_SLANT, &TrackerCommands::ArmTracker},  {cmd::ID_RESIZE_SCALE, &TrackerCommands::ArmTracker},
+    {cmd::ID_SQUISH, &TrackerCommands::ArmTracker}, {cmd::ID_PERSPECTIVE, &TrackerCommands::ArmTracker},
+    {cmd::ID_ROTATE, &TrackerCommands::ArmTracker}, {cmd::ID_RESET_ROTATE_CENTER, &TrackerCommands::ResetRotateCentre},
+};
+
+std::vector<int> TrackerCommands::Ids() const { return BoundIds(kCommands); }
 
 bool TrackerCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
-    if (commandId != cmd::ID_RESET_ROTATE_CENTER) return ArmTracker(commandId);
+    return RunBound(*this, kCommands, commandId);
+}
+
+bool TrackerCommands::ResetRotateCentre(int) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf) return false;
     kf->SetShapesPivot({-1.0f, -1.0f});

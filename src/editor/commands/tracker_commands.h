@@ -48,6 +48,8 @@ public:
 
 private:
     bool ArmTracker(int commandId);
+    bool ResetRotateCentre(int commandId);
+    static const CommandBinding<TrackerCommands> kCommands[];
 };
 
 }  // namespace glim::editor

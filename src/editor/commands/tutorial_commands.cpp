@@ -12,7 +12,12 @@ namespace glim::editor {
 
 TutorialCommands::~TutorialCommands() = default;
 
-std::vector<int> TutorialCommands::Ids() const { return {cmd::ID_HELP_INTERACTIVE_TUTORIAL, cmd::ID_CLOSE_TUTORIAL}; }
+const CommandBinding<TutorialCommands> TutorialCommands::kCommands[] = {
+    {cmd::ID_HELP_INTERACTIVE_TUTORIAL, &TutorialCommands::Toggle},
+    {cmd::ID_CLOSE_TUTORIAL, &TutorialCommands::Close},
+};
+
+std::vector<int> TutorialCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> TutorialCommands::CheckedIds() const { return {cmd::ID_HELP_INTERACTIVE_TUTORIAL}; }
 
@@ -27,9 +32,11 @@ std::optional<bool> TutorialCommands::IsChecked(int commandId) const {
     return m_bShowTutorial;
 }
 
-bool TutorialCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_CLOSE_TUTORIAL) return CloseTutorial();
-    if (commandId != cmd::ID_HELP_INTERACTIVE_TUTORIAL) return false;
+bool TutorialCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool TutorialCommands::Close(int) { return CloseTutorial(); }
+
+bool TutorialCommands::Toggle(int) {
     const CommandContext c(m_Frame);
     if (c.Playing() || c.Busy() || c.SymbolState()) return false;
     m_Frame.PrepareForCommand(0, 0);

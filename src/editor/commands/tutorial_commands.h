@@ -50,6 +50,9 @@ private:
     bool m_bShowTutorial = false;
     // The pane windows open when the tutorial opened, kept apart from a preview's.
     PreviewController::PaneMemory m_Panes{};
+    bool Toggle(int commandId);
+    bool Close(int commandId);
+    static const CommandBinding<TutorialCommands> kCommands[];
 };
 
 }  // namespace glim::editor

@@ -31,11 +31,14 @@ int PointSizeOfCommand(int commandId) {
                : 0;
 }
 
-std::vector<int> ViewOptionCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_HIDE_SELECTION, cmd::ID_MARK_MOVING, cmd::ID_ZOOM_BOX};
-    for (int id = cmd::ID_SELECTION_AREA_SMALL; id <= cmd::ID_SELECTION_AREA_BIG; ++id) ids.push_back(id);
-    return ids;
-}
+const CommandBinding<ViewOptionCommands> ViewOptionCommands::kCommands[] = {
+    {cmd::ID_HIDE_SELECTION, &ViewOptionCommands::HideSelection},
+    {cmd::ID_MARK_MOVING, &ViewOptionCommands::MarkMoving},
+    {cmd::ID_ZOOM_BOX, &ViewOptionCommands::ZoomToFactor},
+    BindRun(cmd::ID_SELECTION_AREA_SMALL, cmd::ID_SELECTION_AREA_BIG, &ViewOptionCommands::SetPointSize),
+};
+
+std::vector<int> ViewOptionCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> ViewOptionCommands::CheckedIds() const {
     std::vector<int> ids{cmd::ID_HIDE_SELECTION};
@@ -49,36 +52,36 @@ std::optional<bool> ViewOptionCommands::IsChecked(int commandId) const {
     return std::nullopt;
 }
 
-bool ViewOptionCommands::Execute(int commandId) {
-    if (const int size = PointSizeOfCommand(commandId)) {
-        m_Frame.Edit().handleSize = size;
-        m_Frame.InvalidateView();
-        return true;
-    }
-    if (commandId == cmd::ID_HIDE_SELECTION) {
-        m_Frame.Selection().m_bHideSelection = !m_Frame.Selection().m_bHideSelection;
-        if (m_Frame.windowShell)
-            m_Frame.windowShell->SetMenuText(cmd::ID_HIDE_SELECTION,
-                                             m_Frame.Selection().m_bHideSelection ? kShowPointsText : kHidePointsText);
-        m_Frame.InvalidateView();
-        return true;
-    }
-    if (commandId == cmd::ID_ZOOM_BOX) return ZoomToFactor();
-    if (commandId == cmd::ID_MARK_MOVING) {
-        m_Frame.PrepareForCommand(1, 1);
-        CFunMovie* movie = CommandContext(m_Frame).Movie();
-        CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
-        if (!movie || !kf) return false;
-        movie->ClearShapeParentMarks();
-        for (int i = 0; i < kf->GetShapeCount(); ++i)
-            if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
-                s->GetShapeParent()->m_bMark = 1;
-        return true;
-    }
-    return false;
+bool ViewOptionCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool ViewOptionCommands::SetPointSize(int commandId) {
+    m_Frame.Edit().handleSize = PointSizeOfCommand(commandId);
+    m_Frame.InvalidateView();
+    return true;
 }
 
-bool ViewOptionCommands::ZoomToFactor() {
+bool ViewOptionCommands::HideSelection(int) {
+    m_Frame.Selection().m_bHideSelection = !m_Frame.Selection().m_bHideSelection;
+    if (m_Frame.windowShell)
+        m_Frame.windowShell->SetMenuText(cmd::ID_HIDE_SELECTION,
+                                         m_Frame.Selection().m_bHideSelection ? kShowPointsText : kHidePointsText);
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool ViewOptionCommands::MarkMoving(int) {
+    m_Frame.PrepareForCommand(1, 1);
+    CFunMovie* movie = CommandContext(m_Frame).Movie();
+    CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    if (!movie || !kf) return false;
+    movie->ClearShapeParentMarks();
+    for (int i = 0; i < kf->GetShapeCount(); ++i)
+        if (ShapeByFrame* s = kf->GetShape(i); s && s->IsSelected() && s->GetShapeParent())
+            s->GetShapeParent()->m_bMark = 1;
+    return true;
+}
+
+bool ViewOptionCommands::ZoomToFactor(int) {
     const std::optional<std::string>& value = m_Frame.CommandValue();
     float factor = 0.0f;
     if (!value) return false;

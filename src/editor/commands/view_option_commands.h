@@ -22,7 +22,11 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool ZoomToFactor();
+    bool SetPointSize(int commandId);
+    bool HideSelection(int commandId);
+    bool MarkMoving(int commandId);
+    bool ZoomToFactor(int commandId);
+    static const CommandBinding<ViewOptionCommands> kCommands[];
 };
 
 // The point selection area of a Points/Selection Area command (2 small, 3 medium, 4 big); 0 for

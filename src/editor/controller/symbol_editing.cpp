@@ -93,13 +93,21 @@ void CopyBufferShift(const CFunMovie* left, const CFunMovie* entered, int& dx, i
     dy = sign * kStageCentreY;
 }
 
-std::vector<int> SymbolEditing::Ids() const {
-    // The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
-    return {cmd::ID_EXIT_CLIP,          cmd::ID_EXIT_BUTTON_STATES, cmd::ID_BUTTON_STATE_UP,
-            cmd::ID_BUTTON_STATE_OVER,  cmd::ID_BUTTON_STATE_DOWN,  cmd::ID_EDIT_CLIP,
-            cmd::ID_EDIT_BUTTON_STATES, cmd::ID_EDIT_CLIP_FRAMES,   cmd::ID_VIEW_PARENT_MOVIE,
-            cmd::ID_REPOSITION_STAGE};
-}
+// The bars' Go to and state buttons stay on; their handlers do nothing while a preview plays.
+const CommandBinding<SymbolEditing> SymbolEditing::kCommands[] = {
+    {cmd::ID_EXIT_CLIP, &SymbolEditing::ExitSymbol},
+    {cmd::ID_EXIT_BUTTON_STATES, &SymbolEditing::ExitSymbol},
+    {cmd::ID_BUTTON_STATE_UP, &SymbolEditing::ShowStateOfCommand},
+    {cmd::ID_BUTTON_STATE_OVER, &SymbolEditing::ShowStateOfCommand},
+    {cmd::ID_BUTTON_STATE_DOWN, &SymbolEditing::ShowStateOfCommand},
+    {cmd::ID_EDIT_CLIP, &SymbolEditing::EditClip},
+    {cmd::ID_EDIT_BUTTON_STATES, &SymbolEditing::EditButton},
+    {cmd::ID_EDIT_CLIP_FRAMES, &SymbolEditing::EditClipFrames},
+    {cmd::ID_VIEW_PARENT_MOVIE, &SymbolEditing::ToggleParentMovie},
+    {cmd::ID_REPOSITION_STAGE, &SymbolEditing::RepositionStage},
+};
+
+std::vector<int> SymbolEditing::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> SymbolEditing::CheckedIds() const { return {cmd::ID_VIEW_PARENT_MOVIE}; }
 
@@ -135,53 +143,54 @@ CShapeParent* SymbolEditing::FindSymbolOf(const CFunMovieHolder& target) const {
     return nullptr;
 }
 
-bool SymbolEditing::Execute(int commandId) {
+bool SymbolEditing::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool SymbolEditing::ExitSymbol(int commandId) {
     CFunDoc& doc = *m_Frame.Document();
     CFunMovieHolder* current = doc.PeekCurrentMovieHolder();
-    switch (commandId) {
-        case cmd::ID_EXIT_CLIP:
-        case cmd::ID_EXIT_BUTTON_STATES: {
-            CFunMovieHolder* target = current ? current->GetParent() : nullptr;
-            if (!target) target = doc.GetMainMovieHolder();
-            if (!target || target == current) return false;
-            return commandId == cmd::ID_EXIT_CLIP ? ExitMovieClipFrames(*target, -1) : ExitButtonStates(*target, -1);
-        }
-        case cmd::ID_EDIT_CLIP: {
-            CShapeParent* clip = LastSelectedSymbol(false);
-            return clip && EnterMovieClipFrames(*clip, -1);
-        }
-        case cmd::ID_EDIT_BUTTON_STATES: {
-            CShapeParent* button = LastSelectedSymbol(true);
-            if (!button || !EditButtonStates(*button, 0)) return false;
-            if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(cmd::ID_BUTTON_SUGGESTIONS);
-            return true;
-        }
-        case cmd::ID_EDIT_CLIP_FRAMES:
-            platform::GetHost().PostCommand(cmd::ID_EDIT_CLIP);
-            if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(cmd::ID_CLIP_SUGGESTIONS);
-            return true;
-        case cmd::ID_VIEW_PARENT_MOVIE:
-            showParent = !showParent;
-            m_Frame.InvalidateView();
-            return true;
-        case cmd::ID_REPOSITION_STAGE: {
-            m_Frame.PrepareForCommand(1, 1);
-            ToolState& tools = m_Frame.Commands().tools;
-            tools.currentTool = cmd::ID_REPOSITION_STAGE;
-            tools.currentTracker = 0;
-            tools.cursor = kSizeAllCursor;
-            doc.SetModifiedFlag(true);
-            doc.RecordUserAction("Drag movie frame");
-            return true;
-        }
-        case cmd::ID_BUTTON_STATE_UP:
-        case cmd::ID_BUTTON_STATE_OVER:
-        case cmd::ID_BUTTON_STATE_DOWN:
-            return ShowButtonState(commandId - cmd::ID_BUTTON_STATE_UP);
-        default:
-            return false;
-    }
+    CFunMovieHolder* target = current ? current->GetParent() : nullptr;
+    if (!target) target = doc.GetMainMovieHolder();
+    if (!target || target == current) return false;
+    return commandId == cmd::ID_EXIT_CLIP ? ExitMovieClipFrames(*target, -1) : ExitButtonStates(*target, -1);
 }
+
+bool SymbolEditing::EditClip(int) {
+    CShapeParent* clip = LastSelectedSymbol(false);
+    return clip && EnterMovieClipFrames(*clip, -1);
+}
+
+bool SymbolEditing::EditButton(int) {
+    CShapeParent* button = LastSelectedSymbol(true);
+    if (!button || !EditButtonStates(*button, 0)) return false;
+    if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(cmd::ID_BUTTON_SUGGESTIONS);
+    return true;
+}
+
+bool SymbolEditing::EditClipFrames(int) {
+    platform::GetHost().PostCommand(cmd::ID_EDIT_CLIP);
+    if (!m_Frame.App().m_bDontAskSuggestions) platform::GetHost().PostCommand(cmd::ID_CLIP_SUGGESTIONS);
+    return true;
+}
+
+bool SymbolEditing::ToggleParentMovie(int) {
+    showParent = !showParent;
+    m_Frame.InvalidateView();
+    return true;
+}
+
+bool SymbolEditing::RepositionStage(int) {
+    m_Frame.PrepareForCommand(1, 1);
+    ToolState& tools = m_Frame.Commands().tools;
+    tools.currentTool = cmd::ID_REPOSITION_STAGE;
+    tools.currentTracker = 0;
+    tools.cursor = kSizeAllCursor;
+    CFunDoc& doc = *m_Frame.Document();
+    doc.SetModifiedFlag(true);
+    doc.RecordUserAction("Drag movie frame");
+    return true;
+}
+
+bool SymbolEditing::ShowStateOfCommand(int commandId) { return ShowButtonState(commandId - cmd::ID_BUTTON_STATE_UP); }
 
 bool SymbolEditing::ShowButtonState(int state) {
     static constexpr const char* kEntering[] = {"Entering up state", "Entering over state", "Entering down state"};

@@ -91,6 +91,15 @@ private:
     CShapeParent* LastSelectedSymbol(bool buttonsOnly) const;
     CShapeParent* FindSymbolOf(const CFunMovieHolder& target) const;
 
+    bool ExitSymbol(int commandId);
+    bool EditClip(int commandId);
+    bool EditButton(int commandId);
+    bool EditClipFrames(int commandId);
+    bool ToggleParentMovie(int commandId);
+    bool RepositionStage(int commandId);
+    bool ShowStateOfCommand(int commandId);
+    static const CommandBinding<SymbolEditing> kCommands[];
+
     std::unique_ptr<CShapeSprite> m_pLibrarySymbol;
 };
 

@@ -22,9 +22,27 @@ void Post(int id) { platform::GetHost().PostCommand(id); }
 
 }  // namespace
 
-std::vector<int> WizardLauncher::Ids() const {
-    // The bar's step buttons stay enabled; their handlers check the state.
-    return {cmd::ID_WIZARD_CHOICE, cmd::ID_WIZARD_STEP_RUN, cmd::ID_WIZARD_STEP_EDIT, cmd::ID_WIZARD_STEP_PUBLISH};
+// The bar's step buttons stay enabled; their handlers check the state.
+const CommandBinding<WizardLauncher> WizardLauncher::kCommands[] = {
+    {cmd::ID_WIZARD_CHOICE, &WizardLauncher::Choose},
+    {cmd::ID_WIZARD_STEP_RUN, &WizardLauncher::RunStep1},
+    {cmd::ID_WIZARD_STEP_EDIT, &WizardLauncher::RunStep2},
+    {cmd::ID_WIZARD_STEP_PUBLISH, &WizardLauncher::RunStep3},
+};
+
+std::vector<int> WizardLauncher::Ids() const { return BoundIds(kCommands); }
+
+bool WizardLauncher::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool WizardLauncher::Choose(int commandId) {
+    const int selected = m_Frame.windowShell ? m_Frame.windowShell->WizardSelection() : 0;
+    choice = selected >= kNoWizard && selected <= kSlideShowWizard ? selected : kNoWizard;
+    if (choice != kNoWizard) return RunStep1(commandId);
+    if (wizardsBar) {
+        step = 0;
+        if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
+    }
+    return true;
 }
 
 bool WizardLauncher::StepGuard() const {
@@ -39,29 +57,6 @@ void WizardLauncher::ResetWizardStep() {
     platform::GetHost().RefreshPanes(platform::REFRESH_TOOLBARS);
 }
 
-bool WizardLauncher::Execute(int commandId) {
-    switch (commandId) {
-        case cmd::ID_WIZARD_CHOICE: {
-            const int selected = m_Frame.windowShell ? m_Frame.windowShell->WizardSelection() : 0;
-            choice = selected >= kNoWizard && selected <= kSlideShowWizard ? selected : kNoWizard;
-            if (choice != kNoWizard) return RunStep1();
-            if (wizardsBar) {
-                step = 0;
-                if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
-            }
-            return true;
-        }
-        case cmd::ID_WIZARD_STEP_RUN:
-            return RunStep1();
-        case cmd::ID_WIZARD_STEP_EDIT:
-            return RunStep2();
-        case cmd::ID_WIZARD_STEP_PUBLISH:
-            return RunStep3();
-        default:
-            return false;
-    }
-}
-
 void WizardLauncher::ApplyMovieValues(const MovieFrameValues& v) {
     CFunDoc& doc = *m_Frame.Document();
     doc.m_Settings.m_nMovieWidth = v.width;
@@ -74,7 +69,7 @@ void WizardLauncher::ApplyMovieValues(const MovieFrameValues& v) {
     m_Frame.InvalidateView();
 }
 
-bool WizardLauncher::RunStep1() {
+bool WizardLauncher::RunStep1(int) {
     if (!StepGuard()) return false;
     step = 1;
     if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();
@@ -118,7 +113,7 @@ bool WizardLauncher::RunStep1() {
     }
 }
 
-bool WizardLauncher::RunStep2() {
+bool WizardLauncher::RunStep2(int) {
     if (!StepGuard()) return false;
     step = 2;
     if (m_Frame.windowShell) m_Frame.windowShell->ShowEditingBars();
@@ -130,7 +125,7 @@ bool WizardLauncher::RunStep2() {
     return true;
 }
 
-bool WizardLauncher::RunStep3() {
+bool WizardLauncher::RunStep3(int) {
     if (!StepGuard()) return false;
     step = 3;
     if (m_Frame.windowShell) m_Frame.windowShell->ShowWizardTitle();

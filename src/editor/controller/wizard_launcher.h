@@ -58,11 +58,13 @@ public:
     void ResetWizardStep();
 
 private:
-    bool RunStep1();
-    bool RunStep2();
-    bool RunStep3();
+    bool Choose(int commandId);
+    bool RunStep1(int commandId);
+    bool RunStep2(int commandId);
+    bool RunStep3(int commandId);
     bool StepGuard() const;
     void ApplyMovieValues(const MovieFrameValues& values);
+    static const CommandBinding<WizardLauncher> kCommands[];
 };
 
 }  // namespace glim::editor

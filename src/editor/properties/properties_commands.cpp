@@ -46,7 +46,12 @@ props::PropertyState PropertiesCommands::GatherState() const {
     return props::GatherKeyFrame(m_Frame.CurrentKeyFrame(), context, m_Frame.Document());
 }
 
-std::vector<int> PropertiesCommands::Ids() const { return {cmd::ID_VIEW_PROPERTIES, cmd::ID_CLOSE_PROPERTIES}; }
+const CommandBinding<PropertiesCommands> PropertiesCommands::kCommands[] = {
+    {cmd::ID_VIEW_PROPERTIES, &PropertiesCommands::Toggle},
+    {cmd::ID_CLOSE_PROPERTIES, &PropertiesCommands::Close},
+};
+
+std::vector<int> PropertiesCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> PropertiesCommands::CheckedIds() const { return {cmd::ID_VIEW_PROPERTIES}; }
 
@@ -55,11 +60,14 @@ std::optional<bool> PropertiesCommands::IsChecked(int commandId) const {
     return std::nullopt;
 }
 
-bool PropertiesCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_CLOSE_PROPERTIES) {
-        m_Manager.Close();
-        return true;
-    }
+bool PropertiesCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool PropertiesCommands::Close(int) {
+    m_Manager.Close();
+    return true;
+}
+
+bool PropertiesCommands::Toggle(int) {
     m_Frame.PrepareForCommand(0, 0);
     m_Manager.Toggle();
     return true;

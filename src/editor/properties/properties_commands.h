@@ -23,6 +23,9 @@ public:
     props::PanelContext Context() const;
 
 private:
+    bool Toggle(int commandId);
+    bool Close(int commandId);
+    static const CommandBinding<PropertiesCommands> kCommands[];
     props::PropertiesManager m_Manager;
 };
 

@@ -123,6 +123,34 @@ protected:
 
 // The percentage is the decimal number its text starts with, read the same in every locale;
 // a text without one is 0 %. Only X and Y are refused.
+// A binding table with a numbered run: its ids are the single ids and the whole run in the
+// table's order, and each id reaches its member with the id itself; ids beside the run do not.
+struct BoundGroup {
+    std::vector<int> ran;
+    bool One(int id) {
+        ran.push_back(-id);
+        return true;
+    }
+    bool Run(int id) {
+        ran.push_back(id);
+        return true;
+    }
+    static const CommandBinding<BoundGroup> kCommands[];
+};
+const CommandBinding<BoundGroup> BoundGroup::kCommands[] = {
+    {7, &BoundGroup::One},
+    BindRun(20, 23, &BoundGroup::Run),
+    {5, &BoundGroup::One},
+};
+
+TEST(CommandBindingTest, ARunBindsEveryIdFromItsFirstToItsLastToOneMember) {
+    EXPECT_EQ(BoundIds(BoundGroup::kCommands), (std::vector<int>{7, 20, 21, 22, 23, 5}));
+    BoundGroup group;
+    for (int id : {7, 20, 22, 23, 5}) EXPECT_TRUE(RunBound(group, BoundGroup::kCommands, id)) << id;
+    for (int id : {19, 24, 6, 0}) EXPECT_FALSE(RunBound(group, BoundGroup::kCommands, id)) << id;
+    EXPECT_EQ(group.ran, (std::vector<int>{-7, 20, 22, 23, -5}));
+}
+
 TEST(ScaleTranslateInputTest, ThePercentageIsTheNumberItsTextStartsWithAndOnlyTheOffsetsAreRefused) {
     struct Row {
         ScaleTranslateInput in;

@@ -27,16 +27,17 @@ CTextField* SelectedFieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-std::vector<int> ChooserCommands::Ids() const {
-    // Posted by the property rows, which are shown only when they apply.
-    return {cmd::ID_EASE_IN_OUT, cmd::ID_EMBED_CHARACTERS};
-}
+// Posted by the property rows, which are shown only when they apply.
+const CommandBinding<ChooserCommands> ChooserCommands::kCommands[] = {
+    {cmd::ID_EASE_IN_OUT, &ChooserCommands::EaseInOut},
+    {cmd::ID_EMBED_CHARACTERS, &ChooserCommands::EmbedCharacters},
+};
 
-bool ChooserCommands::Execute(int commandId) {
-    return commandId == cmd::ID_EASE_IN_OUT ? EaseInOut() : EmbedCharacters();
-}
+std::vector<int> ChooserCommands::Ids() const { return BoundIds(kCommands); }
 
-bool ChooserCommands::EaseInOut() {
+bool ChooserCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool ChooserCommands::EaseInOut(int) {
     m_Frame.PrepareForCommand(1, 1);
     const CommandContext c(m_Frame);
     CKeyFrame* kf = c.KeyFrame();
@@ -60,7 +61,7 @@ bool ChooserCommands::EaseInOut() {
     return done;
 }
 
-bool ChooserCommands::EmbedCharacters() {
+bool ChooserCommands::EmbedCharacters(int) {
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf || !m_Frame.drawingChoosers) return false;

@@ -15,8 +15,9 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool EaseInOut();
-    bool EmbedCharacters();
+    bool EaseInOut(int commandId);
+    bool EmbedCharacters(int commandId);
+    static const CommandBinding<ChooserCommands> kCommands[];
 };
 
 }  // namespace glim::editor

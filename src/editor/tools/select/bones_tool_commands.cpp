@@ -107,12 +107,17 @@ int AddHumanSkeleton(CFunMovie& movie, CFunDoc& doc, CKeyFrame& kf, const ShapeB
     return static_cast<int>(bones.size());
 }
 
-std::vector<int> BonesToolCommands::Ids() const {
-    return {cmd::ID_SHARE_JOINTS, cmd::ID_UNJOIN_JOINTS, cmd::ID_HUMAN_SKELETON};
-}
+const CommandBinding<BonesToolCommands> BonesToolCommands::kCommands[] = {
+    {cmd::ID_SHARE_JOINTS, &BonesToolCommands::Joints},
+    {cmd::ID_UNJOIN_JOINTS, &BonesToolCommands::Joints},
+    {cmd::ID_HUMAN_SKELETON, &BonesToolCommands::HumanSkeleton},
+};
 
-bool BonesToolCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_HUMAN_SKELETON) return HumanSkeleton();
+std::vector<int> BonesToolCommands::Ids() const { return BoundIds(kCommands); }
+
+bool BonesToolCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
+
+bool BonesToolCommands::Joints(int commandId) {
     m_Frame.PrepareForCommand(1, 0);
     m_Frame.m_bRefreshHandles = true;
     m_Frame.m_bHandlesShown = false;
@@ -133,7 +138,7 @@ bool BonesToolCommands::Execute(int commandId) {
     return true;
 }
 
-bool BonesToolCommands::HumanSkeleton() {
+bool BonesToolCommands::HumanSkeleton(int) {
     m_Frame.PrepareForCommand(1, 1);
     ToolState& tools = m_Frame.Commands().tools;
     tools.currentTracker = 0;

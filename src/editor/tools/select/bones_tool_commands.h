@@ -25,7 +25,10 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool HumanSkeleton();
+    // Share Joints arms its tool; Unjoin Joints takes the shared joints apart.
+    bool Joints(int commandId);
+    bool HumanSkeleton(int commandId);
+    static const CommandBinding<BonesToolCommands> kCommands[];
 };
 
 // Adds the basic human skeleton to the key frame as three bones shapes (arms, head and spine,

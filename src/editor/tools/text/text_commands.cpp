@@ -35,9 +35,13 @@ CTextField* FieldOf(ShapeByFrame* s) {
 
 }  // namespace
 
-std::vector<int> TextJobCommands::Ids() const {
-    return {cmd::ID_FIELD_FONT, cmd::ID_LABEL_FONT, cmd::ID_LIST_FONT, cmd::ID_CAPTION_FONT, cmd::ID_CENTERED_TEXT};
-}
+const CommandBinding<TextJobCommands> TextJobCommands::kCommands[] = {
+    {cmd::ID_FIELD_FONT, &TextJobCommands::FieldFont},       {cmd::ID_LABEL_FONT, &TextJobCommands::ComponentFont},
+    {cmd::ID_LIST_FONT, &TextJobCommands::ComponentFont},    {cmd::ID_CAPTION_FONT, &TextJobCommands::ComponentFont},
+    {cmd::ID_CENTERED_TEXT, &TextJobCommands::CenteredText},
+};
+
+std::vector<int> TextJobCommands::Ids() const { return BoundIds(kCommands); }
 
 std::vector<int> TextJobCommands::CheckedIds() const { return {cmd::ID_CENTERED_TEXT}; }
 
@@ -46,12 +50,9 @@ std::optional<bool> TextJobCommands::IsChecked(int commandId) const {
     return m_Frame.Input().CurrentTool() == cmd::ID_ADD_TEXT;
 }
 
-bool TextJobCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_FIELD_FONT) return FieldFont();
-    return commandId == cmd::ID_CENTERED_TEXT ? CenteredText() : ComponentFont(commandId);
-}
+bool TextJobCommands::Execute(int commandId) { return RunBound(*this, kCommands, commandId); }
 
-bool TextJobCommands::FieldFont() {
+bool TextJobCommands::FieldFont(int) {
     CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
     if (!kf) return false;
     CTextField* first = nullptr;
@@ -122,7 +123,7 @@ bool TextJobCommands::ComponentFont(int commandId) {
     return true;
 }
 
-bool TextJobCommands::CenteredText() {
+bool TextJobCommands::CenteredText(int) {
     // The palette and the tool as for Add Text; the text is asked for at once.
     m_Frame.PrepareForCommand(1, 1);
     if (MainWindowShell* window = m_Frame.windowShell)

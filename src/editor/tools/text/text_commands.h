@@ -19,9 +19,10 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    bool FieldFont();
+    bool FieldFont(int commandId);
     bool ComponentFont(int commandId);
-    bool CenteredText();
+    bool CenteredText(int commandId);
+    static const CommandBinding<TextJobCommands> kCommands[];
 };
 
 }  // namespace glim::editor
