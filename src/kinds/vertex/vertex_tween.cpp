@@ -132,13 +132,7 @@ bool CTweenShapeWV::IsVertexCurved(int i) const {
 }
 
 int CTweenShapeWV::GetEdgeCount() const {
-    if (m_bVerticesPending) {
-        // One edge per vertex, and one more for each curve.
-        int edges = m_nVertexCount;
-        for (int i = 0; i < m_nVertexCount; ++i)
-            if (const CVertexParent* vp = m_pShapeParent->GetVertexParent(i); vp && vp->IsSpline()) ++edges;
-        return edges;
-    }
+    if (m_bVerticesPending) return m_nPendingEdges;
     return static_cast<int>(m_TweenVertices.size() + m_TweenVertices.CurveCount());
 }
 
@@ -171,7 +165,7 @@ void CTweenShapeWV::Build() {
     // order and which does not turn about a point, answers its ends and its change straight from
     // the states; its in-between vertices are made when something asks for them.
     m_bPolar = 0;
-    if (m_bVerticesOnDemand && !TurnsAboutPivot() && EndsByIndex()) {
+    if (m_bVerticesOnDemand && !TurnsAboutPivot() && EndsByIndex(m_nPendingEdges)) {
         m_bVerticesPending = true;
         return;
     }
@@ -223,9 +217,13 @@ bool CTweenShapeWV::TurnsAboutPivot() const {
     return hasPoint && m_nSteps > 0 && m_fX0 == m_fX1 && m_fY0 == m_fY1;
 }
 
-bool CTweenShapeWV::EndsByIndex() const {
+bool CTweenShapeWV::EndsByIndex(int& edges) const {
     const int n = m_nVertexCount;
     if (n <= 0 || !m_pShapeParent) return false;
+    // One edge per vertex, and one more for each curve.
+    edges = n;
+    for (int i = 0; i < n; ++i)
+        if (const CVertexParent* vp = m_pShapeParent->GetVertexParent(i); vp && vp->IsSpline()) ++edges;
     for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
         const VertexOutline* outline = s ? s->Outline() : nullptr;
         if (!outline || outline->GetVertexCount() != n) return false;

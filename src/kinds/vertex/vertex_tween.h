@@ -148,8 +148,9 @@ protected:
     }
     // Whether SetUpPolar turns the vertices about the shape's pivot.
     bool TurnsAboutPivot() const;
-    // Whether both states hold a vertex for every vertex parent, in order (none is placed).
-    bool EndsByIndex() const;
+    // Whether both states hold a vertex for every vertex parent, in order (none is placed); with
+    // the edges the vertices will make.
+    bool EndsByIndex(int& edges) const;
     bool DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const;
     // The values of a step's description but its vertices; false when the tween cannot tell them.
     bool DescribeStepValues(int step, TweenStepOutline& out) const;
@@ -159,6 +160,7 @@ protected:
     int m_bPolar = 0;
     bool m_bVerticesOnDemand = false;
     bool m_bVerticesPending = false;
+    int m_nPendingEdges = 0;  // the edge count while the vertices are pending
     int m_bRotatingFill = 0;
     int m_bWinding = 1;
     float m_fFillAngleStart = 0.0f;
