@@ -1239,6 +1239,7 @@ void BodyExport::PrepareTweens(Frame& f, const FrameStates& frameStates, FrameTw
         // back from memory. (A frame that places clips may write the nested movies first: built
         // all at once.)
         f.byState = BeginFrameTweens(movie, *doc, ordinal, f.i, &effectPlaces);
+        f.byState.args.verticesOnDemand = true;
         if (f.byState.keyFrame != here.kf) {
             BuildTo(f, std::numeric_limits<int>::max());
             f.byState.keyFrame = nullptr;

@@ -111,11 +111,13 @@ CTweenShapeWV::~CTweenShapeWV() {
 }
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const {
+    EnsureVertices();
     return i >= 0 && i < static_cast<int>(m_TweenVertices.size()) ? m_TweenVertices[static_cast<std::size_t>(i)]
                                                                   : nullptr;
 }
 
 int CTweenShapeWV::GetPlacementMark(int i) const {
+    EnsureVertices();
     return i >= 0 && i < static_cast<int>(m_Marks.size()) ? m_Marks[i] : 0;
 }
 
@@ -130,6 +132,7 @@ bool CTweenShapeWV::IsVertexCurved(int i) const {
 }
 
 int CTweenShapeWV::GetEdgeCount() const {
+    if (m_bVerticesPending) return m_nPendingEdges;
     return static_cast<int>(m_TweenVertices.size() + m_TweenVertices.CurveCount());
 }
 
@@ -146,11 +149,33 @@ void CTweenShapeWV::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
     ResetBuild(n);
+    m_bVerticesPending = false;
     if (!m_pStart) return;
 
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
 
+    // Transparency increments follow the effects' start and end values.
+    const float step = static_cast<float>(m_dStep);
+    m_fBodyAlphaStep = static_cast<float>(GetBodyAlphaEnd() - GetBodyAlphaStart()) * step;
+    m_fLineAlphaStep = static_cast<float>(GetLineAlphaEnd() - GetLineAlphaStart()) * step;
+
+    SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
+    // A tween asked for its ends first, whose two states hold a vertex for every vertex parent in
+    // order and which does not turn about a point, answers its ends and its change straight from
+    // the states; its in-between vertices are made when something asks for them.
+    m_bPolar = 0;
+    if (m_bVerticesOnDemand && !TurnsAboutPivot() && EndsByIndex(m_nPendingEdges)) {
+        m_bVerticesPending = true;
+        return;
+    }
+    BuildVertices();
+    SetUpPolar();
+}
+
+void CTweenShapeWV::BuildVertices() {
+    m_bVerticesPending = false;
+    const int n = m_nVertexCount;
     // Winding over the start state's vertices. The lists of a build are kept from build to build
     // (a movie's tweens are built by the thousand).
     thread_local std::vector<PointF> startPoints;
@@ -183,14 +208,29 @@ void CTweenShapeWV::Build() {
         TakeValues(found, side == 1, grown);
     }
     FinishLinear();
+}
 
-    // Transparency increments follow the effects' start and end values.
-    const float step = static_cast<float>(m_dStep);
-    m_fBodyAlphaStep = static_cast<float>(GetBodyAlphaEnd() - GetBodyAlphaStart()) * step;
-    m_fLineAlphaStep = static_cast<float>(GetLineAlphaEnd() - GetLineAlphaStart()) * step;
+bool CTweenShapeWV::TurnsAboutPivot() const {
+    // The test SetUpPolar makes before it turns the vertices.
+    if (!m_pShapeParent) return false;
+    const bool hasPoint = !(m_pShapeParent->m_Pivot.x == -1.0f && m_pShapeParent->m_Pivot.y == -1.0f);
+    return hasPoint && m_nSteps > 0 && m_fX0 == m_fX1 && m_fY0 == m_fY1;
+}
 
-    SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
-    SetUpPolar();
+bool CTweenShapeWV::EndsByIndex(int& edges) const {
+    const int n = m_nVertexCount;
+    if (n <= 0 || !m_pShapeParent) return false;
+    // One edge per vertex, and one more for each curve.
+    edges = n;
+    for (int i = 0; i < n; ++i)
+        if (const CVertexParent* vp = m_pShapeParent->GetVertexParent(i); vp && vp->IsSpline()) ++edges;
+    for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
+        const VertexOutline* outline = s ? s->Outline() : nullptr;
+        if (!outline || outline->GetVertexCount() != n) return false;
+        for (int i = 0; i < n; ++i)
+            if (!outline->GetVertex(i)) return false;
+    }
+    return true;
 }
 
 void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic) {
@@ -548,6 +588,7 @@ float CTweenShapeWV::GetLocalEndHandleY(int v) const {
 }
 
 void CTweenShapeWV::GetStepPoints(int step, PointF* points, PointF* controls) const {
+    EnsureVertices();
     const float t = Fraction(step);
     const int n = static_cast<int>(m_TweenVertices.size());
     if (m_bFlatPaths && !m_bPolar && points && controls) {
@@ -638,6 +679,23 @@ int CTweenShapeWV::ChangesOverSteps() const {
         }
     }
     auto same = [](float a, float b) { return static_cast<int>(a) == static_cast<int>(b); };
+    if (m_bVerticesPending) {
+        // The key values Build would give the in-between vertices: the states' own, by index.
+        const VertexOutline& a = *m_pStart->Outline();
+        const VertexOutline& b = *m_pEnd->Outline();
+        for (int i = 0; i < m_nVertexCount; ++i) {
+            const CVertexByFrame& va = *a.GetVertex(i);
+            const CVertexByFrame& vb = *b.GetVertex(i);
+            const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+            const bool curve = vp && vp->IsSpline();
+            const float hx0 = curve ? va.GetControlX() : va.GetX(), hy0 = curve ? va.GetControlY() : va.GetY();
+            const float hx1 = curve ? vb.GetControlX() : vb.GetX(), hy1 = curve ? vb.GetControlY() : vb.GetY();
+            if (!same(va.GetX() + m_fX0, vb.GetX() + m_fX1) || !same(va.GetY() + m_fY0, vb.GetY() + m_fY1) ||
+                !same(hx0 + m_fX0, hx1 + m_fX1) || !same(hy0 + m_fY0, hy1 + m_fY1))
+                return 1;
+        }
+        return 0;
+    }
     for (int i = 0; i < static_cast<int>(m_TweenVertices.size()); ++i) {
         if (!same(GetStartX(i), GetEndX(i)) || !same(GetStartY(i), GetEndY(i)) ||
             !same(GetStartHandleX(i), GetEndHandleX(i)) || !same(GetStartHandleY(i), GetEndHandleY(i)))
@@ -649,6 +707,7 @@ int CTweenShapeWV::ChangesOverSteps() const {
 // ---- bounds ----------------------------------------------------------------
 
 void CTweenShapeWV::GatherStepOutline(std::vector<OutlinePoint>& out, PointF origin, float scale, int step) const {
+    EnsureVertices();
     out.clear();
     const int n = static_cast<int>(m_TweenVertices.size());
     if (n == 0) return;
@@ -757,6 +816,7 @@ bool CTweenShapeWV::DescribeEnds(int last, TweenStepOutline& start, TweenStepOut
 
 bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const {
     if ((first && !DescribeStepValues(0, *first)) || !DescribeStepValues(step, out)) return false;
+    if (m_bVerticesPending) return DescribeStepsFromStates(step, out, first);
     // The vertices SetStepPoints makes: one per tween vertex whose vertex parent makes vertices,
     // the tween vertex of vertex parent i being entry i (as Build adds them).
     const std::size_t count = m_TweenVertices.size();
@@ -797,6 +857,53 @@ bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutl
     return true;
 }
 
+bool CTweenShapeWV::DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const {
+    // The arithmetic of Build's straight paths and GetStepPoints, on the states' vertices by index.
+    const VertexOutline& a = *m_pStart->Outline();
+    const VertexOutline& b = *m_pEnd->Outline();
+    const float t = Fraction(step);
+    const float t0 = Fraction(0);
+    const int n = std::min(m_pShapeParent->GetVertexParentCount(), m_nVertexCount);
+    const std::size_t room = static_cast<std::size_t>(std::max(n, 0));
+    out.vertices.resize(room);
+    if (first) first->vertices.resize(room);
+    std::size_t k = 0;
+    for (int i = 0; i < n; ++i) {
+        const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        if (!vp || !vp->MakesVertices()) continue;
+        const bool curve = vp->IsSpline();
+        const bool restart = vp->m_bRestart != 0;
+        const CVertexByFrame& va = *a.GetVertex(i);
+        const CVertexByFrame& vb = *b.GetVertex(i);
+        const float x0 = va.GetX(), y0 = va.GetY();
+        const float dx = vb.GetX() - x0 + m_fDx, dy = vb.GetY() - y0 + m_fDy;
+        float xc0 = x0, yc0 = y0, dxc = dx, dyc = dy;
+        if (curve) {
+            xc0 = va.GetControlX();
+            yc0 = va.GetControlY();
+            dxc = vb.GetControlX() - xc0 + m_fDx;
+            dyc = vb.GetControlY() - yc0 + m_fDy;
+        }
+        auto describe = [&](TweenStepOutline::Vertex& v, float at) {
+            v = TweenStepOutline::Vertex{};
+            v.x = at * dx + x0;
+            v.y = at * dy + y0;
+            v.curved = curve;
+            if (v.curved) {
+                v.cx = at * dxc + xc0;
+                v.cy = at * dyc + yc0;
+            }
+            v.restart = restart;
+        };
+        describe(out.vertices[k], t);
+        if (first) describe(first->vertices[k], t0);
+        ++k;
+    }
+    out.vertices.resize(k);
+    if (first) first->vertices.resize(k);
+    return true;
+}
+
 bool CTweenShapeWV::MoveStateTo(ShapeByFrame& state, int step) const {
     auto* wv = dynamic_cast<ShapeWVByFrame*>(&state);
     if (!wv || !m_pStartWV || !m_pShapeParent) return false;
@@ -823,6 +930,7 @@ void CTweenShapeWV::SetStepFill(ShapeWVByFrame& state, int step, bool fresh) con
 }
 
 bool CTweenShapeWV::SetStepPoints(ShapeWVByFrame& state, int step, bool make) const {
+    EnsureVertices();
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), static_cast<int>(m_TweenVertices.size()));
     // The whole step in one pass (the same values the vertex queries give).
     m_StepPoints.resize(2 * m_TweenVertices.size());

@@ -26,9 +26,15 @@ public:
     ~CTweenShapeWV() override;
 
     void Build() override;
+    // A tween whose ends are asked for first (the export's morphs): Build leaves its in-between
+    // vertices to be made when something other than its ends and its change asks for them.
+    void SetVerticesOnDemand(bool onDemand) { m_bVerticesOnDemand = onDemand; }
 
     // ---- kind and counts -------------------------------------------------------
-    int GetWindingFlag() const override { return m_bWinding; }
+    int GetWindingFlag() const override {
+        EnsureVertices();
+        return m_bWinding;
+    }
     bool IsPolar() const override { return m_bPolar != 0; }
     bool IsRotatingFill() const { return m_bRotatingFill != 0; }
     int ChangesOverSteps() const override;
@@ -134,12 +140,27 @@ protected:
     void SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const;
     bool SetStepPoints(ShapeWVByFrame& state, int step, bool make) const;
     void ResetBuild(int vertexCount, bool cubic = false);
+    // The in-between vertices from the two states, their winding and their straight paths.
+    void BuildVertices();
+    void EnsureVertices() const {
+        // Made once, on a tween only its builder holds (the tweens are not shared between threads).
+        if (m_bVerticesPending) const_cast<CTweenShapeWV*>(this)->BuildVertices();
+    }
+    // Whether SetUpPolar turns the vertices about the shape's pivot.
+    bool TurnsAboutPivot() const;
+    // Whether both states hold a vertex for every vertex parent, in order (none is placed); with
+    // the edges the vertices will make.
+    bool EndsByIndex(int& edges) const;
+    bool DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const;
     // The values of a step's description but its vertices; false when the tween cannot tell them.
     bool DescribeStepValues(int step, TweenStepOutline& out) const;
     // Step `step` into `out` and, when `first` is given, step 0 into it, in one pass.
     bool DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const;
 
     int m_bPolar = 0;
+    bool m_bVerticesOnDemand = false;
+    bool m_bVerticesPending = false;
+    int m_nPendingEdges = 0;  // the edge count while the vertices are pending
     int m_bRotatingFill = 0;
     int m_bWinding = 1;
     float m_fFillAngleStart = 0.0f;

@@ -78,7 +78,10 @@ int BuildVertexShapeTweens(ShapeByFrame& state, const TweenBuildArgs& args, CFun
     if (parent->GetSmoothMotion()) tween = TryCubic(state, args, background);
     if (!tween && !parent->GetSmoothMotion() && WantsLineOutlineTween(&state))
         tween = MakeVertexTweenTL(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
-    if (!tween) tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+    if (!tween) {
+        tween = MakeVertexTween(args.doc, args.outline, background, &state, args.tweenCount, end, args.kept);
+        static_cast<CTweenShapeWV&>(*tween).SetVerticesOnDemand(args.verticesOnDemand);
+    }
     CTweenShape* made = tween.get();
     StoreTweenOverrides(*tween, args);
     tween->SetOpenEnded(next ? 0 : 1);

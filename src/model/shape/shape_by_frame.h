@@ -51,6 +51,9 @@ struct TweenBuildArgs {
     RectI groupEnd;
     int outline = 0;
     int kept = 0;
+    // The tweens' ends are read before their in-between frames (the export, which writes most
+    // tweens as one morph): a vertex tween makes its in-between vertices only when asked.
+    bool verticesOnDemand = false;
     float f[6] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
     int n[12] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt,
                  kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};

@@ -441,6 +441,75 @@ TEST(VertexShapeTween, DescribedStepsAreTheStatesMadeForThem) {
     }
 }
 
+// A tween asked for its ends first answers its ends, its edges and its change from the two states,
+// and every other question after making its vertices: the same values, to the bit, as one built
+// whole; tweens that place a missing vertex or turn about a point are built whole at once.
+TEST(VertexShapeTween, EndsAskedFirstAreThoseOfTheWholeTween) {
+    struct Case {
+        const char* name;
+        std::vector<int> endVertices;
+        float endX;
+        float nudge;  // moves every end vertex by less than a pixel
+        bool pivot;
+        int easing;
+    } cases[] = {
+        {"moved, curves and a restart", Range(5), 25.3f, 0.0f, false, 0},
+        {"eased", Range(5), 7.1f, 0.37f, false, 5},
+        {"unchanged but for fractions", Range(5), 5.0f, 0.25f, false, 0},
+        {"a missing vertex", {0, 1, 3, 4}, 25.3f, 0.0f, false, 0},
+        {"turning about its pivot", Range(5), 5.0f, 0.0f, true, 0},
+    };
+    for (const Case& c : cases) {
+        VertexShape s;
+        s.MakeParents(5, {0, 1, 0, 1, 0});
+        s.parent.GetVertexParent(3)->SetRestart(1);
+        if (c.pivot) s.parent.m_Pivot = PointF{3.0f, 4.0f};
+        auto& a = s.State(5, 5, Range(5), {{0, 0}, {10.1f, 0}, {10, 10.7f}, {2, 2}, {4.3f, 2}}, MakeRgb(0, 0, 0));
+        std::vector<Pt> endPoints;
+        const Pt all[] = {{0, 0}, {30, 0.3f}, {30, 30}, {6, 6}, {9, 3}};
+        const Pt near[] = {{0, 0}, {10.1f, 0}, {10, 10.7f}, {2, 2}, {4.3f, 2}};
+        for (int i : c.endVertices) {
+            const Pt p = c.nudge != 0.0f ? near[i] : all[i];
+            endPoints.push_back({p.x + c.nudge, p.y + c.nudge});
+        }
+        auto& b = s.State(c.endX, 5, c.endVertices, endPoints, MakeRgb(200, 100, 0));
+        a.SetEasing(static_cast<std::uint32_t>(c.easing));
+        CTweenShapeWV whole(nullptr, 1, 0, &a, 8, &b, 0);
+        whole.Build();
+        CTweenShapeWV asked(nullptr, 1, 0, &a, 8, &b, 0);
+        asked.SetVerticesOnDemand(true);
+        asked.Build();
+        EXPECT_EQ(asked.GetEdgeCount(), whole.GetEdgeCount()) << c.name;
+        EXPECT_EQ(asked.ChangesOverSteps(), whole.ChangesOverSteps()) << c.name;
+        EXPECT_EQ(asked.IsPolar(), whole.IsPolar()) << c.name;
+        for (int last : {9, 4}) {
+            TweenStepOutline as, ae, ws, we;
+            ASSERT_TRUE(asked.DescribeEnds(last, as, ae)) << c.name;
+            ASSERT_TRUE(whole.DescribeEnds(last, ws, we)) << c.name;
+            for (const auto& [got, want] : {std::pair{&as, &ws}, std::pair{&ae, &we}}) {
+                ASSERT_EQ(got->vertices.size(), want->vertices.size()) << c.name;
+                for (std::size_t i = 0; i < got->vertices.size(); ++i) {
+                    const OutlineVertex &g = got->vertices[i], &w = want->vertices[i];
+                    EXPECT_EQ(g.x, w.x) << c.name << " " << last << "/" << i;
+                    EXPECT_EQ(g.y, w.y) << c.name << " " << last << "/" << i;
+                    EXPECT_EQ(g.cx, w.cx) << c.name << " " << last << "/" << i;
+                    EXPECT_EQ(g.cy, w.cy) << c.name << " " << last << "/" << i;
+                    EXPECT_EQ(g.curved, w.curved) << c.name << " " << last << "/" << i;
+                    EXPECT_EQ(g.restart, w.restart) << c.name << " " << last << "/" << i;
+                }
+            }
+        }
+        // Any other question makes the vertices.
+        EXPECT_EQ(asked.GetWindingFlag(), whole.GetWindingFlag()) << c.name;
+        for (int step = 0; step <= 9; ++step)
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(asked.GetPointXAt(i, step), whole.GetPointXAt(i, step)) << c.name << " " << step;
+                EXPECT_EQ(asked.GetHandleYAt(i, step), whole.GetHandleYAt(i, step)) << c.name << " " << step;
+                EXPECT_EQ(asked.GetPlacementMark(i), whole.GetPlacementMark(i)) << c.name;
+            }
+    }
+}
+
 TEST(VertexShapeTween, WindingBoundsAndKinds) {
     VertexShape s;
     s.MakeParents(4);
