@@ -542,11 +542,6 @@ const std::vector<int>& StructureWindows::CommandIds() {
     return ids;
 }
 
-bool StructureWindows::Handles(int commandId) {
-    const std::vector<int>& ids = CommandIds();
-    return std::find(ids.begin(), ids.end(), commandId) != ids.end();
-}
-
 bool StructureWindows::IsEnabled(int commandId) const {
     if (commandId == editor::cmd::ID_CLOSE_SYMBOL_LIBRARY) return true;
     if (commandId == editor::cmd::ID_VIEW_SYMBOL_LIBRARY)

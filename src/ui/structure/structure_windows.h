@@ -273,7 +273,6 @@ public:
     // Views/Movie Overview..., Views/List of Scenes..., Views/List of Shapes..., Views/List of Key
     // Frames..., Views/Symbol Library... and the closes of the two lists and of the library.
     static const std::vector<int>& CommandIds();
-    static bool Handles(int commandId);
     bool IsEnabled(int commandId) const;
     bool IsChecked(int commandId) const;
     void Execute(int commandId);
