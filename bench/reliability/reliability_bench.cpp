@@ -45,6 +45,7 @@
 
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
+#include "base/text/numbers.h"
 #include "document/doc_walks.h"
 #include "document/movie_insert.h"
 #include "document/swf_import/swf_file_import.h"
@@ -270,6 +271,35 @@ fs::path ManyKeyFrames() {
     return path;
 }
 
+// One run of this program in a child process on a file: its exit code, its time and what it printed.
+struct ChildRun {
+    int rc = 0;
+    double seconds = 0;
+    std::string said;
+};
+
+ChildRun RunChild(const std::string& self, const char* mode, const fs::path& path) {
+    ChildRun run;
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    rusage usage{};
+    const auto t0 = std::chrono::steady_clock::now();
+    run.rc = bench::RunProgram({self, mode, path.string()}, fds[1], &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    close(fds[1]);
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.said.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    return run;
+}
+
+// A figure the child printed after a label ("[peak 12 MiB]"): its own high-water mark, since the
+// spawn's ru_maxrss counts the parent's peak as the child's. 0 when it printed none.
+double SaidFigure(const std::string& said, const std::string& label) {
+    const size_t at = said.rfind(label);
+    return at == std::string::npos ? 0.0 : platform::LeadingDouble(std::string_view(said).substr(at + label.size()));
+}
+
 void BM_OpenPastBound(benchmark::State& s, const std::function<fs::path()>& make) {
     const fs::path path = make();
     static const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -277,21 +307,11 @@ void BM_OpenPastBound(benchmark::State& s, const std::function<fs::path()>& make
     int rc = 0;
     std::string said;
     for (auto _ : s) {
-        int fds[2];
-        if (pipe(fds) != 0) std::abort();
-        rusage usage{};
-        const auto t0 = std::chrono::steady_clock::now();
-        rc = bench::RunProgram({self, "--open", path.string()}, fds[1], &usage);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        close(fds[1]);
-        said.clear();
-        char buffer[512];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-        close(fds[0]);
-        // The child's own high-water mark, as it printed it: the spawn's ru_maxrss counts the
-        // parent's peak as the child's.
-        const size_t peak = said.rfind("[peak ");
-        peakMb = peak == std::string::npos ? 0.0 : std::strtod(said.c_str() + peak + 6, nullptr);
+        const ChildRun run = RunChild(self, "--open", path);
+        rc = run.rc;
+        seconds = run.seconds;
+        said = run.said;
+        peakMb = SaidFigure(said, "[peak ");
         s.SetIterationTime(seconds);
     }
     s.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;
@@ -329,21 +349,11 @@ void BM_Refused(benchmark::State& s, const char* mode, const std::function<fs::p
     double seconds = 0, peakMb = 0, gsMb = 0;
     std::string said;
     for (auto _ : s) {
-        int fds[2];
-        if (pipe(fds) != 0) std::abort();
-        rusage usage{};
-        const auto t0 = std::chrono::steady_clock::now();
-        bench::RunProgram({self, mode, path.string()}, fds[1], &usage);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        close(fds[1]);
-        said.clear();
-        char buffer[512];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-        close(fds[0]);
-        const size_t peak = said.rfind("[peak ");
-        peakMb = peak == std::string::npos ? 0.0 : std::strtod(said.c_str() + peak + 6, nullptr);
-        const size_t gs = said.rfind("[gs ");
-        gsMb = gs == std::string::npos ? 0.0 : std::strtod(said.c_str() + gs + 4, nullptr);
+        const ChildRun run = RunChild(self, mode, path);
+        seconds = run.seconds;
+        said = run.said;
+        peakMb = SaidFigure(said, "[peak ");
+        gsMb = SaidFigure(said, "[gs ");
         s.SetIterationTime(seconds);
     }
     s.counters["file_kb"] = static_cast<double>(fs::file_size(path)) / 1024.0;

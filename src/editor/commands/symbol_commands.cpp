@@ -11,6 +11,7 @@
 #include "editor/controller/symbol_dialogs.h"
 #include "editor/controller/symbol_editing.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/structure/symbol_library.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_convert.h"
@@ -188,8 +189,7 @@ bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
         ShowCommandMessage(kAlreadyInLibrary);
         return false;
     }
-    // The number after every entry of the library, the components' movies among them.
-    const std::string offered = std::string("Symbol ") + std::to_string(doc.GetMovieClipCount() + 1);
+    const std::string offered = structure::OfferedSymbolName(doc);
     const std::optional<std::string> name = dialogs ? dialogs->AskSymbolDescription(offered) : std::nullopt;
     if (!name || name->empty()) return false;
     symbolMovie.m_Description = *name;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/host/host.h"
+#include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "document/symbol_uses.h"
 #include "document/test_movies.h"
@@ -233,10 +234,14 @@ bool SymbolLibrary::Run(int id) {
     }
 }
 
+std::string OfferedSymbolName(const CFunDoc& doc) {
+    return std::string(kNewSymbolName) + " " + platform::FormatInt(doc.GetMovieClipCount() + 1);
+}
+
 bool SymbolLibrary::New() {
     CFunDoc& doc = *m_Frame.Document();
     const bool button = m_Front == LibraryPage::Buttons;
-    const std::string offered = std::string(kNewSymbolName) + " " + std::to_string(doc.GetMovieClipCount() + 1);
+    const std::string offered = OfferedSymbolName(doc);
     const std::optional<std::string> name = hooks.askDescription ? hooks.askDescription(offered) : std::nullopt;
     if (!name || name->empty()) return false;
     MovieHandle movie = MakeMovie();

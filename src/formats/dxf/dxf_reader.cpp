@@ -15,6 +15,7 @@
 
 #include "base/system/shared_library.h"
 #include "base/text/codepage.h"
+#include "base/text/numbers.h"
 #include "formats/emf/emf_playback.h"
 #include "formats/emf/emf_records.h"
 #include "formats/emf/metafile_shapes.h"
@@ -793,8 +794,8 @@ std::string CheckDxfCounts(std::string_view bytes) {
     const auto check = [&](const Open& o) {
         if (cause.empty() && o.declared > o.held)
             cause = "a" + std::string(o.counted->entity == "LWPOLYLINE" ? "n " : " ") + std::string(o.counted->entity) +
-                    " of it counts " + std::to_string(o.declared) + " " + o.counted->what + " but holds " +
-                    std::to_string(o.held);
+                    " of it counts " + platform::FormatInt(o.declared) + " " + o.counted->what + " but holds " +
+                    platform::FormatInt(o.held);
     };
     const auto close = [&] {
         for (const Open& o : open) check(o);
