@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "base/host/scripted_host.h"
 #include "support/mask_movies.h"
 #include "support/player.h"
+#include "support/swf/swf_reader.h"
 
 namespace glim {
 namespace {
@@ -31,7 +33,8 @@ TEST(ExportedMasks, AMaskedShapeShowsOnlyWhereItsMaskCoversIt) {
         const char* name;
         std::function<void(test::MaskMovie&)> build;
         std::vector<MaskProbe> probes;
-        int frame = 0;  // the frame the movie stops on
+        int frame = 0;       // the frame the movie stops on
+        bool morph = false;  // the mask goes out as a morph moved by its ratio
     };
     const Case cases[] = {
         {"a mask",
@@ -68,6 +71,12 @@ TEST(ExportedMasks, AMaskedShapeShowsOnlyWhereItsMaskCoversIt) {
          [](test::MaskMovie& m) { m.BuildSymbolUnderMovingMask(test::MaskMade::Shape); },
          {{30, 50, kStage}, {50, 50, test::kMaskRed}, {70, 50, kStage}},
          2},
+        // The mask's morph is moved on by its ratio alone and keeps masking.
+        {"a morph made a mask",
+         [](test::MaskMovie& m) { m.BuildMorphingMask(); },
+         {{30, 50, kStage}, {50, 50, test::kMaskRed}, {70, 50, kStage}},
+         5,
+         true},
         {"a symbol under a moving group made a mask",
          [](test::MaskMovie& m) { m.BuildSymbolUnderMovingMask(test::MaskMade::Group); },
          {{30, 30, kStage}, {50, 30, test::kMaskRed}, {50, 70, test::kMaskRed}, {70, 70, kStage}},
@@ -84,6 +93,14 @@ TEST(ExportedMasks, AMaskedShapeShowsOnlyWhereItsMaskCoversIt) {
         ASSERT_TRUE(doc.ExportSwfMovie(path.string(), true, true)) << c.name;
         std::ifstream in(path, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (c.morph) {
+            swf::test::ReadSwf read;
+            std::string error;
+            ASSERT_TRUE(swf::test::ReadSwfFile(bytes, read, error)) << error;
+            EXPECT_TRUE(std::ranges::any_of(read.tags, [](const auto& t) {
+                return t.code == swf::TagCode::DefineMorphShape;
+            })) << c.name;
+        }
         std::vector<std::pair<int, int>> probes;
         for (const MaskProbe& p : c.probes) probes.emplace_back(p.x, p.y);
         jobs.push_back({testing::SaveSwf(bytes, "mask", c.frame), testing::StoppedOptions(probes)});

@@ -5,11 +5,13 @@
 // movie).
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "document/fun_doc.h"
 #include "kinds/group/group.h"
 #include "kinds/group/grouping.h"
+#include "model/tween/motion_path.h"
 #include "support/clip_shapes.h"
 
 namespace glim::test {
@@ -141,12 +143,23 @@ public:
         MoveInNextKeyFrame(*mask, 40);
     }
 
+    // A red square (20, 20) 60 wide under a bar (20, 10)-(40, 90) made a mask, moving 44 to the
+    // right over 10 in-between frames along a straight motion path: a change the export writes as
+    // one morph moved by its ratio (20 to the right at in-between frame 5).
+    void BuildMorphingMask() {
+        Rectangle("S", 20, 20, 60, 60, kMaskRed);
+        ShapeByFrame* mask = Rectangle("M", 20, 10, 20, 80, kMaskBlue);
+        mask->GetShapeParent()->SetMotionPath(std::make_unique<CLinearMotionPath>());
+        MakeMask(*mask);
+        MoveInNextKeyFrame(*mask, 44, 10);
+    }
+
 private:
     CKeyFrame& Frame() { return *m_main.GetKeyFrame(0); }
-    // Key frame 0 gets 3 in-between frames and a copy after them, in which `moving` (a state of
-    // key frame 0) stands dx further right.
-    void MoveInNextKeyFrame(ShapeByFrame& moving, float dx) {
-        Frame().m_nTweens = 3;
+    // Key frame 0 gets `inBetween` in-between frames and a copy after them, in which `moving` (a
+    // state of key frame 0) stands dx further right.
+    void MoveInNextKeyFrame(ShapeByFrame& moving, float dx, int inBetween = 3) {
+        Frame().m_nTweens = inBetween;
         m_main.AddCopyOfFrame(0, 1);
         CKeyFrame& next = *m_main.GetKeyFrame(1);
         next.FindShapeOfParent(moving.GetShapeParent())->MatchPositionOf(&moving, dx, 0);

@@ -747,7 +747,7 @@ bool MoveMorph(SwfWriterBase& w, const CTweenShape& tw, int t, const CShapeParen
     if (!WithoutExtras(w, &P)) extras = ExtrasOf(w, &P);
     if (!shadow && !extras) {
         // The plain case, in every in-between frame: no placement record made for it.
-        WriteRatioMove(w, d.depth, d.clip, ratio);
+        WritePlaceObject2Ratio(w, 0, d.depth, ratio, d.clip);
         return !w.Failed();
     }
     PlacementValues v;
@@ -1354,8 +1354,8 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
     }
     if (slot.plainMove) {
         if (writeControl)
-            WriteRatioMove(w, slot.moveAt.depth, slot.moveAt.clip,
-                           moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)]);
+            WritePlaceObject2Ratio(w, 0, slot.moveAt.depth, moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)],
+                                   slot.moveAt.clip);
         return !w.Failed();
     }
     if (slot.morph) return MoveMorph(w, *slot.tween, t, *P, DepthOf(slot), slot.morphShadow, writeControl);

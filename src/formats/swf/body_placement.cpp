@@ -8,11 +8,6 @@ namespace glim::swf {
 
 namespace {
 
-std::optional<uint16_t> ClipDepthOf(uint16_t depth, int clip) {
-    if (clip <= 0) return std::nullopt;
-    return static_cast<uint16_t>(depth + clip);
-}
-
 ColorTransform AddsOf(const PlacementValues& v) { return ColorTransform::Add(v.A, v.R, v.G, v.B); }
 
 Matrix TranslationOf(const Matrix& m) { return Matrix::Translate(m.tx, m.ty); }
@@ -29,109 +24,66 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
     WritePlaceObject3(w, p3);
 }
 
-// A new object with its matrix (the placement of most shapes and texts as they come), laid out
-// straight: the bytes WritePlaceObject2 writes for it. False, with nothing written, for a matrix
-// too wide for its record (the long way fails the export).
-bool WriteNewWithMatrix(SwfWriterBase& w, const PlacementValues& v) {
-    const std::optional<uint16_t> clipDepth = ClipDepthOf(v.depth, v.clip);
-    uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2];
-    body[0] = static_cast<uint8_t>(kPlaceHasCharacter | kPlaceHasMatrix | (clipDepth ? kPlaceHasClipDepth : 0));
-    body[1] = static_cast<uint8_t>(v.depth);
-    body[2] = static_cast<uint8_t>(v.depth >> 8);
-    body[3] = static_cast<uint8_t>(v.id);
-    body[4] = static_cast<uint8_t>(v.id >> 8);
-    const int bits = EncodeMatrix(v.matrix, body + 5);
-    if (bits == 0) return false;
-    size_t size = 5 + static_cast<size_t>(bits + 7) / 8;
-    if (clipDepth) {
-        body[size++] = static_cast<uint8_t>(*clipDepth);
-        body[size++] = static_cast<uint8_t>(*clipDepth >> 8);
-    }
-    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
-    return true;
-}
-
 // The tag for a mode, from the values given; shared by the object, its shadow
-// and its scroll bar, which differ only in which modes they write.
+// and its scroll bar, which differ only in which modes they write. Without extras each
+// mode is its PlaceObject2 encoder; with them, a PlaceObject3 of the same fields.
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
                   const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
-    if (mode == PlaceMode::MoveRatio && !extras) {
-        WriteRatioMove(w, v.depth, v.clip, v.ratio);
-        return;
-    }
-    if (mode == PlaceMode::NewWithMatrix && !extras && WriteNewWithMatrix(w, v)) return;
-    const bool hasColor = !v.colourUnchanged;
+    const std::optional<ColorTransform> adds =
+        v.colourUnchanged ? std::nullopt : std::optional<ColorTransform>(AddsOf(v));
     PlaceObject p;
-    p.depth = v.depth;
     switch (mode) {
         case PlaceMode::NewWithMatrix:
-            p.characterId = v.id;
-            p.matrix = v.matrix;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2Matrix(w, v.id, v.depth, v.matrix, v.clip);
+            p = MatrixColorPlacement(v.id, v.depth, v.matrix, std::nullopt, v.clip);
             break;
         case PlaceMode::Replace:
-            p.move = true;
-            p.characterId = v.id;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2Character(w, v.id, v.depth, v.clip);
+            p = CharacterPlacement(v.id, v.depth, v.clip);
             break;
         case PlaceMode::MoveRatio:
-            // A mask's morph keeps clipping the depths above it as it moves.
-            p.move = true;
-            p.ratio = v.ratio;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2Ratio(w, 0, v.depth, v.ratio, v.clip);
+            p = RatioPlacement(0, v.depth, v.ratio, v.clip);
             break;
         case PlaceMode::ReplaceRatio0:
-            p.move = true;
-            p.characterId = v.id;
-            p.ratio = 0;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2Ratio(w, v.id, v.depth, 0, v.clip);
+            p = RatioPlacement(v.id, v.depth, 0, v.clip);
             break;
         case PlaceMode::NewTranslateColor:
-            p.characterId = v.id;
-            p.matrix = TranslationOf(v.matrix);
-            if (hasColor) p.colorTransform = AddsOf(v);
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2MatrixColor(w, v.id, v.depth, TranslationOf(v.matrix), adds, v.clip);
+            p = MatrixColorPlacement(v.id, v.depth, TranslationOf(v.matrix), adds, v.clip);
             break;
         case PlaceMode::MoveColor:
-            p.move = true;
-            p.colorTransform = AddsOf(v);
+            if (!extras) return WritePlaceObject2MoveColor(w, v.depth, AddsOf(v));
+            p = MoveMatrixColorPlacement(v.depth, std::nullopt, AddsOf(v));
             break;
         case PlaceMode::MoveMatrixColor:
         case PlaceMode::MoveMatrixColorAlways:
             if (v.colourUnchanged && v.translationUnchanged && v.scaleUnchanged && v.skewUnchanged)
                 return;  // the object is already placed so
-            p.move = true;
-            p.matrix = v.matrix;
-            if (hasColor) p.colorTransform = AddsOf(v);
+            if (!extras) return WritePlaceObject2MoveMatrixColor(w, v.depth, v.matrix, adds);
+            p = MoveMatrixColorPlacement(v.depth, v.matrix, adds);
             break;
         case PlaceMode::MoveMatrix:
-            p.move = true;
-            p.matrix = v.matrix;
+            if (!extras) return WritePlaceObject2MoveMatrix(w, v.depth, v.matrix);
+            p = MoveMatrixColorPlacement(v.depth, v.matrix, std::nullopt);
             break;
         case PlaceMode::NewMatrixColor:
-            p.characterId = v.id;
-            p.matrix = v.matrix;
-            if (hasColor) p.colorTransform = AddsOf(v);
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
+            if (!extras) return WritePlaceObject2MatrixColor(w, v.id, v.depth, v.matrix, adds, v.clip);
+            p = MatrixColorPlacement(v.id, v.depth, v.matrix, adds, v.clip);
             break;
         case PlaceMode::NewMatrixColorName:
         case PlaceMode::NewTranslateColorName:
-            p.characterId = v.id;
-            p.matrix = mode == PlaceMode::NewMatrixColorName ? v.matrix : TranslationOf(v.matrix);
-            if (hasColor) p.colorTransform = AddsOf(v);
-            p.name = v.name;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
-            if (clipActions) p.clipActions = clipActions;
-            break;
         case PlaceMode::NewMatrixName:
-            p.characterId = v.id;
-            p.matrix = v.matrix;
+            p = MatrixColorPlacement(v.id, v.depth,
+                                     mode == PlaceMode::NewTranslateColorName ? TranslationOf(v.matrix) : v.matrix,
+                                     mode == PlaceMode::NewMatrixName ? std::nullopt : adds, v.clip);
             p.name = v.name;
-            p.clipDepth = ClipDepthOf(v.depth, v.clip);
             if (clipActions) p.clipActions = clipActions;
             break;
         case PlaceMode::MoveEffectsOnly:
             if (!extras) return;
+            p.depth = v.depth;
             p.move = true;
             break;
         case PlaceMode::Nothing:
@@ -157,22 +109,6 @@ ObjectDepth ComputeObjectDepth(int exportDepth, int backgroundShift, bool maskTw
     if (d == 0 && adjust < 0) d = static_cast<uint16_t>(backgroundShift + 1);
     out.depth = d;
     return out;
-}
-
-void WriteRatioMove(SwfWriterBase& w, uint16_t depth, int clip, uint16_t ratio) {
-    // Written in every in-between frame of a morph: the tag straight, without a placement record.
-    const std::optional<uint16_t> clipDepth = ClipDepthOf(depth, clip);
-    uint8_t body[7];
-    size_t size = 0;
-    auto put16 = [&](uint32_t x) {
-        body[size++] = static_cast<uint8_t>(x);
-        body[size++] = static_cast<uint8_t>(x >> 8);
-    };
-    body[size++] = static_cast<uint8_t>(kPlaceMove | kPlaceHasRatio | (clipDepth ? kPlaceHasClipDepth : 0));
-    put16(depth);
-    put16(ratio);
-    if (clipDepth) put16(*clipDepth);
-    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
 }
 
 void WriteObjectPlacement(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,

@@ -66,10 +66,6 @@ struct PlaceObject3Extras {
     bool cacheAsBitmap = false;
 };
 
-// A morph moved on to `ratio` at its depth, without extras: the PlaceObject2 that
-// WriteObjectPlacement writes for PlaceMode::MoveRatio (a mask's morph keeps its clip depth).
-void WriteRatioMove(SwfWriterBase& w, uint16_t depth, int clip, uint16_t ratio);
-
 // The object's own placement tag for its mode (nothing for modes 0, 10, and 17
 // without extras; nothing for modes 8 and 9 when every value is unchanged).
 // clipActions go with the named modes.

@@ -118,63 +118,78 @@ void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records) 
     }
 }
 
-void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip) {
+PlaceObject CharacterPlacement(uint16_t id, uint16_t depth, int clip) {
     // Move with a character: replaces whatever is at the depth.
     PlaceObject p;
     p.depth = depth;
     p.move = true;
     p.characterId = id;
     p.clipDepth = ClipDepthFor(depth, clip);
-    WritePlaceObject2(w, p);
+    return p;
 }
 
-void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
+PlaceObject RatioPlacement(uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
     PlaceObject p;
     p.depth = depth;
+    p.move = true;
     p.ratio = ratio;
+    // A move by ratio alone leaves the object's clip depth as it was placed.
     if (id != 0) {
         p.characterId = id;
         p.clipDepth = ClipDepthFor(depth, clip);
     }
-    p.move = true;
-    WritePlaceObject2(w, p);
+    return p;
 }
 
-void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {
-    WritePlaceObject2MatrixColor(w, id, depth, m, std::nullopt, clip);
-}
-
-void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m) {
-    WritePlaceObject2MoveMatrixColor(w, depth, m, std::nullopt);
-}
-
-void WritePlaceObject2MatrixColor(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m,
-                                  const std::optional<ColorTransform>& cx, int clip) {
+PlaceObject MatrixColorPlacement(uint16_t id, uint16_t depth, const Matrix& m, const std::optional<ColorTransform>& cx,
+                                 int clip) {
     PlaceObject p;
     p.depth = depth;
     p.characterId = id;
     p.matrix = m;
     p.colorTransform = cx;
     p.clipDepth = ClipDepthFor(depth, clip);
-    WritePlaceObject2(w, p);
+    return p;
 }
 
-void WritePlaceObject2MoveMatrixColor(SwfWriterBase& w, uint16_t depth, const Matrix& m,
-                                      const std::optional<ColorTransform>& cx) {
+PlaceObject MoveMatrixColorPlacement(uint16_t depth, const std::optional<Matrix>& m,
+                                     const std::optional<ColorTransform>& cx) {
     PlaceObject p;
     p.depth = depth;
     p.move = true;
     p.matrix = m;
     p.colorTransform = cx;
-    WritePlaceObject2(w, p);
+    return p;
+}
+
+void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip) {
+    WritePlaceObject2(w, CharacterPlacement(id, depth, clip));
+}
+
+void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
+    WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
+}
+
+void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {
+    WritePlaceObject2(w, MatrixColorPlacement(id, depth, m, std::nullopt, clip));
+}
+
+void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m) {
+    WritePlaceObject2(w, MoveMatrixColorPlacement(depth, m, std::nullopt));
+}
+
+void WritePlaceObject2MatrixColor(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m,
+                                  const std::optional<ColorTransform>& cx, int clip) {
+    WritePlaceObject2(w, MatrixColorPlacement(id, depth, m, cx, clip));
+}
+
+void WritePlaceObject2MoveMatrixColor(SwfWriterBase& w, uint16_t depth, const Matrix& m,
+                                      const std::optional<ColorTransform>& cx) {
+    WritePlaceObject2(w, MoveMatrixColorPlacement(depth, m, cx));
 }
 
 void WritePlaceObject2MoveColor(SwfWriterBase& w, uint16_t depth, const ColorTransform& cx) {
-    PlaceObject p;
-    p.depth = depth;
-    p.move = true;
-    p.colorTransform = cx;
-    WritePlaceObject2(w, p);
+    WritePlaceObject2(w, MoveMatrixColorPlacement(depth, std::nullopt, cx));
 }
 
 void WriteLoadIntoInstance(SwfWriterBase& w, const std::string& url, const std::string& instance) {

@@ -66,8 +66,18 @@ void WriteRemoveObject2(SwfWriterBase& w, uint16_t depth);
 // and the end flag (UI32 fields from SWF 6 on, UI16 before).
 void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records);
 
-// The fixed placements other parts of the export use. A clip offset above 0
-// makes the object a mask: ClipDepth = depth + clip.
+// The fields of each placement case below, for its PlaceObject2 encoder and for a PlaceObject3 of
+// the same case (which adds its extras). A clip offset above 0 makes the object a mask:
+// ClipDepth = depth + clip.
+PlaceObject CharacterPlacement(uint16_t id, uint16_t depth, int clip);
+PlaceObject RatioPlacement(uint16_t id, uint16_t depth, uint16_t ratio, int clip);
+PlaceObject MatrixColorPlacement(uint16_t id, uint16_t depth, const Matrix& m, const std::optional<ColorTransform>& cx,
+                                 int clip);
+PlaceObject MoveMatrixColorPlacement(uint16_t depth, const std::optional<Matrix>& m,
+                                     const std::optional<ColorTransform>& cx);
+
+// The placements of each case: the movie body's modes, and the fixed placements of the
+// preloaders, scroll bars and sprites.
 // Character: replaces the character at depth (Move and HasCharacter).
 void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, int clip);
 // id 0 moves the object at depth to the ratio, without a character or ClipDepth.

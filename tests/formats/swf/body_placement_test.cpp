@@ -116,20 +116,22 @@ TEST(BodyPlacement, DetailsOfShadowScrollBarAndUnchangedMoves) {
         << "unchanged colour goes without a transform";
 }
 
-TEST(BodyPlacement, AMaskMovedByRatioKeepsItsClipDepth) {
+TEST(BodyPlacement, AMaskMovedByRatioLeavesItsClipDepthAsPlaced) {
     PlacementValues v = Values();
     v.clip = 3;
     auto tags = Tags([&](auto& w) {
+        WriteObjectPlacement(w, PlaceMode::ReplaceRatio0, v);
         WriteObjectPlacement(w, PlaceMode::MoveRatio, v);
         WriteShadowPlacement(w, PlaceMode::MoveRatio, v, 4, Twips(0), Twips(0));
         WriteScrollBarPlacement(w, PlaceMode::MoveRatio, v, 6, Twips(0), Twips(0));
     });
-    // flags (move, ratio, clip depth), depth, ratio 100, clip depth 13 (12 for the shadow); the
-    // scroll bar clips nothing.
-    ASSERT_EQ(tags.size(), 3u);
-    EXPECT_EQ(tags[0].body, (std::vector<uint8_t>{0x51, 10, 0, 100, 0, 13, 0}));
-    EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x51, 9, 0, 100, 0, 12, 0}));
-    EXPECT_EQ(tags[2].body, (std::vector<uint8_t>{0x11, 11, 0, 100, 0}));
+    // Placed with its character, ratio 0 and clip depth 13; then moved on by ratio alone
+    // (flags move and ratio, depth, ratio 100): a move keeps what the placement set.
+    ASSERT_EQ(tags.size(), 4u);
+    EXPECT_EQ(tags[0].body, (std::vector<uint8_t>{0x53, 10, 0, 5, 0, 0, 0, 13, 0}));
+    EXPECT_EQ(tags[1].body, (std::vector<uint8_t>{0x11, 10, 0, 100, 0}));
+    EXPECT_EQ(tags[2].body, (std::vector<uint8_t>{0x11, 9, 0, 100, 0}));
+    EXPECT_EQ(tags[3].body, (std::vector<uint8_t>{0x11, 11, 0, 100, 0}));
 }
 
 TEST(BodyPlacement, ShapesWithEffectsUsePlaceObject3InEveryMode) {
