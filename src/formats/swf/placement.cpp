@@ -167,11 +167,38 @@ void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, i
 }
 
 void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
-    WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
+    if (id != 0) {
+        WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
+        return;
+    }
+    // A morph moves on by ratio in every in-between frame: its five bytes are laid out here.
+    const uint8_t body[5] = {static_cast<uint8_t>(kPlaceMove | kPlaceHasRatio), static_cast<uint8_t>(depth),
+                             static_cast<uint8_t>(depth >> 8), static_cast<uint8_t>(ratio),
+                             static_cast<uint8_t>(ratio >> 8)};
+    w.WriteShortTag(TagCode::PlaceObject2, body);
 }
 
 void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {
-    WritePlaceObject2(w, MatrixColorPlacement(id, depth, m, std::nullopt, clip));
+    // Most shapes and texts enter so: the body is laid out here, as WritePlaceObject2 would write it.
+    const std::optional<uint16_t> clipDepth = ClipDepthFor(depth, clip);
+    uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2];
+    body[0] = static_cast<uint8_t>(kPlaceHasCharacter | kPlaceHasMatrix | (clipDepth ? kPlaceHasClipDepth : 0));
+    body[1] = static_cast<uint8_t>(depth);
+    body[2] = static_cast<uint8_t>(depth >> 8);
+    body[3] = static_cast<uint8_t>(id);
+    body[4] = static_cast<uint8_t>(id >> 8);
+    const int bits = EncodeMatrix(m, body + 5);
+    if (bits == 0) {
+        // A matrix too wide for its record fails the export the long way.
+        WritePlaceObject2(w, MatrixColorPlacement(id, depth, m, std::nullopt, clip));
+        return;
+    }
+    size_t size = 5 + static_cast<size_t>(bits + 7) / 8;
+    if (clipDepth) {
+        body[size++] = static_cast<uint8_t>(*clipDepth);
+        body[size++] = static_cast<uint8_t>(*clipDepth >> 8);
+    }
+    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
 }
 
 void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m) {
