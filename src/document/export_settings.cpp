@@ -76,7 +76,7 @@ void ProbeScripts(CFunDoc& doc, const DocumentMovies& movies, bool CFunDoc::*sto
 // thousands of shapes is asked at every export).
 struct ShapeFeatures {
     bool motionScript8 = false;
-    bool flash8Shape = false;  // a filter, or a blend mode other than normal
+    bool flash8Shape = false;  // a filter, a blend mode other than normal, or bitmap caching
     bool motionScript6 = false;
     bool embeddedFont = false;  // a text field that draws with a font of the movie embeds its outlines
     bool flash6Component = false;
@@ -95,8 +95,7 @@ ShapeFeatures FeaturesOf(const DocumentMovies& movies) {
                 f.motionScript8 = f.motionScript8 || p->HasMotionScriptOfKind(8);
                 f.motionScript6 = f.motionScript6 || p->HasMotionScriptOfKind(6);
             }
-            f.flash8Shape =
-                f.flash8Shape || p->GetBlendMode() > 1 || (!p->Effects(EffectList::Filters).empty() && p->HasFilter());
+            f.flash8Shape = f.flash8Shape || swf::NeedsPlayer8(*p);
             f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
             f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
             f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);

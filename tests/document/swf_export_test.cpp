@@ -9,6 +9,7 @@
 #include "document/swf_body.h"
 #include "effects/letter/letter_table.h"
 #include "formats/swf/swf_writer.h"
+#include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
 #include "kinds/text/text_field.h"
 #include "support/clip_shapes.h"
@@ -347,6 +348,18 @@ TEST_F(SwfExport, SeveralVersionFeaturesAnswerInTheRulesOrder) {
     }
     // Only the component's answer asks for the control library.
     EXPECT_TRUE(doc->m_Settings.m_bFlash6Components);
+}
+
+// A clip the player keeps as a bitmap is placed with PlaceObject3, which player 8 reads first.
+TEST_F(SwfExport, AClipCachedAsABitmapNeedsPlayerEight) {
+    auto doc = NewDoc();
+    auto clip = std::make_unique<CShapeSprite>("mc");
+    CShapeSprite* raw = clip.get();
+    doc->GetMainMovie()->AddShapeParent(std::move(clip));
+    EXPECT_EQ(MinimumSwfVersion(*doc), 5);
+    raw->SetCachedAsBitmap(1);
+    EXPECT_EQ(MinimumSwfVersion(*doc), 8);
+    EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash8Shape);
 }
 
 TEST_F(SwfExport, AFlash6ComponentIsSetUpByAFrameScript) {

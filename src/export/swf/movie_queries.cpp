@@ -13,6 +13,7 @@
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/shape/symbol_holders.h"
 
 namespace glim::swf {
 
@@ -263,8 +264,12 @@ bool Has3dEffect(const CFunMovie& movie) {
     return AnyParent(movie, [](const CShapeParent& p) { return p.Has3dEffect() != 0; });
 }
 
-bool HasFlash8Feature(const CFunMovie& movie) {
-    return AnyParent(movie, [](const CShapeParent& p) { return p.HasFilter() != 0 || p.GetBlendMode() > 1; });
+bool NeedsPlayer8(const CShapeParent& p) {
+    // Most shapes have no filter list: it is looked at before the filters are asked.
+    return p.GetBlendMode() > 1 || (!p.Effects(EffectList::Filters).empty() && p.HasFilter()) ||
+           (p.Holders() && p.Holders()->IsCachedAsBitmap());
 }
+
+bool HasFlash8Feature(const CFunMovie& movie) { return AnyParent(movie, NeedsPlayer8); }
 
 }  // namespace glim::swf

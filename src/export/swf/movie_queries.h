@@ -43,7 +43,9 @@ void SetBitmapExportId(CFunMovie& movie, const std::string& fileName, int id);
 bool HasMotionScript(const CFunMovie& movie);
 bool HasMotionScriptOfKind(const CFunMovie& movie, int kind);  // kind -1: any
 bool Has3dEffect(const CFunMovie& movie);
-// A filter, or a blend mode other than normal (0 and 1).
+// A filter, a blend mode other than normal (0 and 1), or bitmap caching: what needs player 8 of
+// a shape, and whether any shape of the movie needs it.
+bool NeedsPlayer8(const CShapeParent& p);
 bool HasFlash8Feature(const CFunMovie& movie);
 
 }  // namespace glim::swf
