@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "editor/context/tool_state.h"
@@ -67,15 +68,34 @@ protected:
 // run several). A group's table of them is both its Ids and its Execute (BoundIds, RunBound), so
 // that an id cannot be listed without a handler or handled without being listed. A family of ids
 // numbered from its first one binds the whole run first..last to one member (BindRun).
+// A group whose commands carry data of their own (the field a row sets, the value it gives...)
+// makes those rows the bindings: its row type derives from CommandBinding<Group, Row>, and the
+// member takes the row with the id, so that the id, its data and its handler stand on one line.
+template <class Group, class Row>
+struct BindingMember {
+    using Type = bool (Group::*)(const Row& row, int commandId);
+};
 template <class Group>
+struct BindingMember<Group, void> {
+    using Type = bool (Group::*)(int commandId);
+};
+
+template <class Group, class Row = void>
 struct CommandBinding {
+    using Run = typename BindingMember<Group, Row>::Type;
     int id;
-    bool (Group::*run)(int commandId);
+    Run run;
     // The last id of the run the member takes; 0 when it takes `id` alone.
     int last = 0;
 
     int Last() const { return last ? last : id; }
     bool Binds(int commandId) const { return commandId >= id && commandId <= Last(); }
+    bool RunOn(Group& group, int commandId) const {
+        if constexpr (std::is_void_v<Row>)
+            return (group.*run)(commandId);
+        else
+            return (group.*run)(static_cast<const Row&>(*this), commandId);
+    }
 };
 
 // The row binding the ids first..last to one member.
@@ -83,22 +103,34 @@ template <class Group>
 constexpr CommandBinding<Group> BindRun(int first, int last, bool (Group::*run)(int commandId)) {
     return {first, run, last};
 }
+template <class Group, class Row>
+constexpr CommandBinding<Group, Row> BindRun(int first, int last, bool (Group::*run)(const Row& row, int commandId)) {
+    return {first, run, last};
+}
 
-template <class Group, std::size_t N>
-std::vector<int> BoundIds(const CommandBinding<Group> (&table)[N]) {
+// The ids of a table of bindings (CommandBinding or rows derived from one), in the table's order.
+template <class Binding, std::size_t N>
+std::vector<int> BoundIds(const Binding (&table)[N]) {
     std::vector<int> ids;
     ids.reserve(N);
-    for (const CommandBinding<Group>& binding : table)
+    for (const Binding& binding : table)
         for (int id = binding.id; id <= binding.Last(); ++id) ids.push_back(id);
     return ids;
 }
 
+// The row binding the id; null for an id the table has not.
+template <class Binding, std::size_t N>
+const Binding* BindingOf(const Binding (&table)[N], int commandId) {
+    for (const Binding& binding : table)
+        if (binding.Binds(commandId)) return &binding;
+    return nullptr;
+}
+
 // Runs the id's member; false for an id the table has not.
-template <class Group, std::size_t N>
-bool RunBound(Group& group, const CommandBinding<Group> (&table)[N], int commandId) {
-    for (const CommandBinding<Group>& binding : table)
-        if (binding.Binds(commandId)) return (group.*binding.run)(commandId);
-    return false;
+template <class Group, class Binding, std::size_t N>
+bool RunBound(Group& group, const Binding (&table)[N], int commandId) {
+    const Binding* binding = BindingOf(table, commandId);
+    return binding && binding->RunOn(group, commandId);
 }
 
 // Whether the id is one of the ids.

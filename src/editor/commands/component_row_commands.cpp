@@ -67,57 +67,6 @@ bool SetSoundTimingRow(CShapeComponent& c, CFunDoc&, int v) {
     return show && (show->m_nSoundMode = v, true);
 }
 
-struct ComponentRow {
-    int id;
-    int value;
-    RowSetter set;
-    bool look;  // the looks redraw a key frame with shapes; of the choices only the orientation redraws
-};
-
-constexpr ComponentRow kComponentRows[] = {
-    {cmd::ID_GRADIENT_STYLE_NO, 0, SetGradientLook, true},
-    {cmd::ID_GRADIENT_STYLE_YES, 1, SetGradientLook, true},
-    {cmd::ID_LIQUID_STYLE_NO, 0, SetLiquidLook, true},
-    {cmd::ID_LIQUID_STYLE_YES, 1, SetLiquidLook, true},
-    {cmd::ID_SHADED_STYLE_NO, 0, SetShadedLook, true},
-    {cmd::ID_SHADED_STYLE_YES, 1, SetShadedLook, true},
-    {cmd::ID_VERSION_FLASH8, 1, SetVersionRow, false},
-    {cmd::ID_VERSION_FLASH6, 0, SetVersionRow, false},
-    {cmd::ID_MULTIPAGE_NO, 0, SetMultipageRow, false},
-    {cmd::ID_MULTIPAGE_YES, 1, SetMultipageRow, false},
-    {cmd::ID_HIDE_SCROLL_BARS_0, 0, SetHideScrollBarsRow, false},
-    {cmd::ID_HIDE_SCROLL_BARS_0 + 1, 1, SetHideScrollBarsRow, false},
-    {cmd::ID_HIDE_SCROLL_BARS_0 + 2, 2, SetHideScrollBarsRow, false},
-    {cmd::ID_HIDE_SCROLL_BARS_3, 3, SetHideScrollBarsRow, false},
-    {cmd::ID_MULTIPLE_SELECTION_NO, 0, SetMultipleSelectionRow, false},
-    {cmd::ID_MULTIPLE_SELECTION_YES, 1, SetMultipleSelectionRow, false},
-    {cmd::ID_ORIENTATION_HORIZONTAL, 1, SetOrientationRow, false},
-    {cmd::ID_ORIENTATION_VERTICAL, 0, SetOrientationRow, false},
-    {cmd::ID_COMPONENT_BORDER_NO, 0, SetComponentBorderRow, false},
-    {cmd::ID_COMPONENT_BORDER_YES, 1, SetComponentBorderRow, false},
-    {cmd::ID_NAVIGATION_NO, 0, SetNavigationRow, false},
-    {cmd::ID_NAVIGATION_YES, 1, SetNavigationRow, false},
-    {cmd::ID_BORDER_SHADOW_0, 0, SetBorderShadowRow, false},
-    {cmd::ID_BORDER_SHADOW_0 + 1, 10, SetBorderShadowRow, false},
-    {cmd::ID_BORDER_SHADOW_0 + 2, 20, SetBorderShadowRow, false},
-    {cmd::ID_BORDER_SHADOW_0 + 3, 30, SetBorderShadowRow, false},
-    {cmd::ID_SLIDE_LOOP_NO, 0, SetSlideLoopRow, false},
-    {cmd::ID_SLIDE_LOOP_YES, 1, SetSlideLoopRow, false},
-    {cmd::ID_SOUND_TIMING_0, 0, SetSoundTimingRow, false},
-    {cmd::ID_SOUND_TIMING_0 + 1, 1, SetSoundTimingRow, false},
-    {cmd::ID_SOUND_TIMING_0 + 2, 2, SetSoundTimingRow, false},
-};
-
-const ComponentRow* FindComponentRow(int id) {
-    for (const ComponentRow& r : kComponentRows)
-        if (r.id == id) return &r;
-    return nullptr;
-}
-
-bool IsColourRow(int id) {
-    return (id >= cmd::ID_ARROW_COLOUR && id <= cmd::ID_SELECTED_TEXT_COLOUR) || id == cmd::ID_TEXT_BACKGROUND_COLOUR;
-}
-
 // The selected, visible components of the key frame, in shape order.
 template <class Visit>
 void ForEachSelectedComponent(CKeyFrame& kf, Visit visit) {
@@ -162,33 +111,75 @@ ColorRef* ComponentColourOf(CShapeComponent& c, int commandId) {
     }
 }
 
-std::vector<int> ComponentRowCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_COMPONENT_SCRIPT, cmd::ID_TEXT_BACKGROUND_COLOUR};
-    for (const ComponentRow& r : kComponentRows) ids.push_back(r.id);
-    for (int id = cmd::ID_ARROW_COLOUR; id <= cmd::ID_SELECTED_TEXT_COLOUR; ++id) ids.push_back(id);
-    return ids;
-}
+struct ComponentRowCommands::Row : CommandBinding<ComponentRowCommands, Row> {
+    // When the view is drawn anew after a value: the looks redraw a key frame with shapes; of
+    // the choices only the orientation redraws.
+    enum class Redraw { Never, WithShapes, Always };
+    int value = 0;
+    RowSetter set = nullptr;
+    Redraw redraw = Redraw::Never;
+};
 
-bool ComponentRowCommands::Execute(int commandId) {
-    if (commandId == cmd::ID_UNUSED_COLOUR) return false;
-    if (IsColourRow(commandId)) return ExecuteColour(commandId);
-    if (commandId == cmd::ID_COMPONENT_SCRIPT) return EditScript();
+const ComponentRowCommands::Row ComponentRowCommands::kRows[] = {
+    {{cmd::ID_COMPONENT_SCRIPT, &ComponentRowCommands::EditScript}},
+    {{cmd::ID_TEXT_BACKGROUND_COLOUR, &ComponentRowCommands::SetColour}},
+    {{cmd::ID_GRADIENT_STYLE_NO, &ComponentRowCommands::SetValue}, 0, SetGradientLook, Row::Redraw::WithShapes},
+    {{cmd::ID_GRADIENT_STYLE_YES, &ComponentRowCommands::SetValue}, 1, SetGradientLook, Row::Redraw::WithShapes},
+    {{cmd::ID_LIQUID_STYLE_NO, &ComponentRowCommands::SetValue}, 0, SetLiquidLook, Row::Redraw::WithShapes},
+    {{cmd::ID_LIQUID_STYLE_YES, &ComponentRowCommands::SetValue}, 1, SetLiquidLook, Row::Redraw::WithShapes},
+    {{cmd::ID_SHADED_STYLE_NO, &ComponentRowCommands::SetValue}, 0, SetShadedLook, Row::Redraw::WithShapes},
+    {{cmd::ID_SHADED_STYLE_YES, &ComponentRowCommands::SetValue}, 1, SetShadedLook, Row::Redraw::WithShapes},
+    {{cmd::ID_VERSION_FLASH8, &ComponentRowCommands::SetValue}, 1, SetVersionRow},
+    {{cmd::ID_VERSION_FLASH6, &ComponentRowCommands::SetValue}, 0, SetVersionRow},
+    {{cmd::ID_MULTIPAGE_NO, &ComponentRowCommands::SetValue}, 0, SetMultipageRow},
+    {{cmd::ID_MULTIPAGE_YES, &ComponentRowCommands::SetValue}, 1, SetMultipageRow},
+    {{cmd::ID_HIDE_SCROLL_BARS_0, &ComponentRowCommands::SetValue}, 0, SetHideScrollBarsRow},
+    {{cmd::ID_HIDE_SCROLL_BARS_1, &ComponentRowCommands::SetValue}, 1, SetHideScrollBarsRow},
+    {{cmd::ID_HIDE_SCROLL_BARS_2, &ComponentRowCommands::SetValue}, 2, SetHideScrollBarsRow},
+    {{cmd::ID_HIDE_SCROLL_BARS_3, &ComponentRowCommands::SetValue}, 3, SetHideScrollBarsRow},
+    {{cmd::ID_MULTIPLE_SELECTION_NO, &ComponentRowCommands::SetValue}, 0, SetMultipleSelectionRow},
+    {{cmd::ID_MULTIPLE_SELECTION_YES, &ComponentRowCommands::SetValue}, 1, SetMultipleSelectionRow},
+    {{cmd::ID_ORIENTATION_HORIZONTAL, &ComponentRowCommands::SetValue}, 1, SetOrientationRow, Row::Redraw::Always},
+    {{cmd::ID_ORIENTATION_VERTICAL, &ComponentRowCommands::SetValue}, 0, SetOrientationRow, Row::Redraw::Always},
+    {{cmd::ID_COMPONENT_BORDER_NO, &ComponentRowCommands::SetValue}, 0, SetComponentBorderRow},
+    {{cmd::ID_COMPONENT_BORDER_YES, &ComponentRowCommands::SetValue}, 1, SetComponentBorderRow},
+    {{cmd::ID_NAVIGATION_NO, &ComponentRowCommands::SetValue}, 0, SetNavigationRow},
+    {{cmd::ID_NAVIGATION_YES, &ComponentRowCommands::SetValue}, 1, SetNavigationRow},
+    {{cmd::ID_BORDER_SHADOW_0, &ComponentRowCommands::SetValue}, 0, SetBorderShadowRow},
+    {{cmd::ID_BORDER_SHADOW_0 + 1, &ComponentRowCommands::SetValue}, 10, SetBorderShadowRow},
+    {{cmd::ID_BORDER_SHADOW_0 + 2, &ComponentRowCommands::SetValue}, 20, SetBorderShadowRow},
+    {{cmd::ID_BORDER_SHADOW_0 + 3, &ComponentRowCommands::SetValue}, 30, SetBorderShadowRow},
+    {{cmd::ID_SLIDE_LOOP_NO, &ComponentRowCommands::SetValue}, 0, SetSlideLoopRow},
+    {{cmd::ID_SLIDE_LOOP_YES, &ComponentRowCommands::SetValue}, 1, SetSlideLoopRow},
+    {{cmd::ID_SOUND_TIMING_0, &ComponentRowCommands::SetValue}, 0, SetSoundTimingRow},
+    {{cmd::ID_SOUND_TIMING_0 + 1, &ComponentRowCommands::SetValue}, 1, SetSoundTimingRow},
+    {{cmd::ID_SOUND_TIMING_0 + 2, &ComponentRowCommands::SetValue}, 2, SetSoundTimingRow},
+    // The colour run holds one id that no row sends.
+    {BindRun(cmd::ID_ARROW_COLOUR, cmd::ID_UNUSED_COLOUR - 1, &ComponentRowCommands::SetColour)},
+    {{cmd::ID_UNUSED_COLOUR, &ComponentRowCommands::Refuse}},
+    {BindRun(cmd::ID_UNUSED_COLOUR + 1, cmd::ID_SELECTED_TEXT_COLOUR, &ComponentRowCommands::SetColour)},
+};
+
+std::vector<int> ComponentRowCommands::Ids() const { return BoundIds(kRows); }
+
+bool ComponentRowCommands::Execute(int commandId) { return RunBound(*this, kRows, commandId); }
+
+bool ComponentRowCommands::Refuse(const Row& /*row*/, int /*commandId*/) { return false; }
+
+bool ComponentRowCommands::SetValue(const Row& row, int /*commandId*/) {
     m_Frame.PrepareForCommand(1, 1);
-    const ComponentRow& row = *FindComponentRow(commandId);
     CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     CFunDoc& doc = *m_Frame.Document();
     int changed = 0;
     ForEachSelectedComponent(kf, [&](CShapeComponent& c) { changed += row.set(c, doc, row.value) ? 1 : 0; });
     if (changed) doc.SetModifiedFlag(true);
-    const bool redraw = row.look
-                            ? kf.GetShapeCount() > 0
-                            : commandId == cmd::ID_ORIENTATION_HORIZONTAL || commandId == cmd::ID_ORIENTATION_VERTICAL;
-    if (redraw) m_Frame.InvalidateView();
+    if (row.redraw == Row::Redraw::Always || (row.redraw == Row::Redraw::WithShapes && kf.GetShapeCount() > 0))
+        m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return changed > 0;
 }
 
-bool ComponentRowCommands::ExecuteColour(int commandId) {
+bool ComponentRowCommands::SetColour(const Row& /*row*/, int commandId) {
     m_Frame.PrepareForCommand(1, 1);
     CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     ShapeByFrame* first = kf.GetTopmostSelectedShape();
@@ -211,7 +202,7 @@ bool ComponentRowCommands::ExecuteColour(int commandId) {
     return changed > 0;
 }
 
-bool ComponentRowCommands::EditScript() {
+bool ComponentRowCommands::EditScript(const Row& /*row*/, int /*commandId*/) {
     ShapeByFrame* top = m_Frame.CurrentKeyFrame()->GetTopmostSelectedShape();
     auto* component = top ? dynamic_cast<CShapeComponent*>(top->GetShapeParent()) : nullptr;
     return component && EditScriptOf(*component);

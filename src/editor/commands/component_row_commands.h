@@ -38,8 +38,15 @@ public:
     bool EditScriptOf(CShapeComponent& component);
 
 private:
-    bool ExecuteColour(int commandId);
-    bool EditScript();
+    // One row of the panel: its id (or run of colours), the member that runs it and, for a look or
+    // a choice, the value it sets, how it sets it and whether the view is drawn anew.
+    struct Row;
+    static const Row kRows[];
+    bool SetValue(const Row& row, int commandId);
+    bool SetColour(const Row& row, int commandId);
+    bool EditScript(const Row& row, int commandId);
+    // The id inside the colour run that no row sends: it does nothing.
+    bool Refuse(const Row& row, int commandId);
 };
 
 }  // namespace glim::editor

@@ -1,7 +1,6 @@
 #include "editor/commands/effect_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "base/host/host.h"
@@ -37,46 +36,6 @@ inline constexpr const char* kFilterRefusal =
     "Filter effects can only be applied to movie clips, dynamic text, and buttons.";
 inline constexpr const char* kMotionScriptClash = "Not compatible with motion scripts.";
 
-enum class QuickOp { Add, Modify, Remove };
-enum class Special { None, MotionScript, DropShadow };
-
-struct QuickCommand {
-    int id;
-    QuickOp op;
-    CannedEffectKind kind;
-    const char* title;
-    Special special = Special::None;
-};
-
-constexpr std::array kQuickCommands{
-    QuickCommand{cmd::ID_ADD_FADE_IN, QuickOp::Add, CannedEffectKind::FadeIn, "Initial Fade In"},
-    QuickCommand{cmd::ID_MODIFY_FADE_IN, QuickOp::Modify, CannedEffectKind::FadeIn, "Initial Fade In"},
-    QuickCommand{cmd::ID_REMOVE_FADE_IN, QuickOp::Remove, CannedEffectKind::FadeIn, ""},
-    QuickCommand{cmd::ID_ADD_FADE_OUT, QuickOp::Add, CannedEffectKind::FadeOut, "Final Fade Out"},
-    QuickCommand{cmd::ID_MODIFY_FADE_OUT, QuickOp::Modify, CannedEffectKind::FadeOut, "Final Fade Out"},
-    QuickCommand{cmd::ID_REMOVE_FADE_OUT, QuickOp::Remove, CannedEffectKind::FadeOut, ""},
-    QuickCommand{cmd::ID_ADD_GROW, QuickOp::Add, CannedEffectKind::Grow, "Initial Grow"},
-    QuickCommand{cmd::ID_MODIFY_GROW, QuickOp::Modify, CannedEffectKind::Grow, "Initial Grow"},
-    QuickCommand{cmd::ID_REMOVE_GROW, QuickOp::Remove, CannedEffectKind::Grow, ""},
-    QuickCommand{cmd::ID_ADD_SHRINK, QuickOp::Add, CannedEffectKind::Shrink, "Final Shrink"},
-    QuickCommand{cmd::ID_MODIFY_SHRINK, QuickOp::Modify, CannedEffectKind::Shrink, "Final Shrink"},
-    QuickCommand{cmd::ID_REMOVE_SHRINK, QuickOp::Remove, CannedEffectKind::Shrink, ""},
-    QuickCommand{cmd::ID_ADD_ZOOM_IN, QuickOp::Add, CannedEffectKind::ZoomIn, "Initial Zoom In"},
-    QuickCommand{cmd::ID_MODIFY_ZOOM_IN, QuickOp::Modify, CannedEffectKind::ZoomIn, "Initial Zoom In"},
-    QuickCommand{cmd::ID_REMOVE_ZOOM_IN, QuickOp::Remove, CannedEffectKind::ZoomIn, ""},
-    QuickCommand{cmd::ID_ADD_ZOOM_OUT, QuickOp::Add, CannedEffectKind::ZoomOut, "Final Zoom Out"},
-    QuickCommand{cmd::ID_MODIFY_ZOOM_OUT, QuickOp::Modify, CannedEffectKind::ZoomOut, "Final Zoom Out"},
-    QuickCommand{cmd::ID_REMOVE_ZOOM_OUT, QuickOp::Remove, CannedEffectKind::ZoomOut, ""},
-    QuickCommand{cmd::ID_ADD_SPIN, QuickOp::Add, CannedEffectKind::Spin, "Spin"},
-    QuickCommand{cmd::ID_MODIFY_SPIN, QuickOp::Modify, CannedEffectKind::Spin, "Spin"},
-    QuickCommand{cmd::ID_REMOVE_SPIN, QuickOp::Remove, CannedEffectKind::Spin, ""},
-    QuickCommand{cmd::ID_ADD_ROTATE, QuickOp::Add, CannedEffectKind::Rotate, "Rotation Effect"},
-    QuickCommand{cmd::ID_MODIFY_ROTATE, QuickOp::Modify, CannedEffectKind::Rotate, "Rotation Effect"},
-    QuickCommand{cmd::ID_REMOVE_ROTATE, QuickOp::Remove, CannedEffectKind::Rotate, ""},
-    QuickCommand{cmd::ID_REMOVE_MOTION_SCRIPT, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::MotionScript},
-    QuickCommand{cmd::ID_REMOVE_DROP_SHADOW, QuickOp::Remove, CannedEffectKind::FadeIn, "", Special::DropShadow},
-};
-
 constexpr ScoreAddCommand kScoreAdds[] = {
     {1540, "Add initial fade in", cmd::ID_ADD_FADE_IN},
     {1543, "Add final fade out", cmd::ID_ADD_FADE_OUT},
@@ -87,21 +46,6 @@ constexpr ScoreAddCommand kScoreAdds[] = {
     {1539, "Add spin", cmd::ID_ADD_SPIN},
     {33109, "Add rotate", cmd::ID_ADD_ROTATE},
 };
-
-const QuickCommand* FindQuick(int id) {
-    for (const QuickCommand& q : kQuickCommands)
-        if (q.id == id) return &q;
-    return nullptr;
-}
-
-// The effects whose dialog opens on the selection, each checked while the selection has it.
-constexpr int kEffectDialogs[] = {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT,
-                                  cmd::ID_EFFECT_3D,        cmd::ID_EFFECT_FILTERS,     cmd::ID_EFFECT_BLEND_MODE};
-
-bool IsDialogCommand(int id) {
-    return std::find(std::begin(kEffectDialogs), std::end(kEffectDialogs), id) != std::end(kEffectDialogs) ||
-           id == cmd::ID_APPLY_MOTION_SCRIPT || id == cmd::ID_MODIFY_MOTION_SCRIPT;
-}
 
 bool Is(const ShapeByFrame& s, KindTrait trait) { return s.GetShapeParent() && s.GetShapeParent()->Is(trait); }
 
@@ -224,57 +168,97 @@ CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
     return v;
 }
 
-std::vector<int> EffectCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW,
-                         cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT};
-    for (int id : kEffectDialogs) ids.push_back(id);
-    for (const QuickCommand& q : kQuickCommands) ids.push_back(q.id);
-    return ids;
+struct EffectCommands::Row : CommandBinding<EffectCommands, Row> {
+    enum class Op { Add, Modify, Remove };
+    enum class Special { None, MotionScript, DropShadow };
+    // The check mark's test of the shape; null for a command without one.
+    bool (*checked)(const CShapeParent& shape) = nullptr;
+    Op op = Op::Remove;
+    CannedEffectKind kind = CannedEffectKind::FadeIn;
+    const char* title = "";
+    Special special = Special::None;
+
+    // A quick command: what it does with which effect, under its option dialog's title.
+    static constexpr Row Quick(int id, Op op, CannedEffectKind kind, const char* title = "",
+                               Special special = Special::None) {
+        return {{id, &EffectCommands::RunQuick}, nullptr, op, kind, title, special};
+    }
+};
+
+// The commands that open the Effects menu's dialogs or the drop shadow window need the window's
+// dialogs (ListHooks); the quick commands ask their options of the window's option dialog.
+const EffectCommands::Row EffectCommands::kRows[] = {
+    {{cmd::ID_EFFECT_FADE_SIZE, &EffectCommands::RunEffectDialog},
+     [](const CShapeParent& p) { return p.HasTransition(); }},
+    {{cmd::ID_EFFECT_SPIN_ROTATE, &EffectCommands::RunEffectDialog},
+     [](const CShapeParent& p) { return p.HasSpinRotate(); }},
+    {{cmd::ID_EFFECT_MOTION_SCRIPT, &EffectCommands::RunEffectDialog},
+     [](const CShapeParent& p) { return p.HasMotionScript(); }},
+    {{cmd::ID_EFFECT_3D, &EffectCommands::RunEffectDialog}, [](const CShapeParent& p) { return p.Has3dEffect(); }},
+    {{cmd::ID_EFFECT_FILTERS, &EffectCommands::RunEffectDialog}, [](const CShapeParent& p) { return p.HasFilter(); }},
+    {{cmd::ID_EFFECT_BLEND_MODE, &EffectCommands::RunEffectDialog},
+     [](const CShapeParent& p) { return p.GetBlendMode() > 1; }},
+    {{cmd::ID_APPLY_MOTION_SCRIPT, &EffectCommands::RunEffectDialog}},
+    {{cmd::ID_MODIFY_MOTION_SCRIPT, &EffectCommands::RunEffectDialog}},
+    {{cmd::ID_EFFECT_DROP_SHADOW, &EffectCommands::DropShadow}},
+    {{cmd::ID_MODIFY_DROP_SHADOW, &EffectCommands::DropShadow}},
+    {{cmd::ID_DROP_SHADOW_ROW, &EffectCommands::DropShadow}, [](const CShapeParent& p) { return p.HasShadow(); }},
+    Row::Quick(cmd::ID_ADD_FADE_IN, Row::Op::Add, CannedEffectKind::FadeIn, "Initial Fade In"),
+    Row::Quick(cmd::ID_MODIFY_FADE_IN, Row::Op::Modify, CannedEffectKind::FadeIn, "Initial Fade In"),
+    Row::Quick(cmd::ID_REMOVE_FADE_IN, Row::Op::Remove, CannedEffectKind::FadeIn),
+    Row::Quick(cmd::ID_ADD_FADE_OUT, Row::Op::Add, CannedEffectKind::FadeOut, "Final Fade Out"),
+    Row::Quick(cmd::ID_MODIFY_FADE_OUT, Row::Op::Modify, CannedEffectKind::FadeOut, "Final Fade Out"),
+    Row::Quick(cmd::ID_REMOVE_FADE_OUT, Row::Op::Remove, CannedEffectKind::FadeOut),
+    Row::Quick(cmd::ID_ADD_GROW, Row::Op::Add, CannedEffectKind::Grow, "Initial Grow"),
+    Row::Quick(cmd::ID_MODIFY_GROW, Row::Op::Modify, CannedEffectKind::Grow, "Initial Grow"),
+    Row::Quick(cmd::ID_REMOVE_GROW, Row::Op::Remove, CannedEffectKind::Grow),
+    Row::Quick(cmd::ID_ADD_SHRINK, Row::Op::Add, CannedEffectKind::Shrink, "Final Shrink"),
+    Row::Quick(cmd::ID_MODIFY_SHRINK, Row::Op::Modify, CannedEffectKind::Shrink, "Final Shrink"),
+    Row::Quick(cmd::ID_REMOVE_SHRINK, Row::Op::Remove, CannedEffectKind::Shrink),
+    Row::Quick(cmd::ID_ADD_ZOOM_IN, Row::Op::Add, CannedEffectKind::ZoomIn, "Initial Zoom In"),
+    Row::Quick(cmd::ID_MODIFY_ZOOM_IN, Row::Op::Modify, CannedEffectKind::ZoomIn, "Initial Zoom In"),
+    Row::Quick(cmd::ID_REMOVE_ZOOM_IN, Row::Op::Remove, CannedEffectKind::ZoomIn),
+    Row::Quick(cmd::ID_ADD_ZOOM_OUT, Row::Op::Add, CannedEffectKind::ZoomOut, "Final Zoom Out"),
+    Row::Quick(cmd::ID_MODIFY_ZOOM_OUT, Row::Op::Modify, CannedEffectKind::ZoomOut, "Final Zoom Out"),
+    Row::Quick(cmd::ID_REMOVE_ZOOM_OUT, Row::Op::Remove, CannedEffectKind::ZoomOut),
+    Row::Quick(cmd::ID_ADD_SPIN, Row::Op::Add, CannedEffectKind::Spin, "Spin"),
+    Row::Quick(cmd::ID_MODIFY_SPIN, Row::Op::Modify, CannedEffectKind::Spin, "Spin"),
+    Row::Quick(cmd::ID_REMOVE_SPIN, Row::Op::Remove, CannedEffectKind::Spin),
+    Row::Quick(cmd::ID_ADD_ROTATE, Row::Op::Add, CannedEffectKind::Rotate, "Rotation Effect"),
+    Row::Quick(cmd::ID_MODIFY_ROTATE, Row::Op::Modify, CannedEffectKind::Rotate, "Rotation Effect"),
+    Row::Quick(cmd::ID_REMOVE_ROTATE, Row::Op::Remove, CannedEffectKind::Rotate),
+    Row::Quick(cmd::ID_REMOVE_MOTION_SCRIPT, Row::Op::Remove, CannedEffectKind::FadeIn, "", Row::Special::MotionScript),
+    Row::Quick(cmd::ID_REMOVE_DROP_SHADOW, Row::Op::Remove, CannedEffectKind::FadeIn, "", Row::Special::DropShadow),
+};
+
+const EffectCommands::Row* EffectCommands::QuickRowOf(int commandId) {
+    const Row* row = BindingOf(kRows, commandId);
+    return row && row->run == &EffectCommands::RunQuick ? row : nullptr;
 }
 
+std::vector<int> EffectCommands::Ids() const { return BoundIds(kRows); }
+
 std::vector<int> EffectCommands::CheckedIds() const {
-    std::vector<int> ids{cmd::ID_DROP_SHADOW_ROW};
-    for (int id : kEffectDialogs) ids.push_back(id);
+    std::vector<int> ids;
+    for (const Row& row : kRows)
+        if (row.checked) ids.push_back(row.id);
     return ids;
 }
 
 std::optional<bool> EffectCommands::IsChecked(int commandId) const {
-    if (commandId == cmd::ID_DROP_SHADOW_ROW) {
-        const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
-        const ShapeByFrame* first = kf ? kf->GetTopmostSelectedShape() : nullptr;
-        return first && first->GetShapeParent() && first->GetShapeParent()->HasShadow();
-    }
-    if (!IsDialogCommand(commandId) || commandId == cmd::ID_APPLY_MOTION_SCRIPT ||
-        commandId == cmd::ID_MODIFY_MOTION_SCRIPT)
-        return std::nullopt;
-    const ShapeByFrame* t = EffectTarget(CommandContext(m_Frame).KeyFrame());
-    const CShapeParent* p = t ? t->GetShapeParent() : nullptr;
-    if (!p) return false;
-    switch (commandId) {
-        case cmd::ID_EFFECT_FADE_SIZE:
-            return p->HasTransition();
-        case cmd::ID_EFFECT_SPIN_ROTATE:
-            return p->HasSpinRotate();
-        case cmd::ID_EFFECT_MOTION_SCRIPT:
-            return p->HasMotionScript();
-        case cmd::ID_EFFECT_3D:
-            return p->Has3dEffect();
-        case cmd::ID_EFFECT_FILTERS:
-            return p->HasFilter();
-        default:
-            return p->GetBlendMode() > 1;
-    }
+    const Row* row = BindingOf(kRows, commandId);
+    if (!row || !row->checked) return std::nullopt;
+    // The drop shadow's mark is the topmost selected shape's; an Effects menu dialog's the first one's.
+    const CKeyFrame* kf = CommandContext(m_Frame).KeyFrame();
+    const ShapeByFrame* shape =
+        row->run == &EffectCommands::DropShadow ? (kf ? kf->GetTopmostSelectedShape() : nullptr) : EffectTarget(kf);
+    const CShapeParent* p = shape ? shape->GetShapeParent() : nullptr;
+    return p && row->checked(*p);
 }
 
-bool EffectCommands::Execute(int commandId) {
-    if (IsDialogCommand(commandId)) return RunEffectDialog(commandId);
-    if (commandId == cmd::ID_EFFECT_DROP_SHADOW || commandId == cmd::ID_MODIFY_DROP_SHADOW ||
-        commandId == cmd::ID_DROP_SHADOW_ROW)
-        return DropShadow(commandId);
-    return RunQuick(commandId);
-}
+bool EffectCommands::Execute(int commandId) { return RunBound(*this, kRows, commandId); }
 
-bool EffectCommands::RunEffectDialog(int commandId) {
+bool EffectCommands::RunEffectDialog(const Row& /*row*/, int commandId) {
     const CommandContext c(m_Frame);
     m_Frame.PrepareForCommand(1, 1);
     if (!c.ShapesSelected()) {
@@ -301,7 +285,7 @@ bool EffectCommands::RunEffectDialog(int commandId) {
     return true;
 }
 
-bool EffectCommands::DropShadow(int commandId) {
+bool EffectCommands::DropShadow(const Row& /*row*/, int commandId) {
     const CommandContext c(m_Frame);
     // The panel's row ends the edit and the armed tracker first; the menu's command keeps them.
     if (commandId == cmd::ID_DROP_SHADOW_ROW)
@@ -327,33 +311,32 @@ CannedRoomMaker EffectCommands::RoomFor(CFunMovie& movie, CFunDoc& doc, const Sh
     };
 }
 
-bool EffectCommands::RunQuick(int commandId) {
-    const QuickCommand* q = FindQuick(commandId);
+bool EffectCommands::RunQuick(const Row& q, int /*commandId*/) {
     const CommandContext c(m_Frame);
     CKeyFrame* kf = c.KeyFrame();
-    if (!q || !kf) return false;
+    if (!kf) return false;
     m_Frame.PrepareForCommand(0, 0);
     CFunDoc& doc = *m_Frame.Document();
     CFunMovie& movie = *c.Movie();
-    CannedEffectValues values = DefaultEffectValues(q->kind);
-    if (q->op == QuickOp::Modify) {
+    CannedEffectValues values = DefaultEffectValues(q.kind);
+    if (q.op == Row::Op::Modify) {
         // The dialog starts from the shape's own effect of the kind (the last one when several).
         ShapeByFrame* first = kf->GetTopmostSelectedShape();
         const CShapeParent* p = first ? first->GetShapeParent() : nullptr;
         if (!p) return false;
-        if (q->kind == CannedEffectKind::Rotate) {
+        if (q.kind == CannedEffectKind::Rotate) {
             values.initialOn = 1;
             values.finalOn = 1;
             values.baf = 0;
             values.initialFrames = 2;
             values.finalFrames = 2;
         }
-        const EffectList list = (q->kind == CannedEffectKind::Spin || q->kind == CannedEffectKind::Rotate)
+        const EffectList list = (q.kind == CannedEffectKind::Spin || q.kind == CannedEffectKind::Rotate)
                                     ? EffectList::SpinRotate
                                     : EffectList::Transitions;
         for (int i = 0; i < p->EffectCount(list); ++i) {
             const CEffect* e = p->EffectAt(list, i);
-            if (!e || !IsEffectOfKind(*e, q->kind)) continue;
+            if (!e || !IsEffectOfKind(*e, q.kind)) continue;
             values.duration = e->GetTransitionFrameCount();
             values.addFrames = e->GetAddFrames();
             values.zoom = static_cast<float>(e->GetZoomPercent());
@@ -366,13 +349,13 @@ bool EffectCommands::RunQuick(int commandId) {
             values.finalFrames = e->GetFinalFrameCount();
         }
     }
-    if (q->op != QuickOp::Remove) {
-        const std::optional<CannedEffectValues> chosen = AskOptions(q->kind, q->title, values, q->op == QuickOp::Add);
+    if (q.op != Row::Op::Remove) {
+        const std::optional<CannedEffectValues> chosen = AskOptions(q.kind, q.title, values, q.op == Row::Op::Add);
         if (!chosen) return false;
         const int addFrames = values.addFrames;
         values = *chosen;
         // A modified effect keeps its own add-frames switch: the dialog does not show it.
-        if (q->op == QuickOp::Modify) values.addFrames = addFrames;
+        if (q.op == Row::Op::Modify) values.addFrames = addFrames;
     }
     int changed = 0;
     // The walk holds the shapes by index: an adder may carry a shape into other key frames.
@@ -380,20 +363,20 @@ bool EffectCommands::RunQuick(int commandId) {
         ShapeByFrame* s = kf->GetShape(i);
         if (!s) continue;
         // A group's drop shadow is never removed with the command: its members' are.
-        if (q->special == Special::DropShadow) {
+        if (q.special == Row::Special::DropShadow) {
             const auto remove = [&](ShapeByFrame& t) { changed += RemoveDropShadow(t, doc); };
             ForEachStateDeep(*s, remove, true);
             continue;
         }
         ForCannedTargets(*s, [&](ShapeByFrame& t) {
-            if (q->special == Special::MotionScript)
+            if (q.special == Row::Special::MotionScript)
                 changed += RemoveMotionScript(t, doc);
-            else if (q->op == QuickOp::Add)
-                changed += AddCannedEffect(t, q->kind, values, RoomFor(movie, doc, t), doc);
-            else if (q->op == QuickOp::Modify)
-                changed += ModifyCannedEffect(t, q->kind, values, doc);
+            else if (q.op == Row::Op::Add)
+                changed += AddCannedEffect(t, q.kind, values, RoomFor(movie, doc, t), doc);
+            else if (q.op == Row::Op::Modify)
+                changed += ModifyCannedEffect(t, q.kind, values, doc);
             else
-                changed += RemoveCannedEffect(t, q->kind, doc);
+                changed += RemoveCannedEffect(t, q.kind, doc);
             return false;
         });
     }
@@ -407,7 +390,7 @@ std::span<const ScoreAddCommand> ScoreAddCommands() { return kScoreAdds; }
 bool EffectCommands::RunScoreAdd(int scoreCommandId) {
     const auto* add = std::find_if(std::begin(kScoreAdds), std::end(kScoreAdds),
                                    [scoreCommandId](const ScoreAddCommand& a) { return a.id == scoreCommandId; });
-    const QuickCommand* q = add == std::end(kScoreAdds) ? nullptr : FindQuick(add->twin);
+    const Row* q = add == std::end(kScoreAdds) ? nullptr : QuickRowOf(add->twin);
     const CommandContext c(m_Frame);
     CFunMovie* movie = c.Movie();
     if (!q || !movie || !m_Frame.Document()) return false;
@@ -469,11 +452,8 @@ void EffectCommands::AfterQuick() {
 }
 
 void EffectCommands::ListHooks(const HookList& list) const {
-    for (int id :
-         {cmd::ID_EFFECT_FADE_SIZE, cmd::ID_EFFECT_SPIN_ROTATE, cmd::ID_EFFECT_MOTION_SCRIPT, cmd::ID_EFFECT_3D,
-          cmd::ID_EFFECT_FILTERS, cmd::ID_EFFECT_BLEND_MODE, cmd::ID_APPLY_MOTION_SCRIPT, cmd::ID_MODIFY_MOTION_SCRIPT,
-          cmd::ID_EFFECT_DROP_SHADOW, cmd::ID_MODIFY_DROP_SHADOW, cmd::ID_DROP_SHADOW_ROW})
-        list(id, dialogs != nullptr);
+    for (const Row& row : kRows)
+        if (row.run != &EffectCommands::RunQuick) list(row.id, dialogs != nullptr);
 }
 
 }  // namespace glim::editor

@@ -47,9 +47,14 @@ public:
     void ListHooks(const HookList& list) const override;
 
 private:
-    bool RunEffectDialog(int commandId);
-    bool RunQuick(int commandId);
-    bool DropShadow(int commandId);
+    // One command of the group: its id, the member that runs it and, for a quick command, what it
+    // does with which effect; a command with a check mark has the shape's test for it.
+    struct Row;
+    static const Row kRows[];
+    static const Row* QuickRowOf(int commandId);
+    bool RunEffectDialog(const Row& row, int commandId);
+    bool RunQuick(const Row& q, int commandId);
+    bool DropShadow(const Row& row, int commandId);
     void AfterQuick();
     std::optional<CannedEffectValues> AskOptions(CannedEffectKind kind, const std::string& title,
                                                  const CannedEffectValues& start, bool showAddFrames);

@@ -21,42 +21,6 @@ namespace {
 constexpr int kSecondsLimit = 1000;
 constexpr int kVolumeLimit = 100;
 
-struct ChoiceRow {
-    int first;
-    int count;
-    int CShapeMediaPlayer::*value;
-};
-
-constexpr ChoiceRow kChoiceRows[] = {
-    {cmd::ID_PLAYER_START_PAUSED, 2, &CShapeMediaPlayer::m_bStartPaused},
-    {cmd::ID_PLAYER_SCALE_MODE, 4, &CShapeMediaPlayer::m_nScaleMode},
-    {cmd::ID_PLAYER_REPEAT, 3, &CShapeMediaPlayer::m_nRepeat},
-};
-
-struct TypedRow {
-    int id;
-    int limit;
-    int CShapeMediaPlayer::*value;
-};
-
-constexpr TypedRow kTypedRows[] = {
-    {cmd::ID_PLAYER_STILLS_DURATION, kSecondsLimit, &CShapeMediaPlayer::m_nStillsDuration},
-    {cmd::ID_PLAYER_BUFFER_TIME, kSecondsLimit, &CShapeMediaPlayer::m_nBufferTime},
-    {cmd::ID_PLAYER_START_VOLUME, kVolumeLimit, &CShapeMediaPlayer::m_nVolume},
-};
-
-const ChoiceRow* FindChoice(int id) {
-    for (const ChoiceRow& r : kChoiceRows)
-        if (id >= r.first && id < r.first + r.count) return &r;
-    return nullptr;
-}
-
-const TypedRow* FindTyped(int id) {
-    for (const TypedRow& r : kTypedRows)
-        if (r.id == id) return &r;
-    return nullptr;
-}
-
 CShapeMediaPlayer* PlayerOf(ShapeByFrame* s) {
     return s && s->IsSelectedAndEditable() ? dynamic_cast<CShapeMediaPlayer*>(s->GetShapeParent()) : nullptr;
 }
@@ -83,6 +47,13 @@ void SetColours(CShapeMediaPlayer& p, const PlayerColourSet& c) {
 
 void RefreshMediaProperties() { platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES); }
 
+// The first selected player of the key frame, in shape order.
+CShapeMediaPlayer* FirstSelectedPlayer(CKeyFrame& kf) {
+    CShapeMediaPlayer* first = nullptr;
+    for (int i = 0; i < kf.GetShapeCount() && !first; ++i) first = PlayerOf(kf.GetShape(i));
+    return first;
+}
+
 }  // namespace
 
 int ParseTypedCount(const std::string& text, int limit) {
@@ -104,59 +75,90 @@ int ParseTypedCount(const std::string& text, int limit) {
     return static_cast<int>(std::clamp<long long>(value, 0, limit));
 }
 
-std::vector<int> MediaPlayerCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_PLAYER_COLORS, cmd::ID_PLAYER_PLAYLIST, cmd::ID_PLAYER_SKIN};
-    for (const ChoiceRow& r : kChoiceRows)
-        for (int i = 0; i < r.count; ++i) ids.push_back(r.first + i);
-    for (const TypedRow& r : kTypedRows) ids.push_back(r.id);
-    return ids;
-}
+struct MediaPlayerCommands::Row : CommandBinding<MediaPlayerCommands, Row> {
+    // The player's value a choice or a typed number sets; a choice sets its place in its run.
+    int CShapeMediaPlayer::*value = nullptr;
+    // The largest typed number.
+    int limit = 0;
+};
+
+const MediaPlayerCommands::Row MediaPlayerCommands::kRows[] = {
+    {BindRun(cmd::ID_PLAYER_START_PAUSED, cmd::ID_PLAYER_START_PAUSED + 1, &MediaPlayerCommands::SetChoice),
+     &CShapeMediaPlayer::m_bStartPaused},
+    {BindRun(cmd::ID_PLAYER_SCALE_MODE, cmd::ID_PLAYER_SCALE_MODE + 3, &MediaPlayerCommands::SetChoice),
+     &CShapeMediaPlayer::m_nScaleMode},
+    {BindRun(cmd::ID_PLAYER_REPEAT, cmd::ID_PLAYER_REPEAT + 2, &MediaPlayerCommands::SetChoice),
+     &CShapeMediaPlayer::m_nRepeat},
+    {{cmd::ID_PLAYER_STILLS_DURATION, &MediaPlayerCommands::SetTyped},
+     &CShapeMediaPlayer::m_nStillsDuration,
+     kSecondsLimit},
+    {{cmd::ID_PLAYER_BUFFER_TIME, &MediaPlayerCommands::SetTyped}, &CShapeMediaPlayer::m_nBufferTime, kSecondsLimit},
+    {{cmd::ID_PLAYER_START_VOLUME, &MediaPlayerCommands::SetTyped}, &CShapeMediaPlayer::m_nVolume, kVolumeLimit},
+    {{cmd::ID_PLAYER_COLORS, &MediaPlayerCommands::ChooseColours}},
+    {{cmd::ID_PLAYER_PLAYLIST, &MediaPlayerCommands::EditPlayList}},
+    {{cmd::ID_PLAYER_SKIN, &MediaPlayerCommands::ChooseSkin}},
+};
+
+std::vector<int> MediaPlayerCommands::Ids() const { return BoundIds(kRows); }
 
 bool MediaPlayerCommands::Execute(int commandId) {
-    CKeyFrame* kf = m_Frame.CurrentKeyFrame();
-    if (!kf) return false;
+    if (!m_Frame.CurrentKeyFrame()) return false;
     m_Frame.PrepareForCommand(1, 1);
-    CFunDoc& doc = *m_Frame.Document();
-    if (const ChoiceRow* row = FindChoice(commandId)) {
-        doc.SetModifiedFlag(true);
-        const int value = commandId - row->first;
-        ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { p.*(row->value) = value; });
-        RefreshMediaProperties();
-        return true;
-    }
-    if (const TypedRow* row = FindTyped(commandId)) {
-        const std::optional<std::string>& text = m_Frame.CommandValue();
-        if (!text || text->empty()) return false;
-        const int value = ParseTypedCount(*text, row->limit);
-        doc.SetModifiedFlag(true);
-        ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { p.*(row->value) = value; });
-        RefreshMediaProperties();
-        return true;
-    }
-    if (commandId == cmd::ID_PLAYER_PLAYLIST || commandId == cmd::ID_PLAYER_SKIN) {
-        CShapeMediaPlayer* first = nullptr;
-        for (int i = 0; i < kf->GetShapeCount() && !first; ++i) first = PlayerOf(kf->GetShape(i));
-        if (!first) return false;
-        if (commandId == cmd::ID_PLAYER_PLAYLIST) {
-            if (dialogs) dialogs->PlayList(*first);
-        } else {
-            const std::optional<std::string> skin = dialogs ? dialogs->ChooseSkin(*first) : std::nullopt;
-            if (!skin) return true;
-            first->m_strSkin = *skin;
-            doc.SetModifiedFlag(true);
-        }
-        platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
-        m_Frame.InvalidateView();
-        return true;
-    }
+    return RunBound(*this, kRows, commandId);
+}
+
+bool MediaPlayerCommands::SetChoice(const Row& row, int commandId) {
+    m_Frame.Document()->SetModifiedFlag(true);
+    const int value = commandId - row.id;
+    ForSelectedPlayers(*m_Frame.CurrentKeyFrame(), [&](CShapeMediaPlayer& p) { p.*(row.value) = value; });
+    RefreshMediaProperties();
+    return true;
+}
+
+bool MediaPlayerCommands::SetTyped(const Row& row, int /*commandId*/) {
+    const std::optional<std::string>& text = m_Frame.CommandValue();
+    if (!text || text->empty()) return false;
+    const int value = ParseTypedCount(*text, row.limit);
+    m_Frame.Document()->SetModifiedFlag(true);
+    ForSelectedPlayers(*m_Frame.CurrentKeyFrame(), [&](CShapeMediaPlayer& p) { p.*(row.value) = value; });
+    RefreshMediaProperties();
+    return true;
+}
+
+bool MediaPlayerCommands::EditPlayList(const Row& /*row*/, int /*commandId*/) {
+    CShapeMediaPlayer* first = FirstSelectedPlayer(*m_Frame.CurrentKeyFrame());
+    if (!first) return false;
+    if (dialogs) dialogs->PlayList(*first);
+    AfterPlayerDialog();
+    return true;
+}
+
+bool MediaPlayerCommands::ChooseSkin(const Row& /*row*/, int /*commandId*/) {
+    CShapeMediaPlayer* first = FirstSelectedPlayer(*m_Frame.CurrentKeyFrame());
+    if (!first) return false;
+    const std::optional<std::string> skin = dialogs ? dialogs->ChooseSkin(*first) : std::nullopt;
+    if (!skin) return true;
+    first->m_strSkin = *skin;
+    m_Frame.Document()->SetModifiedFlag(true);
+    AfterPlayerDialog();
+    return true;
+}
+
+void MediaPlayerCommands::AfterPlayerDialog() {
+    platform::GetHost().RefreshPanes(platform::REFRESH_ALL);
+    m_Frame.InvalidateView();
+}
+
+bool MediaPlayerCommands::ChooseColours(const Row& /*row*/, int /*commandId*/) {
     // The colours start from the topmost selected player; without one there is nothing to colour.
+    CKeyFrame& kf = *m_Frame.CurrentKeyFrame();
     CShapeMediaPlayer* top = nullptr;
-    for (int i = kf->GetShapeCount() - 1; i >= 0 && !top; --i) top = PlayerOf(kf->GetShape(i));
+    for (int i = kf.GetShapeCount() - 1; i >= 0 && !top; --i) top = PlayerOf(kf.GetShape(i));
     if (!top) return false;
-    doc.SetModifiedFlag(true);
+    m_Frame.Document()->SetModifiedFlag(true);
     const std::optional<PlayerColourSet> chosen = dialogs ? dialogs->ChooseColours(ColoursOf(*top)) : std::nullopt;
     if (!chosen) return true;
-    ForSelectedPlayers(*kf, [&](CShapeMediaPlayer& p) { SetColours(p, *chosen); });
+    ForSelectedPlayers(kf, [&](CShapeMediaPlayer& p) { SetColours(p, *chosen); });
     RefreshMediaProperties();
     return true;
 }

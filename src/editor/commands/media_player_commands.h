@@ -38,6 +38,19 @@ public:
     std::vector<int> Ids() const override;
     cmd::EnableRule DefaultRule() const override { return {cmd::EnableGuard::NotPlaying, cmd::EnableNeed::KeyFrame}; }
     bool Execute(int commandId) override;
+
+private:
+    // One row of the panel: its id (or run of choices), the member that runs it and the player's
+    // value it sets.
+    struct Row;
+    static const Row kRows[];
+    bool SetChoice(const Row& row, int commandId);
+    bool SetTyped(const Row& row, int commandId);
+    bool EditPlayList(const Row& row, int commandId);
+    bool ChooseSkin(const Row& row, int commandId);
+    bool ChooseColours(const Row& row, int commandId);
+    // Refreshes the window after the play list or the skin.
+    void AfterPlayerDialog();
 };
 
 }  // namespace glim::editor

@@ -16,29 +16,6 @@ namespace glim::editor {
 
 namespace {
 
-struct FieldRow {
-    int no;
-    int yes;
-    int CTextField::*flag;
-};
-
-constexpr FieldRow kFieldRows[] = {
-    {cmd::ID_TEXT_READ_ONLY_NO, cmd::ID_TEXT_READ_ONLY_YES, &CTextField::m_bReadOnly},
-    {cmd::ID_TEXT_SELECTABLE_NO, cmd::ID_TEXT_SELECTABLE_YES, &CTextField::m_bSelectable},
-    {cmd::ID_TEXT_WORD_WRAP_NO, cmd::ID_TEXT_WORD_WRAP_YES, &CTextField::m_bWordWrap},
-    {cmd::ID_TEXT_HTML_NO, cmd::ID_TEXT_HTML_YES, &CTextField::m_bHtml},
-    {cmd::ID_TEXT_MULTILINE_NO, cmd::ID_TEXT_MULTILINE_YES, &CTextField::m_bMultiline},
-    {cmd::ID_TEXT_BORDER_NO, cmd::ID_TEXT_BORDER_YES, &CTextField::m_bBorder},
-    {cmd::ID_TEXT_PASSWORD_NO, cmd::ID_TEXT_PASSWORD_YES, &CTextField::m_bPassword},
-    {cmd::ID_TEXT_SCROLL_BAR_NO, cmd::ID_TEXT_SCROLL_BAR_YES, &CTextField::m_bScrollBar},
-};
-
-const FieldRow* FindRow(int id) {
-    for (const FieldRow& r : kFieldRows)
-        if (r.no == id || r.yes == id) return &r;
-    return nullptr;
-}
-
 // Sets one flag, keeping the field consistent: a multi-line field is no password field, and a
 // single-line field has no scroll bar, word wrap or html.
 void SetFlag(CTextField& field, int CTextField::*flag, int value) {
@@ -62,31 +39,52 @@ int RenameIn(CAction* base, const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::vector<int> PropertyRowCommands::Ids() const {
-    std::vector<int> ids{cmd::ID_POSITION_SIZE, cmd::ID_TEXT_VARIABLE_NAME};
-    for (const FieldRow& r : kFieldRows) {
-        ids.push_back(r.no);
-        ids.push_back(r.yes);
-    }
-    return ids;
-}
+struct PropertyRowCommands::Row : CommandBinding<PropertyRowCommands, Row> {
+    int CTextField::*flag = nullptr;
+    int value = 0;
+};
+
+const PropertyRowCommands::Row PropertyRowCommands::kRows[] = {
+    {{cmd::ID_POSITION_SIZE, &PropertyRowCommands::OpenPositionAndSize}},
+    {{cmd::ID_TEXT_VARIABLE_NAME, &PropertyRowCommands::SetVariableName}},
+    {{cmd::ID_TEXT_READ_ONLY_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bReadOnly, 0},
+    {{cmd::ID_TEXT_READ_ONLY_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bReadOnly, 1},
+    {{cmd::ID_TEXT_SELECTABLE_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bSelectable, 0},
+    {{cmd::ID_TEXT_SELECTABLE_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bSelectable, 1},
+    {{cmd::ID_TEXT_WORD_WRAP_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bWordWrap, 0},
+    {{cmd::ID_TEXT_WORD_WRAP_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bWordWrap, 1},
+    {{cmd::ID_TEXT_HTML_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bHtml, 0},
+    {{cmd::ID_TEXT_HTML_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bHtml, 1},
+    {{cmd::ID_TEXT_MULTILINE_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bMultiline, 0},
+    {{cmd::ID_TEXT_MULTILINE_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bMultiline, 1},
+    {{cmd::ID_TEXT_BORDER_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bBorder, 0},
+    {{cmd::ID_TEXT_BORDER_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bBorder, 1},
+    {{cmd::ID_TEXT_PASSWORD_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bPassword, 0},
+    {{cmd::ID_TEXT_PASSWORD_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bPassword, 1},
+    {{cmd::ID_TEXT_SCROLL_BAR_NO, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bScrollBar, 0},
+    {{cmd::ID_TEXT_SCROLL_BAR_YES, &PropertyRowCommands::SetFieldFlag}, &CTextField::m_bScrollBar, 1},
+};
+
+std::vector<int> PropertyRowCommands::Ids() const { return BoundIds(kRows); }
 
 bool PropertyRowCommands::Execute(int commandId) {
     m_Frame.PrepareForCommand(1, 1);
-    if (commandId == cmd::ID_POSITION_SIZE) {
-        platform::GetHost().PostCommand(cmd::ID_NUMERIC);
-        return true;
-    }
-    if (commandId == cmd::ID_TEXT_VARIABLE_NAME) return SetVariableName();
-    const FieldRow& row = *FindRow(commandId);
-    const int value = commandId == row.yes ? 1 : 0;
+    return RunBound(*this, kRows, commandId);
+}
+
+bool PropertyRowCommands::OpenPositionAndSize(const Row& /*row*/, int /*commandId*/) {
+    platform::GetHost().PostCommand(cmd::ID_NUMERIC);
+    return true;
+}
+
+bool PropertyRowCommands::SetFieldFlag(const Row& row, int /*commandId*/) {
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();
     int changed = 0;
     for (int i = 0; i < kf->GetShapeCount(); ++i) {
         ShapeByFrame* s = kf->GetShape(i);
         auto* field = s && s->IsSelectedAndEditable() ? dynamic_cast<CTextField*>(s->GetShapeParent()) : nullptr;
         if (!field) continue;
-        SetFlag(*field, row.flag, value);
+        SetFlag(*field, row.flag, row.value);
         ++changed;
     }
     if (changed) m_Frame.Document()->SetModifiedFlag(true);
@@ -95,7 +93,7 @@ bool PropertyRowCommands::Execute(int commandId) {
     return changed > 0;
 }
 
-bool PropertyRowCommands::SetVariableName() {
+bool PropertyRowCommands::SetVariableName(const Row& /*row*/, int /*commandId*/) {
     // The name typed in the row comes with the command; without it there is nothing to set.
     const std::optional<std::string>& name = m_Frame.CommandValue();
     CKeyFrame* kf = m_Frame.CurrentKeyFrame();

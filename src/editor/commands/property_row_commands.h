@@ -23,8 +23,14 @@ public:
     bool Execute(int commandId) override;
 
 private:
-    // The variable name and the closed outline come with their commands as the row committed them.
-    bool SetVariableName();
+    // One row of the panel: its id, the member that runs it and, for a yes/no row, the field's
+    // flag and the value the id gives it.
+    struct Row;
+    static const Row kRows[];
+    bool OpenPositionAndSize(const Row& row, int commandId);
+    bool SetFieldFlag(const Row& row, int commandId);
+    // The variable name comes with its command as the row committed it.
+    bool SetVariableName(const Row& row, int commandId);
 };
 
 // Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's

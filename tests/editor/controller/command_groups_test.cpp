@@ -151,6 +151,40 @@ TEST(CommandBindingTest, ARunBindsEveryIdFromItsFirstToItsLastToOneMember) {
     EXPECT_EQ(group.ran, (std::vector<int>{-7, 20, 22, 23, -5}));
 }
 
+// A group's own rows of data as its binding: each id reaches the member with its row (a run's
+// ids with the one row), the member's answer is the run's, and an id the rows have not reaches
+// nothing.
+struct RowGroup {
+    struct Row;
+    std::vector<std::pair<int, int>> ran;  // each id run, with its row's value
+    bool Take(const Row& row, int id);
+    static const Row kRows[];
+};
+struct RowGroup::Row : CommandBinding<RowGroup, Row> {
+    int value = 0;
+};
+bool RowGroup::Take(const Row& row, int id) {
+    ran.emplace_back(id, row.value);
+    return row.value != 0;
+}
+const RowGroup::Row RowGroup::kRows[] = {
+    {{7, &RowGroup::Take}, 70},
+    {BindRun(20, 22, &RowGroup::Take), 200},
+    {{5, &RowGroup::Take}},
+};
+
+TEST(CommandBindingTest, ARowOfDataBindsItsIdsToAMemberThatTakesTheRow) {
+    EXPECT_EQ(BoundIds(RowGroup::kRows), (std::vector<int>{7, 20, 21, 22, 5}));
+    EXPECT_EQ(BindingOf(RowGroup::kRows, 22), &RowGroup::kRows[1]);
+    EXPECT_EQ(BindingOf(RowGroup::kRows, 6), nullptr);
+    RowGroup group;
+    EXPECT_TRUE(RunBound(group, RowGroup::kRows, 7));
+    EXPECT_TRUE(RunBound(group, RowGroup::kRows, 21));
+    EXPECT_FALSE(RunBound(group, RowGroup::kRows, 5)) << "the member's own answer";
+    for (int id : {6, 19, 23}) EXPECT_FALSE(RunBound(group, RowGroup::kRows, id)) << id;
+    EXPECT_EQ(group.ran, (std::vector<std::pair<int, int>>{{7, 70}, {21, 200}, {5, 0}}));
+}
+
 TEST(ScaleTranslateInputTest, ThePercentageIsTheNumberItsTextStartsWithAndOnlyTheOffsetsAreRefused) {
     struct Row {
         ScaleTranslateInput in;
@@ -2542,6 +2576,72 @@ TEST_F(GroupCommandsTest, MultiLineRowKeepsTheFieldConsistent) {
     EXPECT_EQ(field->m_bScrollBar + field->m_bWordWrap + field->m_bHtml, 0);
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_TEXT_READ_ONLY_YES));
     EXPECT_EQ(field->m_bReadOnly, 1);
+}
+
+// The media player's, the component rows', the text field rows' and the effects' groups run
+// only the ids their tables list: each listed id is the group's in the registry, and an id beside
+// them, sent to the group, asks nothing, changes nothing and reports nothing done. The one id of
+// the component colours that no row sends is listed with them and refused like those beside.
+TEST_F(GroupCommandsTest, RowAndEffectGroupsRunOnlyTheIdsTheirTablesList) {
+    Build(1, 1);
+    AddSelectedPlayer();
+    AddSelectedComponentForDialog<CShapeSlider, CSliderByFrame>(*doc, "slider");
+    AddTextFields(*doc, 1, 1);
+    int asked = 0;
+    FakeMediaPlayerDialogs players(Groups().MediaPlayer());
+    players.chooseColours = [&](const PlayerColourSet& c) {
+        ++asked;
+        return std::optional<PlayerColourSet>(c);
+    };
+    players.playList = [&](CShapeMediaPlayer&) { ++asked; };
+    players.chooseSkin = [&](CShapeMediaPlayer&) {
+        ++asked;
+        return std::optional<std::string>("Blue Steel");
+    };
+    FakeActionEditors editors(controller);
+    editors.chooseColour = [&](ColorRef c) {
+        ++asked;
+        return std::optional<ColorRef>(MakeRgb(255, 0, 0) ^ c);
+    };
+    editors.editAction = [&](CAction&, bool) { return ++asked, true; };
+    FakeEffectDialogs effects(Groups().Effects());
+    effects.options = [&](CannedEffectKind, const std::string&, const CannedEffectValues& start, bool) {
+        ++asked;
+        return std::optional<CannedEffectValues>(start);
+    };
+    effects.opened = [&](int, CShapeParent&) { ++asked; };
+    effects.dropShadow = [&](ShapeByFrame&) { ++asked; };
+    const auto runsNothing = [&](CommandGroup& group, int id) {
+        doc->SetModifiedFlag(false);
+        asked = 0;
+        EXPECT_FALSE(group.Execute(id)) << id;
+        EXPECT_FALSE(doc->IsModified()) << id;
+        EXPECT_EQ(asked, 0) << id;
+    };
+
+    for (int member :
+         {cmd::ID_PLAYER_COLORS, cmd::ID_COMPONENT_SCRIPT, cmd::ID_TEXT_READ_ONLY_NO, cmd::ID_ADD_FADE_IN}) {
+        auto* group = dynamic_cast<CommandGroup*>(controller.Registry().HandlerOf(member));
+        ASSERT_NE(group, nullptr) << member;
+        const std::vector<int> ids = group->Ids();
+        const auto listed = [&ids](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+        for (int id : group->CheckedIds()) EXPECT_TRUE(listed(id)) << member << ": checks " << id;
+        for (int id : ids) {
+            EXPECT_EQ(controller.Registry().HandlerOf(id), group) << member << ": " << id;
+            for (int beside : {id - 1, id + 1})
+                if (!listed(beside)) runsNothing(*group, beside);
+        }
+    }
+
+    ComponentRowCommands& rows = Groups().ComponentRows();
+    const std::vector<int> rowIds = rows.Ids();
+    EXPECT_NE(std::find(rowIds.begin(), rowIds.end(), cmd::ID_UNUSED_COLOUR), rowIds.end());
+    runsNothing(rows, cmd::ID_UNUSED_COLOUR);
+    for (int colour : {cmd::ID_UNUSED_COLOUR - 1, cmd::ID_UNUSED_COLOUR + 1}) {
+        asked = 0;
+        EXPECT_TRUE(rows.Execute(colour)) << colour;
+        EXPECT_EQ(asked, 1) << colour;
+    }
 }
 
 TEST_F(GroupCommandsTest, ReplaceNameEverywhereRenamesOnlyDynamicTextVariables) {
