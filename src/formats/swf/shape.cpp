@@ -257,14 +257,22 @@ bool PolygonMoveFits(const TwipsPoint& p) {
 // with one record each.
 bool PolygonCornersFit(const std::vector<TwipsPoint>& corners) {
     if (corners.empty() || !PolygonMoveFits(corners[0])) return false;
-    int64_t x = corners[0].x.value, y = corners[0].y.value;
-    for (size_t i = 1; i <= corners.size(); ++i) {
-        const TwipsPoint& p = corners[i == corners.size() ? 0 : i];
-        if (!FitsEdge(p.x.value - x) || !FitsEdge(p.y.value - y)) return false;
-        x = p.x.value;
-        y = p.y.value;
+    // An edge fits when both its deltas do: each, moved up by the limit, lies within twice it.
+    auto fits = [](int64_t dx, int64_t dy) {
+        constexpr uint64_t kSpan = 2 * static_cast<uint64_t>(kMaxEdgeDelta);
+        return (static_cast<uint64_t>(dx + kMaxEdgeDelta) <= kSpan) &
+               (static_cast<uint64_t>(dy + kMaxEdgeDelta) <= kSpan);
+    };
+    const TwipsPoint* p = corners.data();
+    const size_t n = corners.size();
+    int64_t x = p[0].x.value, y = p[0].y.value;
+    for (size_t i = 1; i < n; ++i) {
+        const int64_t px = p[i].x.value, py = p[i].y.value;
+        if (!fits(px - x, py - y)) return false;
+        x = px;
+        y = py;
     }
-    return true;
+    return fits(p[0].x.value - x, p[0].y.value - y);
 }
 
 }  // namespace
@@ -298,11 +306,15 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
         WriteShapeRecords(w, records, fillBits, lineBits);
         return;
     }
-    // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals.
-    BufferBits bits(*out);
+    // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals. The room
+    // for all of them is asked for at once (a record takes under 16 bytes, the move and styles
+    // under 64): no field tests the end of the room, so the bits stay in registers.
+    BufferBits bits(*out, 64 + 16 * corners.size());
     BufferBits::Regs regs = bits.Save();
-    auto put = [&regs, out ](uint64_t field, int n) __attribute__((always_inline)) {
-        BufferBits::Put(regs, *out, field, n);
+    auto put = [&regs](uint64_t field, int n) __attribute__((always_inline)) {
+        regs.acc = (regs.acc << n) | field;
+        regs.count += n;
+        if (regs.count >= 32) BufferBits::Store(regs);
     };
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
     const StyleChange none;
@@ -318,7 +330,8 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
     if (first.fillStyle1) put(low(*first.fillStyle1, fillBits), fillBits);
     if (first.lineStyle) put(low(*first.lineStyle, lineBits), lineBits);
     const TwipsPoint* p = corners.data();
-    for (size_t i = 1; i < corners.size(); ++i) {
+    const size_t count = corners.size();
+    for (size_t i = 1; i < count; ++i) {
         const int64_t px = p[i].x.value, py = p[i].y.value;
         PutLineRecord(px - x, py - y, put);
         x = px;

@@ -123,6 +123,8 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
          corners({{0, 0}, {7, 0}, {7, 65535}, {65535, 65535}}), false, false},
         {"an edge too long for one record is split in both", corners({{0, 0}, {70000, 0}, {70000, 500}}),
          corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
+        {"a closing edge one twip too long backwards is split", corners({{0, 0}, {30000, 0}, {65536, 5}}),
+         corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
         {"a move out of range fails", corners({{0, 0}, {10, 0}, {10, 10}}),
          corners({{-2147483647 - 1, 0}, {10, 0}, {10, 10}}), false, true},
         {"outlines of different corner counts fail", corners({{0, 0}, {10, 0}, {10, 10}}),
