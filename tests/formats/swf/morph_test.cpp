@@ -150,5 +150,72 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
     }
 }
 
+// The file's writer puts a morph's usual styles (a solid fill, a line) into its buffer at once; its
+// tag body is the body of the same morph written field by field, for every kind of styles: none,
+// a fill or a line alone, a gradient-kind fill without bands (written solid), line widths out of
+// range (clamped), and the styles that go field by field (a gradient, two fills, two lines).
+TEST(MorphShape, StylesWrittenAtOnceAreTheFieldByFieldStyles) {
+    auto line = [](int start, int end) {
+        return MorphLineStyle{Twips(start), Twips(end), Rgba{1, 2, 3, 4}, Rgba{5, 6, 7, 8}};
+    };
+    auto fill = [](FillKind kind, bool bands) {
+        MorphFillStyle f;
+        f.kind = kind;
+        f.startColor = Rgba{9, 10, 11, 12};
+        f.endColor = Rgba{13, 14, 15, 16};
+        f.startMatrix = Matrix::Translate(Twips(40), Twips(-7));
+        if (bands)
+            f.gradient = {
+                MorphGradientRecord{GradientRecord{0, Rgba{1, 1, 1, 255}}, GradientRecord{0, Rgba{2, 2, 2, 255}}},
+                MorphGradientRecord{GradientRecord{255, Rgba{3, 3, 3, 9}}, GradientRecord{200, Rgba{4, 4, 4, 8}}}};
+        return f;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MorphFillStyle> fills;
+        std::vector<MorphLineStyle> lines;
+    };
+    const Case cases[] = {
+        {"no styles", {}, {}},
+        {"a solid fill and a line", {fill(FillKind::Solid, false)}, {line(20, 40)}},
+        {"a fill alone", {fill(FillKind::Solid, false)}, {}},
+        {"a line alone", {}, {line(0, 65535)}},
+        {"a gradient kind without bands", {fill(FillKind::LinearGradient, false)}, {line(20, 40)}},
+        {"line widths out of range", {fill(FillKind::Solid, false)}, {line(-5, 70000)}},
+        {"a radial gradient", {fill(FillKind::RadialGradient, true)}, {line(20, 40)}},
+        {"two fills", {fill(FillKind::Solid, false), fill(FillKind::Solid, false)}, {line(20, 40)}},
+        {"two lines", {fill(FillKind::Solid, false)}, {line(20, 40), line(60, 0)}},
+    };
+    for (const bool corners : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (corners ? ", told by corners" : ", told by records"));
+            MorphShapeDefinition m = Morph(Square(0, 500), Square(300, 700));
+            if (corners) {
+                m.startRecords.clear();
+                m.endRecords.clear();
+                m.polygon.start = {MorphPoint(0, 0), MorphPoint(500, 0), MorphPoint(500, 500)};
+                m.polygon.end = {MorphPoint(30, 0), MorphPoint(900, 0), MorphPoint(900, 700)};
+                m.polygon.first = StyleChange{std::nullopt, std::nullopt, 1u, 1u};
+            }
+            m.fills = c.fills;
+            m.lines = c.lines;
+            test::FieldByFieldWriter fields;
+            WriteDefineMorphShape(fields, m);
+            SwfWriter w;
+            w.SetMessageSink([](const std::string&) {});
+            w.Open(8);
+            w.WriteHeader(100, 100, Fixed8::FromWhole(12));
+            WriteDefineMorphShape(w, m);
+            auto bytes = w.FinishToBytes();
+            test::ReadSwf swf;
+            std::string error;
+            ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+            ASSERT_FALSE(swf.tags.empty());
+            EXPECT_EQ(swf.tags.at(0).code, TagCode::DefineMorphShape);
+            EXPECT_EQ(swf.tags.at(0).body, std::vector<uint8_t>(fields.out.Bytes().begin(), fields.out.Bytes().end()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glim::swf
