@@ -17,40 +17,52 @@ constexpr double kVertexPi = 3.14159265358979323846;
 const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return s ? s->AsVertexState() : nullptr; }
 
 // Vertex parent i of a shape, read from a vertex shape's own list (the entry GetVertexParent
-// answers, without a virtual call for every vertex of every tween).
+// answers, without a virtual call for every vertex of every tween). The list is not changed while
+// it is read: where it is and how long it is are taken once.
 class VertexParentsOf {
 public:
-    explicit VertexParentsOf(const CShapeParent& shape) : m_shape(shape), m_wv(shape.AsVertexShape()) {}
+    explicit VertexParentsOf(const CShapeParent& shape) : m_shape(shape) {
+        if (const ShapeWV* wv = shape.AsVertexShape()) {
+            m_list = wv->m_VertexParents.Slots().data();
+            m_size = wv->m_VertexParents.size();
+            m_own = true;
+        }
+    }
     const CVertexParent* operator[](int i) const {
-        if (!m_wv) return m_shape.GetVertexParent(i);
-        return i >= 0 && static_cast<std::size_t>(i) < m_wv->m_VertexParents.size()
-                   ? m_wv->m_VertexParents[static_cast<std::size_t>(i)].get()
-                   : nullptr;
+        if (!m_own) return m_shape.GetVertexParent(i);
+        return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
     }
 
 private:
     const CShapeParent& m_shape;
-    const ShapeWV* m_wv;
+    const std::unique_ptr<CVertexParent>* m_list = nullptr;
+    std::size_t m_size = 0;
+    bool m_own = false;
 };
 
 // Vertex i of a state's outline, read from the list of a vertex state whose outline is its own
-// (the entry GetVertex answers).
+// (the entry GetVertex answers), taken once as above.
 class VerticesOf {
 public:
-    explicit VerticesOf(const ShapeByFrame& state) : m_outline(*state.Outline()), m_wv(AsWV(&state)) {
-        if (m_wv && static_cast<const VertexOutline*>(m_wv) != &m_outline) m_wv = nullptr;
+    explicit VerticesOf(const ShapeByFrame& state) : m_outline(*state.Outline()) {
+        const ShapeWVByFrame* wv = AsWV(&state);
+        if (wv && static_cast<const VertexOutline*>(wv) == &m_outline) {
+            m_list = wv->m_Vertices.Slots().data();
+            m_size = wv->m_Vertices.size();
+            m_own = true;
+        }
     }
-    int Count() const { return m_wv ? static_cast<int>(m_wv->m_Vertices.size()) : m_outline.GetVertexCount(); }
+    int Count() const { return m_own ? static_cast<int>(m_size) : m_outline.GetVertexCount(); }
     const CVertexByFrame* operator[](int i) const {
-        if (!m_wv) return m_outline.GetVertex(i);
-        return i >= 0 && static_cast<std::size_t>(i) < m_wv->m_Vertices.size()
-                   ? m_wv->m_Vertices[static_cast<std::size_t>(i)].get()
-                   : nullptr;
+        if (!m_own) return m_outline.GetVertex(i);
+        return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
     }
 
 private:
     const VertexOutline& m_outline;
-    const ShapeWVByFrame* m_wv;
+    const std::unique_ptr<CVertexByFrame>* m_list = nullptr;
+    std::size_t m_size = 0;
+    bool m_own = false;
 };
 
 int CyclicDistance(int a, int b, int n) {
