@@ -53,6 +53,16 @@ public:
         }
     }
     int Count() const { return m_own ? static_cast<int>(m_size) : m_outline.GetVertexCount(); }
+    // Whether vertices 0 .. n - 1 are all there.
+    bool AllThere(int n) const {
+        if (!m_own) {
+            for (int i = 0; i < n; ++i)
+                if (!m_outline.GetVertex(i)) return false;
+            return true;
+        }
+        if (n < 0 || static_cast<std::size_t>(n) > m_size) return false;
+        return std::none_of(m_list, m_list + n, [](const std::unique_ptr<CVertexByFrame>& v) { return !v; });
+    }
     const CVertexByFrame* operator[](int i) const {
         if (!m_own) return m_outline.GetVertex(i);
         return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
@@ -277,9 +287,7 @@ bool CTweenShapeWV::EndsByIndex(int& edges) const {
     for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
         if (!s || !s->Outline()) return false;
         const VerticesOf vertices(*s);
-        if (vertices.Count() != n) return false;
-        for (int i = 0; i < n; ++i)
-            if (!vertices[i]) return false;
+        if (vertices.Count() != n || !vertices.AllThere(n)) return false;
     }
     return true;
 }
