@@ -278,10 +278,72 @@ void ToMorphEndRecords(std::vector<ShapeRecord>& records) {
     records.resize(kept);
 }
 
+namespace {
+
+// The head of the tag: its id, its bounds, the offset's placeholder and the styles with the byte
+// of their counts' widths; where the offset goes.
+size_t WriteMorphHead(SwfWriterBase& w, const MorphShapeDefinition& morph, int fillBits, int lineBits) {
+    w.BeginTag(TagCode::DefineMorphShape);
+    w.WriteU16(morph.id);
+    w.WriteRect(morph.startBounds);
+    w.FlushBits();  // each RECT starts on a byte
+    w.WriteRect(morph.endBounds);
+    w.FlushBits();
+    const size_t offsetPos = w.Position();
+    if (!PutPlainStyles(w, morph, fillBits << 4 | lineBits)) {
+        w.WriteU32(0);
+        w.WriteU8(static_cast<uint32_t>(morph.fills.size()));
+        for (const auto& f : morph.fills) WriteMorphFill(w, f);
+        w.WriteU8(static_cast<uint32_t>(morph.lines.size()));
+        for (const auto& l : morph.lines) {
+            w.WriteU16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
+            w.WriteU16(static_cast<uint32_t>(std::clamp(l.endWidth.value, 0, 0xFFFF)));
+            w.WriteRgba(l.startColor);
+            w.WriteRgba(l.endColor);
+        }
+        // The two 4-bit counts fill the byte after the styles.
+        w.WriteU8(static_cast<uint32_t>(fillBits << 4 | lineBits));
+    }
+    return offsetPos;
+}
+
+// After the start outline: the offset, from the end of the Offset field to the start of
+// EndEdges, and the end outline's two 4-bit style widths, both 0 (the start outline ended on a
+// whole byte).
+void WriteMorphMiddle(SwfWriterBase& w, size_t offsetPos) {
+    w.PatchU32(offsetPos, static_cast<uint32_t>(w.Position() - (offsetPos + 4)));
+    w.WriteU8(0);
+}
+
+}  // namespace
+
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) {
-    // Polygons whose edges fit their records are written from their corners; others as records.
+    const int fillBits = UnsignedBitCount(morph.fills.size());
+    const int lineBits = UnsignedBitCount(morph.lines.size());
     const bool polygon = !morph.polygon.start.empty();
-    const bool cornersAsTheyAre = polygon && PolygonFitsRecords(morph.polygon);
+    // Polygons of as many corners each go into the file's buffer from their corners, each edge
+    // checked as it is written; where a move or an edge does not fit its record, the outlines
+    // that went in are taken back and written as records after the same head.
+    size_t offsetPos = 0;
+    bool headWritten = false;
+    if (polygon && morph.polygon.start.size() == morph.polygon.end.size() && morph.fills.size() <= 254 &&
+        morph.lines.size() <= 254 && w.DirectBits()) {
+        offsetPos = WriteMorphHead(w, morph, fillBits, lineBits);
+        const size_t outlines = w.Position();
+        if (WritePolygonOutlineIfFits(w, morph.polygon, false, fillBits, lineBits)) {
+            WriteMorphMiddle(w, offsetPos);
+            if (WritePolygonOutlineIfFits(w, morph.polygon, true, 0, 0)) {
+                w.EndTag();
+                return;
+            }
+        }
+        BitWriter* out = w.DirectBits();
+        if (!out) return;  // the export failed meanwhile
+        out->Truncate(outlines);
+        headWritten = true;
+    }
+    // Polygons whose edges fit their records are written from their corners; others as records.
+    const bool cornersAsTheyAre = !headWritten && polygon && PolygonFitsRecords(morph.polygon);
     std::vector<ShapeRecord> polygonStart, polygonEnd;
     if (polygon && !cornersAsTheyAre) {
         PolygonRecords(morph.polygon, false, polygonStart);
@@ -302,38 +364,12 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
         w.Fail("A shape tween of the movie has more styles than a SWF file can hold.");
         return;
     }
-    w.BeginTag(TagCode::DefineMorphShape);
-    w.WriteU16(morph.id);
-    w.WriteRect(morph.startBounds);
-    w.FlushBits();  // each RECT starts on a byte
-    w.WriteRect(morph.endBounds);
-    w.FlushBits();
-    size_t offsetPos = w.Position();
-    int fillBits = UnsignedBitCount(morph.fills.size());
-    int lineBits = UnsignedBitCount(morph.lines.size());
-    if (!PutPlainStyles(w, morph, fillBits << 4 | lineBits)) {
-        w.WriteU32(0);
-        w.WriteU8(static_cast<uint32_t>(morph.fills.size()));
-        for (const auto& f : morph.fills) WriteMorphFill(w, f);
-        w.WriteU8(static_cast<uint32_t>(morph.lines.size()));
-        for (const auto& l : morph.lines) {
-            w.WriteU16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
-            w.WriteU16(static_cast<uint32_t>(std::clamp(l.endWidth.value, 0, 0xFFFF)));
-            w.WriteRgba(l.startColor);
-            w.WriteRgba(l.endColor);
-        }
-        // The two 4-bit counts fill the byte after the styles.
-        w.WriteU8(static_cast<uint32_t>(fillBits << 4 | lineBits));
-    }
+    if (!headWritten) offsetPos = WriteMorphHead(w, morph, fillBits, lineBits);
     if (cornersAsTheyAre)
         WritePolygonOutline(w, morph.polygon, false, fillBits, lineBits);
     else
         WriteShapeRecords(w, start, fillBits, lineBits);
-    // Offset: from the end of the Offset field to the start of EndEdges.
-    w.PatchU32(offsetPos, static_cast<uint32_t>(w.Position() - (offsetPos + 4)));
-    // The end outline's two 4-bit style widths, both 0: a zero byte (the start outline ended on
-    // a whole byte).
-    w.WriteU8(0);
+    WriteMorphMiddle(w, offsetPos);
     if (cornersAsTheyAre)
         WritePolygonOutline(w, morph.polygon, true, 0, 0);
     else

@@ -253,16 +253,17 @@ bool PolygonMoveFits(const TwipsPoint& p) {
     return std::max(SignedBitCount(p.x.value), SignedBitCount(p.y.value)) <= kMaxMoveBits;
 }
 
+// Whether an edge fits one record: both its deltas, each moved up by the limit, lie within twice it.
+inline bool EdgeFits(int64_t dx, int64_t dy) {
+    constexpr uint64_t kSpan = 2 * static_cast<uint64_t>(kMaxEdgeDelta);
+    return (static_cast<uint64_t>(dx + kMaxEdgeDelta) <= kSpan) & (static_cast<uint64_t>(dy + kMaxEdgeDelta) <= kSpan);
+}
+
 // Whether a polygon's outline moves to its first corner and draws its edges round to it again
 // with one record each.
 bool PolygonCornersFit(const std::vector<TwipsPoint>& corners) {
     if (corners.empty() || !PolygonMoveFits(corners[0])) return false;
-    // An edge fits when both its deltas do: each, moved up by the limit, lies within twice it.
-    auto fits = [](int64_t dx, int64_t dy) {
-        constexpr uint64_t kSpan = 2 * static_cast<uint64_t>(kMaxEdgeDelta);
-        return (static_cast<uint64_t>(dx + kMaxEdgeDelta) <= kSpan) &
-               (static_cast<uint64_t>(dy + kMaxEdgeDelta) <= kSpan);
-    };
+    constexpr auto fits = EdgeFits;
     const TwipsPoint* p = corners.data();
     const size_t n = corners.size();
     int64_t x = p[0].x.value, y = p[0].y.value;
@@ -297,19 +298,17 @@ bool PolygonFitsRecords(const Polygon& polygon) {
            PolygonCornersFit(polygon.end);
 }
 
-void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
-    BitWriter* out = w.DirectBits();
+namespace {
+
+// The records WriteRecordsDirect writes for PolygonRecords of one outline, with the bits in locals.
+// The room for all of them is asked for at once (a record takes under 16 bytes, the move and
+// styles under 64): no field tests the end of the room, so the bits stay in registers. Checked,
+// it stops at a move or an edge that does not fit its record and answers false, the buffer as it
+// was (nothing is counted as written before the end).
+template <bool kChecked>
+bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fillBits, int lineBits) {
     const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
-    if (!out || out->BitPosition() != 0 || corners.empty()) {
-        std::vector<ShapeRecord> records;
-        PolygonRecords(polygon, end, records);
-        WriteShapeRecords(w, records, fillBits, lineBits);
-        return;
-    }
-    // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals. The room
-    // for all of them is asked for at once (a record takes under 16 bytes, the move and styles
-    // under 64): no field tests the end of the room, so the bits stay in registers.
-    BufferBits bits(*out, 64 + 16 * corners.size());
+    BufferBits bits(out, 64 + 16 * corners.size());
     BufferBits::Regs regs = bits.Save();
     auto put = [&regs](uint64_t field, int n) __attribute__((always_inline)) {
         regs.acc = (regs.acc << n) | field;
@@ -319,10 +318,12 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
     const StyleChange none;
     const StyleChange& first = end ? none : polygon.first;
-    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
-        6);
     int64_t x = corners[0].x.value, y = corners[0].y.value;
     const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
+    if constexpr (kChecked)
+        if (moveBits > kMaxMoveBits) return false;
+    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
+        6);
     put(static_cast<uint64_t>(moveBits), 5);
     put(low(x, moveBits), moveBits);
     put(low(y, moveBits), moveBits);
@@ -333,6 +334,8 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
     const size_t count = corners.size();
     for (size_t i = 1; i < count; ++i) {
         const int64_t px = p[i].x.value, py = p[i].y.value;
+        if constexpr (kChecked)
+            if (!EdgeFits(px - x, py - y)) return false;
         PutLineRecord(px - x, py - y, put);
         x = px;
         y = py;
@@ -341,11 +344,37 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
         put(8, 6);  // the line off
         put(0, lineBits);
     }
+    if constexpr (kChecked)
+        if (!EdgeFits(p[0].x.value - x, p[0].y.value - y)) return false;
     PutLineRecord(p[0].x.value - x, p[0].y.value - y, put);
     put(0, 6);  // end of shape
     bits.Restore(regs);
     bits.Finish();
+    return true;
+}
+
+}  // namespace
+
+void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+    BitWriter* out = w.DirectBits();
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    if (!out || out->BitPosition() != 0 || corners.empty()) {
+        std::vector<ShapeRecord> records;
+        PolygonRecords(polygon, end, records);
+        WriteShapeRecords(w, records, fillBits, lineBits);
+        return;
+    }
+    PutPolygonOutline<false>(*out, polygon, end, fillBits, lineBits);
     w.FlushBits();
+}
+
+bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+    BitWriter* out = w.DirectBits();
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    if (!out || out->BitPosition() != 0 || corners.empty()) return false;
+    if (!PutPolygonOutline<true>(*out, polygon, end, fillBits, lineBits)) return false;
+    w.FlushBits();
+    return true;
 }
 
 void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {

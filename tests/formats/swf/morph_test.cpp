@@ -125,6 +125,8 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
          corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
         {"a closing edge one twip too long backwards is split", corners({{0, 0}, {30000, 0}, {65536, 5}}),
          corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
+        {"only the end outline has an edge too long", corners({{0, 0}, {500, 0}, {500, 500}}),
+         corners({{0, 0}, {70000, 0}, {70000, 500}}), true, false},
         {"a move out of range fails", corners({{0, 0}, {10, 0}, {10, 10}}),
          corners({{-2147483647 - 1, 0}, {10, 0}, {10, 10}}), false, true},
         {"outlines of different corner counts fail", corners({{0, 0}, {10, 0}, {10, 10}}),
