@@ -206,6 +206,52 @@ void WriteMorphFill(SwfWriterBase& w, const MorphFillStyle& f) {
     }
 }
 
+// The offset's placeholder, the styles and the byte of their counts' widths straight into the
+// file's buffer, where there is one fill at most, not a gradient, and one line at most (most
+// tweens): the bytes of the writes field by field, without a call for each. False when they go
+// field by field.
+bool PutPlainStyles(SwfWriterBase& w, const MorphShapeDefinition& morph, int countBits) {
+    if (morph.fills.size() > 1 || morph.lines.size() > 1) return false;
+    for (const MorphFillStyle& f : morph.fills)
+        if ((f.kind == FillKind::LinearGradient || f.kind == FillKind::RadialGradient) && !f.gradient.empty())
+            return false;
+    BitWriter* out = w.DirectBits();
+    if (!out || out->BitPosition() != 0) return false;
+    uint8_t* const start = out->Room(0);
+    constexpr std::ptrdiff_t kMost = 4 + 1 + 9 + 1 + 12 + 1;
+    if (out->RoomEnd() - start < kMost) return false;
+    uint8_t* p = start;
+    auto put8 = [&p](uint32_t v) { *p++ = static_cast<uint8_t>(v); };
+    auto put16 = [&put8](uint32_t v) {
+        put8(v);
+        put8(v >> 8);
+    };
+    auto putRgba = [&put8](Rgba c) {
+        put8(c.r);
+        put8(c.g);
+        put8(c.b);
+        put8(c.a);
+    };
+    put16(0);  // the offset, patched when the start outline is written
+    put16(0);
+    put8(static_cast<uint32_t>(morph.fills.size()));
+    for (const MorphFillStyle& f : morph.fills) {
+        put8(static_cast<uint32_t>(FillKind::Solid));
+        putRgba(f.startColor);
+        putRgba(f.endColor);
+    }
+    put8(static_cast<uint32_t>(morph.lines.size()));
+    for (const MorphLineStyle& l : morph.lines) {
+        put16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
+        put16(static_cast<uint32_t>(std::clamp(l.endWidth.value, 0, 0xFFFF)));
+        putRgba(l.startColor);
+        putRgba(l.endColor);
+    }
+    put8(static_cast<uint32_t>(countBits));
+    out->Commit(p);
+    return true;
+}
+
 }  // namespace
 
 std::vector<ShapeRecord> MorphEndRecords(const std::vector<ShapeRecord>& records) {
@@ -232,10 +278,72 @@ void ToMorphEndRecords(std::vector<ShapeRecord>& records) {
     records.resize(kept);
 }
 
+namespace {
+
+// The head of the tag: its id, its bounds, the offset's placeholder and the styles with the byte
+// of their counts' widths; where the offset goes.
+size_t WriteMorphHead(SwfWriterBase& w, const MorphShapeDefinition& morph, int fillBits, int lineBits) {
+    w.BeginTag(TagCode::DefineMorphShape);
+    w.WriteU16(morph.id);
+    w.WriteRect(morph.startBounds);
+    w.FlushBits();  // each RECT starts on a byte
+    w.WriteRect(morph.endBounds);
+    w.FlushBits();
+    const size_t offsetPos = w.Position();
+    if (!PutPlainStyles(w, morph, fillBits << 4 | lineBits)) {
+        w.WriteU32(0);
+        w.WriteU8(static_cast<uint32_t>(morph.fills.size()));
+        for (const auto& f : morph.fills) WriteMorphFill(w, f);
+        w.WriteU8(static_cast<uint32_t>(morph.lines.size()));
+        for (const auto& l : morph.lines) {
+            w.WriteU16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
+            w.WriteU16(static_cast<uint32_t>(std::clamp(l.endWidth.value, 0, 0xFFFF)));
+            w.WriteRgba(l.startColor);
+            w.WriteRgba(l.endColor);
+        }
+        // The two 4-bit counts fill the byte after the styles.
+        w.WriteU8(static_cast<uint32_t>(fillBits << 4 | lineBits));
+    }
+    return offsetPos;
+}
+
+// After the start outline: the offset, from the end of the Offset field to the start of
+// EndEdges, and the end outline's two 4-bit style widths, both 0 (the start outline ended on a
+// whole byte).
+void WriteMorphMiddle(SwfWriterBase& w, size_t offsetPos) {
+    w.PatchU32(offsetPos, static_cast<uint32_t>(w.Position() - (offsetPos + 4)));
+    w.WriteU8(0);
+}
+
+}  // namespace
+
 void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) {
-    // Polygons whose edges fit their records are written from their corners; others as records.
+    const int fillBits = UnsignedBitCount(morph.fills.size());
+    const int lineBits = UnsignedBitCount(morph.lines.size());
     const bool polygon = !morph.polygon.start.empty();
-    const bool cornersAsTheyAre = polygon && PolygonFitsRecords(morph.polygon);
+    // Polygons of as many corners each go into the file's buffer from their corners, each edge
+    // checked as it is written; where a move or an edge does not fit its record, the outlines
+    // that went in are taken back and written as records after the same head.
+    size_t offsetPos = 0;
+    bool headWritten = false;
+    if (polygon && morph.polygon.start.size() == morph.polygon.end.size() && morph.fills.size() <= 254 &&
+        morph.lines.size() <= 254 && w.DirectBits()) {
+        offsetPos = WriteMorphHead(w, morph, fillBits, lineBits);
+        const size_t outlines = w.Position();
+        if (WritePolygonOutlineIfFits(w, morph.polygon, false, fillBits, lineBits)) {
+            WriteMorphMiddle(w, offsetPos);
+            if (WritePolygonOutlineIfFits(w, morph.polygon, true, 0, 0)) {
+                w.EndTag();
+                return;
+            }
+        }
+        BitWriter* out = w.DirectBits();
+        if (!out) return;  // the export failed meanwhile
+        out->Truncate(outlines);
+        headWritten = true;
+    }
+    // Polygons whose edges fit their records are written from their corners; others as records.
+    const bool cornersAsTheyAre = !headWritten && polygon && PolygonFitsRecords(morph.polygon);
     std::vector<ShapeRecord> polygonStart, polygonEnd;
     if (polygon && !cornersAsTheyAre) {
         PolygonRecords(morph.polygon, false, polygonStart);
@@ -256,35 +364,12 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
         w.Fail("A shape tween of the movie has more styles than a SWF file can hold.");
         return;
     }
-    w.BeginTag(TagCode::DefineMorphShape);
-    w.WriteU16(morph.id);
-    w.WriteRect(morph.startBounds);
-    w.FlushBits();  // each RECT starts on a byte
-    w.WriteRect(morph.endBounds);
-    w.FlushBits();
-    size_t offsetPos = w.Position();
-    w.WriteU32(0);
-    w.WriteU8(static_cast<uint32_t>(morph.fills.size()));
-    for (const auto& f : morph.fills) WriteMorphFill(w, f);
-    w.WriteU8(static_cast<uint32_t>(morph.lines.size()));
-    for (const auto& l : morph.lines) {
-        w.WriteU16(static_cast<uint32_t>(std::clamp(l.startWidth.value, 0, 0xFFFF)));
-        w.WriteU16(static_cast<uint32_t>(std::clamp(l.endWidth.value, 0, 0xFFFF)));
-        w.WriteRgba(l.startColor);
-        w.WriteRgba(l.endColor);
-    }
-    int fillBits = UnsignedBitCount(morph.fills.size());
-    int lineBits = UnsignedBitCount(morph.lines.size());
-    // The two 4-bit counts fill the byte after the styles.
-    w.WriteU8(static_cast<uint32_t>(fillBits << 4 | lineBits));
+    if (!headWritten) offsetPos = WriteMorphHead(w, morph, fillBits, lineBits);
     if (cornersAsTheyAre)
         WritePolygonOutline(w, morph.polygon, false, fillBits, lineBits);
     else
         WriteShapeRecords(w, start, fillBits, lineBits);
-    // Offset: from the end of the Offset field to the start of EndEdges.
-    w.PatchU32(offsetPos, static_cast<uint32_t>(w.Position() - (offsetPos + 4)));
-    w.WriteBits(0, 4);
-    w.WriteBits(0, 4);
+    WriteMorphMiddle(w, offsetPos);
     if (cornersAsTheyAre)
         WritePolygonOutline(w, morph.polygon, true, 0, 0);
     else

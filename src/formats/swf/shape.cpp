@@ -253,18 +253,27 @@ bool PolygonMoveFits(const TwipsPoint& p) {
     return std::max(SignedBitCount(p.x.value), SignedBitCount(p.y.value)) <= kMaxMoveBits;
 }
 
+// Whether an edge fits one record: both its deltas, each moved up by the limit, lie within twice it.
+inline bool EdgeFits(int64_t dx, int64_t dy) {
+    constexpr uint64_t kSpan = 2 * static_cast<uint64_t>(kMaxEdgeDelta);
+    return (static_cast<uint64_t>(dx + kMaxEdgeDelta) <= kSpan) & (static_cast<uint64_t>(dy + kMaxEdgeDelta) <= kSpan);
+}
+
 // Whether a polygon's outline moves to its first corner and draws its edges round to it again
 // with one record each.
 bool PolygonCornersFit(const std::vector<TwipsPoint>& corners) {
     if (corners.empty() || !PolygonMoveFits(corners[0])) return false;
-    int64_t x = corners[0].x.value, y = corners[0].y.value;
-    for (size_t i = 1; i <= corners.size(); ++i) {
-        const TwipsPoint& p = corners[i == corners.size() ? 0 : i];
-        if (!FitsEdge(p.x.value - x) || !FitsEdge(p.y.value - y)) return false;
-        x = p.x.value;
-        y = p.y.value;
+    constexpr auto fits = EdgeFits;
+    const TwipsPoint* p = corners.data();
+    const size_t n = corners.size();
+    int64_t x = p[0].x.value, y = p[0].y.value;
+    for (size_t i = 1; i < n; ++i) {
+        const int64_t px = p[i].x.value, py = p[i].y.value;
+        if (!fits(px - x, py - y)) return false;
+        x = px;
+        y = py;
     }
-    return true;
+    return fits(p[0].x.value - x, p[0].y.value - y);
 }
 
 }  // namespace
@@ -289,6 +298,63 @@ bool PolygonFitsRecords(const Polygon& polygon) {
            PolygonCornersFit(polygon.end);
 }
 
+namespace {
+
+// The records WriteRecordsDirect writes for PolygonRecords of one outline, with the bits in locals.
+// The room for all of them is asked for at once (a record takes under 16 bytes, the move and
+// styles under 64): no field tests the end of the room, so the bits stay in registers. Checked,
+// it stops at a move or an edge that does not fit its record and answers false, the buffer as it
+// was (nothing is counted as written before the end).
+template <bool kChecked>
+bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    BufferBits bits(out, 64 + 16 * corners.size());
+    BufferBits::Regs regs = bits.Save();
+    auto put = [&regs](uint64_t field, int n) __attribute__((always_inline)) {
+        regs.acc = (regs.acc << n) | field;
+        regs.count += n;
+        if (regs.count >= 32) BufferBits::Store(regs);
+    };
+    auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
+    const StyleChange none;
+    const StyleChange& first = end ? none : polygon.first;
+    int64_t x = corners[0].x.value, y = corners[0].y.value;
+    const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
+    if constexpr (kChecked)
+        if (moveBits > kMaxMoveBits) return false;
+    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
+        6);
+    put(static_cast<uint64_t>(moveBits), 5);
+    put(low(x, moveBits), moveBits);
+    put(low(y, moveBits), moveBits);
+    if (first.fillStyle0) put(low(*first.fillStyle0, fillBits), fillBits);
+    if (first.fillStyle1) put(low(*first.fillStyle1, fillBits), fillBits);
+    if (first.lineStyle) put(low(*first.lineStyle, lineBits), lineBits);
+    const TwipsPoint* p = corners.data();
+    const size_t count = corners.size();
+    for (size_t i = 1; i < count; ++i) {
+        const int64_t px = p[i].x.value, py = p[i].y.value;
+        if constexpr (kChecked)
+            if (!EdgeFits(px - x, py - y)) return false;
+        PutLineRecord(px - x, py - y, put);
+        x = px;
+        y = py;
+    }
+    if (!end && polygon.lineOffBeforeClosing) {
+        put(8, 6);  // the line off
+        put(0, lineBits);
+    }
+    if constexpr (kChecked)
+        if (!EdgeFits(p[0].x.value - x, p[0].y.value - y)) return false;
+    PutLineRecord(p[0].x.value - x, p[0].y.value - y, put);
+    put(0, 6);  // end of shape
+    bits.Restore(regs);
+    bits.Finish();
+    return true;
+}
+
+}  // namespace
+
 void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
     BitWriter* out = w.DirectBits();
     const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
@@ -298,41 +364,17 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
         WriteShapeRecords(w, records, fillBits, lineBits);
         return;
     }
-    // The records WriteRecordsDirect writes for PolygonRecords, with the bits in locals.
-    BufferBits bits(*out);
-    BufferBits::Regs regs = bits.Save();
-    auto put = [&regs, out ](uint64_t field, int n) __attribute__((always_inline)) {
-        BufferBits::Put(regs, *out, field, n);
-    };
-    auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
-    const StyleChange none;
-    const StyleChange& first = end ? none : polygon.first;
-    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
-        6);
-    int64_t x = corners[0].x.value, y = corners[0].y.value;
-    const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
-    put(static_cast<uint64_t>(moveBits), 5);
-    put(low(x, moveBits), moveBits);
-    put(low(y, moveBits), moveBits);
-    if (first.fillStyle0) put(low(*first.fillStyle0, fillBits), fillBits);
-    if (first.fillStyle1) put(low(*first.fillStyle1, fillBits), fillBits);
-    if (first.lineStyle) put(low(*first.lineStyle, lineBits), lineBits);
-    const TwipsPoint* p = corners.data();
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const int64_t px = p[i].x.value, py = p[i].y.value;
-        PutLineRecord(px - x, py - y, put);
-        x = px;
-        y = py;
-    }
-    if (!end && polygon.lineOffBeforeClosing) {
-        put(8, 6);  // the line off
-        put(0, lineBits);
-    }
-    PutLineRecord(p[0].x.value - x, p[0].y.value - y, put);
-    put(0, 6);  // end of shape
-    bits.Restore(regs);
-    bits.Finish();
+    PutPolygonOutline<false>(*out, polygon, end, fillBits, lineBits);
     w.FlushBits();
+}
+
+bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+    BitWriter* out = w.DirectBits();
+    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    if (!out || out->BitPosition() != 0 || corners.empty()) return false;
+    if (!PutPolygonOutline<true>(*out, polygon, end, fillBits, lineBits)) return false;
+    w.FlushBits();
+    return true;
 }
 
 void WriteShapeRecords(SwfWriterBase& w, const std::vector<ShapeRecord>& records, int fillBits, int lineBits) {

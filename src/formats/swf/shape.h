@@ -107,6 +107,10 @@ void PolygonRecords(const Polygon& polygon, bool end, std::vector<ShapeRecord>& 
 bool PolygonFitsRecords(const Polygon& polygon);
 // One outline of a polygon that fits its records, written as WriteShapeRecords writes them.
 void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits);
+// The same straight into the file's buffer, each edge checked as it is written: false, and
+// nothing written, for a writer without a buffer to hand out, an outline without corners, or a
+// move or edge that does not fit its record.
+bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits);
 
 struct ShapeDefinition {
     uint16_t id = 0;

@@ -163,14 +163,38 @@ void SwfWriterBase::WriteRect24(const Rect& r) {
     WriteBits(r.yMax.value, 24);
 }
 
+namespace {
+
+// A colour's bytes straight into the file's buffer, where it has room for them without growing
+// (colours are written by the thousand, a call for each byte cost more than the byte); false
+// when they go field by field.
+bool PutColourBytes(SwfWriterBase& w, Rgba c, bool alpha) {
+    BitWriter* out = w.DirectBits();
+    if (!out || out->BitPosition() != 0) return false;
+    uint8_t* p = out->Room(0);
+    if (out->RoomEnd() - p < 4) return false;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    out->Commit(p + (alpha ? 4 : 3));
+    return true;
+}
+
+}  // namespace
+
 void SwfWriterBase::WriteRgb(Rgba c) {
+    if (PutColourBytes(*this, c, false)) return;
     WriteU8(c.r);
     WriteU8(c.g);
     WriteU8(c.b);
 }
 
 void SwfWriterBase::WriteRgba(Rgba c) {
-    WriteRgb(c);
+    if (PutColourBytes(*this, c, true)) return;
+    WriteU8(c.r);
+    WriteU8(c.g);
+    WriteU8(c.b);
     WriteU8(c.a);
 }
 

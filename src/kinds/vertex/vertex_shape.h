@@ -38,6 +38,7 @@ public:
 
     KindId Kind() const override { return &kVertexShapeKind; }
 
+    const ShapeWV* AsVertexShape() const override { return this; }
     int GetVertexParentCount() const override { return static_cast<int>(m_VertexParents.size()); }
     CVertexParent* GetVertexParent(int i) const override;
     int FindVertexParent(const CVertexParent* vp) const override;

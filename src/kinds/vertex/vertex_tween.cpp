@@ -16,6 +16,65 @@ constexpr double kVertexPi = 3.14159265358979323846;
 
 const ShapeWVByFrame* AsWV(const ShapeByFrame* s) { return s ? s->AsVertexState() : nullptr; }
 
+// Vertex parent i of a shape, read from a vertex shape's own list (the entry GetVertexParent
+// answers, without a virtual call for every vertex of every tween). The list is not changed while
+// it is read: where it is and how long it is are taken once.
+class VertexParentsOf {
+public:
+    explicit VertexParentsOf(const CShapeParent& shape) : m_shape(shape) {
+        if (const ShapeWV* wv = shape.AsVertexShape()) {
+            m_list = wv->m_VertexParents.Slots().data();
+            m_size = wv->m_VertexParents.size();
+            m_own = true;
+        }
+    }
+    const CVertexParent* operator[](int i) const {
+        if (!m_own) return m_shape.GetVertexParent(i);
+        return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
+    }
+
+private:
+    const CShapeParent& m_shape;
+    const std::unique_ptr<CVertexParent>* m_list = nullptr;
+    std::size_t m_size = 0;
+    bool m_own = false;
+};
+
+// Vertex i of a state's outline, read from the list of a vertex state whose outline is its own
+// (the entry GetVertex answers), taken once as above.
+class VerticesOf {
+public:
+    explicit VerticesOf(const ShapeByFrame& state) : m_outline(*state.Outline()) {
+        const ShapeWVByFrame* wv = AsWV(&state);
+        if (wv && static_cast<const VertexOutline*>(wv) == &m_outline) {
+            m_list = wv->m_Vertices.Slots().data();
+            m_size = wv->m_Vertices.size();
+            m_own = true;
+        }
+    }
+    int Count() const { return m_own ? static_cast<int>(m_size) : m_outline.GetVertexCount(); }
+    // Whether vertices 0 .. n - 1 are all there.
+    bool AllThere(int n) const {
+        if (!m_own) {
+            for (int i = 0; i < n; ++i)
+                if (!m_outline.GetVertex(i)) return false;
+            return true;
+        }
+        if (n < 0 || static_cast<std::size_t>(n) > m_size) return false;
+        return std::none_of(m_list, m_list + n, [](const std::unique_ptr<CVertexByFrame>& v) { return !v; });
+    }
+    const CVertexByFrame* operator[](int i) const {
+        if (!m_own) return m_outline.GetVertex(i);
+        return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
+    }
+
+private:
+    const VertexOutline& m_outline;
+    const std::unique_ptr<CVertexByFrame>* m_list = nullptr;
+    std::size_t m_size = 0;
+    bool m_own = false;
+};
+
 int CyclicDistance(int a, int b, int n) {
     int d = a - b;
     if (d < 0) d += n;
@@ -222,13 +281,13 @@ bool CTweenShapeWV::EndsByIndex(int& edges) const {
     if (n <= 0 || !m_pShapeParent) return false;
     // One edge per vertex, and one more for each curve.
     edges = n;
+    const VertexParentsOf parents(*m_pShapeParent);
     for (int i = 0; i < n; ++i)
-        if (const CVertexParent* vp = m_pShapeParent->GetVertexParent(i); vp && vp->IsSpline()) ++edges;
+        if (const CVertexParent* vp = parents[i]; vp && vp->IsSpline()) ++edges;
     for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
-        const VertexOutline* outline = s ? s->Outline() : nullptr;
-        if (!outline || outline->GetVertexCount() != n) return false;
-        for (int i = 0; i < n; ++i)
-            if (!outline->GetVertex(i)) return false;
+        if (!s || !s->Outline()) return false;
+        const VerticesOf vertices(*s);
+        if (vertices.Count() != n || !vertices.AllThere(n)) return false;
     }
     return true;
 }
@@ -859,8 +918,8 @@ bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutl
 
 bool CTweenShapeWV::DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const {
     // The arithmetic of Build's straight paths and GetStepPoints, on the states' vertices by index.
-    const VertexOutline& a = *m_pStart->Outline();
-    const VertexOutline& b = *m_pEnd->Outline();
+    const VerticesOf a(*m_pStart), b(*m_pEnd);
+    const VertexParentsOf parents(*m_pShapeParent);
     const float t = Fraction(step);
     const float t0 = Fraction(0);
     const int n = std::min(m_pShapeParent->GetVertexParentCount(), m_nVertexCount);
@@ -869,12 +928,12 @@ bool CTweenShapeWV::DescribeStepsFromStates(int step, TweenStepOutline& out, Twe
     if (first) first->vertices.resize(room);
     std::size_t k = 0;
     for (int i = 0; i < n; ++i) {
-        const CVertexParent* vp = m_pShapeParent->GetVertexParent(i);
+        const CVertexParent* vp = parents[i];
         if (!vp || !vp->MakesVertices()) continue;
         const bool curve = vp->IsSpline();
         const bool restart = vp->m_bRestart != 0;
-        const CVertexByFrame& va = *a.GetVertex(i);
-        const CVertexByFrame& vb = *b.GetVertex(i);
+        const CVertexByFrame& va = *a[i];
+        const CVertexByFrame& vb = *b[i];
         const float x0 = va.GetX(), y0 = va.GetY();
         const float dx = vb.GetX() - x0 + m_fDx, dy = vb.GetY() - y0 + m_fDy;
         float xc0 = x0, yc0 = y0, dxc = dx, dyc = dy;

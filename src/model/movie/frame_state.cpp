@@ -210,6 +210,8 @@ FrameState::FrameState(int kind, std::string action, int value)
     : m_nKind(kind), m_nValue(value), m_strAction(std::move(action)) {}
 
 FrameState::~FrameState() {
+    // The index of the states' parents is let go first rather than kept up to date as they go.
+    m_Shapes.Reindex();
     while (!m_Shapes.empty()) m_Shapes.pop_back();
 }
 

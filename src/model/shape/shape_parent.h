@@ -17,6 +17,7 @@
 namespace glim {
 
 class ShapeParameters;
+class ShapeWV;
 class SymbolHolders;
 
 class CShapeParent {
@@ -242,6 +243,8 @@ public:
     virtual const SymbolHolders* Holders() const { return nullptr; }
 
     // ---- vertex parents (vertex shapes only) ----
+    // The vertex shape itself; null for other kinds.
+    virtual const ShapeWV* AsVertexShape() const { return nullptr; }
     virtual int GetVertexParentCount() const { return 0; }
     virtual CVertexParent* GetVertexParent(int /*i*/) const { return nullptr; }
     virtual int FindVertexParent(const CVertexParent* /*vp*/) const { return -1; }

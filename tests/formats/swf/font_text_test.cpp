@@ -372,18 +372,6 @@ TEST(DefineText2, RunsLongerThan255GlyphsGoOnInRecordsThatNameTheirX) {
 namespace glim::swf {
 namespace {
 
-// A writer without a buffer to hand out: the body of a tag goes field by field through its
-// calls (no tag header), as it does through any writer but the file's.
-class FieldByFieldWriter : public SwfWriterBase {
-public:
-    bool IsNull() const override { return false; }
-    void WriteBits(int64_t value, int nBits) override { out.WriteBits(value, nBits); }
-    void FlushBits() override { out.FlushBits(); }
-    void WriteU8(uint32_t v) override { out.WriteU8(v); }
-    void WriteU16(uint32_t v) override { out.WriteU16(v); }
-    BitWriter out;
-};
-
 // The file's writer stores the whole body at once (its head and the records' heads as bytes, the
 // entries gathered in words); its bytes are those of the fields one by one, wherever the entries
 // leave the bits: entries two to a word or one, fields past 32 bits together, runs split at 255
@@ -456,7 +444,7 @@ TEST(DefineText2, GatheredBodyIsTheFieldByFieldBody) {
             r.glyphs = c.records[i];
             t.records.push_back(r);
         }
-        FieldByFieldWriter fields;
+        test::FieldByFieldWriter fields;
         WriteDefineText2(fields, t);
         const Bytes byFields(fields.out.Bytes().begin(), fields.out.Bytes().end());
         const FontTextTag tag = OnlyTag(Written([&](SwfWriter& w) { WriteDefineText2(w, t); }));

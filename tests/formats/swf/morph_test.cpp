@@ -123,6 +123,10 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
          corners({{0, 0}, {7, 0}, {7, 65535}, {65535, 65535}}), false, false},
         {"an edge too long for one record is split in both", corners({{0, 0}, {70000, 0}, {70000, 500}}),
          corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
+        {"a closing edge one twip too long backwards is split", corners({{0, 0}, {30000, 0}, {65536, 5}}),
+         corners({{0, 0}, {500, 0}, {500, 500}}), false, false},
+        {"only the end outline has an edge too long", corners({{0, 0}, {500, 0}, {500, 500}}),
+         corners({{0, 0}, {70000, 0}, {70000, 500}}), true, false},
         {"a move out of range fails", corners({{0, 0}, {10, 0}, {10, 10}}),
          corners({{-2147483647 - 1, 0}, {10, 0}, {10, 10}}), false, true},
         {"outlines of different corner counts fail", corners({{0, 0}, {10, 0}, {10, 10}}),
@@ -145,6 +149,73 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
         EXPECT_EQ(a, b);
         EXPECT_EQ(cornersFailure, recordsFailure);
         EXPECT_EQ(!cornersFailure.empty(), c.fails);
+    }
+}
+
+// The file's writer puts a morph's usual styles (a solid fill, a line) into its buffer at once; its
+// tag body is the body of the same morph written field by field, for every kind of styles: none,
+// a fill or a line alone, a gradient-kind fill without bands (written solid), line widths out of
+// range (clamped), and the styles that go field by field (a gradient, two fills, two lines).
+TEST(MorphShape, StylesWrittenAtOnceAreTheFieldByFieldStyles) {
+    auto line = [](int start, int end) {
+        return MorphLineStyle{Twips(start), Twips(end), Rgba{1, 2, 3, 4}, Rgba{5, 6, 7, 8}};
+    };
+    auto fill = [](FillKind kind, bool bands) {
+        MorphFillStyle f;
+        f.kind = kind;
+        f.startColor = Rgba{9, 10, 11, 12};
+        f.endColor = Rgba{13, 14, 15, 16};
+        f.startMatrix = Matrix::Translate(Twips(40), Twips(-7));
+        if (bands)
+            f.gradient = {
+                MorphGradientRecord{GradientRecord{0, Rgba{1, 1, 1, 255}}, GradientRecord{0, Rgba{2, 2, 2, 255}}},
+                MorphGradientRecord{GradientRecord{255, Rgba{3, 3, 3, 9}}, GradientRecord{200, Rgba{4, 4, 4, 8}}}};
+        return f;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MorphFillStyle> fills;
+        std::vector<MorphLineStyle> lines;
+    };
+    const Case cases[] = {
+        {"no styles", {}, {}},
+        {"a solid fill and a line", {fill(FillKind::Solid, false)}, {line(20, 40)}},
+        {"a fill alone", {fill(FillKind::Solid, false)}, {}},
+        {"a line alone", {}, {line(0, 65535)}},
+        {"a gradient kind without bands", {fill(FillKind::LinearGradient, false)}, {line(20, 40)}},
+        {"line widths out of range", {fill(FillKind::Solid, false)}, {line(-5, 70000)}},
+        {"a radial gradient", {fill(FillKind::RadialGradient, true)}, {line(20, 40)}},
+        {"two fills", {fill(FillKind::Solid, false), fill(FillKind::Solid, false)}, {line(20, 40)}},
+        {"two lines", {fill(FillKind::Solid, false)}, {line(20, 40), line(60, 0)}},
+    };
+    for (const bool corners : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (corners ? ", told by corners" : ", told by records"));
+            MorphShapeDefinition m = Morph(Square(0, 500), Square(300, 700));
+            if (corners) {
+                m.startRecords.clear();
+                m.endRecords.clear();
+                m.polygon.start = {MorphPoint(0, 0), MorphPoint(500, 0), MorphPoint(500, 500)};
+                m.polygon.end = {MorphPoint(30, 0), MorphPoint(900, 0), MorphPoint(900, 700)};
+                m.polygon.first = StyleChange{std::nullopt, std::nullopt, 1u, 1u};
+            }
+            m.fills = c.fills;
+            m.lines = c.lines;
+            test::FieldByFieldWriter fields;
+            WriteDefineMorphShape(fields, m);
+            SwfWriter w;
+            w.SetMessageSink([](const std::string&) {});
+            w.Open(8);
+            w.WriteHeader(100, 100, Fixed8::FromWhole(12));
+            WriteDefineMorphShape(w, m);
+            auto bytes = w.FinishToBytes();
+            test::ReadSwf swf;
+            std::string error;
+            ASSERT_TRUE(bytes && test::ReadSwfFile(*bytes, swf, error)) << error;
+            ASSERT_FALSE(swf.tags.empty());
+            EXPECT_EQ(swf.tags.at(0).code, TagCode::DefineMorphShape);
+            EXPECT_EQ(swf.tags.at(0).body, std::vector<uint8_t>(fields.out.Bytes().begin(), fields.out.Bytes().end()));
+        }
     }
 }
 
