@@ -16,8 +16,8 @@
 #include <fstream>
 
 #include "editor/commands/command_groups.h"
+#include "editor/commands/wizard_launcher.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/wizard_launcher.h"
 #include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"

@@ -11,7 +11,7 @@
 #include "editor/commands/tool_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/selection_state.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/fun_movie.h"

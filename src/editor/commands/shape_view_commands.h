@@ -9,8 +9,8 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/button_windows.h"
-#include "editor/controller/clip_windows.h"
+#include "editor/state/button_windows.h"
+#include "editor/state/clip_windows.h"
 #include "editor/table/command_ids.h"
 #include "geom/geom_types.h"
 

@@ -100,6 +100,9 @@ public:
     // Makes the registry of the window's commands again, after a family's ids changed (a pane
     // host came or went).
     virtual void RegisterCommands() = 0;
+    // Drops the object that stands in for the current tracker's (the preview's playback ends the
+    // tracker so).
+    virtual void ClearTrackerTarget() = 0;
 
     // ---- the families of the window's state ----
     // Whether shapes or points are selected on the current key frame, and Hide Selection.

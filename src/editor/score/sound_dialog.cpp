@@ -11,7 +11,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
+#include "editor/state/help_windows.h"
 #include "kinds/media/media_reload.h"
 #include "kinds/media/media_sound.h"
 #include "model/movie/fun_movie.h"

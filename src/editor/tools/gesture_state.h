@@ -80,8 +80,6 @@ struct GestureState {
     bool pickActive = false;
     std::function<void(const PickResult&)> pick;
     std::function<std::optional<ColorRef>(PointI)> readPixel;
-    // Where the stage was dragged in the workspace (stage units).
-    PointI stageOffset{};
     // The selection saved before a frame edit (the shape and vertex parents' marks hold it):
     // whether one is saved, and whether it is a point selection.
     bool lastSelectionSaved = false;

@@ -6,7 +6,7 @@
 // the trackers and the commands see it too.
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/view_sink.h"
+#include "editor/state/view_sink.h"
 #include "editor/tools/gesture_state.h"
 #include "editor/tools/move_gesture.h"
 #include "geom/color.h"

@@ -28,7 +28,7 @@
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/symbol_dialogs.h"
+#include "editor/state/symbol_dialogs.h"
 #include "editor/structure/symbol_library.h"
 #include "kinds/clip/clip.h"
 #include "model/selection/edit_settings.h"

@@ -2,8 +2,8 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/tool_input.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
 #include "kinds/bones/bones_joints.h"

@@ -7,7 +7,7 @@
 #include "editor/commands/tool_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
+#include "editor/state/main_window_shell.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/text/add_text_tool.h"

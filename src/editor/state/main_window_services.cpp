@@ -1,8 +1,7 @@
-#include "editor/controller/main_window_services.h"
+#include "editor/state/main_window_services.h"
 
 #include "base/host/host.h"
-#include "editor/commands/command_group.h"
-#include "editor/properties/properties_manager.h"
+#include "editor/state/panel_keeper.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 

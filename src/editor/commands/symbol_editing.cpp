@@ -1,4 +1,4 @@
-#include "editor/controller/symbol_editing.h"
+#include "editor/commands/symbol_editing.h"
 
 #include <cmath>
 #include <filesystem>
@@ -11,12 +11,12 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/complete_copy.h"
 #include "editor/commands/hint_commands.h"
+#include "editor/commands/small_value_dialogs.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/small_value_dialogs.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/window_panes.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_panes.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "formats/fun/movie/buffer_doc.h"
 #include "kinds/clip/clip.h"

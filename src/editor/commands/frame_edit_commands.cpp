@@ -1,7 +1,7 @@
 // Key frames added and deleted from the Frames menu, with their frame-level undo, and the Undo and
 // Redo History lists.
 
-#include "editor/controller/frame_edit_commands.h"
+#include "editor/commands/frame_edit_commands.h"
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
@@ -10,14 +10,14 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/history_list_windows.h"
-#include "editor/controller/key_frame_navigation.h"
-#include "editor/controller/score_state.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/window_panes.h"
-#include "editor/controller/window_preview.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/state/history_list_windows.h"
+#include "editor/state/key_frame_navigation.h"
+#include "editor/state/score_state.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/window_panes.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/frame_state.h"
 

@@ -1,7 +1,7 @@
-#include "editor/controller/window_panes.h"
+#include "editor/state/window_panes.h"
 
 #include "editor/context/editor_context.h"
-#include "editor/properties/properties_manager.h"
+#include "editor/state/panel_keeper.h"
 
 namespace glim::editor {
 

@@ -1,10 +1,10 @@
-#include "editor/controller/key_frame_navigation.h"
+#include "editor/state/key_frame_navigation.h"
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/window_panes.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/state/window_panes.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"
 #include "model/movie/scene_ops.h"

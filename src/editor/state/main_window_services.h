@@ -10,12 +10,9 @@ namespace glim {
 class CKeyFrame;
 }
 
-namespace glim::editor::props {
-class PropertiesManager;
-}
-
 namespace glim::editor {
 
+class PanelKeeper;
 struct ToolState;
 
 // Key messages as the pane windows pass them on.
@@ -40,7 +37,7 @@ public:
     bool shapeChooserActive = false;
     // The properties panel the rebuild closes (without committing: a value typed for the old
     // selection is dropped) before it asks for the panel again by command.
-    props::PropertiesManager* propertiesPanel = nullptr;
+    PanelKeeper* propertiesPanel = nullptr;
 
     // Each starts its own timer, first stopping a pending one of its own; the two never stand for
     // each other. 0 when no timer could be made (the user is told).

@@ -1,8 +1,7 @@
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
 
 #include "base/app/fun_app.h"
 #include "document/fun_doc.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "model/movie/fun_movie.h"
 #include "render/canvas/raster_canvas.h"
@@ -75,7 +74,7 @@ void StageView::RestoreStagePlacement() {
 
 void StageView::WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const {
     // The stage offset that Reposition Movie Frame keeps (stage units) moves the workspace with it.
-    const PointI& offset = m_Frame.Input().Gesture().stageOffset;
+    const PointI& offset = stageOffset;
     x = (viewWidth - Trunc(kWorkspaceWidth * static_cast<double>(m_fZoom))) / 2 + m_nScrollX +
         Trunc(offset.x * static_cast<double>(m_fZoom));
     y = (viewHeight - Trunc(kWorkspaceHeight * static_cast<double>(m_fZoom))) / 2 + m_nScrollY +

@@ -43,6 +43,8 @@ public:
     // RestoreStagePlacement brings them back.
     void CenterStage(float zoom);
     void RestoreStagePlacement();
+    // Where the stage was dragged in the workspace (stage units); the workspace moves with it.
+    PointI stageOffset{};
 
     // The workspace's top-left corner in a view of the given size: centred, then scrolled.
     void WorkspaceOrigin(int viewWidth, int viewHeight, int& x, int& y) const;

@@ -1,6 +1,6 @@
-#include "editor/controller/score_state.h"
+#include "editor/state/score_state.h"
 
-#include "editor/score/score_mark_cache.h"
+#include "editor/state/score_mark_cache.h"
 
 namespace glim::editor {
 

@@ -1,14 +1,14 @@
 // The status bar's read-outs while the mouse moves over the stage.
 
-#include "editor/controller/status_readouts.h"
+#include "editor/state/status_readouts.h"
 
 #include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "render/frame/draw_extent.h"
 

@@ -1,14 +1,13 @@
-#include "editor/controller/window_preview.h"
+#include "editor/state/window_preview.h"
 
 #include "base/app/fun_app.h"
 #include "base/text/messages.h"
 #include "document/fun_doc.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/view_sink.h"
-#include "editor/controller/window_panes.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/view_sink.h"
+#include "editor/state/window_panes.h"
 #include "editor/table/command_ids.h"
 #include "export/swf/movie_queries.h"
 #include "model/movie/fun_movie.h"
@@ -122,7 +121,7 @@ void WindowPreview::PrepareForCommand(int endTracker, int endPointMode) {
     m_Frame.PrepareForCommand(endTracker, endPointMode);
 }
 
-void WindowPreview::ClearTrackerId() { m_Frame.Input().m_pTracker = nullptr; }
+void WindowPreview::ClearTrackerId() { m_Frame.ClearTrackerTarget(); }
 
 bool WindowPreview::IsPaneOpen(PaneWindow pane) const { return m_Frame.Panes().IsPaneOpen(pane); }
 

@@ -1,4 +1,4 @@
-#include "editor/controller/wizard_launcher.h"
+#include "editor/commands/wizard_launcher.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -7,8 +7,8 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

@@ -1,4 +1,4 @@
-#include "editor/controller/selection_state.h"
+#include "editor/state/selection_state.h"
 
 #include "editor/context/editor_context.h"
 #include "model/movie/fun_movie.h"

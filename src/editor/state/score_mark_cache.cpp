@@ -1,4 +1,4 @@
-#include "editor/score/score_mark_cache.h"
+#include "editor/state/score_mark_cache.h"
 
 #include <algorithm>
 

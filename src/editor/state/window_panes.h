@@ -10,9 +10,7 @@
 namespace glim::editor {
 
 class EditorContext;
-namespace props {
-class PropertiesManager;
-}
+class PanelKeeper;
 
 // A pane window the window keeps on its own: whether it is open, how it closes, and the Views
 // command that opens it (the preview reopens it by that command).
@@ -48,7 +46,7 @@ public:
     void SetPaneHost(PaneHost* host);
     PaneHost* GetPaneHost() const { return m_pHost; }
     // The properties panel's keeper, which the controller gives once its command groups are made.
-    void SetPropertiesPanel(props::PropertiesManager* panel) { m_pProperties = panel; }
+    void SetPropertiesPanel(PanelKeeper* panel) { m_pProperties = panel; }
 
     // ---- the pane host's commands ----
     void Register(CommandRegistry& registry);
@@ -60,7 +58,7 @@ public:
 private:
     EditorContext& m_Frame;
     PaneHost* m_pHost = nullptr;
-    props::PropertiesManager* m_pProperties = nullptr;
+    PanelKeeper* m_pProperties = nullptr;
     PaneSeam* m_Seams[static_cast<int>(PaneWindow::MovieOverview) + 1] = {};
 };
 
