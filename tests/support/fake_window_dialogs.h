@@ -15,6 +15,7 @@
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/small_value_dialogs.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/preferences_model.h"

@@ -191,7 +191,7 @@ void ChooseStyleInPreferences(ui::CMainFrame& f, int choice) {
         EXPECT_FALSE(dialog->skill[3]->isVisibleTo(dialog));
         EXPECT_EQ(dialog->skill[2]->text(), "Advanced");
         // The level in use is the one checked.
-        const int level = f.Controller().App().m_nSkillLevel;
+        const int level = f.Context().App().m_nSkillLevel;
         EXPECT_TRUE(dialog->skill[level == 779 ? 0 : level == 33095 ? 1 : 2]->isChecked()) << level;
         dialog->skill[static_cast<std::size_t>(choice)]->click();
         dialog->accept();

@@ -234,10 +234,6 @@ bool SymbolLibrary::Run(int id) {
     }
 }
 
-std::string OfferedSymbolName(const CFunDoc& doc) {
-    return std::string(kNewSymbolName) + " " + platform::FormatInt(doc.GetMovieClipCount() + 1);
-}
-
 bool SymbolLibrary::New() {
     CFunDoc& doc = *m_Frame.Document();
     const bool button = m_Front == LibraryPage::Buttons;

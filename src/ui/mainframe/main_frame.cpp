@@ -188,7 +188,9 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
 }  // namespace
 
 CMainFrame::CMainFrame(editor::MainWindowController& controller)
-    : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
+    : m_controller(controller),
+      m_context(controller),
+      m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     RegisterOwnCommands();
     setWindowTitle(app::kAppTitle);
     setWindowIcon(ProgramIcon());

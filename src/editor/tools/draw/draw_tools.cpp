@@ -12,10 +12,10 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/commands/tool_input.h"
-#include "editor/properties/properties_commands.h"
 #include "editor/state/drawing_choosers.h"
 #include "editor/state/main_window_services.h"
 #include "editor/state/main_window_shell.h"
+#include "editor/state/panel_keeper.h"
 #include "editor/state/selection_state.h"
 #include "editor/state/stage_view.h"
 #include "editor/tools/draw/drawing_options.h"
@@ -160,7 +160,8 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
 void CDrawTool::AfterShape() {
     EditorContext& o = Owner();
     if (o.App().m_bDrawModeAfter == 0) o.PostCommand(cmd::ID_SELECT_SHAPES);
-    if (o.Commands().Properties().Manager().IsShown()) o.Commands().Timers().SchedulePanelRebuild();
+    FrameTimers& timers = o.Commands().Timers();
+    if (timers.propertiesPanel && timers.propertiesPanel->IsShown()) timers.SchedulePanelRebuild();
 }
 
 void CDrawTool::ShowMinimumPoints() {

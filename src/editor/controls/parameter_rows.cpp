@@ -1,4 +1,4 @@
-#include "editor/properties/parameter_rows.h"
+#include "editor/controls/parameter_rows.h"
 
 #include "editor/table/control_ids.h"
 #include "model/effect/parameter.h"

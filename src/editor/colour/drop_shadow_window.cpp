@@ -1,4 +1,4 @@
-#include "editor/dialogs/drop_shadow_window.h"
+#include "editor/colour/drop_shadow_window.h"
 
 #include <cctype>
 #include <cstdlib>

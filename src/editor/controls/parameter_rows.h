@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/properties/property_rows.h"
+#include "editor/controls/property_rows.h"
 #include "model/effect/param_holder.h"
 
 namespace glim::editor::props {

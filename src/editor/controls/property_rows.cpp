@@ -1,4 +1,4 @@
-#include "editor/properties/property_rows.h"
+#include "editor/controls/property_rows.h"
 
 #include "base/host/host.h"
 
