@@ -8,7 +8,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/score/button_sound.h"
+#include "editor/dialogs/button_sound.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"

@@ -412,16 +412,4 @@ void StructurePanes::OpenHelp(int topic) {
     if (topic == ctl::ID_HELP_OVERVIEW) ShowHelpTopic(m_Frame.helpWindows, kOverviewHelpTopic);
 }
 
-int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
-                          const std::string& to) {
-    std::set<const CFunMovie*> done;
-    int renamed = 0;
-    const auto rename = [&](CFunMovie& m) {
-        if (done.insert(&m).second) renamed += editor::ReplaceNameEverywhere(m, from, to);
-    };
-    if (mainMovie) WalkMovieTree(mainMovie, rename);
-    if (currentMovie) rename(*currentMovie);
-    return renamed;
-}
-
 }  // namespace glim::editor::structure

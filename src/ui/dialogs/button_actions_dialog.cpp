@@ -21,7 +21,7 @@
 #include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_editing.h"
 #include "editor/context/editor_context.h"
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 #include "editor/state/button_sound_dialogs.h"
 #include "editor/state/selection_state.h"
 #include "ui/dialogs/action_edit_dialog.h"

@@ -1,10 +1,10 @@
-#include "editor/score/button_sound.h"
+#include "editor/dialogs/button_sound.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 #include "editor/state/help_windows.h"
 #include "editor/table/command_ids.h"
 #include "kinds/group/group.h"

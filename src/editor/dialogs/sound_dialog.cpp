@@ -1,4 +1,4 @@
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 #include "base/text/numbers.h"
 
 #include <algorithm>
