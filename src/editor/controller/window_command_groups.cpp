@@ -42,6 +42,7 @@
 #include "editor/tools/choosers/chooser_commands.h"
 #include "editor/tools/select/bones_tool_commands.h"
 #include "editor/tools/text/text_commands.h"
+#include "kinds/clip/clip.h"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "editor/state/main_window_services.h"
 
 #include "base/host/host.h"
+#include "editor/context/tool_state.h"
 #include "editor/state/panel_keeper.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
