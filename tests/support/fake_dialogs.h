@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "editor/commands/effect_commands.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/play_page_dialogs.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/wizard_launcher.h"
@@ -20,6 +19,7 @@
 #include "editor/state/main_window_shell.h"
 #include "editor/state/preloader_tween_dialogs.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/play_page_commands.h"
 
 namespace glim::test {
 

@@ -9,16 +9,15 @@
 #include "editor/commands/fill_transform_commands.h"
 #include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/import_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/state/gesture_state.h"
 #include "editor/state/key_frame_navigation.h"
 #include "editor/state/main_window_services.h"
 #include "editor/state/selection_state.h"
 #include "editor/state/stage_view.h"
 #include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
-#include "editor/tools/gesture_state.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -359,7 +358,7 @@ std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const 
         case EnableNeed::ZoomOutRoom:
             return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
-            return m_Frame.Input().Gesture().lastSelectionSaved;
+            return m_Frame.Gesture().lastSelectionSaved;
         case EnableNeed::ShapesToFile:
             return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
         case EnableNeed::TweenFrame:

@@ -8,7 +8,6 @@
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/history_list.h"
 #include "editor/keyframes/frame_walks.h"
@@ -114,7 +113,7 @@ bool FrameEditCommands::RunCommand(int id) {
     if (id == cmd::ID_FORCE_THIS_FRAME) {
         // An impossible scope, so that the reset always posts This Frame.
         m_Frame.SetSelectionScope(9999);
-        m_Frame.Input().ResetSelectionScope();
+        m_Frame.ResetSelectionScope();
         return true;
     }
     if (m_Frame.Preview().IsPlaying() || !enabled) return false;
@@ -161,7 +160,7 @@ bool FrameEditCommands::AddFrame(int id) {
     const int current = m_Frame.GetCurrentFrameIndex();
     const bool copy = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_COPY;
     const bool toEnd = id == cmd::ID_ADD_COPY_TO_END || id == cmd::ID_ADD_BLANK_TO_END;
-    if (copy) m_Frame.Input().RememberTracker();
+    if (copy) m_Frame.RememberTracker();
     m_Frame.PrepareForCommand(1, copy ? 0 : 1);
     const int n = copy ? doc.AddCopyOfFrame(current, toEnd ? 1 : 0) : doc.InsertKeyFrameAfter(current, toEnd ? 1 : 0);
     if (n < 0) return false;
@@ -176,7 +175,7 @@ bool FrameEditCommands::AddFrame(int id) {
     m_Frame.Panes().RefreshPane(PaneWindow::MovieOverview);
     MarkFrameEdit();
     doc.SetModifiedFlag(true);
-    if (copy) m_Frame.Input().RestoreTracker();
+    if (copy) m_Frame.RestoreTracker();
     return true;
 }
 

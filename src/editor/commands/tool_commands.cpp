@@ -4,7 +4,6 @@
 #include "editor/context/editor_context.h"
 #include "editor/state/main_window_shell.h"
 #include "editor/table/command_ids.h"
-#include "editor/tools/mouse_tool.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {

@@ -11,7 +11,6 @@
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/depth_commands.h"
-#include "editor/commands/nudge_commands.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/symbol_editing.h"
 #include "editor/commands/tutorial_commands.h"
@@ -19,6 +18,7 @@
 #include "editor/properties/properties_commands.h"
 #include "editor/state/score_mark_cache.h"
 #include "editor/table/command_registry.h"
+#include "editor/tools/nudge_commands.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -150,6 +150,14 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
 }
 
 void MainWindowController::ClearTrackerTarget() { m_pInput->m_pTracker = nullptr; }
+
+void MainWindowController::ResetSelectionScope() { m_pInput->ResetSelectionScope(); }
+
+void MainWindowController::RememberTracker() { m_pInput->RememberTracker(); }
+
+void MainWindowController::RestoreTracker() { m_pInput->RestoreTracker(); }
+
+const GestureState& MainWindowController::Gesture() const { return m_pInput->Gesture(); }
 
 void MainWindowController::EndPendingEditMode() {
     if (!m_bColorWndOpen) return;

@@ -8,7 +8,6 @@
 #include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/controller/editing_stage.h"
 #include "editor/controller/window_document_frame.h"
@@ -25,6 +24,7 @@
 #include "editor/state/window_panes.h"
 #include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/paint_ops.h"
@@ -100,6 +100,9 @@ public:
     bool RunEditingCommand(int commandId, bool& handled) override { return m_Editing.Execute(commandId, handled); }
     void RegisterCommands() override;
     void ClearTrackerTarget() override;
+    void ResetSelectionScope() override;
+    void RememberTracker() override;
+    void RestoreTracker() override;
 
     SelectionState& Selection() override { return m_Selection; }
     const SelectionState& Selection() const override { return m_Selection; }
@@ -118,6 +121,7 @@ public:
     const FrameCommandGroups& Commands() const override { return *m_pCommands; }
     ToolInput& Input() override { return *m_pInput; }
     const ToolInput& Input() const override { return *m_pInput; }
+    const GestureState& Gesture() const override;
     ClipboardCommands& Clipboard() override { return *m_pClipboard; }
     DepthCommands& Depth() override { return *m_pDepth; }
     const DepthCommands& Depth() const override { return *m_pDepth; }

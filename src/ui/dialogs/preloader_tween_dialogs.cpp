@@ -7,12 +7,12 @@
 
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/tween_settings.h"
 #include "editor/state/help_windows.h"
 #include "editor/state/preloader_tween_dialogs.h"
+#include "editor/tools/play_page_commands.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"

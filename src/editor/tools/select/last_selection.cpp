@@ -2,12 +2,12 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/state/score_state.h"
 #include "editor/state/selection_state.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"

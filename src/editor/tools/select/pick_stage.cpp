@@ -1,8 +1,8 @@
 // The colour and gradient pick tools, and the tool that drags the stage to a new place.
 
-#include "editor/commands/tool_input.h"
 #include "editor/state/stage_view.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/paint_ops.h"
 #include "model/shape/shape_by_frame.h"

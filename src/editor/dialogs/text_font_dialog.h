@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/tools/text/text_tool_base.h"
+#include "editor/dialogs/text_font_choice.h"
 
 namespace glim {
 class InstalledFontList;

@@ -1,4 +1,4 @@
-#include "editor/tools/text/text_font_dialog.h"
+#include "editor/dialogs/text_font_dialog.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "editor/commands/shape_view_commands.h"
+#include "editor/tools/shape_view_commands.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"

@@ -1,4 +1,4 @@
-#include "editor/commands/selection_commands.h"
+#include "editor/tools/selection_commands.h"
 
 #include <optional>
 #include <string>
@@ -9,10 +9,10 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/depth_commands.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/group/grouping.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -1,6 +1,6 @@
 // The nudges, property values, masking and joints commands (see nudge_commands.h).
 
-#include "editor/commands/nudge_commands.h"
+#include "editor/tools/nudge_commands.h"
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"

@@ -1,4 +1,4 @@
-#include "editor/dialogs/slide_show_build.h"
+#include "editor/wizards/slide_show_build.h"
 
 #include <algorithm>
 #include <cmath>

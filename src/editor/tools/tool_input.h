@@ -6,9 +6,9 @@
 // tracker, the cursor and the scope that the view and the editing commands read.
 
 #include "editor/commands/tracker_commands.h"
+#include "editor/state/gesture_state.h"
 #include "editor/table/command_registry.h"
 #include "editor/tools/drag_timer.h"
-#include "editor/tools/gesture_state.h"
 #include "editor/tools/overlays.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // tool of the current tool id. The zoom-rectangle tool is the one tool that keeps the mouse buttons
 // and moves while a tracker is active.
 
-#include "editor/commands/tool_input.h"
+#include "editor/tools/tool_input.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"

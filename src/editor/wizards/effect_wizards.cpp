@@ -1,4 +1,4 @@
-#include "editor/dialogs/effect_wizards.h"
+#include "editor/wizards/effect_wizards.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,13 +7,13 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/movie_insert.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "editor/tools/text/text_jobs.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/fun_movie.h"

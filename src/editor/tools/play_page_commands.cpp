@@ -1,11 +1,10 @@
-#include "editor/commands/play_page_commands.h"
+#include "editor/tools/play_page_commands.h"
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/frame_play_shell.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/commands/wizard_launcher.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/web_code_model.h"
@@ -14,6 +13,7 @@
 #include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/text/text_tool_base.h"
+#include "editor/tools/tool_input.h"
 
 namespace glim::editor {
 
