@@ -14,7 +14,7 @@
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/dialogs/effect_wizards.h"
+#include "editor/wizards/effect_wizards.h"
 #include "effects/letter/by_char.h"
 #include "effects/motion_script.h"
 #include "kinds/text/static_text.h"

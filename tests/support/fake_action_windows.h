@@ -16,13 +16,13 @@
 #include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/motion_path_command.h"
 #include "editor/commands/property_dialog_commands.h"
-#include "editor/commands/shape_view_commands.h"
+#include "editor/commands/property_row_windows.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/action_editors.h"
-#include "editor/controller/button_windows.h"
-#include "editor/controller/clip_windows.h"
-#include "editor/controller/export_windows.h"
-#include "editor/controller/property_row_windows.h"
+#include "editor/state/action_editors.h"
+#include "editor/state/button_windows.h"
+#include "editor/state/clip_windows.h"
+#include "editor/state/export_windows.h"
+#include "editor/tools/shape_view_commands.h"
 
 namespace glim::test {
 

@@ -11,14 +11,14 @@
 
 #include "editor/commands/component_dialog_commands.h"
 #include "editor/commands/import_commands.h"
+#include "editor/commands/import_dialogs.h"
 #include "editor/commands/media_player_commands.h"
+#include "editor/commands/media_player_dialogs.h"
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/symbol_commands.h"
-#include "editor/controller/component_detail_dialogs.h"
-#include "editor/controller/import_dialogs.h"
-#include "editor/controller/media_player_dialogs.h"
-#include "editor/controller/morph_source_dialogs.h"
-#include "editor/controller/symbol_dialogs.h"
+#include "editor/state/component_detail_dialogs.h"
+#include "editor/state/morph_source_dialogs.h"
+#include "editor/state/symbol_dialogs.h"
 
 namespace glim::test {
 

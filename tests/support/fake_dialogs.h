@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "editor/commands/effect_commands.h"
-#include "editor/commands/play_page_commands.h"
+#include "editor/commands/play_page_dialogs.h"
 #include "editor/commands/publish_dialog_commands.h"
+#include "editor/commands/wizard_launcher.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/drawing_choosers.h"
-#include "editor/controller/effect_dialogs.h"
-#include "editor/controller/library_windows.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/play_page_dialogs.h"
-#include "editor/controller/preloader_tween_dialogs.h"
-#include "editor/controller/wizard_launcher.h"
+#include "editor/state/drawing_choosers.h"
+#include "editor/state/effect_dialogs.h"
+#include "editor/state/library_windows.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/preloader_tween_dialogs.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/play_page_commands.h"
 
 namespace glim::test {
 

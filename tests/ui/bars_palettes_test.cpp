@@ -1,12 +1,12 @@
 #include "editor/colour/colour_members.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/shape_view_commands.h"
 #include "editor/commands/tracker_commands.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/shape_view_commands.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/key_frame.h"
 #include "support/main_window_fixture.h"
@@ -191,7 +191,7 @@ void ChooseStyleInPreferences(ui::CMainFrame& f, int choice) {
         EXPECT_FALSE(dialog->skill[3]->isVisibleTo(dialog));
         EXPECT_EQ(dialog->skill[2]->text(), "Advanced");
         // The level in use is the one checked.
-        const int level = f.Controller().App().m_nSkillLevel;
+        const int level = f.Context().App().m_nSkillLevel;
         EXPECT_TRUE(dialog->skill[level == 779 ? 0 : level == 33095 ? 1 : 2]->isChecked()) << level;
         dialog->skill[static_cast<std::size_t>(choice)]->click();
         dialog->accept();

@@ -9,9 +9,11 @@
 
 #include <functional>
 
-#include "editor/controller/main_window_controller.h"
+#include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
+#include "model/movie/key_frame.h"
 #include "ui/dialogs/blend_mode_dialog.h"
 #include "ui/widgets/bitmap_lists.h"
 #include "ui_fixture.h"
@@ -23,15 +25,15 @@ using BlendModeWindowCommand = EditorWindowTest;
 
 TEST_F(BlendModeWindowCommand, OpensOnTheSelectedClipAndOkOrCancelDecideTheMode) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     auto owned = std::make_unique<CShapeSprite>("clip");
     owned->CreateNestedMovie(&doc);
     CShapeSprite* clip = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
     ShapeByFrame* placed = state.get();
-    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
     clip->SetBlendMode(3);
 
     for (const bool ok : {false, true}) {
@@ -61,7 +63,7 @@ TEST_F(BlendModeWindowCommand, OpensOnTheSelectedClipAndOkOrCancelDecideTheMode)
             (ok ? dialog->ok : dialog->cancel)->click();
         };
         QTimer::singleShot(0, answer);
-        EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_BLEND_MODE));
+        EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EFFECT_BLEND_MODE));
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(clip->GetBlendMode(), ok ? 4 : 3);
     }

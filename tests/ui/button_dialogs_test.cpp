@@ -4,9 +4,11 @@
 // Button Sound storing the Up sound and loop count.
 
 #include "actions/action.h"
+#include "base/app/fun_app.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/score/button_sound.h"
+#include "editor/context/editor_context.h"
+#include "editor/dialogs/button_sound.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -43,10 +45,10 @@ protected:
         ASSERT_TRUE(test::WriteSquaresDocument(Path("squares.fun")));
         StartEditor(Store(), {Path("squares.fun")}, 800, 600);
         // A new button, left selected in the first key frame.
-        ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_BUTTON));
-        ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
+        ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_ADD_BUTTON));
+        ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
         QApplication::processEvents();
-        const ShapeByFrame* placed = Controller().CurrentKeyFrame()->GetTopmostSelectedShape();
+        const ShapeByFrame* placed = Context().CurrentKeyFrame()->GetTopmostSelectedShape();
         ASSERT_NE(placed, nullptr);
         button = placed->GetShapeParent();
     }
@@ -88,7 +90,7 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
         for (QPushButton* b : {panel->edit, panel->remove, panel->up, panel->down}) EXPECT_FALSE(b->isEnabled());
         // The list takes the program's font size at medium weight.
         EXPECT_EQ(panel->lines->font().weight(), QFont::Medium);
-        EXPECT_EQ(panel->lines->font().pointSize(), Controller().App().m_nFontSize);
+        EXPECT_EQ(panel->lines->font().pointSize(), Context().App().m_nFontSize);
         // Image buttons: a picture each, found by their caption word.
         for (QPushButton* b : {panel->add, panel->edit, panel->remove, panel->up, panel->down, panel->help}) {
             EXPECT_FALSE(b->icon().isNull());
@@ -123,7 +125,7 @@ TEST_F(ButtonDialogsTest, ButtonActionsAddsOnTheEditDialogsOkAndNothingOnItsCanc
     ASSERT_TRUE(shown);
     ASSERT_EQ(button->GetActionCount(), 1);
     EXPECT_EQ(button->GetAction(0)->GetKindCode(), 4) << "Stop Movie";
-    EXPECT_TRUE(shell->Controller()->Document()->IsModified());
+    EXPECT_TRUE(Context().Document()->IsModified());
 }
 
 // The script editor opened from the button's actions takes its Find values from the settings.

@@ -17,6 +17,7 @@
 
 #include "actions/action.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/context/editor_context.h"
 #include "editor/structure/tree_ctrl.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
@@ -36,15 +37,15 @@ protected:
     void SetUp() override {
         EditorWindowTest::SetUp();
         StartEditor(Store(), {}, 900, 700);
-        CFunDoc& doc = *Controller().Document();
+        CFunDoc& doc = *Context().Document();
         auto owned = std::make_unique<CShapeSprite>("ball");
         owned->CreateNestedMovie(&doc);
         clip = owned.get();
         doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
         std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
         state->Select();
-        ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-        Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+        ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+        Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
     }
 
     CShapeSprite* clip = nullptr;
@@ -77,7 +78,7 @@ TEST_F(ClipDialogsWindow, ActionsListChangesTheClipAtOnce) {
             d.reject();
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
+    Context().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
     EXPECT_EQ(answered, 1);
     ASSERT_EQ(clip->GetActionCount(), 1);
     EXPECT_EQ(AsAction(clip->GetActionAt(0))->Class(), ActionClass::StopMovie);
@@ -99,7 +100,7 @@ TEST_F(ClipDialogsWindow, ScriptEditorOfTheClipsActionsFindsWithTheStoredText) {
             d.reject();
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
+    Context().ExecuteCommand(editor::cmd::ID_CLIP_ACTIONS);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(shown, "gotoAndPlay");
 }
@@ -134,7 +135,7 @@ TEST_F(ClipDialogsWindow, ParametersAreKeptOnOkAndPutBackOnCancel) {
                 QTest::mouseClick(d.ok, Qt::LeftButton);
             },
             answered);
-        Controller().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
+        Context().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
         EXPECT_EQ(answered, 1);
         ASSERT_EQ(clip->GetParameterCount(), 1);
         EXPECT_EQ(clip->GetParameter(0)->m_Name, "speed");
@@ -172,7 +173,7 @@ TEST_F(ClipDialogsWindow, ParameterListHandsItsKeysToTheMainWindowsKeyMap) {
             d.reject();
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
+    Context().ExecuteCommand(editor::cmd::ID_CLIP_PARAMETERS);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(posted, (std::vector<int>{4148}));
     EXPECT_EQ(rowAfterDown, 1);
@@ -209,7 +210,7 @@ TEST_F(ClipDialogsWindow, ParameterNamesEndHalfwayLessFortyThreeAndStayThereWhen
 
 TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
     clip->SetDocumentation("Bounces\r\nhigh.");
-    app::CFunApp& app = Controller().App();
+    app::CFunApp& app = Context().App();
     app.m_strMessageFontName = "Serif Test Face";
     app.m_nScriptFontSize = 14;
     app.m_nScriptFontWeight = 700;
@@ -228,7 +229,7 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
             QTest::keyClick(d.text, Qt::Key_Return);
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_BUTTON_DOCUMENTATION);
+    Context().ExecuteCommand(editor::cmd::ID_BUTTON_DOCUMENTATION);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(clip->GetDocumentation(), "Bounces\r\nhigh.\r\nTwice");
 
@@ -243,7 +244,7 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
                 d.accept();
             },
             answered);
-        Controller().ExecuteCommand(editor::cmd::ID_RENAME_SHAPE);
+        Context().ExecuteCommand(editor::cmd::ID_RENAME_SHAPE);
         const bool refused = std::string(entered).find(' ') != std::string::npos;
         ASSERT_EQ(answers.Messages().size(), refused ? 1u : 0u);
         if (refused) {
@@ -254,7 +255,7 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
     EXPECT_EQ(clip->GetName(), "ball2");
 
     // Rename Scene asks for the scene's new name in the same kind of window.
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     ASSERT_GT(doc.GetSceneCount(), 0);
     const std::string before = doc.GetScene(doc.GetScenes()->GetCurrentScene())->GetName();
     AnswerNextModal<ui::NameDialog>(
@@ -265,7 +266,7 @@ TEST_F(ClipDialogsWindow, DocumentationTakesEnterAndRenameRefusesASpace) {
             d.accept();
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_RENAME_SCENE);
+    Context().ExecuteCommand(editor::cmd::ID_RENAME_SCENE);
     EXPECT_EQ(answered, 4);
     EXPECT_EQ(doc.GetScene(doc.GetScenes()->GetCurrentScene())->GetName(), "Intro");
 }

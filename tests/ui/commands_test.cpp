@@ -7,7 +7,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/preview_commands.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/main_window_services.h"
+#include "editor/state/main_window_services.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
 #include "support/player.h"

@@ -21,10 +21,13 @@
 #include <memory>
 
 #include "base/app/effect_tables.h"
+#include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
 #include "document/media_resources.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/library_dialogs.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "kinds/component/component.h"
 #include "kinds/component/media_player.h"
@@ -32,6 +35,8 @@
 #include "kinds/component/slide_show.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
+#include "model/movie/key_frame.h"
+#include "render/canvas/raster_canvas.h"
 #include "ui/dialogs/component_dialogs.h"
 #include "ui/dialogs/component_settings_dialogs.h"
 #include "ui/dialogs/media_player_dialogs.h"
@@ -551,7 +556,7 @@ protected:
             answer(*dialog);
         };
         QTimer::singleShot(0, attempt);
-        EXPECT_TRUE(Controller().ExecuteCommand(command));
+        EXPECT_TRUE(Context().ExecuteCommand(command));
         return shown;
     }
     static bool Ready(const QDialog&) { return true; }
@@ -561,7 +566,7 @@ protected:
 
 TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     // The player bound to a library clip of its own, which its preview plays.
     auto library = std::make_shared<CFunMovie>();
     library->m_bMainMovie = 0;
@@ -578,8 +583,8 @@ TEST_F(MediaPlayerWindowCommands, OpenTheirDialogsOnTheSelectedPlayer) {
     ASSERT_TRUE(player->IsConverted());
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CMediaPlayerByFrame>(player);
     state->Select();
-    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
     for (const char* label : {"Intro", "Outro"}) {
         auto entry = std::make_unique<CPlayerItem>();
         entry->m_strLabel = label;
@@ -641,14 +646,14 @@ using PropertyRowWindowCommands = MediaPlayerWindowCommands;
 
 TEST_F(PropertyRowWindowCommands, LeadingAndMorphingHintsOpenOnTheSelectedField) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     auto owned = std::make_unique<CTextField>();
     CTextField* field = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CTextFieldByFrame>(field, 0, 0, 1);
     state->Select();
-    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
 
     EXPECT_TRUE(RunWith<ui::LeadingDialog>(editor::cmd::ID_TEXT_LEADING, [](ui::LeadingDialog& d) {
         EXPECT_EQ(d.leading->currentText(), "2");
@@ -667,8 +672,8 @@ TEST_F(PropertyRowWindowCommands, LeadingAndMorphingHintsOpenOnTheSelectedField)
 
 TEST_F(MediaPlayerWindowCommands, ScrollBarDetailsAndContentOpenTheirDialogs) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
-    CKeyFrame& kf = *Controller().CurrentKeyFrame();
+    CFunDoc& doc = *Context().Document();
+    CKeyFrame& kf = *Context().CurrentKeyFrame();
     auto ownedField = std::make_unique<CTextField>();
     CTextField* field = ownedField.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(ownedField));
@@ -726,7 +731,7 @@ void AnswerNextModalDialog(std::function<void(D&)> answer) {
 
 // A selected component of kind T in the current key frame.
 template <class T, class ByFrame>
-T* AddSelectedForComponentDialog(editor::MainWindowController& controller, const char* name) {
+T* AddSelectedForComponentDialog(editor::EditorContext& controller, const char* name) {
     CFunDoc& doc = *controller.Document();
     auto owned = std::make_unique<T>(name);
     T* component = owned.get();
@@ -784,8 +789,8 @@ TEST_F(ComponentDialogs, SlideDialogShowsTheDefaultsAndTakesTheFieldsOnOk) {
 // The component commands of the main window open their dialogs on the selected components.
 TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
-    auto* show = AddSelectedForComponentDialog<CShapeSlideShow, CSlideShowByFrame>(Controller(), "show");
+    CFunDoc& doc = *Context().Document();
+    auto* show = AddSelectedForComponentDialog<CShapeSlideShow, CSlideShowByFrame>(Context(), "show");
     for (const char* image : {"one.jpg", "two.jpg"}) {
         auto slide = std::make_unique<CSlidePage>();
         slide->m_strImageFile = image;
@@ -810,9 +815,9 @@ TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs)
     EXPECT_EQ(show->GetSlide(1)->m_nSlideDuration, 12);
     EXPECT_TRUE(doc.IsModified());
 
-    for (int i = 0; i < Controller().CurrentKeyFrame()->GetShapeCount(); ++i)
-        Controller().CurrentKeyFrame()->GetShape(i)->Deselect();
-    auto* list = AddSelectedForComponentDialog<CShapeListBox, CListBoxByFrame>(Controller(), "list");
+    for (int i = 0; i < Context().CurrentKeyFrame()->GetShapeCount(); ++i)
+        Context().CurrentKeyFrame()->GetShape(i)->Deselect();
+    auto* list = AddSelectedForComponentDialog<CShapeListBox, CListBoxByFrame>(Context(), "list");
     EXPECT_TRUE(RunWith<ui::ListBoxItemsDialog>(editor::cmd::ID_LIST_BOX_ITEMS, [](ui::ListBoxItemsDialog& d) {
         AnswerNextModalDialog<ui::ListItemDialog>([](ui::ListItemDialog& item) {
             item.label->setText("Tea");
@@ -832,9 +837,9 @@ TEST_F(MediaPlayerWindowCommands, SlidesListItemsSliderAndBevelOpenTheirDialogs)
     ASSERT_EQ(list->GetParameters().GetCount(), 1);
     EXPECT_EQ(list->GetParameters().GetAt(0)->m_Name, "Tea");
 
-    for (int i = 0; i < Controller().CurrentKeyFrame()->GetShapeCount(); ++i)
-        Controller().CurrentKeyFrame()->GetShape(i)->Deselect();
-    auto* slider = AddSelectedForComponentDialog<CShapeSlider, CSliderByFrame>(Controller(), "slider");
+    for (int i = 0; i < Context().CurrentKeyFrame()->GetShapeCount(); ++i)
+        Context().CurrentKeyFrame()->GetShape(i)->Deselect();
+    auto* slider = AddSelectedForComponentDialog<CShapeSlider, CSliderByFrame>(Context(), "slider");
     platform::ScriptedHost& messages = answers;
     EXPECT_TRUE(RunWith<ui::SliderSettingsDialog>(editor::cmd::ID_SLIDER_SETTINGS, [&](ui::SliderSettingsDialog& d) {
         EXPECT_EQ(d.maximum->text(), "100");

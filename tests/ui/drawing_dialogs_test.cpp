@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "base/host/scripted_host.h"
+#include "editor/tools/text/text_tool_base.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/drawing_option_dialogs.h"

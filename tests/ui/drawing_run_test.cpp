@@ -6,13 +6,16 @@
 #include "base/host/scripted_host.h"
 #include "base/settings/program_settings.h"
 #include "base/system/trace_log.h"
+#include "document/fun_doc.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/tween_settings.h"
 #include "editor/palettes/tool_colour_panels.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
+#include "editor/tools/tool_input.h"
 #include "editor/tools/trackers/rotate_trackers.h"
 #include "kinds/component/component.h"
 #include "model/shape/shape_by_frame.h"
@@ -80,7 +83,7 @@ protected:
 
     // A point of the stage (movie pixels from its top-left corner) in view pixels.
     QPoint At(int x, int y) {
-        const PointI p = test::ViewPointOfStage(Controller(), *shell->Document(), x, y);
+        const PointI p = test::ViewPointOfStage(Context(), *shell->Document(), x, y);
         return {p.x, p.y};
     }
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -91,7 +94,7 @@ protected:
     // (the scripted host's timer fires).
     void Drag(QPoint from, QPoint to, int steps = 6) {
         Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        answers.FireTimer(Controller().Input().DragDelay().HostTimerId());
+        answers.FireTimer(Context().Input().DragDelay().HostTimerId());
         for (int s = 1; s <= steps; ++s)
             Mouse(QEvent::MouseMove, from + (to - from) * s / steps, Qt::NoButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
@@ -150,7 +153,7 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     Command(editor::cmd::ID_FREEHAND_LINE);
     Drag(At(60, 220), At(300, 220), 40);
     ASSERT_EQ(Frame0().GetShapeCount(), 3);
-    EXPECT_EQ(Controller().m_Tools.currentTool, editor::cmd::ID_SELECT_SHAPES);
+    EXPECT_EQ(Context().m_Tools.currentTool, editor::cmd::ID_SELECT_SHAPES);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Frame0().GetShape(i)->GetBodyColor(), kRunFill) << i;
         EXPECT_EQ(Frame0().GetShape(i)->GetBorderColor(), kRunBorder) << i;
@@ -182,7 +185,7 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
     ASSERT_TRUE(Frame0().GetShape(1)->IsSelected());
     ASSERT_FALSE(Frame0().GetShape(0)->IsSelected());
     Command(editor::RotateTracker::kId);
-    ASSERT_EQ(Controller().m_Tools.currentTracker, editor::RotateTracker::kId);
+    ASSERT_EQ(Context().m_Tools.currentTracker, editor::RotateTracker::kId);
     Drag(At(300, 70), At(260, 110), 12);
     const RectI turned = BoundsOf(1);
     EXPECT_NEAR(turned.Width(), ellipse.Height(), 6);
@@ -230,7 +233,7 @@ TEST_F(DrawingRun, DrawSelectMoveTurnUndoSaveReopenAndExport) {
 TEST_F(DrawingRun, AButtonDrawnInItsUpStateStandsWhereItWasDrawn) {
     const ColorRef white = MakeRgb(255, 255, 255);
     Command(editor::cmd::ID_ADD_BUTTON);
-    ASSERT_TRUE(Controller().IsSymbolState());
+    ASSERT_TRUE(Context().IsSymbolState());
     Command(editor::cmd::ID_DRAW_RECTANGLE);
     Drag(At(225, 100), At(325, 200));
     ASSERT_EQ(shell->Document()->GetCurrentMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
@@ -238,7 +241,7 @@ TEST_F(DrawingRun, AButtonDrawnInItsUpStateStandsWhereItWasDrawn) {
     EXPECT_TRUE(DrawnColourNear(Shown(states, 275, 150), kRunFill)) << "the Up state shows the rectangle as drawn";
 
     Command(editor::cmd::ID_EXIT_BUTTON_STATES);
-    ASSERT_TRUE(Controller().IsMainMovieCurrent());
+    ASSERT_TRUE(Context().IsMainMovieCurrent());
     ASSERT_EQ(Frame0().GetShapeCount(), 1);
     const RectI button = BoundsOf(0);
     EXPECT_NEAR(button.left, 225, 6);
@@ -258,12 +261,12 @@ TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePrevi
     Command(editor::cmd::ID_ADD_BUTTON);
     Command(editor::cmd::ID_DRAW_RECTANGLE);
     Drag(At(225, 100), At(325, 200));
-    ASSERT_TRUE(Controller().IsSymbolState());
+    ASSERT_TRUE(Context().IsSymbolState());
     ASSERT_TRUE(shell->Document()->IsModified());
-    ASSERT_EQ(fs::path(Controller().App().m_strWorkingFolder), dir);
+    ASSERT_EQ(fs::path(Context().App().m_strWorkingFolder), dir);
     std::ofstream(dir / "~test.html") << "page";
     std::ofstream(dir / "~player.swf") << "movie";
-    Controller().App().m_bTraceExit = 1;
+    Context().App().m_bTraceExit = 1;
     fs::remove(app::TraceLogPath());
 
     const std::string saved = Path("exit.fun");
@@ -272,7 +275,7 @@ TEST_F(DrawingRun, ExitLeavesTheButtonStatesBeforeSavingTracesAndDeletesThePrevi
     Command(editor::cmd::ID_FILE_EXIT);
     EndCommittedClose();
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(Controller().IsMainMovieCurrent()) << "the button's states were left";
+    EXPECT_TRUE(Context().IsMainMovieCurrent()) << "the button's states were left";
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_FALSE(fs::exists(dir / "~test.html"));
     EXPECT_FALSE(fs::exists(dir / "~player.swf"));
@@ -316,9 +319,9 @@ TEST_F(DrawingRun, ThePushButtonsLabelTextDialogOpensOnTheFontOfItsLabel) {
 }
 
 TEST_F(DrawingRun, TheDrawingDefaultsGoBackToTheSettingsAtClose) {
-    Controller().Input().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
+    Context().Input().Gesture().drawing.fillColour = MakeRgb(1, 2, 3);
     // The user's own choice of a thickness in the tools' list is kept; "3" is its sixth entry.
-    editor::palettes::ToolColourPanel(editor::palettes::kFillBorderPage, Controller()).ChooseThickness(5);
+    editor::palettes::ToolColourPanel(editor::palettes::kFillBorderPage, Context()).ChooseThickness(5);
     frame->close();
     shell->Exit(0);
     std::uint32_t fill = 0, width = 0;
@@ -364,7 +367,7 @@ TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
         Click(At(300, 300));
         Click(At(90, 70));
         ASSERT_TRUE(Frame0().GetShape(0)->IsSelected());
-        EXPECT_EQ(Controller().Input().Gesture().drawing.lineWidth, 1);
+        EXPECT_EQ(Context().Input().Gesture().drawing.lineWidth, 1);
 
         // A second rectangle loses its border and is selected last.
         Command(editor::cmd::ID_DRAW_RECTANGLE);
@@ -375,7 +378,7 @@ TEST_F(DrawingRestarts, ARectangleDrawnAfterEachRestartShowsItsBorder) {
         Command(editor::cmd::ID_NO_BORDER);
         Click(At(90, 70));
         Click(At(250, 70));
-        EXPECT_EQ(Controller().Input().Gesture().drawing.lineWidth, 0);
+        EXPECT_EQ(Context().Input().Gesture().drawing.lineWidth, 0);
 
         // Close without saving the drawing.
         answers.QueueAnswer(platform::IDNO);
@@ -504,7 +507,7 @@ TEST_F(DrawingSession, UnderACommaLocaleTheWindowExportsAndReadsNumbersAsUnderC)
         for (int entry : {0, 2}) {  // ".5x", "2x"
             zoomList->setCurrentIndex(entry);
             emit zoomList->activated(entry);
-            r.zooms.push_back(Controller().Stage().Zoom());
+            r.zooms.push_back(Context().Stage().Zoom());
         }
         zoomList->setCurrentIndex(1);
         emit zoomList->activated(1);

@@ -27,17 +27,19 @@
 
 #include "base/app/fun_app.h"
 #include "base/settings/profile.h"
+#include "document/fun_doc.h"
 #include "editor/bars/top_bars.h"
+#include "editor/colour/drop_shadow_window.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/play_page_commands.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/controller/wizard_launcher.h"
-#include "editor/dialogs/drop_shadow_window.h"
+#include "editor/commands/wizard_launcher.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/play_page_commands.h"
 #include "formats/image/image_file.h"
 #include "kinds/text/static_text.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "ui/dialogs/add_movie_to_page_dialog.h"
 #include "ui/dialogs/add_to_web_page_wizard.h"
@@ -75,7 +77,7 @@ QRect TitleCheckBoxOf(const QGroupBox& box) {
 
 TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     auto owned = std::make_unique<NSidedShape>("square", 1);
     owned->AssignNextLevel(*doc.GetCurrentMovie());
     NSidedShape* square = owned.get();
@@ -85,11 +87,11 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
         state->AddLineVertexAt(q.x, q.y, 0);
     state->Select();
     std::unique_ptr<ShapeByFrame> added = std::move(state);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(added, &doc);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(added, &doc);
     square->SetShadow(true);
     square->SetShadowOffset({-5, 5});
 
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_DROP_SHADOW));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EFFECT_DROP_SHADOW));
     auto* window = frame->findChild<ui::DropShadowDialog*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -157,13 +159,13 @@ TEST_F(EffectWindowsTest, DropShadowWindowAppliesItsValuesOnOk) {
     auto* colours = frame->findChild<ui::ColourFillDialog*>("ColourDialog408");
     ASSERT_NE(colours, nullptr);
     EXPECT_FALSE(colours->isModal());
-    EXPECT_TRUE(Controller().m_bColorWndOpen);
+    EXPECT_TRUE(Context().m_bColorWndOpen);
     EXPECT_FALSE(colours->transparency->isVisible());
     colours->red->setText("255");
     colours->green->setText("0");
     colours->blue->setText("0");
     colours->ok->click();
-    EXPECT_FALSE(Controller().m_bColorWndOpen);
+    EXPECT_FALSE(Context().m_bColorWndOpen);
     EXPECT_EQ(window->colour->Value().colour, MakeRgb(255, 0, 0));
     window->ok->click();
     QApplication::processEvents();
@@ -191,7 +193,7 @@ TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
             QTest::mouseClick(dialog.ok, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_HELP_TIP_OF_THE_DAY));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_HELP_TIP_OF_THE_DAY));
     ASSERT_EQ(answered, 1);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_FALSE(second.isEmpty());
@@ -203,7 +205,7 @@ TEST_F(EffectWindowsTest, TipOfTheDayShowsTheNextTipAndOkStoresTheStartUpBox) {
 
 TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplies) {
     StartEditor(Store(), {}, 900, 700);
-    app::CFunApp& app = Controller().App();
+    app::CFunApp& app = Context().App();
     app.m_bDrawModeAfter = 1;
     app.m_nTweenUnit = 0;
     int answered = 0;
@@ -227,7 +229,7 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             EXPECT_EQ(dialog.defaultTweens->text(), "6");
             EXPECT_EQ(dialog.interfaceLevel->currentText(), "Standard");
             // A count out of range, or none, keeps the page open with the range message.
-            const unsigned before = Controller().Document()->m_Settings.m_nDefaultTweens;
+            const unsigned before = Context().Document()->m_Settings.m_nDefaultTweens;
             for (const auto& [typed, message] : {std::pair{"10001", "Please enter an integer between 0 and 10000."},
                                                  {"99999999999", "Please enter an integer between 0 and 10000."},
                                                  {"", "Please enter an integer."}}) {
@@ -238,18 +240,18 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
                 ASSERT_FALSE(answers.Messages().empty());
                 EXPECT_EQ(answers.Messages().back().text, message) << typed;
             }
-            EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, before);
+            EXPECT_EQ(Context().Document()->m_Settings.m_nDefaultTweens, before);
             QTest::keyClicks(dialog.defaultTweens, "9x-");
             EXPECT_EQ(dialog.defaultTweens->text(), "9") << "digits only";
             QTest::mouseClick(dialog.finish, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 1);
     QApplication::processEvents();
     EXPECT_EQ(app.m_bDrawModeAfter, 0);
     EXPECT_EQ(app.m_nTweenUnit, 0) << "an advanced banner counts in tweens";
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
+    EXPECT_EQ(Context().Document()->m_Settings.m_nDefaultTweens, 9u);
 
     // Cancel changes nothing.
     AnswerNextModal<ui::ConfigureWizardDialog>(
@@ -259,9 +261,9 @@ TEST_F(EffectWindowsTest, ConfigureWizardRecommendsFromTheAnswersAndFinishApplie
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 2);
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nDefaultTweens, 9u);
+    EXPECT_EQ(Context().Document()->m_Settings.m_nDefaultTweens, 9u);
 }
 
 // A first start whose user wants the program configured shows the configure wizard alone: the
@@ -279,7 +281,7 @@ TEST_F(EffectWindowsTest, FirstStartAsksAboutGettingStartedOnlyAfterTheConfigure
         },
         answered);
     answers.QueueAnswer(platform::IDYES);  // help in getting started
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 1);
     ASSERT_EQ(answers.Messages().size(), 2u);
     EXPECT_EQ(answers.Messages()[1].text, app::kGuideQuestion);
@@ -287,7 +289,7 @@ TEST_F(EffectWindowsTest, FirstStartAsksAboutGettingStartedOnlyAfterTheConfigure
     // Asked once: File/Configure... later asks nothing more.
     AnswerNextModal<ui::ConfigureWizardDialog>(
         [&](ui::ConfigureWizardDialog& dialog) { QTest::mouseClick(dialog.cancel, Qt::LeftButton); }, answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_FILE_CONFIGURE));
     ASSERT_EQ(answered, 2);
     EXPECT_EQ(answers.Messages().size(), 2u);
 }
@@ -309,13 +311,13 @@ TEST_F(EffectWindowsTest, ServerWizardShowsTheAdviceForTheSymptom) {
             QTest::mouseClick(dialog.finish, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_DIAGNOSE_SERVER_WIZARD));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_DIAGNOSE_SERVER_WIZARD));
     EXPECT_EQ(answered, 1);
 }
 
 TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
     StartEditor(Store(), {}, 900, 700);
-    app::CFunApp& app = Controller().App();
+    app::CFunApp& app = Context().App();
     int answered = 0;
     std::vector<std::string> opened;
     AnswerNextModal<ui::AddToWebPageWizardDialog>(
@@ -371,8 +373,8 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
+    ASSERT_TRUE(Context().IsCommandEnabled(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
     ASSERT_EQ(answered, 1);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].ends_with("Context Help/webtutorial_dreamweaver.htm")) << opened[0];
@@ -389,7 +391,7 @@ TEST_F(EffectWindowsTest, AddToWebPageWizardWalksItsPagesAndKeepsTheAnswers) {
             QTest::mouseClick(dialog.cancel, Qt::LeftButton);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_ADD_TO_WEB_PAGE_WIZARD));
     EXPECT_EQ(answered, 2);
 }
 
@@ -402,7 +404,7 @@ protected:
         ui::CListsBar* bar = frame->ListsBar();
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(bar->WizardList(), nullptr);
-        ASSERT_TRUE(Controller().Commands().Wizard().wizardsBar);
+        ASSERT_TRUE(Context().Commands().Wizard().wizardsBar);
         // Every wizard's name shows whole in the list: the field its text is drawn in holds it.
         QComboBox& list = *bar->WizardList();
         for (int i = 0; i < list.count(); ++i) {
@@ -458,7 +460,7 @@ TEST(WizardList, TheOpenListShowsEveryNameWhole) {
 
 TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack) {
     StartEditor(Store(), {}, 900, 700);
-    ASSERT_FALSE(Controller().Document()->IsModified());
+    ASSERT_FALSE(Context().Document()->IsModified());
     // Cancel first, on the new document: it leaves nothing to save, so Exit asks nothing.
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -485,10 +487,10 @@ TEST_F(EffectWizardWindowTest, NewTextEffectAddsTheTextOnOkAndCancelTakesItBack)
         EXPECT_EQ(Posted(editor::cmd::ID_WIZARD_STEP_EDIT), ok);
         // Cancel has taken the text back itself: no Undo follows that could reach an earlier edit.
         EXPECT_FALSE(Posted(editor::cmd::ID_EDIT_UNDO));
-        EXPECT_EQ(Controller().CurrentKeyFrame()->FindShapeOfParent(const_cast<CShapeParent*>(made)) != nullptr, ok);
-        EXPECT_EQ(Controller().Document()->GetCurrentMovie()->FindShapeParentIndex(made) >= 0, ok);
-        EXPECT_EQ(Controller().Commands().Wizard().step, 1);
-        EXPECT_EQ(Controller().Document()->IsModified(), ok);
+        EXPECT_EQ(Context().CurrentKeyFrame()->FindShapeOfParent(const_cast<CShapeParent*>(made)) != nullptr, ok);
+        EXPECT_EQ(Context().Document()->GetCurrentMovie()->FindShapeParentIndex(made) >= 0, ok);
+        EXPECT_EQ(Context().Commands().Wizard().step, 1);
+        EXPECT_EQ(Context().Document()->IsModified(), ok);
     }
 }
 
@@ -542,7 +544,7 @@ protected:
 
 TEST_F(EffectWizardPreviewTest, TheTextWizardsPaneShowsItsTextPlaying) {
     StartEditor(Store(), {}, 1000, 760);
-    editor::MainWindowController& controller = Controller();
+    editor::EditorContext& controller = Context();
     // The window the wizard command opens, shown here without its modal loop.
     ui::TextEffectsWizardDialog dialog(controller, editor::TextWizardStartOf(controller),
                                        ui::MotionScriptPreviewHost(controller, frame),

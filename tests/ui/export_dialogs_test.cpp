@@ -14,7 +14,7 @@
 
 #include "base/settings/program_settings.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "support/fake_action_windows.h"
 #include "ui/dialogs/export_dialogs.h"
@@ -146,7 +146,7 @@ TEST_F(ShellTest, OnionSkinningAndNumberOfFramesDialogs) {
 
 TEST_F(EditorWindowTest, StatisticsCommandOpensItsDialog) {
     StartEditor(Store(), {}, 800, 600);
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_SWF_FILE_STATISTICS));
+    ASSERT_TRUE(Context().IsCommandEnabled(editor::cmd::ID_SWF_FILE_STATISTICS));
     int answered = 0;
     std::string total;
     AnswerNextModal<SwfStatisticsDialog>(
@@ -155,12 +155,12 @@ TEST_F(EditorWindowTest, StatisticsCommandOpensItsDialog) {
             d.close();
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SWF_FILE_STATISTICS));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SWF_FILE_STATISTICS));
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(total, "0");
 
     // The navigation bar's scene button drops the scene commands.
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SELECT_SCENE));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SELECT_SCENE));
     auto* popup = frame->findChild<QMenu*>("SelectScenePopup");
     ASSERT_NE(popup, nullptr);
     QStringList lines;

@@ -18,9 +18,14 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
-#include "editor/controller/main_window_controller.h"
+#include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/clip/clip.h"
+#include "model/movie/key_frame.h"
+#include "model/selection/edit_settings.h"
 #include "ui/dialogs/filter_effects_dialog.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/widgets/inplace_popups.h"
@@ -135,15 +140,15 @@ using FilterEffectsWindowCommand = EditorWindowTest;
 // after OK. The command then makes Select/Move Shapes the tool, and the clip stays selected.
 TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     auto owned = std::make_unique<CShapeSprite>("clip");
     owned->CreateNestedMovie(&doc);
     CShapeSprite* clip = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
     state->Select();
-    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
 
     bool shown = false;
     std::function<void()> answer = [&] {
@@ -159,9 +164,9 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
         dialog->accept();
     };
     QTimer::singleShot(0, answer);
-    Controller().Selection().UpdateSelectionFlags();
+    Context().Selection().UpdateSelectionFlags();
     answers.ClearRecords();
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
     EXPECT_TRUE(shown);
     ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);
     EXPECT_TRUE(clip->EffectAt(EffectList::Filters, 0)->IsBlurFilter());
@@ -169,29 +174,29 @@ TEST_F(FilterEffectsWindowCommand, OpensTheDialogOnTheSelectedClip) {
     // The commands the dialog's end posted run as the window runs them.
     const std::vector<int> posted = answers.PostedCommands();
     EXPECT_NE(std::find(posted.begin(), posted.end(), editor::cmd::ID_SELECT_SHAPES), posted.end());
-    for (int command : posted) Controller().ExecuteCommand(command);
+    for (int command : posted) Context().ExecuteCommand(command);
     QApplication::processEvents();
-    EXPECT_EQ(Controller().Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES);
-    const CKeyFrame* kf = Controller().CurrentKeyFrame();
+    EXPECT_EQ(Context().Input().CurrentTool(), editor::cmd::ID_SELECT_SHAPES);
+    const CKeyFrame* kf = Context().CurrentKeyFrame();
     ASSERT_NE(kf, nullptr);
     ASSERT_EQ(kf->GetShapeCount(), 1);
     EXPECT_TRUE(kf->GetShape(0)->IsSelected()) << "the clip is still selected";
-    EXPECT_TRUE(Controller().Selection().m_bShapesSelected);
+    EXPECT_TRUE(Context().Selection().m_bShapesSelected);
 }
 
 // A gradient row's "..." in the window opens the gradient dialog on the filter's bands, and what OK
 // there gives reaches the filter.
 TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     auto owned = std::make_unique<CShapeSprite>("clip");
     owned->CreateNestedMovie(&doc);
     CShapeSprite* clip = owned.get();
     doc.GetCurrentMovie()->AddShapeParent(std::move(owned));
     std::unique_ptr<ShapeByFrame> state = std::make_unique<CSpriteByFrame>(clip);
     state->Select();
-    ASSERT_NE(Controller().CurrentKeyFrame(), nullptr);
-    Controller().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
+    ASSERT_NE(Context().CurrentKeyFrame(), nullptr);
+    Context().CurrentKeyFrame()->AddShapeNoUndo(state, &doc);
 
     int answered = 0;
     std::size_t bandsOffered = 0;
@@ -237,7 +242,7 @@ TEST_F(FilterEffectsWindowCommand, GradientRowGoesThroughTheGradientDialog) {
         dialog->accept();
     };
     QTimer::singleShot(0, answer);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
     ASSERT_EQ(answered, 2);
     EXPECT_GE(bandsOffered, 2u);
     ASSERT_EQ(clip->EffectCount(EffectList::Filters), 1);

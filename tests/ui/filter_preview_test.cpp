@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "editor/controller/main_window_controller.h"
+#include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "support/clip_shapes.h"
@@ -48,7 +50,7 @@ protected:
 
 TEST_F(FilterEffectsPreviewTest, ADropShadowShowsInThePreviewBelowAndRightOfTheClip) {
     StartEditor(Store(), {}, 1000, 760);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     doc.m_strWorkFolder = dir.string();
     doc.m_Settings.m_nMovieWidth = 200;
     doc.m_Settings.m_nMovieHeight = 100;
@@ -57,7 +59,7 @@ TEST_F(FilterEffectsPreviewTest, ADropShadowShowsInThePreviewBelowAndRightOfTheC
     const PointI stage = doc.GetStageOffset();
     PlaceClip(doc, *doc.GetMainMovie(), 0, clip, static_cast<float>(stage.x + 80), static_cast<float>(stage.y + 30))
         ->Select();
-    Controller().Selection().UpdateSelectionFlags();
+    Context().Selection().UpdateSelectionFlags();
 
     std::optional<QRect> red;
     QImage shown;
@@ -83,7 +85,7 @@ TEST_F(FilterEffectsPreviewTest, ADropShadowShowsInThePreviewBelowAndRightOfTheC
         dialog->accept();
     };
     QTimer::singleShot(0, answer);
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EFFECT_FILTERS));
     ASSERT_TRUE(opened);
     ASSERT_TRUE(red) << "the preview never showed the clip";
     // The shadow falls 3 pixels away at 45 degrees, blurred: grey just right of the square and just

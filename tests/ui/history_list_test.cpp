@@ -2,8 +2,10 @@
 // caption-less list at the tool bar's button, a click on a row stepping down to it and closing it.
 
 #include "editor/dialogs/history_list.h"
+#include "document/fun_doc.h"
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "ui/dialogs/history_list_window.h"
@@ -28,7 +30,7 @@ protected:
     }
     ui::HistoryListWindow* Open(int id) {
         // The route of the Edit menu's items (advanced level) and of their keys.
-        EXPECT_TRUE(Controller().IsCommandEnabled(id)) << id;
+        EXPECT_TRUE(Context().IsCommandEnabled(id)) << id;
         frame->OnCommand(id);
         // A list the command closed goes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,13 +47,13 @@ protected:
 };
 
 TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheRow) {
-    Controller().Document()->m_nLocalUndos = 10;
-    ASSERT_TRUE(Controller().ExecuteCommand(32823));  // Shapes/Select All
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
-    CKeyFrame& kf = *Controller().CurrentKeyFrame();
+    Context().Document()->m_nLocalUndos = 10;
+    ASSERT_TRUE(Context().ExecuteCommand(32823));  // Shapes/Select All
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_FLIP_HORIZONTALLY));
+    CKeyFrame& kf = *Context().CurrentKeyFrame();
     const int before = kf.GetCurrentStateIndex();
     ASSERT_GE(before, 3);
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_UNDO_HISTORY));
+    ASSERT_TRUE(Context().IsCommandEnabled(editor::cmd::ID_UNDO_HISTORY));
 
     ui::HistoryListWindow* window = Open(editor::cmd::ID_UNDO_HISTORY);
     ASSERT_NE(window, nullptr);
@@ -71,15 +73,15 @@ TEST_F(HistoryListTest, UndoHistoryOpensAtTheUndoButtonAndAClickUndoesDownToTheR
     Click(window, 1);
     EXPECT_EQ(kf.GetCurrentStateIndex(), before - 2);
     EXPECT_EQ(frame->findChild<ui::HistoryListWindow*>(), nullptr) << "the list closes on a pick";
-    EXPECT_EQ(Controller().FrameEdits().OpenHistoryList(true), nullptr);
+    EXPECT_EQ(Context().FrameEdits().OpenHistoryList(true), nullptr);
 
     // Redo History: two steps to bring back; its last row brings both.
-    ASSERT_TRUE(Controller().IsCommandEnabled(editor::cmd::ID_REDO_HISTORY));
+    ASSERT_TRUE(Context().IsCommandEnabled(editor::cmd::ID_REDO_HISTORY));
     window = Open(editor::cmd::ID_REDO_HISTORY);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->List()->count(), 2);
     // Another command closes the list unpicked.
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->findChild<ui::HistoryListWindow*>(), nullptr);
     window = Open(editor::cmd::ID_REDO_HISTORY);

@@ -2,7 +2,8 @@
 // the second key frame becomes a shape of its own, the document asks to be saved at Exit, and
 // Undo gives the square back its old shape.
 
-#include "editor/controller/main_window_controller.h"
+#include "document/fun_doc.h"
+#include "editor/context/editor_context.h"
 #include "editor/score/score_window.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
@@ -50,7 +51,7 @@ TEST_F(MorphSourceWindow, NoneMarksTheDocumentModifiedAndUndoBringsTheShapeBack)
     ASSERT_NE(square, nullptr);
     ASSERT_EQ(ParentIn(1), square);
     ASSERT_FALSE(shell->Document()->IsModified());
-    Controller().GoToKeyFrame(1);
+    Context().GoToKeyFrame(1);
     shell->Document()->GetKeyFrame(1)->GetShape(0)->Select();
     Trigger(editor::cmd::ID_VIEW_SCORE);
     ASSERT_NE(frame->GetScoreWindow(), nullptr);

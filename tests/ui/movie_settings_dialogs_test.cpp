@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/app/fun_app.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/controller/wizard_launcher.h"
+#include "editor/commands/wizard_launcher.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
@@ -167,7 +169,7 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
     picture.Create(8, 6);
     for (const char* name : {"a.png", "b.png"}) ASSERT_TRUE(WritePng(picture, (images / name).string()));
     for (const char* name : {"c.jpg", "d.bmp"}) std::ofstream(images / name) << "x";
-    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    editor::WizardLauncher& launcher = Context().Commands().Wizard();
     launcher.wizardsBar = true;
     launcher.choice = editor::kSlideShowWizard;
     int answered = 0, examples = 0;
@@ -214,7 +216,7 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
             EXPECT_EQ(w.Settings().userSize, 1);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(listed, (QStringList{"c.jpg", "a.png", "b.png"}));
     EXPECT_EQ(reordered, (QStringList{"c.jpg", "b.png", "a.png"}));
@@ -224,10 +226,10 @@ TEST_F(SlideShowWizardWindow, StepsListTheFolderAndFinishBuildingTheShow) {
     EXPECT_TRUE(finishOnly);
     EXPECT_EQ(before, "");
     EXPECT_EQ(after, "2 slides created; skipped: c.jpg") << "the slides built, and the file that could not be read";
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 640u);
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 480u);
+    EXPECT_EQ(Context().Document()->m_Settings.m_nMovieWidth, 640u);
+    EXPECT_EQ(Context().Document()->m_Settings.m_nMovieHeight, 480u);
     // One show of the two pictures that load, as large as the movie.
-    const CKeyFrame* kf = Controller().Document()->GetKeyFrame(0);
+    const CKeyFrame* kf = Context().Document()->GetKeyFrame(0);
     ASSERT_NE(kf, nullptr);
     ASSERT_EQ(kf->GetShapeCount(), 1);
     auto* show = dynamic_cast<CShapeSlideShow*>(kf->GetShape(0)->GetShapeParent());
@@ -246,14 +248,14 @@ TEST_F(SlideShowWizardWindow, AMissingTransitionTableIsToldOncePerRun) {
     StartEditor(Store(), {}, 900, 700);
     const std::filesystem::path program = dir / "program";
     std::filesystem::create_directories(program / "Bin");
-    Controller().App().m_strProgramFolder = program.string();
-    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    Context().App().m_strProgramFolder = program.string();
+    editor::WizardLauncher& launcher = Context().Commands().Wizard();
     launcher.wizardsBar = true;
     launcher.choice = editor::kSlideShowWizard;
     int answered = 0;
     for (int run = 0; run < 2; ++run) {
         AnswerNextModal<SlideShowWizard>([](SlideShowWizard& w) { w.reject(); }, answered);
-        EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+        EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
     }
     EXPECT_EQ(answered, 2);
     const auto& said = answers.Messages();
@@ -265,7 +267,7 @@ TEST_F(SlideShowWizardWindow, AMissingTransitionTableIsToldOncePerRun) {
 // Key frames hide the examples; Cancel on any step still gives the wizard's size to the document.
 TEST_F(SlideShowWizardWindow, KeyFramesHideTheExamplesAndCancelKeepsTheSize) {
     StartEditor(Store(), {}, 900, 700);
-    editor::WizardLauncher& launcher = Controller().Commands().Wizard();
+    editor::WizardLauncher& launcher = Context().Commands().Wizard();
     launcher.wizardsBar = true;
     launcher.choice = editor::kSlideShowWizard;
     int answered = 0;
@@ -284,13 +286,13 @@ TEST_F(SlideShowWizardWindow, KeyFramesHideTheExamplesAndCancelKeepsTheSize) {
             w.reject();
         },
         answered);
-    Controller().Document()->SetModifiedFlag(false);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
+    Context().Document()->SetModifiedFlag(false);
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_WIZARD_STEP_RUN));
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(examplesShown);
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieWidth, 320u);
-    EXPECT_EQ(Controller().Document()->m_Settings.m_nMovieHeight, 240u);
-    EXPECT_TRUE(Controller().Document()->IsModified());
+    EXPECT_EQ(Context().Document()->m_Settings.m_nMovieWidth, 320u);
+    EXPECT_EQ(Context().Document()->m_Settings.m_nMovieHeight, 240u);
+    EXPECT_TRUE(Context().Document()->IsModified());
 }
 
 }  // namespace

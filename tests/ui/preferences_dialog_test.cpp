@@ -16,7 +16,8 @@
 #include "base/host/scripted_host.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/preview_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/table/command_ids.h"
 #include "model/movie/scene.h"
 #include "ui/dialogs/frame_preview_popup.h"
 #include "ui/dialogs/movie_settings_dialogs.h"
@@ -320,7 +321,7 @@ TEST_F(PlayPortionWindow, ThumbnailButtonShowsTheKeyFrameAboveIt) {
             d.reject();
         },
         answered);
-    Controller().ExecuteCommand(editor::cmd::ID_PLAY_PORTION);
+    Context().ExecuteCommand(editor::cmd::ID_PLAY_PORTION);
     EXPECT_EQ(answered, 2);
     EXPECT_FALSE(line.isEmpty());
     EXPECT_EQ(caption, line);

@@ -13,9 +13,12 @@
 #include <QTreeWidget>
 
 #include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/table/command_ids.h"
 #include "effects/preloader/preloaders.h"
+#include "model/selection/edit_settings.h"
 #include "ui/dialogs/gradient_dialog.h"
 #include "ui/dialogs/preloader_dialog.h"
 #include "ui/widgets/bitmap_lists.h"
@@ -114,7 +117,7 @@ protected:
 
 TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
     StartEditor(Store(), {}, 900, 700);
-    CFunDoc& doc = *Controller().Document();
+    CFunDoc& doc = *Context().Document();
     std::vector<editor::GradientMarker> offered;
     const auto work = [&](PreloaderDialog& d) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Settled(d); }, 20000));
@@ -152,7 +155,7 @@ TEST_F(PreloaderGradientWindow, GradientValueGoesThroughTheGradientDialog) {
             if (d.isVisible()) d.done(QDialog::Rejected);
         },
         answered);
-    EXPECT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_MOVIE_PRELOADER));
+    EXPECT_TRUE(Context().ExecuteCommand(editor::cmd::ID_MOVIE_PRELOADER));
     ASSERT_EQ(answered, 2);
     EXPECT_GE(offered.size(), 2u);
     auto* bar = dynamic_cast<CQuorbelPreloader*>(doc.GetPreloader());

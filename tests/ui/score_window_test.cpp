@@ -15,7 +15,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/component_row_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/actions_sounds_overview.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/navigation_overview.h"
@@ -118,7 +118,7 @@ protected:
     // The window closed with the document saved as it is, and the program started again on the
     // same settings and document.
     void Restart() {
-        shell->Controller()->Document()->SetModifiedFlag(false);
+        shell->MainFrame()->Context().Document()->SetModifiedFlag(false);
         frame->close();
         QApplication::processEvents();
         shell.reset();
@@ -148,7 +148,7 @@ TEST_F(ScoreWindowTest, TheStoryboardPageDrawsEachFramesThumbnailInItsCellAndACl
     ASSERT_NE(storyboard, nullptr);
     QWidget* page = storyboard;
     ASSERT_NE(dynamic_cast<ui::StoryboardPagePreviewButton*>(page), nullptr);
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     controller.GoToKeyFrame(2);
     CFunDoc* doc = controller.Document();
     editor::score::StoryboardInputs in;
@@ -253,7 +253,7 @@ TEST_F(ScoreWindowTest, EachHelpButtonOpensItsTopicsPage) {
     expectPage(loadMovieHelp([&] { return score->Model().hooks.editAction(*load, true); }), "loadmovie.htm",
                "Load Movie");
     auto buttonLoad = MakeAction(ActionClass::BtnLoadMovie);
-    editor::ActionEditors* editors = shell->Controller()->Commands().ComponentRows().editors;
+    editor::ActionEditors* editors = shell->MainFrame()->Context().Commands().ComponentRows().editors;
     ASSERT_NE(editors, nullptr);
     expectPage(loadMovieHelp([&] { return editors->EditAction(*buttonLoad, true); }), "loadmovie.htm", "Load Movie");
 }
@@ -283,7 +283,7 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(left + 16, 9));
     QApplication::processEvents();
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     EXPECT_EQ(controller.GetCurrentFrameIndex(), 2);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_TRUE(controller.CurrentKeyFrame()->GetShape(0)->IsSelected());
@@ -311,7 +311,7 @@ TEST_F(ScoreWindowTest, TheCommandOpensTheScoreAndAMarkClickGoesToItsFrame) {
 // first key frame of the scene that holds the shape and selects it there, whatever frame was
 // current; on a frame cell without a mark, or below the rows, it goes nowhere.
 TEST_F(ScoreWindowTest, ANameClickGoesToTheShapesFirstKeyFrameAndOtherClicksStay) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     // The square from the second key frame on.
     CKeyFrame* first = controller.Document()->GetKeyFrame(0);
     ASSERT_NE(first->RemoveShape(first->GetShape(0)), nullptr);
@@ -350,7 +350,7 @@ TEST_F(ScoreWindowTest, ANameClickGoesToTheShapesFirstKeyFrameAndOtherClicksStay
 }
 
 TEST_F(ScoreWindowTest, DraggingAnEffectSpanSetsItsLength) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     auto fade = std::make_unique<UiFadeIn>();
     UiFadeIn* effect = fade.get();
@@ -461,7 +461,7 @@ TEST_F(ScoreWindowTest, TheWindowReopensWhereItWasAtItsSizeAndCollapsesToItsTitl
 // while the score is open and closes an open score; the score open when the editor closes opens
 // again at the next start.
 TEST_F(ScoreWindowTest, TheScoreFollowsAddedFramesAndGalleryButtonsAndReopensAtTheNextStart) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     QAction* view = frame->Action(editor::cmd::ID_VIEW_SCORE);
     ASSERT_NE(view, nullptr);
     frame->OnCommand(editor::cmd::ID_VIEW_SCORE);
@@ -566,7 +566,7 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
     });
     editor::score::RunPageCommand(score->Model(), editor::score::kActionsPage, editor::score::page_cmd::kStartSound);
     ASSERT_TRUE(shown);
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     EXPECT_EQ(controller.CurrentKeyFrame()->m_nSlide, 3);
     EXPECT_TRUE(controller.Document()->IsModified());
@@ -581,7 +581,7 @@ TEST_F(ScoreWindowTest, StartSoundOpensTheSoundDialogAndTheScoreShowsTheNewSound
 // the fade. The Effects menu's "Spin/Rotate...": a rotation whose options are cancelled is not
 // added; a spin is, and Cancel takes it away again.
 TEST_F(ScoreWindowTest, FadeSizeAndSpinRotateDialogsSwitchTheShapesEffects) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -687,7 +687,7 @@ namespace {
 // all frames, the counts 4 and 4 greyed, "Add frames if needed" ticked and shown. Degrees of 0
 // and 181 are refused and the dialog stays; 30 "To left" is taken.
 TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefusesDegreesOutOfRange) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -746,7 +746,7 @@ TEST_F(ScoreWindowTest, AddRotateOpensTheRotationEffectWithItsDefaultsAndRefuses
 // listed, and OK keeps it. Opened again from the Effects menu, another choice and Cancel leave the
 // square its Bounce.
 TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CShapeParent* square = controller.Document()->GetCurrentMovie()->GetShapeParent(0);
     ASSERT_NE(controller.CurrentKeyFrame(), nullptr);
     controller.CurrentKeyFrame()->GetShape(0)->Select();
@@ -804,7 +804,7 @@ TEST_F(ScoreWindowTest, MotionScriptDialogChoosesTheSquaresScript) {
 // adding a Stop Movie to the first frame (with the warning), and a double click or the right-click
 // menu on the new icon opening the frame's own editor.
 TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEditor) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CKeyFrame* opened = nullptr;
     test::FakeActionEditors editors(controller);
     editors.frameActions = [&](CKeyFrame& kf, bool) {
@@ -906,7 +906,7 @@ TEST_F(ScoreWindowTest, TheCommandShowsTheRowsAndTheAddedEventOpensTheFrameEdito
 // over the last row's icon is a hand and a double click there opens that row's key frame, and
 // the place where that icon stood before the scroll holds nothing to open.
 TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CFunDoc* doc = controller.Document();
     while (doc->GetKeyFrameCount() < 60) doc->AppendNewKeyFrame();
     CKeyFrame* last = doc->GetKeyFrame(59);
@@ -959,7 +959,7 @@ TEST_F(ScoreWindowTest, TheOverviewsIconsAreHotWhereTheyAreDrawnAfterAScroll) {
 // cell puts a chooser over it, and choosing an entry changes the key frame's and the button's
 // actions at once; the URL page's add menu waits for a placed button.
 TEST_F(ScoreWindowTest, TheNavigationOverviewsChoosersChangeTheActions) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     CFunDoc* doc = controller.Document();
     auto owned = std::make_unique<CShapeButton>("Next");
     CShapeButton* button = owned.get();
@@ -1056,7 +1056,7 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
         EXPECT_EQ(answers.PostedCommands(), r.posted) << r.task;
     }
     // The tasks that open the properties panel learn whether the window shows it.
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     const bool before = controller.Commands().Properties().Manager().IsShown();
     EXPECT_EQ(controller.windowShell->PropertiesPanelOpen(), before);
     frame->OnCommand(editor::cmd::ID_VIEW_PROPERTIES);
@@ -1069,7 +1069,7 @@ TEST_F(ScoreWindowTest, TheTaskAssistantPostsTheChosenTask) {
 // from its menu is edited in its own dialog first, OK there adds it to the key frame and Cancel
 // adds nothing; the Sound page edits the same key frame.
 TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     ASSERT_NE(controller.Commands().Actions().editors, nullptr) << "the overview's editor opens it too";
     CKeyFrame* kf = controller.Document()->GetKeyFrame(1);
     controller.GoToKeyFrame(1);
@@ -1168,7 +1168,7 @@ TEST_F(ScoreWindowTest, FrameActionsOpensItsWindowAndAddsTheEditedAction) {
 // At a full skill level the add menu of F8's window starts with "Action Script...": it opens the
 // script editor on a new script, and the script typed there becomes the key frame's new action.
 TEST_F(ScoreWindowTest, FrameActionsActionScriptItemAddsTheScriptTypedInTheEditor) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     controller.App().m_nSkillLevel = 33096;
     controller.GoToKeyFrame(2);
     CKeyFrame* kf = controller.Document()->GetKeyFrame(2);
@@ -1236,7 +1236,7 @@ QStringList DroppedMenu(ui::ScoreDialog& score, const QString& buttonText) {
 // a live switch, through the level commands the window runs, shows and hides "3D...", the
 // advanced events and the fill's transform buttons, also in a score that stayed open.
 TEST_F(ScoreWindowTest, ALiveLevelSwitchShowsAndHidesTheAdvancedItemsOfTheScoreMenusAndTheFillWindow) {
-    editor::MainWindowController& controller = *shell->Controller();
+    editor::EditorContext& controller = shell->MainFrame()->Context();
     frame->OnCommand(33095);
     ASSERT_EQ(controller.App().m_nSkillLevel, 33095);
     for (int level : {33095, 33096, 33095}) {

@@ -6,11 +6,15 @@
 
 #include "ui/dialogs/small_value_dialogs.h"
 #include "base/host/scripted_host.h"
+#include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/scale_translate_commands.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
@@ -73,7 +77,7 @@ protected:
         StartEditor(Store(), {Path("stack.fun")}, 900, 700);
         answers.ClearRecords();
     }
-    CKeyFrame& Frame() { return *Controller().CurrentKeyFrame(); }
+    CKeyFrame& Frame() { return *Context().CurrentKeyFrame(); }
     ShapeByFrame& Shape(int i) { return *Frame().GetShape(i); }
     std::string Names() {
         std::string out;
@@ -83,7 +87,7 @@ protected:
     void SelectOnly(std::initializer_list<int> shapes) {
         for (int i = 0; i < Frame().GetShapeCount(); ++i) Shape(i).Deselect();
         for (int i : shapes) Shape(i).Select();
-        Controller().Selection().UpdateSelectionFlags();
+        Context().Selection().UpdateSelectionFlags();
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
@@ -126,11 +130,11 @@ TEST_F(SmallValueDialogsTest, ScaleTranslateRefusesBadValuesAndOkScales) {
 // and ignores Enter, and OK moves the point.
 TEST_F(SmallValueDialogsTest, PointPositionDialogsShowAndMoveThePoint) {
     SelectOnly({0});
-    Controller().Commands().tools.editTarget = 1;
+    Context().Commands().tools.editTarget = 1;
     VertexOutline* outline = Shape(0).Outline();
     ASSERT_NE(outline, nullptr);
     outline->GetVertex(0)->Select();
-    const PointF shown = Controller().Commands().ScaleTranslate().ToDisplay({kSquareX, kSquareY});
+    const PointF shown = Context().Commands().ScaleTranslate().ToDisplay({kSquareX, kSquareY});
 
     int answered = 0;
     AnswerNextModal<ui::GetPointDialog>(
@@ -165,7 +169,7 @@ TEST_F(SmallValueDialogsTest, PointPositionDialogsShowAndMoveThePoint) {
         answered);
     frame->OnCommand(cmd::ID_SET_POSITION);
     ASSERT_EQ(answered, 2);
-    const PointF model = Controller().Commands().ScaleTranslate().ToModel({-500.0f, 40.5f});
+    const PointF model = Context().Commands().ScaleTranslate().ToModel({-500.0f, 40.5f});
     outline = Shape(0).Outline();
     EXPECT_FLOAT_EQ(outline->GetVertex(0)->m_x, model.x);
     EXPECT_FLOAT_EQ(outline->GetVertex(0)->m_y, model.y);
@@ -173,12 +177,12 @@ TEST_F(SmallValueDialogsTest, PointPositionDialogsShowAndMoveThePoint) {
 
 // Add Scene asks for the name under its caption; OK adds the scene, Cancel adds none.
 TEST_F(SmallValueDialogsTest, AddSceneAsksForTheName) {
-    ASSERT_NE(Controller().Document()->GetScenes(), nullptr);
-    const int scenes = Controller().Document()->GetScenes()->GetSceneCount();
+    ASSERT_NE(Context().Document()->GetScenes(), nullptr);
+    const int scenes = Context().Document()->GetScenes()->GetSceneCount();
     int answered = 0;
     AnswerNextModal<ui::NameDialog>([](ui::NameDialog& d) { d.reject(); }, answered);
     frame->OnCommand(cmd::ID_ADD_SCENE);
-    EXPECT_EQ(Controller().Document()->GetScenes()->GetSceneCount(), scenes);
+    EXPECT_EQ(Context().Document()->GetScenes()->GetSceneCount(), scenes);
     AnswerNextModal<ui::NameDialog>(
         [](ui::NameDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Add Scene");
@@ -189,7 +193,7 @@ TEST_F(SmallValueDialogsTest, AddSceneAsksForTheName) {
         answered);
     frame->OnCommand(cmd::ID_ADD_SCENE);
     EXPECT_EQ(answered, 2);
-    ASSERT_EQ(Controller().Document()->GetScenes()->GetSceneCount(), scenes + 1);
+    ASSERT_EQ(Context().Document()->GetScenes()->GetSceneCount(), scenes + 1);
 }
 
 // Bring Forward Selection lists the shapes above the selection, the highest first, with a
@@ -283,8 +287,8 @@ TEST_F(SmallValueDialogsTest, EmptyOverStateAsksAndOkCopiesTheChosenState) {
     SelectOnly({0});
     frame->OnCommand(cmd::ID_CONVERT_TO_BUTTON);
     frame->OnCommand(cmd::ID_EDIT_BUTTON_STATES);
-    CFunMovie* states = Controller().Document()->GetCurrentMovie();
-    ASSERT_NE(states, Controller().Document()->GetMainMovie());
+    CFunMovie* states = Context().Document()->GetCurrentMovie();
+    ASSERT_NE(states, Context().Document()->GetMainMovie());
     CKeyFrame& over = *states->GetKeyFrame(1);
     while (over.GetShapeCount() > 0) over.RemoveShape(over.GetShape(0));
     int answered = 0;
@@ -301,7 +305,7 @@ TEST_F(SmallValueDialogsTest, EmptyOverStateAsksAndOkCopiesTheChosenState) {
         },
         answered);
     std::vector<std::string> topics;
-    FakeHelpWindows help(Controller());
+    FakeHelpWindows help(Context());
     help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
     frame->OnCommand(cmd::ID_BUTTON_STATE_OVER);
     ASSERT_EQ(answered, 1);
@@ -317,8 +321,8 @@ TEST_F(SmallValueDialogsTest, AClipCopiedIntoAnEmptyButtonStateAsksShareOrComple
     frame->OnCommand(cmd::ID_CONVERT_TO_MOVIE_CLIP);
     frame->OnCommand(cmd::ID_CONVERT_TO_BUTTON);
     frame->OnCommand(cmd::ID_EDIT_BUTTON_STATES);
-    CFunMovie* states = Controller().Document()->GetCurrentMovie();
-    ASSERT_NE(states, Controller().Document()->GetMainMovie());
+    CFunMovie* states = Context().Document()->GetCurrentMovie();
+    ASSERT_NE(states, Context().Document()->GetMainMovie());
     CKeyFrame& up = *states->GetKeyFrame(0);
     CKeyFrame& over = *states->GetKeyFrame(1);
     while (over.GetShapeCount() > 0) over.RemoveShape(over.GetShape(0));
@@ -365,7 +369,7 @@ TEST_F(SmallValueDialogsTest, PastingAShownSymbolAsksShareOrCompleteCopy) {
         for (int i = 0; i < Frame().GetShapeCount(); ++i) Shape(i).Deselect();
         for (int i = 0; i < Frame().GetShapeCount(); ++i)
             if (Shape(i).GetShapeParent()->GetName() == row.shape) Shape(i).Select();
-        Controller().Selection().UpdateSelectionFlags();
+        Context().Selection().UpdateSelectionFlags();
         frame->OnCommand(row.convert);
         CShapeParent* symbol = nullptr;
         for (int i = 0; i < Frame().GetShapeCount(); ++i)
@@ -405,7 +409,7 @@ TEST_F(SmallValueDialogsTest, PastingAShownSymbolAsksShareOrCompleteCopy) {
             },
             answered);
         std::vector<std::string> topics;
-        FakeHelpWindows help(Controller());
+        FakeHelpWindows help(Context());
         help.helpTopic = [&](const std::string& topic) { topics.push_back(topic); };
         frame->OnCommand(cmd::ID_PASTE_SHAPES);
         ASSERT_EQ(answered, 3);

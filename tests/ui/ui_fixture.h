@@ -125,7 +125,8 @@ protected:
         ShellTest::TearDown();
     }
 
-    editor::MainWindowController& Controller() { return *shell->Controller(); }
+    // The editor's controller, as the window's command groups, tools and panes see it.
+    editor::EditorContext& Context() { return frame->Context(); }
     // A committed close ends on the window's close timer: runs it, then the close it queues.
     void EndCommittedClose() {
         answers.FireAllTimers();

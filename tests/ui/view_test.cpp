@@ -6,9 +6,9 @@
 #include "base/host/scripted_host.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/shape_view_commands.h"
 #include "editor/controller/main_window_controller.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/shape_view_commands.h"
 #include "formats/image/image_file.h"
 #include "model/movie/key_frame.h"
 #include "model/tween/movie_stepper.h"
@@ -87,8 +87,8 @@ protected:
     // The view pixel of a workspace point at the current zoom and scroll.
     QPoint ViewPoint(float wx, float wy) {
         int ox = 0, oy = 0;
-        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
-        const float z = Controller().Stage().Zoom();
+        Context().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Context().Stage().Zoom();
         return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
     }
     // The centre of the fixture's square of key frame k.
@@ -100,14 +100,14 @@ protected:
 };
 
 TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
-    ASSERT_EQ(Controller().KeyFrameCount(), 3);
+    ASSERT_EQ(Context().KeyFrameCount(), 3);
     QImage before = Shown();
     ASSERT_FALSE(before.isNull());
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, SquareCentre(0).x(), SquareCentre(0).y()),
                               FromColorRef(test::kSquareColours[0])));
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, SquareCentre(1).x(), SquareCentre(1).y()), kWhite));
     // Stage and workspace around it.
-    const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
+    const StagePlacement stage = Context().Stage().Placement(view->width(), view->height());
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left + 5, stage.top + 5), kWhite));
     EXPECT_TRUE(ViewPixelNear(PixelOf(before, stage.left - 10, stage.top + 5), kWorkspace, 0));
 
@@ -125,7 +125,7 @@ TEST_F(DrawingView, OpenedDocumentShowsItsCurrentFrameAndSteppingChangesIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << "command " << s.command << " to frame " << s.frame);
         frame->OnCommand(s.command);
-        EXPECT_EQ(Controller().GetCurrentFrameIndex(), s.frame);
+        EXPECT_EQ(Context().GetCurrentFrameIndex(), s.frame);
         const QImage after = Shown();
         for (int k = 0; k < 3; ++k) {
             const Rgb want = k == s.frame ? FromColorRef(test::kSquareColours[k]) : kWhite;
@@ -166,7 +166,7 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
                      << "frame " << c.frame << (c.on ? " on " : " off ") << c.before << "/" << c.after);
         frame->OnCommand(editor::cmd::ID_FIRST_KEY_FRAME);
         for (int k = 0; k < c.frame; ++k) frame->OnCommand(editor::cmd::ID_NEXT_KEY_FRAME);
-        ASSERT_EQ(Controller().GetCurrentFrameIndex(), c.frame);
+        ASSERT_EQ(Context().GetCurrentFrameIndex(), c.frame);
         int answered = 0;
         test::AnswerNextModal<ui::OnionSkinningDialog>(
             [&](ui::OnionSkinningDialog& d) {
@@ -178,7 +178,7 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
             answered);
         frame->OnCommand(editor::cmd::ID_ONION_SKINNING);
         ASSERT_EQ(answered, 1);
-        EXPECT_EQ(Controller().IsCommandChecked(editor::cmd::ID_ONION_SKINNING), c.on);
+        EXPECT_EQ(shell->Controller()->IsCommandChecked(editor::cmd::ID_ONION_SKINNING), c.on);
         const QImage shown = Shown();
         for (int k = 0; k < 3; ++k) {
             const Rgb want = c.shown[k] == kOwn    ? FromColorRef(test::kSquareColours[k])
@@ -199,7 +199,7 @@ TEST_F(DrawingView, HideShapesReadsShowShapesWhileShapesAreHidden) {
     for (QMenu* m : frame->menuBar()->findChildren<QMenu*>())
         if (m->actions().contains(hide)) shapes = m;
     ASSERT_NE(shapes, nullptr);
-    Controller().CurrentKeyFrame()->GetShape(0)->Select();
+    Context().CurrentKeyFrame()->GetShape(0)->Select();
     struct Step {
         const char* shown;
     };
@@ -246,7 +246,7 @@ protected:
         return doc.OnSave(path);
     }
 
-    CKeyFrame* Current() { return Controller().CurrentKeyFrame(); }
+    CKeyFrame* Current() { return Context().CurrentKeyFrame(); }
     ShapeByFrame* StateOf(const std::string& name) {
         CKeyFrame* kf = Current();
         for (int i = 0; kf && i < kf->GetShapeCount(); ++i)
@@ -263,8 +263,8 @@ protected:
     QPoint Outside() { return ViewPoint(test::kSquareX + test::kSquareSize - 10, test::kSquareY + 30); }
     QPoint ViewPoint(float wx, float wy) {
         int ox = 0, oy = 0;
-        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
-        const float z = Controller().Stage().Zoom();
+        Context().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Context().Stage().Zoom();
         return {ox + static_cast<int>(wx * z), oy + static_cast<int>(wy * z)};
     }
     QImage Shown() { return view->grab().toImage(); }
@@ -280,7 +280,7 @@ protected:
 // and whole once it is not.
 TEST_F(MaskedView, EachEditThatChangesTheMasksIsShownMasked) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
     struct Edit {
         const char* what;
         const char* select;  // the shape selected first, or none
@@ -305,16 +305,16 @@ TEST_F(MaskedView, EachEditThatChangesTheMasksIsShownMasked) {
         // A mask shown as one cannot be edited: Show All Masking is off while it is.
         const bool editsMask = e.select && std::string(e.select) == "Mask";
         if (editsMask) {
-            ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+            ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
         }
         if (e.select) SelectOnly(e.select);
         // (Stepping to the key frame already shown is refused, and shows the same.)
-        Controller().ExecuteCommand(e.command);
+        Context().ExecuteCommand(e.command);
         const ShapeByFrame* square = StateOf("Square");
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(square->IsMasked(), e.masked);
         if (editsMask) {
-            ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+            ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
         }
         const QImage image = Shown();
         if (e.masked) {
@@ -329,7 +329,7 @@ TEST_F(MaskedView, AnOpenedDocumentShowsItsMasks) {
     const ShapeByFrame* square = StateOf("Square");
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->MaskPartner(), StateOf("Mask"));
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
     const QImage image = Shown();
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, Inside().x(), Inside().y()), FromColorRef(test::kSquareColours[0])));
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, Outside().x(), Outside().y()), kWhite));
@@ -394,12 +394,12 @@ TEST_F(GroupMaskView, AGroupMadeAMaskShowsTheSquareUnderEachOfItsMembers) {
     Current()->DeselectShapesDeep();
     StateOf("Top")->Select();
     StateOf("Bottom")->Select();
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_GROUP));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_GROUP));
     ASSERT_EQ(Current()->GetShapeCount(), 2);
     Current()->DeselectShapesDeep();
     Current()->GetShape(1)->Select();
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_MAKE_MASK));
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_MAKE_MASK));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_SHOW_ALL_MASKING));
     const Rgb red = FromColorRef(test::kSquareColours[0]);
     const QImage image = Shown();
     const float x = test::kSquareX, y = test::kSquareY, side = test::kSquareSize;
@@ -417,7 +417,7 @@ TEST_F(DrawingView, AnImportedPictureShowsEachQuarterWhereTheFileHasIt) {
     answers.QueueFileAnswer(Path("quarters.png"));
     frame->OnCommand(editor::cmd::ID_IMPORT_IMAGE);
     QApplication::processEvents();
-    CKeyFrame* kf = Controller().CurrentKeyFrame();
+    CKeyFrame* kf = Context().CurrentKeyFrame();
     ASSERT_NE(kf, nullptr);
     ASSERT_GT(kf->GetShapeCount(), 0);
     const RectI box = kf->GetShape(kf->GetShapeCount() - 1)->Bounds();
@@ -432,7 +432,7 @@ TEST_F(DrawingView, AnImportedPictureShowsEachQuarterWhereTheFileHasIt) {
 
 TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const Rgb red = FromColorRef(test::kSquareColours[0]);
-    Controller().Stage().SetZoom(2.0f);
+    Context().Stage().SetZoom(2.0f);
     QImage image = Shown();
     // The square's far corner region is red at zoom 2, where at zoom 1 there is stage.
     const QPoint inner = ViewPoint(test::kSquareX + test::kSquareSize - 4, test::kSquareY + test::kSquareSize - 4);
@@ -440,9 +440,9 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     const QPoint justOutside = ViewPoint(test::kSquareX + test::kSquareSize + 4, test::kSquareY + 30);
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, justOutside.x(), justOutside.y()), kWhite));
 
-    Controller().Stage().SetZoom(1.0f);
+    Context().Stage().SetZoom(1.0f);
     const QPoint unscrolled = SquareCentre(0);
-    Controller().Stage().ScrollBy(-100, 40);
+    Context().Stage().ScrollBy(-100, 40);
     image = Shown();
     EXPECT_EQ(SquareCentre(0), unscrolled + QPoint(-100, 40));
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
@@ -456,23 +456,23 @@ TEST_F(DrawingView, ZoomAndScrollMoveTheDrawing) {
     };
     for (const Wheel& w : {Wheel{Qt::NoModifier, 0, 15, 1.0f}, Wheel{Qt::ShiftModifier, 15, 0, 1.0f},
                            Wheel{Qt::ControlModifier, 0, 0, 1.25f}}) {
-        const int x0 = Controller().Stage().ScrollX(), y0 = Controller().Stage().ScrollY();
-        Controller().Stage().SetZoom(1.0f);
+        const int x0 = Context().Stage().ScrollX(), y0 = Context().Stage().ScrollY();
+        Context().Stage().SetZoom(1.0f);
         QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
                           w.modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
-        EXPECT_EQ(Controller().Stage().ScrollX() - x0, w.dx);
-        EXPECT_EQ(Controller().Stage().ScrollY() - y0, w.dy);
-        EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), w.zoom);
+        EXPECT_EQ(Context().Stage().ScrollX() - x0, w.dx);
+        EXPECT_EQ(Context().Stage().ScrollY() - y0, w.dy);
+        EXPECT_FLOAT_EQ(Context().Stage().Zoom(), w.zoom);
     }
 
     // No Zoom returns to 1; zoom factors stay within their range.
-    Controller().Stage().SetZoom(1000.0f);
-    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 32.0f);
-    Controller().Stage().SetZoom(0.0f);
-    EXPECT_GT(Controller().Stage().Zoom(), 0.0f);
+    Context().Stage().SetZoom(1000.0f);
+    EXPECT_FLOAT_EQ(Context().Stage().Zoom(), 32.0f);
+    Context().Stage().SetZoom(0.0f);
+    EXPECT_GT(Context().Stage().Zoom(), 0.0f);
     frame->OnCommand(editor::cmd::ID_ZOOM_NONE);
-    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
+    EXPECT_FLOAT_EQ(Context().Stage().Zoom(), 1.0f);
 }
 
 // A factor chosen from the lists bar's zoom list zooms around the middle of the view, where the
@@ -488,18 +488,18 @@ TEST_F(DrawingView, ZoomFromTheListKeepsTheMiddleOfTheViewAndTheWheelReachesTheS
     // The workspace point in the middle of the view.
     const auto workspaceAtMiddle = [&] {
         int ox = 0, oy = 0;
-        Controller().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
-        const float z = Controller().Stage().Zoom();
+        Context().Stage().WorkspaceOrigin(view->width(), view->height(), ox, oy);
+        const float z = Context().Stage().Zoom();
         return QPointF((middle.x() - ox) / z, (middle.y() - oy) / z);
     };
     const QPointF before = workspaceAtMiddle();
     zoomList->setCurrentIndex(threeTimes);
     emit zoomList->activated(threeTimes);
     QApplication::processEvents();
-    ASSERT_FLOAT_EQ(Controller().Stage().Zoom(), 3.0f);
+    ASSERT_FLOAT_EQ(Context().Stage().Zoom(), 3.0f);
     EXPECT_NEAR(workspaceAtMiddle().x(), before.x(), 1.0);
     EXPECT_NEAR(workspaceAtMiddle().y(), before.y(), 1.0);
-    const auto stage = [&] { return Controller().Stage().CurrentPlacement(); };
+    const auto stage = [&] { return Context().Stage().CurrentPlacement(); };
     EXPECT_TRUE(stage().left < middle.x() && middle.x() < stage().right && stage().top < middle.y() &&
                 middle.y() < stage().bottom)
         << "the stage left the middle of the view";
@@ -536,11 +536,11 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
     const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
     for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
-        Controller().Stage().SetZoom(zoom);
-        Controller().Stage().SetScroll(0, 0);
-        const StagePlacement at = Controller().Stage().Placement(view->width(), view->height());
-        Controller().Stage().ScrollBy(40 - at.left, 0);
-        const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
+        Context().Stage().SetZoom(zoom);
+        Context().Stage().SetScroll(0, 0);
+        const StagePlacement at = Context().Stage().Placement(view->width(), view->height());
+        Context().Stage().ScrollBy(40 - at.left, 0);
+        const StagePlacement stage = Context().Stage().Placement(view->width(), view->height());
         ASSERT_EQ(stage.left, 40);
         const QImage image = Shown();
         const int y = std::clamp((stage.top + stage.bottom) / 2, 0, image.height() - 1);
@@ -549,8 +549,8 @@ TEST_F(DrawingView, StageFrameWidensWithTheZoom) {
             EXPECT_TRUE(ViewPixelNear(PixelOf(image, x, y), frameColour, 0)) << x;
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, stage.left, y), kWhite));
     }
-    Controller().Stage().SetZoom(1.0f);
-    Controller().Stage().SetScroll(0, 0);
+    Context().Stage().SetZoom(1.0f);
+    Context().Stage().SetScroll(0, 0);
 }
 
 // The stage colour reaches under the frame: the column right of the stage and the row below it
@@ -559,11 +559,11 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
     const Rgb frameColour = FromColorRef(editor::kStageFrameColour);
     for (const auto& [zoom, width] : {std::pair{1.0f, 2}, std::pair{2.0f, 4}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
-        Controller().Stage().SetZoom(zoom);
-        Controller().Stage().SetScroll(0, 0);
-        const StagePlacement at = Controller().Stage().Placement(view->width(), view->height());
-        Controller().Stage().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
-        const StagePlacement stage = Controller().Stage().Placement(view->width(), view->height());
+        Context().Stage().SetZoom(zoom);
+        Context().Stage().SetScroll(0, 0);
+        const StagePlacement at = Context().Stage().Placement(view->width(), view->height());
+        Context().Stage().ScrollBy(view->width() - 40 - at.right, view->height() - 40 - at.bottom);
+        const StagePlacement stage = Context().Stage().Placement(view->width(), view->height());
         ASSERT_EQ(stage.right, view->width() - 40);
         ASSERT_EQ(stage.bottom, view->height() - 40);
         const QImage image = Shown();
@@ -584,8 +584,8 @@ TEST_F(DrawingView, StageColourReachesTheFrameRightOfAndBelowTheStage) {
             EXPECT_TRUE(ViewPixelNear(at(2 + width), kWorkspace, 0));
         }
     }
-    Controller().Stage().SetZoom(1.0f);
-    Controller().Stage().SetScroll(0, 0);
+    Context().Stage().SetZoom(1.0f);
+    Context().Stage().SetScroll(0, 0);
 }
 
 // The stage frame is the main movie's: editing a movie clip, button states or a skeleton shows
@@ -601,7 +601,7 @@ TEST_F(DrawingView, StageFrameShowsOnlyWhileTheMainMovieIsEdited) {
         return n;
     };
     auto bones = [&](bool on) {
-        Controller().Commands().Bones().bones.active = on;
+        Context().Commands().Bones().bones.active = on;
         view->update();
         return true;
     };
@@ -610,10 +610,10 @@ TEST_F(DrawingView, StageFrameShowsOnlyWhileTheMainMovieIsEdited) {
         std::function<bool()> enter, leave;
     };
     const State states[] = {
-        {"movie clip", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_MOVIE_CLIP); },
-         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_CLIP); }},
-        {"button states", [&] { return Controller().ExecuteCommand(editor::cmd::ID_ADD_BUTTON); },
-         [&] { return Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES); }},
+        {"movie clip", [&] { return Context().ExecuteCommand(editor::cmd::ID_ADD_MOVIE_CLIP); },
+         [&] { return Context().ExecuteCommand(editor::cmd::ID_EXIT_CLIP); }},
+        {"button states", [&] { return Context().ExecuteCommand(editor::cmd::ID_ADD_BUTTON); },
+         [&] { return Context().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES); }},
         {"skeleton", [&] { return bones(true); }, [&] { return bones(false); }},
     };
     ASSERT_GT(framePixels(), 0);
@@ -622,7 +622,7 @@ TEST_F(DrawingView, StageFrameShowsOnlyWhileTheMainMovieIsEdited) {
         ASSERT_TRUE(s.enter());
         EXPECT_EQ(framePixels(), 0);
         ASSERT_TRUE(s.leave());
-        ASSERT_TRUE(Controller().IsMainMovieCurrent());
+        ASSERT_TRUE(Context().IsMainMovieCurrent());
         EXPECT_GT(framePixels(), 0);
     }
 }
@@ -638,18 +638,18 @@ TEST_F(DrawingView, PaintsWhileSuppressedOrWhilePreviewPlaysLeaveThePicture) {
                           Case{"loop", false, false, true}}) {
         SCOPED_TRACE(c.name);
         shell->m_bSuppressDraw = c.suppress;
-        Controller().Preview().m_bPlayOnce = c.once;
-        Controller().Preview().m_bPlayLoop = c.loop;
-        Controller().GoToKeyFrame(1);
+        Context().Preview().m_bPlayOnce = c.once;
+        Context().Preview().m_bPlayLoop = c.loop;
+        Context().GoToKeyFrame(1);
         QImage image = Shown();
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(0).x(), SquareCentre(0).y()), red));
         shell->m_bSuppressDraw = 0;
-        Controller().Preview().m_bPlayOnce = 0;
-        Controller().Preview().m_bPlayLoop = 0;
+        Context().Preview().m_bPlayOnce = 0;
+        Context().Preview().m_bPlayLoop = 0;
         image = Shown();
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, SquareCentre(1).x(), SquareCentre(1).y()),
                                   FromColorRef(test::kSquareColours[1])));
-        Controller().GoToKeyFrame(0);
+        Context().GoToKeyFrame(0);
         Shown();
     }
 }
@@ -686,10 +686,10 @@ TEST_F(DrawingView, SelectedMarksTakeTheColourChosenUnderPointsForTheScope) {
         SCOPED_TRACE(::testing::Message() << "scope " << c.scope << " shade " << c.shade);
         frame->OnCommand(kShapesSelectAll);
         frame->OnCommand(c.scope);
-        EXPECT_TRUE(Controller().IsCommandChecked(c.scope));
+        EXPECT_TRUE(shell->Controller()->IsCommandChecked(c.scope));
         if (c.shade != 0) {
             frame->OnCommand(c.shade);
-            EXPECT_TRUE(Controller().IsCommandChecked(c.shade));
+            EXPECT_TRUE(shell->Controller()->IsCommandChecked(c.shade));
         }
         // The corner is framed in the chosen colour (the selection's dashed outline crosses the
         // frame's 7 x 7 ring in places).
@@ -715,12 +715,12 @@ TEST_F(DrawingView, UnselectedPointsShowAsDotsInTheirColourWhileAPointToolIsCurr
     EXPECT_EQ(dotPixels(Shown(), kDefaultDots), 0);
 
     frame->OnCommand(ID_SELECT_POINTS);
-    ASSERT_EQ(Controller().Input().CurrentTool(), ID_SELECT_POINTS);
+    ASSERT_EQ(Context().Input().CurrentTool(), ID_SELECT_POINTS);
     EXPECT_GE(dotPixels(Shown(), kDefaultDots), 6) << "eight dots, one or two on the border";
 
     // Custom...: the colour chosen in the dialog.
-    editor::ShapeViewCommands& points = Controller().Commands().ShapeView();
-    test::FakeMainWindowShell window(Controller());
+    editor::ShapeViewCommands& points = Context().Commands().ShapeView();
+    test::FakeMainWindowShell window(Context());
     window.unselectedPointColour = [&points](ColorRef) { points.SetUnselectedPointColour(kCustomDots); };
     frame->OnCommand(ID_UNSEL_POINTS_CUSTOM);
     QImage image = Shown();
@@ -742,7 +742,7 @@ TEST_F(DrawingView, TheSelectionAreaSizesThePointMarks) {
     using namespace editor::cmd;
     constexpr ColorRef kDots = 0x333333;
     frame->OnCommand(ID_SELECT_POINTS);
-    ASSERT_EQ(Controller().Input().CurrentTool(), ID_SELECT_POINTS);
+    ASSERT_EQ(Context().Input().CurrentTool(), ID_SELECT_POINTS);
     const struct {
         int command;
         int half;
@@ -779,7 +779,7 @@ struct Recorder : editor::ViewInputTarget {
 
 TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     Recorder tool, tracker;
-    Controller().Input().m_pTool = &tool;
+    Context().Input().m_pTool = &tool;
     QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 22));
     QTest::keyClick(view, Qt::Key_A);
@@ -790,13 +790,13 @@ TEST_F(DrawingView, MouseAndKeysGoToTheTrackerElseTheTool) {
     EXPECT_EQ(tool.events[2], "key 65 0");
     EXPECT_EQ(tool.events[3], "char 97 0");
 
-    Controller().Input().m_pTracker = &tracker;
+    Context().Input().m_pTracker = &tracker;
     tool.events.clear();
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
     EXPECT_TRUE(tool.events.empty());
     EXPECT_NE(std::find(tracker.events.begin(), tracker.events.end(), "double 1 0 30,40"), tracker.events.end());
-    Controller().Input().m_pTracker = nullptr;
-    Controller().Input().m_pTool = nullptr;
+    Context().Input().m_pTracker = nullptr;
+    Context().Input().m_pTool = nullptr;
 }
 
 // A tracker that asks for a cursor of its own.
@@ -806,7 +806,7 @@ struct CursorTracker : editor::ViewInputTarget {
 };
 
 TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
-    editor::MainWindowController& c = Controller();
+    editor::EditorContext& c = Context();
     // A tool that leaves the cursors as they are set, so each row's values stand.
     CursorTracker tool, tracker;
     c.Input().m_pTool = &tool;
@@ -841,7 +841,7 @@ TEST_F(DrawingView, ThePointerShowsTheCursorTheTrackerOrToolAsksFor) {
 TEST_F(DrawingView, ArmedToolsShowOurPointersOverTheirTargetsAndOverDarkPictures) {
     // Move Point: over the square's corner the point-taking pointer, off it the plain one.
     frame->OnCommand(editor::cmd::ID_MOVE_POINT);
-    ASSERT_EQ(Controller().m_Tools.currentTool, unsigned(editor::cmd::ID_MOVE_POINT));
+    ASSERT_EQ(Context().m_Tools.currentTool, unsigned(editor::cmd::ID_MOVE_POINT));
     const QPoint corner = ViewPoint(test::kSquareX, test::kSquareY);
     QTest::mouseMove(view, corner + QPoint(40, -30));
     EXPECT_EQ(view->cursor(), ui::CursorFor(195)) << "off every point";
@@ -851,7 +851,7 @@ TEST_F(DrawingView, ArmedToolsShowOurPointersOverTheirTargetsAndOverDarkPictures
 
     // Add Text arms the placement cross; over a nearly black part of the picture it turns white.
     frame->OnCommand(editor::cmd::ID_ADD_TEXT);
-    ASSERT_EQ(Controller().m_Tools.cursor, 377);
+    ASSERT_EQ(Context().m_Tools.cursor, 377);
     const QPoint light = corner + QPoint(60, 60), dark = corner + QPoint(80, 60);
     QTest::mouseMove(view, light);
     EXPECT_EQ(view->cursor(), ui::CursorFor(377)) << "over the white stage";
@@ -871,14 +871,14 @@ TEST_F(DrawingView, ArmedToolsShowOurPointersOverTheirTargetsAndOverDarkPictures
 
 TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     Recorder tool;
-    Controller().Input().m_pTool = &tool;
+    Context().Input().m_pTool = &tool;
     int stops = 0;
     view->onEscStop = [&] { ++stops; };
     std::string status;
     view->onStatusText = [&](const std::string& text) { status = text; };
 
-    Controller().Preview().m_bPlaying = 1;
-    Controller().Preview().m_bPlayLoop = 1;
+    Context().Preview().m_bPlaying = 1;
+    Context().Preview().m_bPlayLoop = 1;
     QTest::keyClick(view, Qt::Key_Escape);
     QTest::mouseMove(view, QPoint(50, 60));
     EXPECT_EQ(stops, 1);
@@ -887,21 +887,21 @@ TEST_F(DrawingView, EscStopsPlaybackAndTheMouseShowsTheStopHint) {
     EXPECT_EQ(tool.moves, 0);
 
     // In single-step mode Esc goes on to the tool.
-    Controller().Preview().m_bPlaying = 0;
-    Controller().Preview().m_bPlayLoop = 0;
-    Controller().Preview().m_bSingleStep = 1;
+    Context().Preview().m_bPlaying = 0;
+    Context().Preview().m_bPlayLoop = 0;
+    Context().Preview().m_bSingleStep = 1;
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(stops, 1);
     ASSERT_FALSE(tool.events.empty());
     EXPECT_EQ(tool.events.front(), "key 27 0");
-    Controller().Input().m_pTool = nullptr;
+    Context().Input().m_pTool = nullptr;
 }
 
 TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirst) {
     // The user's zoom and pan come back after the preview, which plays at 100 % centred.
-    Controller().Stage().SetZoom(2.0f);
-    Controller().Stage().ScrollBy(30, 10);
-    Controller().GoToKeyFrame(2);
+    Context().Stage().SetZoom(2.0f);
+    Context().Stage().ScrollBy(30, 10);
+    Context().GoToKeyFrame(2);
     frame->OnCommand(editor::cmd::ID_FASTEST_SPEED);
     ASSERT_TRUE(frame->Action(editor::cmd::ID_FASTEST_SPEED)->isChecked());
 
@@ -909,8 +909,8 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     bool rightSquareShown = true;
     view->onPicture = [&](int k, int i) {
         pictures.emplace_back(k, i);
-        EXPECT_TRUE(Controller().Preview().IsPlaying());
-        EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 1.0f);
+        EXPECT_TRUE(Context().Preview().IsPlaying());
+        EXPECT_FLOAT_EQ(Context().Stage().Zoom(), 1.0f);
         // A key frame's own picture shows its square; its in-between pictures have moved it on.
         const QImage image = view->CanvasImage();
         const QPoint p = SquareCentre(k);
@@ -924,11 +924,11 @@ TEST_F(DrawingView, PlayOnceShowsEveryPictureOfEveryKeyFrameThenReturnsToTheFirs
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}};
     EXPECT_EQ(pictures, expected);
     EXPECT_TRUE(rightSquareShown);
-    EXPECT_FALSE(Controller().Preview().IsPlaying());
-    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 0);
-    EXPECT_FLOAT_EQ(Controller().Stage().Zoom(), 2.0f);
-    EXPECT_EQ(Controller().Stage().ScrollX(), 30);
-    EXPECT_EQ(Controller().Stage().WorkspaceScheme(), 0);
+    EXPECT_FALSE(Context().Preview().IsPlaying());
+    EXPECT_EQ(Context().GetCurrentFrameIndex(), 0);
+    EXPECT_FLOAT_EQ(Context().Stage().Zoom(), 2.0f);
+    EXPECT_EQ(Context().Stage().ScrollX(), 30);
+    EXPECT_EQ(Context().Stage().WorkspaceScheme(), 0);
     EXPECT_FALSE(frame->Action(editor::cmd::ID_ESC_STOP)->isEnabled());
 }
 
@@ -940,8 +940,8 @@ TEST_F(DrawingView, EscEndsLoopPlayAtTheKeyFrameShownAndACloseWaitsForTheEnd) {
     };
     frame->OnCommand(editor::cmd::ID_PLAY_LOOP);
     EXPECT_EQ(shown, 4);
-    EXPECT_FALSE(Controller().Preview().IsPlaying());
-    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 1);
+    EXPECT_FALSE(Context().Preview().IsPlaying());
+    EXPECT_EQ(Context().GetCurrentFrameIndex(), 1);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
                               FromColorRef(test::kSquareColours[1])));
 
@@ -980,15 +980,15 @@ TEST_F(DrawingView, TimedPlaybackWaitsForTheTimerAtEveryPicture) {
 TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     const QPoint keyCentre = SquareCentre(0);
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    ASSERT_NE(Controller().Preview().ActiveStepper(), nullptr);
-    EXPECT_TRUE(Controller().Preview().IsPlaying());
+    ASSERT_NE(Context().Preview().ActiveStepper(), nullptr);
+    EXPECT_TRUE(Context().Preview().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_BACKWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 
     // One step on: the square has left its key-frame place towards the next key frame's and its
     // colour lies between red and green.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 1);
+    EXPECT_EQ(Context().Preview().ActiveStepper()->GetTweenIndex(), 1);
     QImage image = Shown();
     EXPECT_TRUE(ViewPixelNear(PixelOf(image, keyCentre.x(), keyCentre.y()), kWhite));
     const QPoint between = ViewPoint(test::kSquareX + test::kSquareStep / 3 + test::kSquareSize / 2,
@@ -1001,17 +1001,17 @@ TEST_F(DrawingView, SingleStepShowsTheInBetweenFrames) {
     // Two more steps reach the second key frame; one back is its last in-between frame.
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
     frame->OnCommand(editor::cmd::ID_STEP_FORWARD);
-    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 1);
+    EXPECT_EQ(Context().Preview().ActiveStepper()->GetOrdinal(), 1);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), SquareCentre(1).x(), SquareCentre(1).y()),
                               FromColorRef(test::kSquareColours[1])));
     frame->OnCommand(editor::cmd::ID_STEP_BACKWARD);
-    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetOrdinal(), 0);
-    EXPECT_EQ(Controller().Preview().ActiveStepper()->GetTweenIndex(), 2);
+    EXPECT_EQ(Context().Preview().ActiveStepper()->GetOrdinal(), 0);
+    EXPECT_EQ(Context().Preview().ActiveStepper()->GetTweenIndex(), 2);
 
     // Single Step again ends it: the current key frame shows again, the step commands are off.
     frame->OnCommand(editor::cmd::ID_SINGLE_STEP);
-    EXPECT_EQ(Controller().Preview().ActiveStepper(), nullptr);
-    EXPECT_FALSE(Controller().Preview().IsPlaying());
+    EXPECT_EQ(Context().Preview().ActiveStepper(), nullptr);
+    EXPECT_FALSE(Context().Preview().IsPlaying());
     EXPECT_FALSE(frame->Action(editor::cmd::ID_STEP_FORWARD)->isEnabled());
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), keyCentre.x(), keyCentre.y()), FromColorRef(test::kSquareColours[0])));
 }
@@ -1061,14 +1061,14 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(::testing::Message() << "zoom " << p.zoom << " at " << p.x << ", " << p.y);
-        Controller().Stage().SetZoom(p.zoom);
+        Context().Stage().SetZoom(p.zoom);
         const QImage image = Shown();
         const QPoint at = ViewPoint(p.x, p.y);
         EXPECT_TRUE(ViewPixelNear(PixelOf(image, at.x(), at.y()), p.want, 0));
     }
 
     // Removed in the dialog, the picture is gone from the view.
-    Controller().Stage().SetZoom(1.0f);
+    Context().Stage().SetZoom(1.0f);
     doc->ApplyBackgroundImageChoice("", 0, 0, "80", 0, 0);
     const QPoint at = ViewPoint(90, 110);
     EXPECT_TRUE(ViewPixelNear(PixelOf(Shown(), at.x(), at.y()), kWhite, 0));
@@ -1077,7 +1077,7 @@ TEST_F(DrawingView, BackgroundImageLiesOnTheStageUnderTheShapes) {
 // The eyedropper over an image fill takes the colour the view shows under the mouse: the view lends
 // the pick tools the pixels it shows, and none outside it.
 TEST_F(DrawingView, TheViewLendsThePickToolsThePixelsItShows) {
-    const auto& readPixel = Controller().Input().Gesture().readPixel;
+    const auto& readPixel = Context().Input().Gesture().readPixel;
     ASSERT_TRUE(readPixel) << "no pixels for the eyedropper";
     const QImage shown = Shown();
     for (const QPoint at : {SquareCentre(0), QPoint{3, 3}}) {
@@ -1093,40 +1093,40 @@ TEST_F(DrawingView, TheViewLendsThePickToolsThePixelsItShows) {
 // takes its new size and paints, and the selection and the pointer are read against the stage
 // where the view now draws it, not where it drew it at its old size.
 TEST_F(DrawingView, TheReadOutAfterTheButtonStatesMeasuresFromTheStageAsDrawn) {
-    Controller().App().m_bDontAskSuggestions = 1;
-    ShapeByFrame* square = Controller().CurrentKeyFrame()->GetShape(0);
+    Context().App().m_bDontAskSuggestions = 1;
+    ShapeByFrame* square = Context().CurrentKeyFrame()->GetShape(0);
     square->Select();
-    Controller().Selection().UpdateSelectionFlags();
+    Context().Selection().UpdateSelectionFlags();
     // The read-out against the stage of the view as it is now.
     const auto expected = [&](QPoint mouse) {
-        Controller().Readouts().FormatPositionReadout(mouse.x(), mouse.y());
-        return Controller().Readouts().StatusText();
+        Context().Readouts().FormatPositionReadout(mouse.x(), mouse.y());
+        return Context().Readouts().StatusText();
     };
     const QPoint mouse = SquareCentre(0);
     QTest::mouseMove(view, mouse);
     Shown();
-    const std::string before = Controller().Readouts().StatusText();
+    const std::string before = Context().Readouts().StatusText();
     ASSERT_NE(before.find("Selection: ("), std::string::npos) << before;
     EXPECT_EQ(before, expected(mouse));
 
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_CONVERT_TO_BUTTON));
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EDIT_BUTTON_STATES));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_CONVERT_TO_BUTTON));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EDIT_BUTTON_STATES));
     QApplication::processEvents();
     Shown();
     const QSize inStates = view->size();
-    ASSERT_TRUE(Controller().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
+    ASSERT_TRUE(Context().ExecuteCommand(editor::cmd::ID_EXIT_BUTTON_STATES));
     QApplication::processEvents();
     ASSERT_NE(view->size(), inStates) << "the states' bar has gone";
-    const std::string after = Controller().Readouts().StatusText();
+    const std::string after = Context().Readouts().StatusText();
     ASSERT_NE(after.find("Selection: ("), std::string::npos) << after;
     EXPECT_EQ(after, expected(mouse));
 }
 
 TEST_F(DrawingView, ViewIsTheProgramsViewAndItsBuffersFollowTheSize) {
     EXPECT_EQ(shell->GetMainView(), view);
-    EXPECT_EQ(Controller().View(), view);
+    EXPECT_EQ(Context().View(), view);
     // The window's state and the document use the editor's application object.
-    EXPECT_EQ(&Controller().App(), shell.get());
+    EXPECT_EQ(&Context().App(), shell.get());
     EXPECT_EQ(shell->Document()->GetApp(), shell.get());
     frame->resize(700, 500);
     QApplication::processEvents();

@@ -6,8 +6,8 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/selection_state.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor::colour {

@@ -5,8 +5,8 @@
 #include "editor/colour/colour_commands.h"
 #include "editor/colour/colour_dialog_window.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/shape_view_commands.h"
 #include "editor/context/editor_context.h"
+#include "editor/tools/shape_view_commands.h"
 
 namespace glim::editor::colour {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/action_editors.h"
-#include "editor/controller/button_windows.h"
-#include "editor/controller/clip_windows.h"
+#include "editor/state/action_editors.h"
+#include "editor/state/button_windows.h"
+#include "editor/state/clip_windows.h"
 
 namespace glim {
 class CKeyFrame;

@@ -3,54 +3,21 @@
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/colour/colour_commands.h"
-#include "editor/commands/action_commands.h"
 #include "editor/commands/bones_commands.h"
-#include "editor/commands/component_dialog_commands.h"
-#include "editor/commands/component_row_commands.h"
-#include "editor/commands/dependencies_command.h"
 #include "editor/commands/depth_commands.h"
 #include "editor/commands/effect_commands.h"
-#include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/fill_transform_commands.h"
-#include "editor/commands/grid_commands.h"
-#include "editor/commands/hint_commands.h"
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/import_commands.h"
-#include "editor/commands/key_frame_services.h"
-#include "editor/commands/media_player_commands.h"
-#include "editor/commands/morph_source_command.h"
-#include "editor/commands/motion_path_command.h"
-#include "editor/commands/play_page_commands.h"
-#include "editor/commands/property_dialog_commands.h"
-#include "editor/commands/property_row_commands.h"
-#include "editor/commands/property_value_commands.h"
-#include "editor/commands/publish_dialog_commands.h"
-#include "editor/commands/scale_translate_commands.h"
-#include "editor/commands/selection_commands.h"
-#include "editor/commands/shape_view_commands.h"
-#include "editor/commands/symbol_commands.h"
-#include "editor/commands/tool_commands.h"
-#include "editor/commands/tool_input.h"
-#include "editor/commands/trace_image_commands.h"
-#include "editor/commands/tracker_commands.h"
-#include "editor/commands/tutorial_commands.h"
-#include "editor/commands/view_option_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/frame_edit_commands.h"
-#include "editor/controller/key_frame_navigation.h"
-#include "editor/controller/main_window_services.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/symbol_editing.h"
-#include "editor/controller/window_preview.h"
-#include "editor/controller/wizard_launcher.h"
 #include "editor/keyframes/frame_walks.h"
-#include "editor/properties/properties_commands.h"
+#include "editor/state/gesture_state.h"
+#include "editor/state/key_frame_navigation.h"
+#include "editor/state/main_window_services.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
-#include "editor/tools/choosers/chooser_commands.h"
-#include "editor/tools/gesture_state.h"
-#include "editor/tools/select/bones_tool_commands.h"
-#include "editor/tools/text/text_commands.h"
 #include "formats/fun/movie/paste_to_file.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
@@ -391,7 +358,7 @@ std::optional<bool> CommandContext::MeetsWindowNeed(cmd::EnableNeed need) const 
         case EnableNeed::ZoomOutRoom:
             return m_Frame.Stage().Zoom() >= 0.6f;
         case EnableNeed::LastSelection:
-            return m_Frame.Input().Gesture().lastSelectionSaved;
+            return m_Frame.Gesture().lastSelectionSaved;
         case EnableNeed::ShapesToFile:
             return movie && CanPasteToFile(*movie, false, Busy(), m_Frame.IsBonesState());
         case EnableNeed::TweenFrame:
@@ -416,55 +383,6 @@ bool CommandGroup::RunCommand(int commandId) {
     const bool done = IsCommandEnabled(commandId) && Execute(commandId);
     m_Frame.InvalidateView();
     return done;
-}
-
-template <class Group>
-Group* FrameCommandGroups::Add(EditorContext& frame) {
-    auto group = std::make_unique<Group>(frame);
-    Group* raw = group.get();
-    m_Groups.push_back(std::move(group));
-    return raw;
-}
-
-FrameCommandGroups::FrameCommandGroups(EditorContext& frame)
-    : tools(frame.m_Tools), m_pTimers(std::make_unique<FrameTimers>()) {
-    m_pScaleTranslate = Add<ScaleTranslateCommands>(frame);
-    m_pMorphSource = Add<MorphSourceCommand>(frame);
-    m_pGrid = Add<GridCommands>(frame);
-    m_pKeyFrames = Add<KeyFrameServices>(frame);
-    m_pEffects = Add<EffectCommands>(frame);
-    m_pMediaPlayer = Add<MediaPlayerCommands>(frame);
-    m_pTools = Add<ToolCommands>(frame);
-    m_pWizard = Add<WizardLauncher>(frame);
-    m_pImports = Add<ImportCommands>(frame);
-    m_pShapeView = Add<ShapeViewCommands>(frame);
-    m_pFillTransforms = Add<FillTransformCommands>(frame);
-    m_pBones = Add<BonesCommands>(frame);
-    m_pActions = Add<ActionCommands>(frame);
-    Add<PropertyValueCommands>(frame);
-    Add<PropertyRowCommands>(frame);
-    m_pPropertyDialogs = Add<PropertyDialogCommands>(frame);
-    m_pSymbols = Add<SymbolCommands>(frame);
-    m_pSymbolEditing = Add<SymbolEditing>(frame);
-    m_pSelection = Add<SelectionCommands>(frame);
-    m_pViewOptions = Add<ViewOptionCommands>(frame);
-    m_pTrackers = Add<TrackerCommands>(frame);
-    m_pProperties = Add<PropertiesCommands>(frame);
-    m_pColourWindows = Add<colour::ColourWindowCommands>(frame);
-    m_pPlayPages = Add<PlayPageCommands>(frame);
-    m_pPublishDialogs = Add<PublishDialogCommands>(frame);
-    Add<TextJobCommands>(frame);
-    Add<BonesToolCommands>(frame);
-    Add<ChooserCommands>(frame);
-    m_pComponentDialogs = Add<ComponentDialogCommands>(frame);
-    m_pComponentRows = Add<ComponentRowCommands>(frame);
-    Add<TraceImageCommands>(frame);
-    m_pDependencies = Add<DependenciesCommand>(frame);
-    m_pTutorial = Add<TutorialCommands>(frame);
-    m_pExportDialogs = Add<ExportDialogCommands>(frame);
-    m_pMotionPath = Add<MotionPathCommand>(frame);
-    m_pHints = Add<HintCommands>(frame);
-    m_pTimers->propertiesPanel = &m_pProperties->Manager();
 }
 
 FrameCommandGroups::~FrameCommandGroups() = default;

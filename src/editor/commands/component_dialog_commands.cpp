@@ -7,7 +7,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/components/component_dialogs.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/component_detail_dialogs.h"
+#include "editor/state/component_detail_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "kinds/component/component.h"
 #include "kinds/component/scroll_pane.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/action_editors.h"
+#include "editor/state/action_editors.h"
 #include "geom/color.h"
 
 namespace glim {

@@ -3,7 +3,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/window_preview.h"
 
 namespace glim::editor {
 

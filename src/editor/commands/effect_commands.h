@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/effect_dialogs.h"
+#include "editor/state/effect_dialogs.h"
 #include "effects/canned/canned_effects.h"
 
 namespace glim {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/export_windows.h"
 #include "editor/dialogs/export_dialogs.h"
+#include "editor/state/export_windows.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

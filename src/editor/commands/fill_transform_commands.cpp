@@ -2,7 +2,7 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/gradient.h"

@@ -5,8 +5,8 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/choice_dialogs.h"
-#include "editor/controller/main_window_shell.h"
+#include "editor/state/choice_dialogs.h"
+#include "editor/state/main_window_shell.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

@@ -3,10 +3,10 @@
 #include "base/app/fun_app.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/window_preview.h"
 #include "editor/dialogs/help_pages.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/window_preview.h"
 
 namespace glim::editor {
 

@@ -7,11 +7,11 @@
 #include "document/movie_insert.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/document_commands.h"
+#include "editor/commands/import_dialogs.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/import_dialogs.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

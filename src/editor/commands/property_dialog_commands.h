@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/property_row_windows.h"
+#include "editor/commands/property_row_windows.h"
 #include "editor/dialogs/text_settings_dialogs.h"
 
 namespace glim {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "editor/commands/command_group.h"
-#include "editor/controller/preloader_tween_dialogs.h"
 #include "editor/dialogs/tween_settings.h"
+#include "editor/state/preloader_tween_dialogs.h"
 
 namespace glim {
 class CFunDoc;

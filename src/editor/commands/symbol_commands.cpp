@@ -2,16 +2,16 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
+#include "base/text/numbers.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_services.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/symbol_dialogs.h"
-#include "editor/controller/symbol_editing.h"
-#include "editor/properties/properties_commands.h"
-#include "editor/structure/symbol_library.h"
+#include "editor/state/main_window_services.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/panel_keeper.h"
+#include "editor/state/symbol_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
 #include "kinds/clip/clip_convert.h"
@@ -155,8 +155,8 @@ bool SymbolCommands::Convert(int commandId) {
     if (m_Frame.App().m_bAddToSymbolLibrary && dialogs && clip && clip->GetMovie())
         OfferSymbolLibraryEntry(*clip->GetMovie());
     // The new button is the selection: an open panel is built again for it, none is opened.
-    if (button && m_Frame.Commands().Properties().Manager().IsShown())
-        m_Frame.Commands().Timers().SchedulePanelRebuild();
+    FrameTimers& timers = m_Frame.Commands().Timers();
+    if (button && timers.propertiesPanel && timers.propertiesPanel->IsShown()) timers.SchedulePanelRebuild();
     platform::GetHost().RefreshPanes(platform::REFRESH_SCORE | platform::REFRESH_PROPERTIES |
                                      platform::REFRESH_OVERVIEW);
     m_Frame.InvalidateView();
@@ -183,13 +183,17 @@ bool SymbolCommands::AddSelectedToLibrary(int) {
     return OfferSymbolLibraryEntry(*movie);
 }
 
+std::string OfferedSymbolName(const CFunDoc& doc) {
+    return std::string(kNewSymbolName) + " " + platform::FormatInt(doc.GetMovieClipCount() + 1);
+}
+
 bool SymbolCommands::OfferSymbolLibraryEntry(CFunMovie& symbolMovie) {
     CFunDoc& doc = *m_Frame.Document();
     if (doc.IsInMovieClipList(&symbolMovie)) {
         ShowCommandMessage(kAlreadyInLibrary);
         return false;
     }
-    const std::string offered = structure::OfferedSymbolName(doc);
+    const std::string offered = OfferedSymbolName(doc);
     const std::optional<std::string> name = dialogs ? dialogs->AskSymbolDescription(offered) : std::nullopt;
     if (!name || name->empty()) return false;
     symbolMovie.m_Description = *name;

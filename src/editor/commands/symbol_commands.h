@@ -11,6 +11,7 @@
 #include "editor/commands/command_group.h"
 
 namespace glim {
+class CFunDoc;
 class CFunMovie;
 class CSpriteByFrame;
 }  // namespace glim
@@ -18,6 +19,11 @@ class CSpriteByFrame;
 namespace glim::editor {
 
 class SymbolDialogs;
+
+inline constexpr const char* kNewSymbolName = "Symbol";
+// The name a new library entry is offered: "Symbol n", n one past every entry of the library, the
+// components' movies among them.
+std::string OfferedSymbolName(const CFunDoc& doc);
 
 class SymbolCommands : public CommandGroup {
 public:

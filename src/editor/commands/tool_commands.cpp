@@ -2,10 +2,8 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/palettes/tool_colour_panels.h"
+#include "editor/state/main_window_shell.h"
 #include "editor/table/command_ids.h"
-#include "editor/tools/mouse_tool.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::editor {

@@ -2,9 +2,9 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/stage_view.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"

@@ -1,10 +1,10 @@
 #include "editor/commands/tutorial_commands.h"
 
 #include "editor/commands/command_groups.h"
+#include "editor/commands/wizard_launcher.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
-#include "editor/controller/window_preview.h"
-#include "editor/controller/wizard_launcher.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 

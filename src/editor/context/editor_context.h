@@ -31,6 +31,7 @@ class DepthCommands;
 class DrawingChoosers;
 class FrameCommandGroups;
 class FrameEditCommands;
+struct GestureState;
 class HelpWindows;
 class KeyFrameNavigation;
 class LibraryDialogs;
@@ -100,6 +101,16 @@ public:
     // Makes the registry of the window's commands again, after a family's ids changed (a pane
     // host came or went).
     virtual void RegisterCommands() = 0;
+    // Drops the object that stands in for the current tracker's (the preview's playback ends the
+    // tracker so).
+    virtual void ClearTrackerTarget() = 0;
+    // Posts "This Frame" when another scope is chosen, so that the current select tool is swapped
+    // for its this-frame twin.
+    virtual void ResetSelectionScope() = 0;
+    // Keeps the armed tracker (and a turning tracker's centre) across a command that ends it;
+    // RestoreTracker arms it again.
+    virtual void RememberTracker() = 0;
+    virtual void RestoreTracker() = 0;
 
     // ---- the families of the window's state ----
     // Whether shapes or points are selected on the current key frame, and Hide Selection.
@@ -129,6 +140,8 @@ public:
     // The tool commands, the tool and tracker objects and the view's input to them.
     virtual ToolInput& Input() = 0;
     virtual const ToolInput& Input() const = 0;
+    // The state of the running gesture, which the tools, the trackers and the commands share.
+    virtual const GestureState& Gesture() const = 0;
     // The shape and frame clipboards, the depth commands and the nudges with the property values.
     virtual ClipboardCommands& Clipboard() = 0;
     virtual DepthCommands& Depth() = 0;

@@ -2,6 +2,13 @@
 
 namespace glim::editor {
 
+// The system's size cursors, which select tools and trackers set over edges and handles.
+inline constexpr int kCursorSizeWE = 32644;
+inline constexpr int kCursorSizeNS = 32645;
+// The cross of the tools that place something where the mouse goes down: the shape tools, the
+// freehand and text tools, the components and dynamic text.
+inline constexpr int kCursorPlacement = 377;
+
 // The tools that work on the points of shapes: the four point select tools, move, add, add curve
 // and delete (the status read-out and the view's points menu follow them).
 bool IsPointEditingTool(int tool);

@@ -1,5 +1,5 @@
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/main_window_shell.h"
+#include "editor/state/main_window_shell.h"
 
 #include "base/app/fun_app.h"
 #include "base/host/host.h"
@@ -11,14 +11,14 @@
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/depth_commands.h"
-#include "editor/commands/nudge_commands.h"
 #include "editor/commands/scale_translate_commands.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/commands/tutorial_commands.h"
-#include "editor/controller/symbol_editing.h"
 #include "editor/keyframes/frame_walks.h"
 #include "editor/properties/properties_commands.h"
-#include "editor/score/score_mark_cache.h"
+#include "editor/state/score_mark_cache.h"
 #include "editor/table/command_registry.h"
+#include "editor/tools/nudge_commands.h"
 #include "editor/tools/select/select_tools.h"
 #include "editor/tools/tool_set.h"
 #include "editor/tools/trackers/box_trackers.h"
@@ -148,6 +148,16 @@ void MainWindowController::PrepareForCommand(int endTracker, int endPointMode) {
         m_Tools.cursor = 0;
     }
 }
+
+void MainWindowController::ClearTrackerTarget() { m_pInput->m_pTracker = nullptr; }
+
+void MainWindowController::ResetSelectionScope() { m_pInput->ResetSelectionScope(); }
+
+void MainWindowController::RememberTracker() { m_pInput->RememberTracker(); }
+
+void MainWindowController::RestoreTracker() { m_pInput->RestoreTracker(); }
+
+const GestureState& MainWindowController::Gesture() const { return m_pInput->Gesture(); }
 
 void MainWindowController::EndPendingEditMode() {
     if (!m_bColorWndOpen) return;

@@ -5,26 +5,26 @@
 // window maps its actions to these ids and forwards them here; the drawing view asks here what to
 // draw and whom to give the mouse.
 
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/controller/editing_stage.h"
-#include "editor/controller/frame_edit_commands.h"
-#include "editor/controller/key_frame_navigation.h"
-#include "editor/controller/score_state.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/status_readouts.h"
-#include "editor/controller/view_sink.h"
 #include "editor/controller/window_document_frame.h"
 #include "editor/controller/window_events.h"
-#include "editor/controller/window_panes.h"
-#include "editor/controller/window_preview.h"
 #include "editor/controller/window_stages.h"
 #include "editor/playback/playback_timer.h"
 #include "editor/playback/preview_playback.h"
+#include "editor/state/key_frame_navigation.h"
+#include "editor/state/score_state.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/status_readouts.h"
+#include "editor/state/view_sink.h"
+#include "editor/state/window_panes.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/stage_placement.h"
 #include "model/selection/edit_settings.h"
 #include "model/shape/paint_ops.h"
@@ -99,6 +99,10 @@ public:
     void EndPendingEditMode() override;
     bool RunEditingCommand(int commandId, bool& handled) override { return m_Editing.Execute(commandId, handled); }
     void RegisterCommands() override;
+    void ClearTrackerTarget() override;
+    void ResetSelectionScope() override;
+    void RememberTracker() override;
+    void RestoreTracker() override;
 
     SelectionState& Selection() override { return m_Selection; }
     const SelectionState& Selection() const override { return m_Selection; }
@@ -117,6 +121,7 @@ public:
     const FrameCommandGroups& Commands() const override { return *m_pCommands; }
     ToolInput& Input() override { return *m_pInput; }
     const ToolInput& Input() const override { return *m_pInput; }
+    const GestureState& Gesture() const override;
     ClipboardCommands& Clipboard() override { return *m_pClipboard; }
     DepthCommands& Depth() override { return *m_pDepth; }
     const DepthCommands& Depth() const override { return *m_pDepth; }

@@ -5,7 +5,7 @@
 // pressed buttons live here too, so that a bar made again shows what it showed before.
 
 #include "editor/bars/bar_set.h"
-#include "editor/controller/symbol_editing.h"
+#include "editor/commands/symbol_editing.h"
 
 #include <functional>
 #include <string>

@@ -4,14 +4,14 @@
 #include "document/fun_doc.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/scale_translate_commands.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/commands/tool_commands.h"
+#include "editor/commands/wizard_launcher.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/symbol_editing.h"
-#include "editor/controller/wizard_launcher.h"
-#include "editor/score/score_mark_cache.h"
+#include "editor/state/score_mark_cache.h"
 #include "editor/structure/movie_tree.h"
+#include "editor/tools/play_page_commands.h"
 #include "model/movie/fun_movie.h"
 
 namespace glim::editor {

@@ -11,12 +11,12 @@
 #include "document/doc_commands.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/main_window_services.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/main_window_services.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_input.h"
 
 #include <filesystem>
 #include <system_error>

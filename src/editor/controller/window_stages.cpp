@@ -4,12 +4,12 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/document_commands.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/key_frame_navigation.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/key_frame_navigation.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "model/tween/movie_stepper.h"
 
 namespace glim::editor {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/score/score_pages.h"
+#include "editor/dialogs/event_actions.h"
 #include "editor/table/command_ids.h"
 #include "geom/rect.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "actions/action_edit.h"
-#include "editor/score/button_sound.h"
+#include "editor/dialogs/button_sound.h"
 
 namespace glim {
 class CFunDoc;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/controls/in_place_list.h"
-#include "editor/properties/parameter_rows.h"
+#include "editor/controls/parameter_rows.h"
 #include "geom/color.h"
 #include "model/effect/parameter.h"
 

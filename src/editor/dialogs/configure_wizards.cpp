@@ -6,7 +6,6 @@
 #include "base/app/fun_app.h"
 #include "editor/dialogs/movie_defaults.h"
 #include "editor/dialogs/preferences_model.h"
-#include "editor/score/score_window.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "editor/properties/parameter_rows.h"
+#include "editor/controls/parameter_rows.h"
 
 namespace glim::editor {
 

@@ -6,8 +6,8 @@
 #include "base/host/host.h"
 #include "base/settings/program_settings.h"
 #include "document/fun_doc.h"
-#include "editor/controller/export_windows.h"
-#include "editor/controller/preloader_tween_dialogs.h"
+#include "editor/state/export_windows.h"
+#include "editor/state/preloader_tween_dialogs.h"
 
 namespace glim::editor {
 

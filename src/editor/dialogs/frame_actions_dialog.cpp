@@ -8,7 +8,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
+#include "editor/state/help_windows.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/score/score_pages.h"
+#include "editor/dialogs/event_actions.h"
 
 namespace glim {
 class Action;

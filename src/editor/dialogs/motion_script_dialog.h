@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/controls/parameter_rows.h"
 #include "editor/dialogs/preloader_dialog.h"
 #include "editor/dialogs/preview_pane.h"
-#include "editor/properties/parameter_rows.h"
 
 namespace glim {
 class CEffect;

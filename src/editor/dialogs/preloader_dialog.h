@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/controls/parameter_rows.h"
 #include "editor/dialogs/effect_dialog_model.h"
 #include "editor/dialogs/gradient_page.h"
-#include "editor/properties/parameter_rows.h"
 #include "editor/table/command_ids.h"
 #include "geom/color.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/tools/text/text_font_dialog.h"
-#include "editor/tools/text/text_tool_base.h"
+#include "editor/dialogs/text_font_choice.h"
+#include "editor/dialogs/text_font_dialog.h"
 #include "geom/color.h"
 
 namespace glim {

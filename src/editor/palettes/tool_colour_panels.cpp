@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/state/gesture_state.h"
 #include "editor/table/command_ids.h"
-#include "editor/tools/gesture_state.h"
+#include "editor/tools/tool_input.h"
 
 namespace glim::editor::palettes {
 

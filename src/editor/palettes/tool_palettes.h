@@ -4,6 +4,7 @@
 // palette slots of the window with the Views/Tools toggle, the palette's remembered place and
 // the page host of its options area.
 
+#include "editor/tools/palette_ids.h"
 #include "geom/rect.h"
 
 #include <functional>
@@ -177,9 +178,6 @@ private:
 // taller than the room below the bars keeps its top below them.
 PointI PalettePlace(PointI stored, int width, int height, RectI workArea, int barsBottom);
 
-// The option pages of the Tools palette, first on view the selection-scope bar.
-inline constexpr int kFillBorderPage = 4328, kBorderPage = 4331, kScopePage = 4333, kEmptyPage = 4330;
-
 // The window's four palette slots.
 enum class Slot { Advanced, Wizard, Basic, Bones };
 
@@ -225,10 +223,6 @@ private:
     }
     State m_Slots[4];
 };
-
-// The commands that arm one of the window's mouse tools (drawing, selecting, zooming, panning).
-std::span<const int> MouseToolIds();
-bool IsMouseToolCommand(int commandId);
 
 // ---- pane companions ----
 struct PaneCompanion {

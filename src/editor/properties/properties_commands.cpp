@@ -5,11 +5,11 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
-#include "editor/controller/status_readouts.h"
 #include "editor/properties/model_gathering.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/status_readouts.h"
 #include "editor/table/command_ids.h"
 
 namespace glim::editor {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/properties/property_panels.h"
+#include "editor/state/panel_keeper.h"
 
 namespace glim::editor::props {
 
@@ -36,7 +37,7 @@ public:
     virtual void PanelCollapsed(bool collapsed) = 0;
 };
 
-class PropertiesManager {
+class PropertiesManager : public PanelKeeper {
 public:
     // What the manager reads of the main frame.
     struct Source {
@@ -60,7 +61,7 @@ public:
     // body's or the bones' makes it the body's.
     std::function<void(int editState)> setEditState;
 
-    bool IsShown() const { return m_pPanel != nullptr; }
+    bool IsShown() const override { return m_pPanel != nullptr; }
     PropertiesPanel* Panel() const { return m_pPanel.get(); }
     int BuildCount() const { return m_nBuilds; }
     int GatherCount() const { return m_nGathers; }
@@ -72,7 +73,7 @@ public:
     void Close();
     // Closes without committing: the panes are put away around a preview, a document change or a
     // skill-level change, and a value typed then belongs to what is going away.
-    void Dismiss();
+    void Dismiss() override;
     // Refreshes the open panel now, or replaces it when its kind no longer fits.
     void Refresh();
     // Asks for a refresh at the next turn of the event loop; requests until then are one.

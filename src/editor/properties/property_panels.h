@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/properties/property_rows.h"
+#include "editor/controls/property_rows.h"
 #include "editor/properties/property_state.h"
 #include "editor/table/command_ids.h"
 

@@ -4,6 +4,8 @@
 // depth, symbol library), the effects page's dialog commands and the actions and sounds page's
 // "+ event" commands. The dialogs are the window's hooks (ScoreHooks).
 
+#include "editor/dialogs/event_actions.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,30 +17,6 @@ class CAction;
 namespace glim::editor::score {
 
 class ScoreWindow;
-
-// Page command ids.
-namespace page_cmd {
-inline constexpr int kRenameShape = 33101;
-inline constexpr int kCopyToNextFrame = 33159;
-inline constexpr int kCloneButton = 1630;
-inline constexpr int kShiftRight = 33060;
-inline constexpr int kShiftLeft = 33061;
-inline constexpr int kDeleteInAllFrames = 33240;
-inline constexpr int kMoveUp = 33199;
-inline constexpr int kMoveDown = 33198;
-inline constexpr int kAddToLibrary = 33206;
-inline constexpr int kRenameFrame = 33182;
-inline constexpr int kMotionScript = 33126;
-inline constexpr int k3d = 33234;
-inline constexpr int kFadeSize = 734;
-inline constexpr int kSpinRotate = 735;
-inline constexpr int kStartSound = 1150;
-inline constexpr int kEditMark = 33179;
-inline constexpr int kDeleteMark = 33180;
-inline constexpr int kShiftMarkRight = 33188;
-inline constexpr int kShiftMarkLeft = 33189;
-inline constexpr int kContextHelp = 1674;
-}  // namespace page_cmd
 
 // The page of the help that explains a page of the score; null for an unknown page.
 const char* PageHelpTopic(int pageId);
@@ -61,8 +39,6 @@ inline constexpr const char* kMsgNo3dForKind =
     "At this time, 3D effects can only be applied to text and shapes with points.";
 inline constexpr const char* kMsgNo3dForFill =
     "A 3D effect cannot be applied to a shape with an image or gradient fill.";
-inline constexpr const char* kMsgStopInFirstFrame =
-    "It is unreliable to put a stop movie action in the first frame. The Flash player may skip over this action.";
 
 // Runs a page command of the page shown (or a frame-column command); false when the page does not
 // handle it. Frame-column commands are posted to the main window; the help shows the page's topic,
@@ -80,17 +56,7 @@ bool RunEffectDialog(ScoreWindow& window, int command);
 bool PrepareAddEffect(ScoreWindow& window);
 // The actions page's "+ event": the action is edited first; a cancelled edit adds nothing.
 bool AddFrameAction(ScoreWindow& window, std::unique_ptr<CAction> action);
-// The action class a "+ event" command makes; null for other ids.
-std::unique_ptr<CAction> MakeEventAction(int command);
 
-// One item of a page button's menu: a command id and its label, or a separator (id 0).
-struct ScoreMenuItem {
-    int id;
-    const char* text;
-};
-// The "+ event" menu of a skill level: every action at Advanced (and 773), the seven plain ones
-// otherwise.
-std::vector<ScoreMenuItem> EventMenu(int skillLevel);
 // The effects page's add menu: "3D..." only at Advanced (and 773).
 std::vector<ScoreMenuItem> AddEffectMenu(int skillLevel);
 // The menus of the selection page's shift button and of the length buttons.

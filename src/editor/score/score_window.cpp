@@ -7,7 +7,7 @@
 #include "base/system/trace_log.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/score_state.h"
+#include "editor/state/score_state.h"
 #include "editor/table/command_ids.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"

@@ -14,8 +14,8 @@
 
 #include "editor/score/score_bitmaps.h"
 #include "editor/score/score_lists.h"
-#include "editor/score/score_mark_cache.h"
 #include "editor/score/storyboard.h"
+#include "editor/state/score_mark_cache.h"
 
 namespace glim {
 class CAction;

@@ -10,16 +10,16 @@
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/component_row_commands.h"
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/property_row_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/choice_dialogs.h"
-#include "editor/controller/frame_edit_commands.h"
-#include "editor/controller/help_windows.h"
-#include "editor/controller/symbol_editing.h"
-#include "editor/controller/window_panes.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/choice_dialogs.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/window_panes.h"
+#include "editor/state/window_preview.h"
 #include "editor/structure/tree_item.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/select/select_tools.h"
@@ -410,18 +410,6 @@ void StructurePanes::EditSymbol(CFunMovieHolder* holder, CKeyFrame* frame) {
 
 void StructurePanes::OpenHelp(int topic) {
     if (topic == ctl::ID_HELP_OVERVIEW) ShowHelpTopic(m_Frame.helpWindows, kOverviewHelpTopic);
-}
-
-int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
-                          const std::string& to) {
-    std::set<const CFunMovie*> done;
-    int renamed = 0;
-    const auto rename = [&](CFunMovie& m) {
-        if (done.insert(&m).second) renamed += editor::ReplaceNameEverywhere(m, from, to);
-    };
-    if (mainMovie) WalkMovieTree(mainMovie, rename);
-    if (currentMovie) rename(*currentMovie);
-    return renamed;
 }
 
 }  // namespace glim::editor::structure

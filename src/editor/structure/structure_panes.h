@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/instance_names.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/pane_parts.h"
@@ -29,12 +30,6 @@ namespace glim::editor::structure {
 
 // The Movie Overview's help page.
 inline constexpr const char* kOverviewHelpTopic = "Context Help/explorer.htm";
-
-// Replaces an instance name by another in every named object of the document: the main movie,
-// every movie its clips, buttons and components hold, and the movie being edited. The number of
-// objects renamed.
-int ReplaceNameInDocument(CFunMovie* mainMovie, CFunMovie* currentMovie, const std::string& from,
-                          const std::string& to);
 
 // The List of Shapes' buttons, top down: each runs the window's command of that id.
 struct ShapeListButton {

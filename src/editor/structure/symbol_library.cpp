@@ -12,14 +12,14 @@
 #include "document/symbol_uses.h"
 #include "document/test_movies.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/symbol_commands.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
-#include "editor/controller/symbol_editing.h"
-#include "editor/controller/window_preview.h"
 #include "editor/dialogs/movie_link_names.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/play_page_commands.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
@@ -232,10 +232,6 @@ bool SymbolLibrary::Run(int id) {
         default:
             return false;
     }
-}
-
-std::string OfferedSymbolName(const CFunDoc& doc) {
-    return std::string(kNewSymbolName) + " " + platform::FormatInt(doc.GetMovieClipCount() + 1);
 }
 
 bool SymbolLibrary::New() {

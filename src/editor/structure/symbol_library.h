@@ -37,10 +37,6 @@ inline constexpr const char* kRecursiveLibraryMovie =
 inline constexpr const char* kDescriptionCaption = "Description of Symbol";
 inline constexpr const char* kUsageCaption = "Useage";
 inline constexpr const char* kReplaceCaption = "Replace Occurrences of";
-inline constexpr const char* kNewSymbolName = "Symbol";
-// The name a new library entry is offered: "Symbol n", n one past every entry of the library, the
-// components' movies among them.
-std::string OfferedSymbolName(const CFunDoc& doc);
 
 // The window's buttons (and the command its Close posts to the main window).
 namespace symlib {

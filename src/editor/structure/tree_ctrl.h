@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/instance_names.h"
 #include "editor/structure/tree_item.h"
 #include "editor/table/command_ids.h"
 
@@ -28,10 +29,6 @@ inline constexpr unsigned kKeyControl = 0x8;
 inline constexpr int kLabelLimit = 30;
 // How far the mouse moves before a press on a selected row no longer selects it alone.
 inline constexpr int kDragDistance = 4;
-
-inline constexpr const char* kNameInUse = "Name is already in use.";  // 2167
-inline constexpr const char* kNameMalformed =
-    "Name must contain no spaces and begin with a character (a-z or A-Z).";  // 2168
 
 // What a successful rename asks of the main window.
 class RenameHost {

@@ -1,7 +1,7 @@
 #include "editor/tools/drag_timer.h"
 
 #include "base/host/host.h"
-#include "editor/tools/gesture_state.h"
+#include "editor/state/gesture_state.h"
 
 namespace glim::editor {
 

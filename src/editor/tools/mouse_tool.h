@@ -6,8 +6,8 @@
 // the trackers and the commands see it too.
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/view_sink.h"
-#include "editor/tools/gesture_state.h"
+#include "editor/state/gesture_state.h"
+#include "editor/state/view_sink.h"
 #include "editor/tools/move_gesture.h"
 #include "geom/color.h"
 #include "geom/point.h"
@@ -26,13 +26,6 @@ struct MainFrameSettings;
 }  // namespace glim::app
 
 namespace glim::editor {
-
-// The system's size cursors, which select tools and trackers set over edges and handles.
-inline constexpr int kCursorSizeWE = 32644;
-inline constexpr int kCursorSizeNS = 32645;
-// The cross of the tools that place something where the mouse goes down: the shape tools, the
-// freehand and text tools, the components and dynamic text.
-inline constexpr int kCursorPlacement = 377;
 
 // The key flags of the mouse handlers.
 inline constexpr unsigned kMkLButton = 0x1;

@@ -2,9 +2,9 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/frame_range_command.h"
-#include "editor/commands/tool_input.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/action_edit_dialog.h"
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
 #include "editor/dialogs/button_actions.h"
+#include "editor/state/help_windows.h"
 
 #include <charconv>
 #include <limits>

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "editor/dialogs/button_actions.h"
-#include "editor/score/button_sound.h"
+#include "editor/dialogs/button_sound.h"
 #include "ui/dialogs/sound_controls.h"
 
 class QListWidget;

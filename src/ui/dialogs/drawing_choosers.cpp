@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "editor/commands/command_groups.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/drawing_choosers.h"
-#include "editor/controller/help_windows.h"
+#include "editor/state/drawing_choosers.h"
+#include "editor/state/help_windows.h"
 #include "editor/tools/choosers/ease_preview.h"
+#include "editor/tools/play_page_commands.h"
 #include "ui/dialogs/add_clip_art_dialog.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/chooser_dialogs.h"

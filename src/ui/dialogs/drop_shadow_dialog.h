@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "editor/dialogs/drop_shadow_window.h"
+#include "editor/colour/drop_shadow_window.h"
 #include "ui/widgets/notify_slider.h"
 
 class QButtonGroup;

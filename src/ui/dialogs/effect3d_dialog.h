@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "editor/controls/parameter_rows.h"
 #include "editor/dialogs/preview_pane.h"
-#include "editor/properties/parameter_rows.h"
 #include "effects/text3d/effect3d_chooser.h"
 #include "ui/dialogs/resizable_dialog.h"
 

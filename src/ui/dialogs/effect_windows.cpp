@@ -1,7 +1,7 @@
 #include "ui/dialogs/effect_windows.h"
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
+#include "editor/state/help_windows.h"
 #include "ui/dialogs/colour_swatch.h"
 #include "ui/dialogs/gradient_dialog.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/dialogs/effect_wizards.h"
+#include "editor/wizards/effect_wizards.h"
 #include "ui/dialogs/effect_preview_dialog.h"
 
 class QComboBox;

@@ -1,10 +1,10 @@
 #include "ui/dialogs/history_list_window.h"
 #include "ui/dialogs/bound_windows.h"
 
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/frame_edit_commands.h"
-#include "editor/controller/history_list_windows.h"
 #include "editor/dialogs/history_list.h"
+#include "editor/state/history_list_windows.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -23,7 +23,7 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "document/media_objects.h"
-#include "editor/controller/import_dialogs.h"
+#include "editor/commands/import_dialogs.h"
 #include "formats/image/image_decode.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"

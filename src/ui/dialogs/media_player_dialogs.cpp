@@ -19,7 +19,7 @@
 #include "document/media_resources.h"
 #include "document/web_publish.h"
 #include "editor/commands/media_player_commands.h"
-#include "editor/controller/media_player_dialogs.h"
+#include "editor/commands/media_player_dialogs.h"
 #include "kinds/component/media_player.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/dialog_text.h"

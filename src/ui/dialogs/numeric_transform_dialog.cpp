@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/help_windows.h"
+#include "editor/state/help_windows.h"
 #include "ui/dialogs/dialog_text.h"
 #include "ui/widgets/strip_pictures.h"
 

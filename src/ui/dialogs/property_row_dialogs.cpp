@@ -16,7 +16,7 @@
 #include "editor/commands/morph_source_command.h"
 #include "editor/commands/property_dialog_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/morph_source_dialogs.h"
+#include "editor/state/morph_source_dialogs.h"
 #include "render/text/installed_fonts.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/colour_swatch.h"

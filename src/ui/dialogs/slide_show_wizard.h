@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "editor/dialogs/slide_show_build.h"
 #include "editor/dialogs/slide_show_wizard.h"
+#include "editor/wizards/slide_show_build.h"
 
 class QComboBox;
 class QLabel;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 
 namespace glim::ui {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/tools/text/text_font_dialog.h"
+#include "editor/dialogs/text_font_dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/grid_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/choice_dialogs.h"
+#include "editor/state/choice_dialogs.h"
 #include "ui/dialogs/bound_windows.h"
 #include "ui/dialogs/clip_dialogs.h"
 #include "ui/dialogs/preferences_dialog.h"

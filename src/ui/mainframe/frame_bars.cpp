@@ -5,11 +5,16 @@
 #include "editor/bars/top_bars.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/frame_edit_commands.h"
 #include "editor/commands/key_frame_services.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/controller/wizard_launcher.h"
+#include "editor/commands/wizard_launcher.h"
+#include "editor/context/editor_context.h"
+#include "editor/playback/preview_playback.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
+#include "editor/tools/tool_input.h"
 #include "model/tween/movie_stepper.h"
 #include "ui/dialogs/colour_fill_dialog.h"
 #include "ui/mainframe/main_frame.h"
@@ -79,7 +84,7 @@ void RemoveBar(QMainWindow& window, QToolBar* bar) {
 Qt::ToolBarArea FrameBars::NavBarArea() {
     // The navigation bars dock at the side the setting named when they were built; a change of
     // the setting takes effect at the next start.
-    editor::MainWindowController& controller = m_frame.m_controller;
+    editor::EditorContext& controller = m_frame.m_context;
     editor::KeyFrameServices& frames = controller.Commands().KeyFrames();
     frames.navBarDock =
         controller.App().m_nNavToolBarPos == editor::kNavBarTop ? editor::kNavBarTop : editor::kNavBarBottom;
@@ -89,7 +94,7 @@ Qt::ToolBarArea FrameBars::NavBarArea() {
 void FrameBars::BarChanged(int id, bool shown) {
     using namespace editor::bars;
     CMainFrame& f = m_frame;
-    editor::MainWindowController& controller = f.m_controller;
+    editor::EditorContext& controller = f.m_context;
     auto actionOf = [&f](int command) { return f.Action(command) ? f.Action(command) : f.EnsureAction(command, {}); };
     switch (id) {
         case kNavBar:
@@ -166,14 +171,14 @@ void FrameBars::BarChanged(int id, bool shown) {
 }
 
 void FrameBars::ShowWizardStep() {
-    const editor::WizardLauncher& wizard = m_frame.m_controller.Commands().Wizard();
+    const editor::WizardLauncher& wizard = m_frame.m_context.Commands().Wizard();
     m_frame.m_levels.m_nWizardStep = wizard.step;
     m_frame.m_levels.m_nWizardChoice = wizard.choice;
     if (m_frame.m_pListsBar) m_frame.m_pListsBar->ShowWizardStep(wizard.step);
 }
 
 void FrameBars::ZoomFromList(float zoom) {
-    editor::MainWindowController& controller = m_frame.m_controller;
+    editor::EditorContext& controller = m_frame.m_context;
     // The zoom box's command carries the chosen factor.
     if (zoom > 0 && !controller.Preview().IsPlaying())
         controller.ExecuteCommand(editor::cmd::ID_ZOOM_BOX, platform::FormatDouble(zoom));
@@ -182,7 +187,7 @@ void FrameBars::ZoomFromList(float zoom) {
 
 void FrameBars::UpdateModeBar(int id) {
     using namespace editor::bars;
-    editor::MainWindowController& controller = m_frame.m_controller;
+    editor::EditorContext& controller = m_frame.m_context;
     if (id == kNavBarX) {
         if (m_frame.m_pNavBarX) m_frame.m_pNavBarX->SetFrameText(QString::fromStdString(m_frame.m_bars.NavBarXTitle()));
         return;
@@ -242,7 +247,7 @@ void FrameBars::PaletteChanged(Slot slot) {
 
 QPoint FrameBars::PalettePlace(QSize size) const {
     const CMainFrame& f = m_frame;
-    const QPoint stored(f.m_controller.App().m_nXToolsDlg, f.m_controller.App().m_nYToolsDlg);
+    const QPoint stored(f.m_context.App().m_nXToolsDlg, f.m_context.App().m_nYToolsDlg);
     const QScreen* s = QGuiApplication::screenAt(stored);
     if (!s) s = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
     const QRect work = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -257,9 +262,9 @@ QPoint FrameBars::PalettePlace(QSize size) const {
 
 void FrameBars::OpenFlyout(CPaletteButton& button, int barId) {
     const editor::palettes::FlyoutBar* bar = editor::palettes::FindFlyoutBar(barId);
-    if (!bar || m_frame.m_controller.Preview().IsPlaying()) return;
+    if (!bar || m_frame.m_context.Preview().IsPlaying()) return;
     CloseFlyout();
-    m_frame.m_controller.FrameEdits().EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
+    m_frame.m_context.FrameEdits().EndEditsDiscardingFrameUndo(bar->endEditFirst, bar->endEditFirst);
     auto* flyout = new CFlyoutBar(*bar, &m_frame);
     QPointer<CPaletteButton> owner(&button);
     flyout->onChosen = [this, owner](int command) {
@@ -282,7 +287,7 @@ void FrameBars::CloseFlyout() {
 }
 
 bool FrameBars::IsToolAvailable(editor::palettes::ToolTest test, int command) const {
-    const editor::MainWindowController& controller = m_frame.m_controller;
+    const editor::EditorContext& controller = m_frame.m_context;
     // The palette's buttons have enable tests of their own, looser than some of their commands'.
     if (const std::optional<bool> holds =
             editor::palettes::ToolTestHolds(test, controller.Preview().IsPlaying(), controller.m_bBusy))
@@ -290,9 +295,9 @@ bool FrameBars::IsToolAvailable(editor::palettes::ToolTest test, int command) co
     return m_frame.IsEnabled(command);
 }
 
-int FrameBars::CurrentTool() const { return m_frame.m_controller.Input().CurrentTool(); }
+int FrameBars::CurrentTool() const { return m_frame.m_context.Input().CurrentTool(); }
 
-int FrameBars::FrameScope() const { return m_frame.m_controller.GetSelectionScope(); }
+int FrameBars::FrameScope() const { return m_frame.m_context.GetSelectionScope(); }
 
 int FrameBars::FullScreenWidth() const {
     const QScreen* s = m_frame.screen() ? m_frame.screen() : QGuiApplication::primaryScreen();
@@ -329,7 +334,7 @@ void FrameBars::DropNavPopup(int commandId) {
 
 void FrameBars::DropExportWebPopup() {
     CMainFrame& f = m_frame;
-    f.m_controller.PrepareForCommand(0, 0);
+    f.m_context.PrepareForCommand(0, 0);
     QWidget* button = f.ListsBarButton(editor::cmd::ID_EXPORT_FOR_WEB);
     if (!button) return;
     QMenu* menu = BuildPopupMenu(
@@ -342,7 +347,7 @@ void FrameBars::DropExportWebPopup() {
 
 void FrameBars::DropPalettePopup(int commandId) {
     CMainFrame& f = m_frame;
-    f.m_controller.PrepareForCommand(0, 0);
+    f.m_context.PrepareForCommand(0, 0);
     const bool libraries = commandId == kPaletteLibraries;
     CPaletteButton* button = nullptr;
     for (const auto& [slot, palette] : f.m_palettes)

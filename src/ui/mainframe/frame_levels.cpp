@@ -4,8 +4,10 @@
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/bars/nav_readouts.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/top_bars.h"
 #include "ui/view/fun_view.h"
@@ -16,24 +18,24 @@
 
 namespace glim::ui {
 
-int FrameLevels::SkillLevel() const { return m_frame.m_controller.App().m_nSkillLevel; }
+int FrameLevels::SkillLevel() const { return m_frame.m_context.App().m_nSkillLevel; }
 
-void FrameLevels::SetSkillLevel(int level) { m_frame.m_controller.App().m_nSkillLevel = level; }
+void FrameLevels::SetSkillLevel(int level) { m_frame.m_context.App().m_nSkillLevel = level; }
 
 void FrameLevels::SetEffectiveFlags(int drawSymbols, int scenesIcon) {
-    m_frame.m_controller.App().m_bDrawSymbols = drawSymbols;
-    m_frame.m_controller.App().m_bScenesIcon = scenesIcon;
+    m_frame.m_context.App().m_bDrawSymbols = drawSymbols;
+    m_frame.m_context.App().m_bScenesIcon = scenesIcon;
 }
 
 std::pair<int, int> FrameLevels::PreferredFlags() const {
-    return {m_frame.m_controller.App().m_bDrawSymbolsPref, m_frame.m_controller.App().m_bScenesIconPref};
+    return {m_frame.m_context.App().m_bDrawSymbolsPref, m_frame.m_context.App().m_bScenesIconPref};
 }
 
 // A new skill level builds other rows: the properties panel closes and stays closed; the other
 // panes are emptied and filled again once the level is in place.
-void FrameLevels::HidePaneWindows() { m_frame.m_controller.Preview().HidePaneWindows(); }
+void FrameLevels::HidePaneWindows() { m_frame.m_context.Preview().HidePaneWindows(); }
 
-void FrameLevels::RestorePaneWindows() { m_frame.m_controller.Preview().RestorePaneWindows(); }
+void FrameLevels::RestorePaneWindows() { m_frame.m_context.Preview().RestorePaneWindows(); }
 
 bool FrameLevels::LoadMenu(int menuId) {
     std::vector<editor::cmd::MenuNode> menu = editor::cmd::BuildMenu(menuId);
@@ -85,7 +87,7 @@ void FrameLevels::AddMenuItems(QMenu* menu, const std::vector<editor::cmd::MenuN
 
 void FrameLevels::FollowRecentFiles(QMenu* menu) {
     auto update = [this] {
-        const app::RecentFileList& list = m_frame.m_controller.App().m_RecentFiles;
+        const app::RecentFileList& list = m_frame.m_context.App().m_RecentFiles;
         for (std::size_t i = 0; i < list.GetMaxSize(); ++i) {
             QAction* action = m_frame.Action(editor::cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i));
             if (!action) continue;
@@ -106,10 +108,10 @@ void FrameLevels::RemoveMenuItem(int commandId) {
 
 void FrameLevels::PostCommand(int commandId) { m_frame.PostCommand(commandId); }
 
-bool FrameLevels::DontAskSuggestions() const { return m_frame.m_controller.App().m_bDontAskSuggestions != 0; }
+bool FrameLevels::DontAskSuggestions() const { return m_frame.m_context.App().m_bDontAskSuggestions != 0; }
 
 void FrameLevels::RefreshNavBar() {
-    editor::MainWindowController& controller = m_frame.m_controller;
+    editor::EditorContext& controller = m_frame.m_context;
     CFunDoc* doc = controller.Document();
     // While the document is being made it has no movie yet.
     if (!doc || !doc->GetCurrentMovie()) return;
@@ -122,7 +124,7 @@ void FrameLevels::RefreshNavBar() {
 }
 
 void FrameLevels::ResetTool() {
-    m_frame.m_controller.Input().ResetTool();
+    m_frame.m_context.Input().ResetTool();
     if (m_frame.m_pView) m_frame.m_pView->update();
 }
 

@@ -4,9 +4,9 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/export_dialog_commands.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/controller/main_window_controller.h"
-#include "editor/controller/symbol_editing.h"
+#include "editor/context/editor_context.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/table/command_ids.h"
 #include "render/canvas/raster_canvas.h"
@@ -68,7 +68,7 @@ void FrameShell::ShowStepProgress(int position, int range) {
 
 void FrameShell::ShowLevelBars(editor::EditLevel level, const std::string& name, const std::string& parentLabel) {
     static constexpr const char* kStateTitles[] = {"Up State", "Over State", "Down State"};
-    const int pressed = editor::ModeBars::PressedButton(m_frame.m_controller.Commands().Bones().buttonState);
+    const int pressed = editor::ModeBars::PressedButton(m_frame.m_context.Commands().Bones().buttonState);
     const int state = pressed >= editor::cmd::ID_BUTTON_STATE_UP && pressed <= editor::cmd::ID_BUTTON_STATE_DOWN
                           ? pressed - editor::cmd::ID_BUTTON_STATE_UP
                           : 0;
@@ -168,7 +168,7 @@ bool FrameShell::ModalDialogOpen() { return QApplication::activeModalWidget() !=
 // palette, else the one of the basic levels.
 bool FrameShell::ToolsPaletteVisible() {
     const editor::palettes::PaletteSlots& palettes = m_frame.m_slots;
-    if (m_frame.m_controller.m_bBusy) return palettes.Visible(Slot::Bones);
+    if (m_frame.m_context.m_bBusy) return palettes.Visible(Slot::Bones);
     for (Slot slot : {Slot::Advanced, Slot::Wizard, Slot::Basic})
         if (palettes.Exists(slot)) return palettes.Visible(slot);
     return false;
@@ -176,13 +176,13 @@ bool FrameShell::ToolsPaletteVisible() {
 
 // Points/Color Unselected Points/Custom...: its colour member, whose OK sets the colour.
 void FrameShell::ChooseUnselectedPointColour(ColorRef) {
-    RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_frame.m_controller), &m_frame);
+    RunModalColourMember(std::make_unique<editor::colour::PointsColourDialog>(m_frame.m_context), &m_frame);
 }
 
 void FrameShell::OpenNumericTransform() {
     QPointer<NumericTransformDialog>& numeric = m_frame.m_pNumeric;
     if (!numeric) {
-        editor::MainWindowController& controller = m_frame.m_controller;
+        editor::EditorContext& controller = m_frame.m_context;
         numeric = new NumericTransformDialog(controller, &m_frame);
         numeric->setAttribute(Qt::WA_DeleteOnClose);
         numeric->onClosed = [&controller] { controller.Commands().Tools().numericOpen = false; };
@@ -202,7 +202,7 @@ void FrameShell::CloseNumericTransform() {
     if (m_frame.m_pNumeric) m_frame.m_pNumeric->close();
 }
 
-bool FrameShell::PropertiesPanelOpen() { return m_frame.m_controller.Commands().Properties().Manager().IsShown(); }
+bool FrameShell::PropertiesPanelOpen() { return m_frame.m_context.Commands().Properties().Manager().IsShown(); }
 
 void FrameShell::ClosePopup() { m_frame.m_barWindow.CloseFlyout(); }
 

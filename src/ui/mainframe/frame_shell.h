@@ -2,7 +2,7 @@
 // The main window as the editor sees it: the status text, the mode and level bars, the Tools
 // palettes' faces and pages, Numeric Transform and the pop-ups the editor asks the window for.
 
-#include "editor/controller/main_window_shell.h"
+#include "editor/state/main_window_shell.h"
 
 namespace glim::ui {
 

@@ -21,29 +21,29 @@
 #include "editor/commands/import_commands.h"
 #include "editor/commands/media_player_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/commands/scene_commands.h"
-#include "editor/commands/selection_commands.h"
-#include "editor/commands/shape_view_commands.h"
 #include "editor/commands/symbol_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/commands/tracker_commands.h"
 #include "editor/commands/tutorial_commands.h"
 #include "editor/commands/view_option_commands.h"
-#include "editor/controller/help_windows.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/main_window_shell.h"
 #include "editor/controller/mode_bars.h"
 #include "editor/dialogs/preview_web_interfaces.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/properties/properties_commands.h"
+#include "editor/state/help_windows.h"
+#include "editor/state/main_window_shell.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/symbol_library.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
 #include "editor/tools/add_clip_art.h"
 #include "editor/tools/choosers/ease_preview.h"
+#include "editor/tools/play_page_commands.h"
+#include "editor/tools/selection_commands.h"
+#include "editor/tools/shape_view_commands.h"
 #include "editor/tools/text/add_text_tool.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/text/installed_fonts.h"
@@ -188,7 +188,9 @@ StructureWindows* StructureWindowsOf(const QObject& window) {
 }  // namespace
 
 CMainFrame::CMainFrame(editor::MainWindowController& controller)
-    : m_controller(controller), m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
+    : m_controller(controller),
+      m_context(controller),
+      m_placement(controller.App().m_nXToolsDlg, controller.App().m_nYToolsDlg) {
     RegisterOwnCommands();
     setWindowTitle(app::kAppTitle);
     setWindowIcon(ProgramIcon());

@@ -29,8 +29,9 @@ namespace platform {
 class AppProfile;
 }
 namespace editor {
+class EditorContext;
 class MainWindowController;
-}
+}  // namespace editor
 }  // namespace glim
 
 namespace glim::ui {
@@ -95,6 +96,8 @@ public:
     CFunView* GetView() const { return m_pView; }
     PropertiesWindow* GetPropertiesWindow() const { return m_pProperties; }
     editor::MainWindowController& Controller() const { return m_controller; }
+    // The controller as the window's command groups, tools and panes see it.
+    editor::EditorContext& Context() const { return m_context; }
     // Whether the window or its controller has a handler for the command (menus, bars and
     // palettes offer no command without one).
     bool HasHandler(int commandId) const;
@@ -166,6 +169,7 @@ private:
     bool IsChecked(int commandId) const;
 
     editor::MainWindowController& m_controller;
+    editor::EditorContext& m_context;
     CFunView* m_pView = nullptr;
     PropertiesWindow* m_pProperties = nullptr;
     ScoreDialog* m_pScore = nullptr;

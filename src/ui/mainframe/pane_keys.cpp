@@ -1,6 +1,6 @@
 #include "ui/mainframe/pane_keys.h"
 
-#include "editor/controller/main_window_services.h"
+#include "editor/state/main_window_services.h"
 
 #include <QKeyEvent>
 

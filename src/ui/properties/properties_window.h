@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/controls/property_rows.h"
 #include "editor/properties/properties_manager.h"
-#include "editor/properties/property_rows.h"
 #include "ui/mainframe/pane_companion.h"
 
 class QHBoxLayout;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/controller/window_panes.h"
+#include "editor/state/window_panes.h"
 #include "editor/structure/scenes_panel.h"
 #include "editor/structure/structure_panes.h"
 #include "ui/mainframe/pane_companion.h"

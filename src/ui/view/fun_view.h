@@ -3,7 +3,7 @@
 // The frame is drawn into the view's own raster canvas (one pixel per view pixel) and shown as an
 // image; the mouse and the keys go to whatever editing object the main window has made current.
 
-#include "editor/controller/view_sink.h"
+#include "editor/state/view_sink.h"
 #include "editor/tools/overlays.h"
 
 #include <QWidget>

@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "editor/controls/inplace_popups.h"
-#include "editor/properties/property_rows.h"
+#include "editor/controls/property_rows.h"
 
 class QAbstractItemView;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <QIcon>
 #include <QTreeWidget>
 
-#include "editor/properties/parameter_rows.h"
+#include "editor/controls/parameter_rows.h"
 
 namespace glim::ui {
 

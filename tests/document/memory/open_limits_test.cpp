@@ -27,7 +27,7 @@
 #include "document/swf_import/import_fixture.h"
 #include "document/swf_import/swf_file_import.h"
 #include "document/vector_import.h"
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
 #include "formats/fun/doc_io.h"
 #include "formats/fun/fun_reader.h"
 #include "formats/swf/bitmap.h"

@@ -8,9 +8,9 @@
 
 #include "editor/bars/top_bars.h"
 #include "editor/dialogs/gradient_page.h"
+#include "editor/dialogs/sound_dialog.h"
 #include "editor/dialogs/tween_settings.h"
 #include "editor/properties/property_gathering.h"
-#include "editor/score/sound_dialog.h"
 #include "editor/score/storyboard.h"
 #include "editor/tools/trackers/numeric_transform.h"
 #include "support/comma_locale.h"

@@ -12,7 +12,7 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "document/fun_doc.h"
-#include "editor/controller/preloader_tween_dialogs.h"
+#include "editor/state/preloader_tween_dialogs.h"
 #include "effects/preloader/preloaders.h"
 #include "support/fake_action_windows.h"
 

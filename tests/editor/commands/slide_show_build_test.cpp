@@ -2,7 +2,7 @@
 // slide-show component or as key frames (plain and faded) into a document of tiny images made
 // here, Undo of the key frames it added, and the page's once-per-showing timer.
 
-#include "editor/dialogs/slide_show_build.h"
+#include "editor/wizards/slide_show_build.h"
 
 #include <fstream>
 #include <string>

@@ -2,7 +2,7 @@
 // arrows held to their ranges, the exchange's messages, Preview put back by Cancel, and OK
 // applied to the selected shapes over the selection scope's frames.
 
-#include "editor/dialogs/drop_shadow_window.h"
+#include "editor/colour/drop_shadow_window.h"
 
 #include "editor/commands/movie_commands.h"
 #include "editor/controller/controller_doc.h"

@@ -3,7 +3,7 @@
 // styles and their buttons, scripts, spacing, colour; picture size and transparency), the
 // delayed previews, and Undo taking the shape back after Cancel.
 
-#include "editor/dialogs/effect_wizards.h"
+#include "editor/wizards/effect_wizards.h"
 
 #include <filesystem>
 

@@ -23,7 +23,7 @@
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/tool_commands.h"
 #include "editor/controller/main_window_controller.h"
-#include "editor/controller/main_window_services.h"
+#include "editor/state/main_window_services.h"
 #include "editor/table/command_ids.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/scene.h"

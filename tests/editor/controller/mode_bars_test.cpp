@@ -14,7 +14,7 @@
 #include "editor/bars/top_bars.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/mode_bars.h"
-#include "editor/controller/view_sink.h"
+#include "editor/state/view_sink.h"
 #include "kinds/nsided/nontext/nontext.h"
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"

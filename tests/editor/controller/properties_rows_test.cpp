@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/properties/parameter_rows.h"
+#include "editor/controls/parameter_rows.h"
+#include "editor/controls/property_rows.h"
 #include "editor/properties/property_panels.h"
-#include "editor/properties/property_rows.h"
 #include "editor/table/control_ids.h"
 #include "model/effect/parameter.h"
 

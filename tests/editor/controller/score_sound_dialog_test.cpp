@@ -9,9 +9,9 @@
 
 #include "base/host/host.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/play_page_commands.h"
 #include "editor/controller/score_fixture.h"
-#include "editor/score/sound_dialog.h"
+#include "editor/dialogs/sound_dialog.h"
+#include "editor/tools/play_page_commands.h"
 #include "formats/sound/sound_files.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -556,7 +556,7 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 100);
     // 9 px at zoom 2: the offset moves 4 stage units, the stage follows the mouse by 9 px.
-    EXPECT_EQ(controller.Input().Gesture().stageOffset, (PointI{4, 0}));
+    EXPECT_EQ(controller.Stage().stageOffset, (PointI{4, 0}));
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{homeAtZoom2.x + 9, homeAtZoom2.y}));
     controller.Input().ViewButtonUp(0, 109, 100);
     EXPECT_EQ(controller.m_Tools.currentTool, cmd::ID_SELECT_SHAPES);
@@ -564,16 +564,16 @@ TEST_F(SelectToolsTest, TheStageIsRepositionedByDraggingItThenTheSelectToolComes
     // Back at zoom 1 without a pan the stage stands where the offset puts it.
     controller.Stage().SetZoom(1.0f);
     controller.Stage().SetScroll(0, 0);
-    controller.Input().Gesture().stageOffset = {};
+    controller.Stage().stageOffset = {};
     const PointI home = controller.Stage().ViewOrigin();
-    controller.Input().Gesture().stageOffset = {4, 0};
+    controller.Stage().stageOffset = {4, 0};
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 4, home.y}));
     controller.m_Tools.currentTool = cmd::ID_REPOSITION_STAGE;
     controller.Stage().SetScroll(7, 0);
     controller.Input().ViewButtonDown(kMkLButton, 100, 100);
     controller.Input().ViewMouseMove(kMkLButton, 109, 95);
     EXPECT_EQ(controller.Stage().ScrollX(), 0) << "at zoom 1 the stage is placed from the workspace";
-    EXPECT_EQ(controller.Input().Gesture().stageOffset, (PointI{13, -5}));
+    EXPECT_EQ(controller.Stage().stageOffset, (PointI{13, -5}));
     EXPECT_EQ(controller.Stage().ViewOrigin(), (PointI{home.x + 13, home.y - 5}));
     controller.Input().ViewButtonUp(0, 109, 95);
 }

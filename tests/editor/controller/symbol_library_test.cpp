@@ -9,7 +9,7 @@
 
 #include "document/symbol_uses.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/symbol_editing.h"
+#include "editor/commands/symbol_editing.h"
 #include "editor/controller/tool_fixture.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/symbol_library.h"

@@ -9,8 +9,8 @@
 
 #include "base/host/host.h"
 #include "base/host/scripted_host.h"
+#include "editor/dialogs/text_font_dialog.h"
 #include "editor/dialogs/text_settings_dialogs.h"
-#include "editor/tools/text/text_font_dialog.h"
 #include "render/text/installed_fonts.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "controller_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tutorial_commands.h"
-#include "editor/controller/wizard_launcher.h"
+#include "editor/commands/wizard_launcher.h"
 #include "editor/dialogs/guide_wizard.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/table/command_ids.h"

@@ -6,7 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/shape_commands.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/drawing_choosers.h"
+#include "editor/state/drawing_choosers.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/choosers/ease_chooser.h"
 #include "editor/tools/text/embed_font_choice.h"

@@ -11,15 +11,15 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/tool_commands.h"
-#include "editor/commands/tool_input.h"
-#include "editor/controller/drawing_choosers.h"
-#include "editor/controller/main_window_services.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
-#include "editor/properties/properties_commands.h"
+#include "editor/state/drawing_choosers.h"
+#include "editor/state/main_window_services.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/panel_keeper.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/draw/drawing_options.h"
 #include "editor/tools/overlays.h"
+#include "editor/tools/tool_input.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/text_field.h"
 #include "kinds/vertex/vertex_shape.h"
@@ -160,7 +160,8 @@ void CDrawTool::SelectPlaced(CKeyFrame& kf, ShapeByFrame& state) {
 void CDrawTool::AfterShape() {
     EditorContext& o = Owner();
     if (o.App().m_bDrawModeAfter == 0) o.PostCommand(cmd::ID_SELECT_SHAPES);
-    if (o.Commands().Properties().Manager().IsShown()) o.Commands().Timers().SchedulePanelRebuild();
+    FrameTimers& timers = o.Commands().Timers();
+    if (timers.propertiesPanel && timers.propertiesPanel->IsShown()) timers.SchedulePanelRebuild();
 }
 
 void CDrawTool::ShowMinimumPoints() {

@@ -1,8 +1,8 @@
 // The colour and gradient pick tools, and the tool that drags the stage to a new place.
 
-#include "editor/commands/tool_input.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/paint_ops.h"
 #include "model/shape/shape_by_frame.h"
@@ -65,7 +65,7 @@ void CRepositionStageTool::OnButtonDown(unsigned, int x, int y) {
     EditorContext& o = Owner();
     GestureState& g = o.Input().Gesture();
     g.origin = g.last = PointI{x, y};
-    m_StartOffset = g.stageOffset;
+    m_StartOffset = o.Stage().stageOffset;
     m_StartScroll = PointI{o.Stage().ScrollX(), o.Stage().ScrollY()};
     m_StartOrigin = o.Stage().ViewOrigin();
     o.m_bMouseButtonDown = true;
@@ -78,8 +78,8 @@ void CRepositionStageTool::OnMouseMove(unsigned flags, int x, int y) {
     const int dx = x - g.origin.x, dy = y - g.origin.y;
     const float z = o.Stage().Zoom();
     // The offset is kept in stage units; the view places the stage by it.
-    g.stageOffset = PointI{m_StartOffset.x + static_cast<int>(static_cast<float>(dx) / z),
-                           m_StartOffset.y + static_cast<int>(static_cast<float>(dy) / z)};
+    o.Stage().stageOffset = PointI{m_StartOffset.x + static_cast<int>(static_cast<float>(dx) / z),
+                                   m_StartOffset.y + static_cast<int>(static_cast<float>(dy) / z)};
     if (z <= 0.99f || z >= 1.01f) {
         // Away from zoom 1 the stage follows the mouse to the pixel: the pan makes up what the
         // offset's truncation leaves out.

@@ -1,11 +1,11 @@
 // The select/move points and joints tools, and Share Joints.
 
 #include "document/fun_doc.h"
-#include "editor/commands/tool_input.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/move_gesture.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/bones/bones_joints.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

@@ -1,6 +1,6 @@
 // Shapes/Select Same Color, and the colours the key frame marks points with.
 
-#include "editor/controller/selection_state.h"
+#include "editor/state/selection_state.h"
 #include "editor/tools/select/select_tools.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"

@@ -1,7 +1,7 @@
 #include "editor/tools/select/text_field_readout.h"
 
 #include "editor/context/editor_context.h"
-#include "editor/controller/status_readouts.h"
+#include "editor/state/status_readouts.h"
 #include "kinds/text/text_field.h"
 #include "model/movie/key_frame.h"
 

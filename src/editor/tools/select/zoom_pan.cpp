@@ -2,9 +2,9 @@
 
 #include "editor/commands/command_groups.h"
 #include "editor/commands/fill_transform_commands.h"
-#include "editor/commands/tool_input.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/select/select_tools.h"
+#include "editor/tools/tool_input.h"
 #include "model/movie/stage_placement.h"
 
 #include <algorithm>

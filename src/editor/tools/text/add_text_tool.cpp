@@ -2,9 +2,9 @@
 
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
-#include "editor/commands/tool_input.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/text/text_jobs.h"
+#include "editor/tools/tool_input.h"
 #include "editor/tools/tool_set.h"
 #include "kinds/text/static_text.h"
 #include "model/movie/key_frame.h"

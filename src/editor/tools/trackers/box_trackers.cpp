@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/fun_doc.h"
-#include "editor/controller/status_readouts.h"
+#include "editor/state/status_readouts.h"
 #include "editor/tools/select/text_field_readout.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/kind.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_shell.h"
-#include "editor/controller/status_readouts.h"
-#include "editor/controller/window_preview.h"
+#include "editor/state/main_window_shell.h"
+#include "editor/state/status_readouts.h"
+#include "editor/state/window_preview.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"

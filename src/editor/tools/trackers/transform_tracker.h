@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "editor/commands/tool_input.h"
 #include "editor/commands/transform_command.h"
 #include "editor/context/editor_context.h"
-#include "editor/controller/selection_state.h"
-#include "editor/controller/stage_view.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_input.h"
 #include "editor/tools/trackers/transform_commands.h"
 #include "geom/geom_types.h"
 
