@@ -145,7 +145,6 @@ void ShowCommandMessage(const std::string& text);
 
 // Refusals several groups give.
 inline constexpr const char* kFirstSelect = "First select a shape.";
-inline constexpr const char* kGroupItems = "Not yet working for group items.";
 inline constexpr const char* kOneButtonSound =
     "Button sounds can only be viewed or edit for a single button. Reduce the selections to one.";
 inline constexpr const char* kOneButtonActions =

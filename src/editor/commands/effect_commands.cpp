@@ -8,6 +8,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/key_frame_services.h"
 #include "editor/context/editor_context.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
@@ -140,32 +141,6 @@ bool CanAddCannedEffect(const CKeyFrame& kf, CannedEffectKind kind) {
             return true;
     }
     return false;
-}
-
-CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
-    CannedEffectValues v;
-    v.duration = 2;
-    v.addFrames = 1;
-    switch (kind) {
-        case CannedEffectKind::ZoomIn:
-        case CannedEffectKind::ZoomOut:
-            v.zoom = 5000.0f;
-            break;
-        case CannedEffectKind::Spin:
-            v.direction = 0;
-            v.degrees = 90.0f;
-            break;
-        case CannedEffectKind::Rotate:
-            v.direction = 0;
-            v.degrees = 90.0f;
-            v.baf = 1;
-            v.initialFrames = 4;
-            v.finalFrames = 4;
-            break;
-        default:
-            break;
-    }
-    return v;
 }
 
 struct EffectCommands::Row : CommandBinding<EffectCommands, Row> {

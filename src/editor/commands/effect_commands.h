@@ -75,7 +75,4 @@ std::span<const ScoreAddCommand> ScoreAddCommands();
 // a selected visible shape, or a group's member, without an effect the kind excludes.
 bool CanAddCannedEffect(const CKeyFrame& kf, CannedEffectKind kind);
 
-// The values an added effect of the kind starts from.
-CannedEffectValues DefaultEffectValues(CannedEffectKind kind);
-
 }  // namespace glim::editor

@@ -4,6 +4,7 @@
 // then steps back in the current key frame. The deleted key frames wait here, apart from the
 // frame clipboard, so that a copy of frames is never pasted by Undo.
 
+#include "editor/dialogs/history_list.h"
 #include "editor/table/command_registry.h"
 
 #include <functional>
@@ -19,11 +20,9 @@ class FrameState;
 namespace glim::editor {
 
 class EditorContext;
-class HistoryList;
 class HistoryListWindows;
-enum class FrameListEdit;
 
-class FrameEditCommands : public CommandHandler {
+class FrameEditCommands : public CommandHandler, public HistoryRowChooser {
 public:
     explicit FrameEditCommands(EditorContext& frame);
     ~FrameEditCommands() override;
@@ -72,7 +71,7 @@ public:
         CloseHistoryList(false);
     }
     // A row of the open list was picked: undo (redo) down to it, close the list, show the result.
-    void ChooseHistoryRow(bool undo, int row);
+    void ChooseHistoryRow(bool undo, int row) override;
 
 private:
     bool AddFrame(int commandId);

@@ -5,6 +5,7 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
+#include "editor/keyframes/key_frame_copies.h"
 #include "editor/state/morph_source_dialogs.h"
 #include "editor/state/score_state.h"
 #include "editor/state/window_panes.h"

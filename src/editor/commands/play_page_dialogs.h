@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "editor/commands/preview_commands.h"
-#include "editor/dialogs/preview_movie_settings.h"
+#include "editor/commands/preview_movie_settings.h"
 
 namespace glim::editor {
 

@@ -1,6 +1,5 @@
 #include "editor/commands/property_row_commands.h"
 
-#include "actions/action.h"
 #include "base/host/host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
@@ -28,13 +27,6 @@ void SetFlag(CTextField& field, int CTextField::*flag, int value) {
         field.m_bWordWrap = 0;
         field.m_bHtml = 0;
     }
-}
-
-int RenameIn(CAction* base, const std::string& from, const std::string& to) {
-    auto* action = dynamic_cast<Action*>(base);
-    if (!action || !action->IsSetDynamicText() || action->GetVariableName() != from) return 0;
-    action->SetVariableName(to);
-    return 1;
 }
 
 }  // namespace
@@ -111,18 +103,6 @@ bool PropertyRowCommands::SetVariableName(const Row& /*row*/, int /*commandId*/)
     m_Frame.InvalidateView();
     platform::GetHost().RefreshPanes(platform::REFRESH_PROPERTIES);
     return !fields.empty();
-}
-
-int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to) {
-    if (from == to) return 0;
-    int renamed = 0;
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        if (const CShapeParent* p = movie.GetShapeParent(i))
-            for (int a = 0; a < p->GetActionCount(); ++a) renamed += RenameIn(p->GetAction(a), from, to);
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-        if (const CKeyFrame* kf = movie.GetKeyFrame(k))
-            for (int a = 0; a < kf->GetActionCount(); ++a) renamed += RenameIn(kf->GetAction(a), from, to);
-    return renamed;
 }
 
 }  // namespace glim::editor

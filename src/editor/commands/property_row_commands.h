@@ -33,8 +33,4 @@ private:
     bool SetVariableName(const Row& row, int commandId);
 };
 
-// Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's
-// shapes and key frames; the number of actions renamed.
-int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to);
-
 }  // namespace glim::editor

@@ -9,6 +9,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/small_value_dialogs.h"
 #include "editor/context/editor_context.h"
+#include "editor/dialogs/small_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

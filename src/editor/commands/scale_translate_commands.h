@@ -35,9 +35,6 @@ struct ScaleTranslateValues {
 // The values, or the message that refuses them.
 std::optional<ScaleTranslateValues> ParseScaleTranslate(const ScaleTranslateInput& input, std::string& refusal);
 
-inline constexpr float kPointPositionMin = -500.0f;
-inline constexpr float kPointPositionMax = 1200.0f;
-
 class ScaleTranslateCommands : public CommandGroup {
 public:
     using CommandGroup::CommandGroup;

@@ -11,7 +11,7 @@
 #include "base/host/host.h"
 #include "base/text/string_helpers.h"
 #include "document/fun_doc.h"
-#include "editor/commands/instance_names.h"
+#include "editor/dialogs/instance_names.h"
 #include "editor/table/control_ids.h"
 #include "kinds/clip/clip.h"
 #include "model/effect/parameter_edit.h"

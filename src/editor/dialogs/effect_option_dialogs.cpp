@@ -200,4 +200,30 @@ bool EffectValuesDiffer(EffectOptionsForm form, const CannedEffectValues& a, con
     return false;
 }
 
+CannedEffectValues DefaultEffectValues(CannedEffectKind kind) {
+    CannedEffectValues v;
+    v.duration = 2;
+    v.addFrames = 1;
+    switch (kind) {
+        case CannedEffectKind::ZoomIn:
+        case CannedEffectKind::ZoomOut:
+            v.zoom = 5000.0f;
+            break;
+        case CannedEffectKind::Spin:
+            v.direction = 0;
+            v.degrees = 90.0f;
+            break;
+        case CannedEffectKind::Rotate:
+            v.direction = 0;
+            v.degrees = 90.0f;
+            v.baf = 1;
+            v.initialFrames = 4;
+            v.finalFrames = 4;
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+
 }  // namespace glim::editor

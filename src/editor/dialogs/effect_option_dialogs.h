@@ -23,6 +23,8 @@ inline constexpr int kMaxTypedCount = 100;
 // Which of the four templates an effect kind opens.
 enum class EffectOptionsForm { FadeIn, Zoom, Spin, Rotation };
 EffectOptionsForm OptionsFormOf(CannedEffectKind kind);
+// The values an added effect of the kind starts from.
+CannedEffectValues DefaultEffectValues(CannedEffectKind kind);
 
 // The zoom percentages offered: 200 to 1500 in steps of 100, then 2000 to 10000 in steps of 1000,
 // then 20000.

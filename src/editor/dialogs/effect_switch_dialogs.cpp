@@ -4,10 +4,9 @@
 
 #include "base/host/host.h"
 #include "document/fun_doc.h"
-#include "editor/commands/effect_commands.h"
-#include "editor/commands/key_frame_services.h"
 #include "editor/context/editor_context.h"
 #include "editor/dialogs/effect_option_dialogs.h"
+#include "editor/keyframes/key_frame_copies.h"
 #include "model/movie/effect_frames.h"
 #include "model/movie/fun_movie.h"
 #include "model/registry/kind_registry.h"

@@ -1,6 +1,5 @@
 #include "editor/dialogs/history_list.h"
 
-#include "editor/commands/frame_edit_commands.h"
 #include "model/movie/frame_state.h"
 #include "model/movie/key_frame.h"
 

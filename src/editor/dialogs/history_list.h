@@ -15,8 +15,6 @@ class CKeyFrame;
 
 namespace glim::editor {
 
-class FrameEditCommands;
-
 inline constexpr const char* kFrameEditHistoryRow = "Frame edit";
 inline constexpr const char* kFrameAddedHistoryRow = "Frame added";
 inline constexpr const char* kGlobalHistorySuffix = " (global)";
@@ -35,9 +33,18 @@ struct HistoryRows {
 // " (global)" at its end.
 HistoryRows BuildHistoryRows(const CKeyFrame* kf, bool undo, FrameListEdit edit);
 
+// What a pick in the list asks of the frame edits that opened it: undo (redo) down to the row.
+class HistoryRowChooser {
+public:
+    virtual void ChooseHistoryRow(bool undo, int row) = 0;
+
+protected:
+    ~HistoryRowChooser() = default;
+};
+
 class HistoryList {
 public:
-    HistoryList(FrameEditCommands& edits, bool undo, HistoryRows rows)
+    HistoryList(HistoryRowChooser& edits, bool undo, HistoryRows rows)
         : m_Edits(edits), m_bUndo(undo), m_Rows(std::move(rows)) {}
     HistoryList(const HistoryList&) = delete;
     HistoryList& operator=(const HistoryList&) = delete;
@@ -52,7 +59,7 @@ public:
     void Choose(int row);
 
 private:
-    FrameEditCommands& m_Edits;
+    HistoryRowChooser& m_Edits;
     bool m_bUndo;
     HistoryRows m_Rows;
 };

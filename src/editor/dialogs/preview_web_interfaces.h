@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/insert_commands.h"
+#include "editor/dialogs/insert_shell.h"
 #include "editor/table/command_ids.h"
 
 namespace glim {

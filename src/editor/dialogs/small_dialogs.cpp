@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/text/numbers.h"
-#include "editor/commands/scale_translate_commands.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_members.h"
 #include "model/shape/shape_parent.h"

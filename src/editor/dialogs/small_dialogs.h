@@ -15,6 +15,10 @@ namespace glim::editor {
 
 // ---- Set Point Position
 
+// The range a point's typed position is held to.
+inline constexpr float kPointPositionMin = -500.0f;
+inline constexpr float kPointPositionMax = 1200.0f;
+
 // A typed coordinate of the "New" group: a number within -500 .. 1200, or the standard refusal
 // ("Please enter a number." / "Please enter a number between -500 and 1200.").
 std::optional<float> ParsePointCoordinate(const std::string& text, std::string& refusal);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "document/movie_insert.h"
-#include "editor/commands/insert_commands.h"
+#include "editor/dialogs/insert_shell.h"
 #include "editor/dialogs/template_lettering.h"
 
 namespace glim {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/instance_names.h"
+#include "editor/dialogs/instance_names.h"
 #include "editor/playback/preview_playback.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/structure/pane_parts.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/instance_names.h"
+#include "editor/dialogs/instance_names.h"
 #include "editor/structure/tree_item.h"
 #include "editor/table/command_ids.h"
 

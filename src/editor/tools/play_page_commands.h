@@ -11,9 +11,9 @@
 #include "editor/commands/command_group.h"
 #include "editor/commands/play_page_dialogs.h"
 #include "editor/commands/preview_commands.h"
+#include "editor/commands/preview_movie_settings.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/commands/web_page_commands.h"
-#include "editor/dialogs/preview_movie_settings.h"
 #include "editor/dialogs/preview_web_interfaces.h"
 #include "geom/color.h"
 

@@ -6,6 +6,7 @@
 #include "editor/commands/command_groups.h"
 #include "editor/context/editor_context.h"
 #include "editor/keyframes/frame_walks.h"
+#include "editor/keyframes/key_frame_copies.h"
 #include "editor/state/main_window_shell.h"
 #include "editor/state/score_state.h"
 #include "editor/state/window_panes.h"

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "editor/dialogs/actions_sounds_overview.h"
+#include "editor/commands/actions_sounds_overview.h"
 
 class QMenu;
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/dialogs/add_to_web_page_wizard.h"
+#include "editor/commands/add_to_web_page_wizard.h"
 #include "ui/dialogs/configure_wizard_dialogs.h"
 
 class QButtonGroup;

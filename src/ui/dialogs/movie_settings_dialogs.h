@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands/preview_movie_settings.h"
 #include "editor/dialogs/movie_defaults.h"
-#include "editor/dialogs/preview_movie_settings.h"
 #include "editor/dialogs/tween_settings.h"
 
 class QCheckBox;

@@ -2,7 +2,7 @@
 // kept by the application for the run and offered again, the tutorial link that follows the
 // editor, and the last page's test page going when the page is left.
 
-#include "editor/dialogs/add_to_web_page_wizard.h"
+#include "editor/commands/add_to_web_page_wizard.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"

@@ -14,6 +14,7 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/controller/selected_square.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 #include "effects/canned_transitions.h"
 #include "effects/letter/by_char.h"
 #include "effects/letter/letter_table.h"

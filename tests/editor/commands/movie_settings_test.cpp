@@ -1,7 +1,7 @@
 // Movie Width/Height, Movie Speed and Set Play Directory: what a confirmed dialog changes in the
 // document, its shapes and tween counts, and the application's defaults.
 
-#include "editor/dialogs/preview_movie_settings.h"
+#include "editor/commands/preview_movie_settings.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "editor/commands/actions_sounds_overview.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/export_dialog_commands.h"
 #include "editor/commands/publish_dialog_commands.h"
 #include "editor/controller/score_fixture.h"
 #include "editor/controller/selected_square.h"
-#include "editor/dialogs/actions_sounds_overview.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"

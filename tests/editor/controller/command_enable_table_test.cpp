@@ -24,6 +24,7 @@
 #include "editor/commands/key_frame_services.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
 #include "effects/canned/canned_effects.h"

@@ -37,6 +37,7 @@
 #include "editor/commands/wizard_launcher.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/dialogs/instance_names.h"
 #include "editor/dialogs/small_dialogs.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/state/main_window_services.h"

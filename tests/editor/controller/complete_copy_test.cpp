@@ -12,6 +12,7 @@
 #include "editor/commands/symbol_editing.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/controller/selected_square.h"
+#include "editor/dialogs/effect_option_dialogs.h"
 #include "editor/table/command_ids.h"
 #include "effects/canned/canned_effects.h"
 #include "kinds/clip/clip.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/actions_sounds_overview.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/scene_commands.h"
 #include "editor/controller/controller_doc.h"
-#include "editor/dialogs/actions_sounds_overview.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/scene.h"

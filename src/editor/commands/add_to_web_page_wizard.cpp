@@ -1,4 +1,4 @@
-#include "editor/dialogs/add_to_web_page_wizard.h"
+#include "editor/commands/add_to_web_page_wizard.h"
 
 #include <iterator>
 

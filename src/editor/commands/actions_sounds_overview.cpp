@@ -1,4 +1,4 @@
-#include "editor/dialogs/actions_sounds_overview.h"
+#include "editor/commands/actions_sounds_overview.h"
 #include "base/text/numbers.h"
 
 #include <iterator>

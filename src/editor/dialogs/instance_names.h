@@ -8,6 +8,14 @@ namespace glim {
 class CFunMovie;
 }
 
+namespace glim::editor {
+
+// Renames the variable `from` (exact match) to `to` in every dynamic-text action of the movie's
+// shapes and key frames; the number of actions renamed.
+int ReplaceNameEverywhere(CFunMovie& movie, const std::string& from, const std::string& to);
+
+}  // namespace glim::editor
+
 namespace glim::editor::structure {
 
 inline constexpr const char* kNameInUse = "Name is already in use.";  // 2167

@@ -1,4 +1,4 @@
-#include "editor/dialogs/preview_movie_settings.h"
+#include "editor/commands/preview_movie_settings.h"
 
 #include "base/app/fun_app.h"
 #include "document/doc_walks.h"
