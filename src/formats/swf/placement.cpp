@@ -42,33 +42,49 @@ uint8_t PlaceObject::Flags3() const {
     return f;
 }
 
-void WritePlaceObject2(SwfWriterBase& w, const PlaceObject& p) {
-    // A placement of fixed fields alone (no colour transform, name or clip actions) is under 63
-    // bytes whatever its matrix: its body is laid out here and goes in one short tag (a movie
-    // places an object at every change of what a depth shows).
-    if (!p.colorTransform && !p.name && !p.clipActions) {
-        uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2 + 2];
-        size_t n = 0;
-        auto u16 = [&](uint16_t v) {
-            body[n++] = static_cast<uint8_t>(v & 0xFF);
-            body[n++] = static_cast<uint8_t>(v >> 8);
-        };
-        body[n++] = p.Flags();
-        u16(p.depth);
-        if (p.characterId) u16(*p.characterId);
-        int matrixBits = 1;
-        if (p.matrix) {
-            matrixBits = EncodeMatrix(*p.matrix, body + n);
-            n += static_cast<size_t>(matrixBits + 7) / 8;
-        }
-        // A matrix too wide for its record fails the export the long way.
-        if (matrixBits > 0) {
-            if (p.ratio) u16(*p.ratio);
-            if (p.clipDepth) u16(*p.clipDepth);
-            w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, n));
-            return;
-        }
+namespace {
+
+// A placement of fixed fields alone (no colour transform, name or clip actions) is under 63 bytes
+// whatever its matrix: its body is laid out here and goes in one short tag (a movie places an
+// object at every change of what a depth shows). False, with nothing written, for a matrix too
+// wide for its record, which fails the export the long way.
+[[gnu::always_inline]] inline bool WriteFixedPlacement(SwfWriterBase& w, bool move, uint16_t depth, const uint16_t* id,
+                                                       const Matrix* m, const uint16_t* ratio,
+                                                       const uint16_t* clipDepth) {
+    uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2 + 2];
+    size_t n = 0;
+    auto u16 = [&](uint16_t v) {
+        body[n++] = static_cast<uint8_t>(v & 0xFF);
+        body[n++] = static_cast<uint8_t>(v >> 8);
+    };
+    body[n++] =
+        static_cast<uint8_t>((move ? kPlaceMove : 0) | (id ? kPlaceHasCharacter : 0) | (m ? kPlaceHasMatrix : 0) |
+                             (ratio ? kPlaceHasRatio : 0) | (clipDepth ? kPlaceHasClipDepth : 0));
+    u16(depth);
+    if (id) u16(*id);
+    if (m) {
+        const int bits = EncodeMatrix(*m, body + n);
+        if (bits == 0) return false;
+        n += static_cast<size_t>(bits + 7) / 8;
     }
+    if (ratio) u16(*ratio);
+    if (clipDepth) u16(*clipDepth);
+    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, n));
+    return true;
+}
+
+template <class T>
+const T* Given(const std::optional<T>& v) {
+    return v ? &*v : nullptr;
+}
+
+}  // namespace
+
+void WritePlaceObject2(SwfWriterBase& w, const PlaceObject& p) {
+    if (!p.colorTransform && !p.name && !p.clipActions &&
+        WriteFixedPlacement(w, p.move, p.depth, Given(p.characterId), Given(p.matrix), Given(p.ratio),
+                            Given(p.clipDepth)))
+        return;
     w.BeginTag(TagCode::PlaceObject2);
     w.WriteU8(p.Flags());
     w.WriteU16(p.depth);
@@ -167,38 +183,19 @@ void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, i
 }
 
 void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
-    if (id != 0) {
-        WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
+    // A morph moves on by ratio in every in-between frame: laid out without a placement record.
+    if (id == 0) {
+        WriteFixedPlacement(w, true, depth, nullptr, nullptr, &ratio, nullptr);
         return;
     }
-    // A morph moves on by ratio in every in-between frame: its five bytes are laid out here.
-    const uint8_t body[5] = {static_cast<uint8_t>(kPlaceMove | kPlaceHasRatio), static_cast<uint8_t>(depth),
-                             static_cast<uint8_t>(depth >> 8), static_cast<uint8_t>(ratio),
-                             static_cast<uint8_t>(ratio >> 8)};
-    w.WriteShortTag(TagCode::PlaceObject2, body);
+    WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
 }
 
 void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {
-    // Most shapes and texts enter so: the body is laid out here, as WritePlaceObject2 would write it.
+    // Most shapes and texts enter so: laid out without a placement record.
     const std::optional<uint16_t> clipDepth = ClipDepthFor(depth, clip);
-    uint8_t body[1 + 2 + 2 + kMaxMatrixBytes + 2];
-    body[0] = static_cast<uint8_t>(kPlaceHasCharacter | kPlaceHasMatrix | (clipDepth ? kPlaceHasClipDepth : 0));
-    body[1] = static_cast<uint8_t>(depth);
-    body[2] = static_cast<uint8_t>(depth >> 8);
-    body[3] = static_cast<uint8_t>(id);
-    body[4] = static_cast<uint8_t>(id >> 8);
-    const int bits = EncodeMatrix(m, body + 5);
-    if (bits == 0) {
-        // A matrix too wide for its record fails the export the long way.
+    if (!WriteFixedPlacement(w, false, depth, &id, &m, nullptr, Given(clipDepth)))
         WritePlaceObject2(w, MatrixColorPlacement(id, depth, m, std::nullopt, clip));
-        return;
-    }
-    size_t size = 5 + static_cast<size_t>(bits + 7) / 8;
-    if (clipDepth) {
-        body[size++] = static_cast<uint8_t>(*clipDepth);
-        body[size++] = static_cast<uint8_t>(*clipDepth >> 8);
-    }
-    w.WriteShortTag(TagCode::PlaceObject2, std::span<const uint8_t>(body, size));
 }
 
 void WritePlaceObject2MoveMatrix(SwfWriterBase& w, uint16_t depth, const Matrix& m) {
