@@ -108,6 +108,18 @@ function(glim_test_support)
   target_link_libraries(glim_test_support PUBLIC glim_common ZLIB::ZLIB)
 endfunction()
 
+# The main window's controller as the tests and the benchmarks drive it (tests/support/
+# editor_session): the one file that includes the controller's header for them, so that a test
+# or a benchmark linking it depends only on the narrow editor context.
+function(glim_editor_session)
+  if(TARGET glim_editor_session)
+    return()
+  endif()
+  add_library(glim_editor_session STATIC ${CMAKE_SOURCE_DIR}/tests/support/editor_session.cpp)
+  target_include_directories(glim_editor_session PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(glim_editor_session PUBLIC glim_editor)
+endfunction()
+
 # The program's data folder of the build tree (cmake/program_data.cmake.in): the program and the
 # test programs find it next to or above themselves.
 set(GLIM_PROGRAM_DATA ${CMAKE_BINARY_DIR}/data)
@@ -284,6 +296,7 @@ function(glim_test_folders)
     glim_pch_tests_target()
   endif()
   glim_test_support()
+  glim_editor_session()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
   list(SORT lists)
   foreach(l IN LISTS lists)
@@ -312,6 +325,7 @@ function(glim_add_bench)
 endfunction()
 
 function(glim_bench_folders)
+  glim_editor_session()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*/CMakeLists.txt)
   foreach(l IN LISTS lists)
     get_filename_component(d ${l} DIRECTORY)

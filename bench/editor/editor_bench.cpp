@@ -18,11 +18,12 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "kinds/nsided/nsided.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/editor_session.h"
 
 #include "../support/bench_memory.h"
 
@@ -53,17 +54,18 @@ struct EditorFixture {
             std::unique_ptr<ShapeByFrame> owned(s.release());
             frame->AddShapeNoUndo(owned, &doc);
         }
-        controller.SetDocument(&doc);
+        session.SetDocument(&doc);
         controller.GoToKeyFrame(0);
         controller.ExecuteCommand(editor::cmd::ID_SELECT_SHAPES);
     }
-    ~EditorFixture() { controller.SetDocument(nullptr); }
+    ~EditorFixture() { session.SetDocument(nullptr); }
 
     platform::ScriptedHost host;
     platform::HostGuard guard{host};
     app::CFunApp app;
     CFunDoc doc;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 void BM_SelectAllNudge(benchmark::State& state) {

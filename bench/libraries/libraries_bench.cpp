@@ -21,7 +21,7 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "document/symbol_uses.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/structure/symbol_library.h"
@@ -30,6 +30,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "render/text/installed_fonts.h"
+#include "support/editor_session.h"
 
 #include "../support/bench_clock.h"
 #include "../support/bench_movie.h"
@@ -165,8 +166,9 @@ struct NestedClips {
 void BM_SymbolLibraryRefill(benchmark::State& state) {
     NestedClips tree;
     app::CFunApp app;
-    editor::MainWindowController frame{app};
-    frame.SetDocument(&tree.doc);
+    test::EditorSession frameSession{app};
+    editor::EditorContext& frame = frameSession.Context();
+    frameSession.SetDocument(&tree.doc);
     editor::structure::SymbolLibrary library(frame);
     CFunMovie& deepest = *tree.clips.back();
     double refill = 0, walk = 0;
@@ -181,7 +183,7 @@ void BM_SymbolLibraryRefill(benchmark::State& state) {
         refill += t1 - t0;
         walk += t2 - t1;
     }
-    frame.SetDocument(nullptr);
+    frameSession.SetDocument(nullptr);
     const double n = static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(library.Rows(editor::structure::LibraryPage::MovieClips).size());
     state.counters["deepest_uses"] = uses;

@@ -15,11 +15,12 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/commands/actions_sounds_overview.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/navigation_overview.h"
 #include "kinds/clip/clip.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
+#include "support/editor_session.h"
 
 #include "../support/bench_clock.h"
 #include "../support/bench_movie.h"
@@ -54,9 +55,9 @@ struct NavigationMovie {
             button->AddAction(link.release());
             movie.AddShapeParent(std::move(button));
         }
-        controller.SetDocument(&doc);
+        session.SetDocument(&doc);
     }
-    ~NavigationMovie() { controller.SetDocument(nullptr); }
+    ~NavigationMovie() { session.SetDocument(nullptr); }
 
     // One pass over every action of the movie, as a plain listing would make it.
     std::size_t ListEveryAction() {
@@ -77,7 +78,8 @@ struct NavigationMovie {
     platform::HostGuard guard{host};
     CFunDoc doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 double g_Ms4000 = 0;

@@ -18,7 +18,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/score/score_window.h"
 #include "editor/state/score_mark_cache.h"
 #include "model/effect/effect.h"
@@ -27,9 +27,11 @@
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/editor_session.h"
 
 #include "../support/bench_clock.h"
 #include "../support/bench_movie.h"
+#include "editor/state/score_state.h"
 
 namespace {
 
@@ -68,15 +70,16 @@ struct ScoreMovie {
             kf->AddSound(raw);
             kf->m_nSlide = 1000;  // loops past the end of the movie
         }
-        controller.SetDocument(&doc);
+        session.SetDocument(&doc);
     }
-    ~ScoreMovie() { controller.SetDocument(nullptr); }
+    ~ScoreMovie() { session.SetDocument(nullptr); }
 
     platform::ScriptedHost host;
     platform::HostGuard guard{host};
     CFunDoc doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 // One edit between two builds: a shape of one key frame is selected (or deselected), and a

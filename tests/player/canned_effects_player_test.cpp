@@ -9,15 +9,18 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/key_frame_services.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_input.h"
 #include "effects/canned/canned_effects.h"
 #include "effects/letter/by_char.h"
 #include "model/movie/key_frame.h"
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/tween_frame_draw.h"
+#include "support/editor_session.h"
 #include "support/effect_text_movie.h"
 #include "support/player.h"
 #include "support/stage_mouse.h"
@@ -151,14 +154,14 @@ void ExpectPlayerShowsEditor(const std::vector<testing::PlayJob>& jobs, const st
 class CannedEffectsPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
 
     // A movie of three key frames showing the ellipse, which carries the row's effect.
     std::unique_ptr<CFunDoc> EllipseMovie(const EffectRow& row) {
         auto doc = NewDoc();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
         controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
         app::MainFrameSettings settings;
@@ -183,7 +186,8 @@ protected:
     }
 
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
@@ -207,7 +211,7 @@ TEST_F(CannedEffectsPlayerTest, ThePlayerShowsEachEffectAsTheEditorDrawsIt) {
             jobs.push_back({stopped, testing::StoppedOptions(probes)});
             played.push_back(std::move(p));
         }
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
     }
     ExpectPlayerShowsEditor(jobs, played);
 }

@@ -4,7 +4,7 @@
 #include "base/app/fun_app.h"
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "editor/tools/trackers/rotate_trackers.h"
@@ -12,6 +12,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 #include "support/stage_mouse.h"
 
@@ -27,7 +28,7 @@ namespace {
 class DrawnShapesPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     void DragOnStage(PointI from, PointI to, int steps = 6) {
@@ -37,7 +38,7 @@ protected:
     // A new document in an 800 x 600 view, drawn in these settings' fill, border and thickness.
     void StartDrawing(const app::MainFrameSettings& settings) {
         doc = NewDoc();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
         controller.Stage().SetViewSize(800, 600);
         controller.GoToKeyFrame(0);
         editor::TakeDrawingDefaults(controller.Input().Gesture().drawing, settings);
@@ -45,7 +46,8 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 TEST_F(DrawnShapesPlayerTest, TheMovieShowsTheShapesWhereTheyWereDrawnMovedAndTurned) {

@@ -6,13 +6,15 @@
 #include "base/settings/program_settings.h"
 #include "document/doc_fixture.h"
 #include "editor/colour/colour_dialog.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/stage_view.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/mouse_tool.h"
 #include "formats/image/image_file.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 #include "support/quartered_picture.h"
 #include "support/stage_mouse.h"
@@ -33,7 +35,7 @@ namespace ecol = editor::colour;
 class FillDialogPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     // Selects the shape under the point and fills it through the Shape Fill dialog.
@@ -48,12 +50,13 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
     doc = NewDoc();
-    controller.SetDocument(doc.get());
+    session.SetDocument(doc.get());
     controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(0);
     RasterCanvas tile;
@@ -113,7 +116,7 @@ TEST_F(FillDialogPlayerTest, EachFillShowsItsColoursInThePlayer) {
 // each shape's own box, as the editor draws them.
 TEST_F(FillDialogPlayerTest, APictureShowsEachQuarterInItsBox) {
     doc = NewDoc();
-    controller.SetDocument(doc.get());
+    session.SetDocument(doc.get());
     controller.Stage().SetViewSize(800, 600);
     controller.GoToKeyFrame(0);
     ASSERT_TRUE(WriteImage(QuarteredPicture(), Path("quarters.png"), "png"));

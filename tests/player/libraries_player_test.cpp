@@ -15,7 +15,7 @@
 #include "base/system/page_server.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/insert_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/dialogs/transition_examples.h"
@@ -25,6 +25,7 @@
 #include "model/movie/scene.h"
 #include "model/shape/shape_parent.h"
 #include "render/text/installed_fonts.h"
+#include "support/editor_session.h"
 #include "support/fake_dialogs.h"
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
@@ -102,9 +103,10 @@ protected:
         auto doc = NewDoc();
         AddFrame(*doc, 4);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
-        MainWindowController controller{app};
+        test::EditorSession session{app};
+        editor::EditorContext& controller = session.Context();
         FakeLibraryDialogs libraries(controller);
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
         int command = 0;
         switch (e.library) {
             case Library::Buttons:
@@ -140,7 +142,7 @@ protected:
                 break;
         }
         const bool ran = controller.ExecuteCommand(command);
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         if (!ran) return {};
         const CFunMovie& movie = *doc->GetMainMovie();
         for (int k = 0; k < 2; ++k)
@@ -256,8 +258,9 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
         auto doc = NewDoc();
         AddFrame(*doc, 4);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0)) scenes->GetScene(0)->SetFrameCount(2);
-        MainWindowController controller{app};
-        controller.SetDocument(doc.get());
+        test::EditorSession session{app};
+        editor::EditorContext& controller = session.Context();
+        session.SetDocument(doc.get());
         FakeLibraryDialogs libraries(controller);
         libraries.textEffectsTemplates = [&](TextTemplatesRun& run) {
             TextTemplatesModel model(run, fonts, styles);
@@ -269,7 +272,7 @@ TEST_F(LibrariesPlayer, EachTextEffectsTemplateTakesHelloWorld) {
             return kInsertMovieAdd;
         };
         ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_TEXT_TEMPLATE));
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         EXPECT_GT(doc->GetMainMovie()->GetKeyFrame(0)->GetShapeCount(), 0) << "the letters were laid on";
         const fs::path swf = Path("template" + std::to_string(i) + ".swf");
         ASSERT_TRUE(doc->ExportSwfMovie(swf.string(), true, true));

@@ -20,14 +20,16 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/action_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/button_actions.h"
 #include "editor/dialogs/frame_actions_dialog.h"
 #include "editor/score/score_pages.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/shape_view_commands.h"
 #include "kinds/clip/clip.h"
 #include "support/clip_shapes.h"
+#include "support/editor_session.h"
 #include "support/fake_action_windows.h"
 #include "support/player.h"
 #include "support/swf/swf_reader.h"
@@ -57,11 +59,12 @@ public:
 class NavigationPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     std::unique_ptr<CFunDoc> doc, reread;
 };
 
@@ -69,7 +72,7 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
     doc = NewDoc();
     doc->m_Settings.m_nMovieWidth = 200;
     doc->m_Settings.m_nMovieHeight = 100;
-    controller.SetDocument(doc.get());
+    session.SetDocument(doc.get());
     CFunMovie& main = *doc->GetMainMovie();
     const PointI o = doc->GetStageOffset();
     const auto at = [&](int x, int y) { return std::pair{static_cast<float>(o.x + x), static_cast<float>(o.y + y)}; };
@@ -137,7 +140,7 @@ TEST_F(NavigationPlayerTest, AClickOnTheButtonGoesToTheThirdKeyFrameAndOpensTheA
     ASSERT_TRUE(doc->OnSave(saved));
     reread = NewDoc();
     ASSERT_TRUE(reread->OnOpenDocument(saved));
-    controller.SetDocument(reread.get());
+    session.SetDocument(reread.get());
     const std::string exported = Path("navigation.swf");
     m_host.QueueFileAnswer(exported);
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EXPORT_AS_SWF));

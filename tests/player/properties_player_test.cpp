@@ -4,13 +4,14 @@
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +33,18 @@ int BlueRun(const std::vector<std::uint32_t>& rgb) {
 class PropertiesPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 TEST_F(PropertiesPlayerTest, APickedLineWidthIsSavedAndPlayedAsTheEditorDrawsIt) {
     doc = NewDoc();
-    controller.SetDocument(doc.get());
+    session.SetDocument(doc.get());
     CFunMovie& movie = *doc->GetCurrentMovie();
     const PointI o = doc->GetStageOffset();
     const int lefts[2] = {50, 200};

@@ -14,12 +14,14 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/effect_switch_dialogs.h"
+#include "editor/state/stage_view.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 
 namespace glim::test {
@@ -63,7 +65,7 @@ protected:
     // OK keeps it. Each key frame then lasts four frames.
     std::unique_ptr<CFunDoc> RotatedBar(int direction) {
         auto doc = NewDoc();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
         controller.Stage().SetViewSize(800, 600);
         CFunMovie& movie = *doc->GetMainMovie();
         auto owned = std::make_unique<NSidedShape>("bar", 1);
@@ -104,12 +106,13 @@ protected:
     }
 
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
 
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
 };
 
 TEST_F(RotateDialogPlayerTest, TheBarTurnsTheWayTheDirectionSays) {
@@ -127,7 +130,7 @@ TEST_F(RotateDialogPlayerTest, TheBarTurnsTheWayTheDirectionSays) {
             ASSERT_TRUE(testing::StopAtFrame(exported, stopped, frame));
             jobs.push_back({stopped, testing::StoppedOptions(BarProbes())});
         }
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
     }
     const std::vector<testing::PlayResult> results = testing::PlaySwfs(jobs);
     ASSERT_EQ(results.size(), 4u);

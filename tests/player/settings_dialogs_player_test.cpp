@@ -17,7 +17,7 @@
 #include "base/files/folders.h"
 #include "editor/colour/drop_shadow_window.h"
 #include "editor/components/component_settings.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/clip_dialogs.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
@@ -27,6 +27,7 @@
 #include "model/movie/key_frame.h"
 #include "support/clip_shapes.h"
 #include "support/component_movie.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 
 namespace glim {
@@ -110,15 +111,16 @@ TEST(SettingsDialogsInThePlayer, TheWindowsValuesShowInTheExportedMovie) {
              NSidedByFrame* s = test::AddSquareTo(m.doc, m.Main(), 0, m.X(20), m.Y(20), 40, MakeRgb(255, 0, 0));
              s->Select();
              app::CFunApp app;
-             editor::MainWindowController frame(app);
-             frame.SetDocument(&m.doc);
+             test::EditorSession frameSession{app};
+             editor::EditorContext& frame = frameSession.Context();
+             frameSession.SetDocument(&m.doc);
              editor::DropShadowWindow window(frame, *s->GetShapeParent());
              window.ToggleOn();
              window.direction = 0;
              window.colour = MakeRgb(0, 0, 255);
              ASSERT_TRUE(window.ReadFields("5", "5", "0"));
              ASSERT_TRUE(window.Ok());
-             frame.SetDocument(nullptr);
+             frameSession.SetDocument(nullptr);
              m.Report("");
          },
          "",

@@ -17,7 +17,7 @@
 #include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/controller_doc.h"
+#include "editor/state/selection_state.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/draw/draw_tools.h"
 #include "editor/tools/text/add_text_tool.h"
@@ -38,6 +38,7 @@
 #include "support/clip_shapes.h"
 #include "support/exported_swf.h"
 #include "support/player.h"
+#include "support/session_doc.h"
 #include "support/stage_mouse.h"
 #include "support/swf/place_reader.h"
 #include "support/swf/swf_reader.h"
@@ -393,7 +394,7 @@ DefinedFields ReadDefinedFields(const std::filesystem::path& path) {
     return out;
 }
 
-class TextToolInThePlayer : public test::ControllerDocTest {
+class TextToolInThePlayer : public test::SessionDocTest {
 protected:
     std::optional<editor::TextFontChoice> answer;
 };

@@ -13,7 +13,7 @@
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/wizards/effect_wizards.h"
 #include "effects/letter/by_char.h"
 #include "effects/motion_script.h"
@@ -21,6 +21,7 @@
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "render/text/installed_fonts.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 
 namespace glim::test {
@@ -29,7 +30,7 @@ namespace {
 class TextWizardPlayerTest : public DocTest {
 protected:
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
 
@@ -48,7 +49,8 @@ protected:
     }
 
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     std::unique_ptr<CFunDoc> doc, reread;
 };
 
@@ -60,7 +62,7 @@ TEST_F(TextWizardPlayerTest, HelloWithSpinMadeInTheWizardTurnsItsLettersInThePla
     fs::create_directories(doc->m_strWorkFolder);
     app.m_strWorkingFolder = Path("work");
     fs::create_directories(app.m_strWorkingFolder);
-    controller.SetDocument(doc.get());
+    session.SetDocument(doc.get());
 
     editor::EffectPreviewHost host;
     int pages = 0;
@@ -95,7 +97,7 @@ TEST_F(TextWizardPlayerTest, HelloWithSpinMadeInTheWizardTurnsItsLettersInThePla
     ASSERT_TRUE(doc->OnSave(saved));
     reread = NewDoc();
     ASSERT_TRUE(reread->OnOpenDocument(saved));
-    controller.SetDocument(reread.get());
+    session.SetDocument(reread.get());
     CKeyFrame& kf = *reread->GetKeyFrame(0);
     ASSERT_EQ(kf.GetShapeCount(), 1);
     ShapeByFrame* state = kf.GetShape(0);

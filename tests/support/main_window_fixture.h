@@ -6,7 +6,9 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
+#include "support/editor_session.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/ui_fixture.h"
 
@@ -21,7 +23,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         guard = std::make_unique<platform::HostGuard>(answers);
-        ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
+        ASSERT_TRUE(session.StartFirstDocument(doc, ""));
     }
     void TearDown() override {
         frame.reset();
@@ -33,7 +35,7 @@ protected:
     // so that its leaving takes nothing the new one hooked into the controller.
     ui::CMainFrame& Open() {
         frame.reset();
-        frame = std::make_unique<ui::CMainFrame>(controller);
+        frame = std::make_unique<ui::CMainFrame>(session.Controller());
         frame->show();
         return *frame;
     }
@@ -53,7 +55,9 @@ protected:
     std::unique_ptr<platform::HostGuard> guard;
     CFunDoc doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    EditorSession session{app};
+    // The controller as the command groups, tools and dialogs see it.
+    editor::EditorContext& controller = session.Context();
     std::unique_ptr<ui::CMainFrame> frame;
 };
 

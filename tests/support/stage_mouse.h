@@ -5,7 +5,9 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "editor/context/editor_context.h"
+#include "editor/state/stage_view.h"
 #include "editor/tools/mouse_tool.h"
+#include "editor/tools/tool_input.h"
 #include "geom/point.h"
 
 namespace glim::test {

@@ -27,6 +27,8 @@
 #include "editor/colour/colour_members.h"
 #include "editor/colour/colour_samples_panel.h"
 #include "editor/commands/movie_commands.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/status_readouts.h"
 #include "formats/fun/fun_doc_context.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"

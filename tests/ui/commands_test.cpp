@@ -6,10 +6,13 @@
 #include "document/fun_doc.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/preview_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/state/main_window_services.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "editor/table/command_table.h"
+#include "editor/tools/tool_input.h"
+#include "support/editor_session.h"
 #include "support/player.h"
 #include "ui/app/editor_shell.h"
 #include "ui/app/qt_host.h"
@@ -74,6 +77,8 @@ protected:
         action->trigger();
     }
     std::string Title() const { return frame->windowTitle().toStdString(); }
+    // The shell's controller as the command groups see it.
+    editor::EditorContext& Controller() const { return test::ContextOf(*shell->Controller()); }
 
     ui::QtHost host;
     platform::ScriptedHost answers;
@@ -154,11 +159,11 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     EXPECT_FALSE(answers.FilePrompts()[0].save);
     EXPECT_EQ(answers.FilePrompts()[0].prompt.filter, kFunFilter);
     EXPECT_EQ(shell->Document()->GetPathName(), Path("squares.fun"));
-    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 3);
+    EXPECT_EQ(Controller().KeyFrameCount(), 3);
     EXPECT_EQ(Title(), "squares.fun[*] - Glimmerstride");
 
     // A change shows the modified mark once the panes are told.
-    shell->Controller()->GoToKeyFrame(2);
+    Controller().GoToKeyFrame(2);
     shell->Document()->SetModifiedFlag(true);
     frame->RefreshPanes(platform::REFRESH_TITLE);
     EXPECT_TRUE(frame->isWindowModified());
@@ -180,14 +185,14 @@ TEST_F(FileCommands, OpenSaveAsAndExportGoThroughTheHostPromptsAndRetitleTheWind
     // A cancelled prompt changes nothing.
     Trigger(editor::cmd::ID_FILE_OPEN);
     EXPECT_EQ(shell->Document()->GetPathName(), Path("copy.fun"));
-    EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 2);
+    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 2);
 
     // New asks nothing of an unmodified document and starts at frame 0, untitled.
     Trigger(editor::cmd::ID_FILE_NEW);
     EXPECT_TRUE(answers.Messages().empty());
     EXPECT_EQ(Title(), "Untitled[*] - Glimmerstride");
-    EXPECT_EQ(shell->Controller()->GetCurrentFrameIndex(), 0);
-    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 1);
+    EXPECT_EQ(Controller().GetCurrentFrameIndex(), 0);
+    EXPECT_EQ(Controller().KeyFrameCount(), 1);
 }
 
 // The end of the File menu lists the last four documents opened or saved, the newest first; one
@@ -250,7 +255,7 @@ TEST_F(FileCommands, TheFileMenuListsTheLastFourDocumentsAndOpensThemFromThere) 
     // The third entry opens and comes to the top; the others keep their order.
     choose("&3 " + Path("saved.fun"));
     EXPECT_EQ(shell->Document()->GetPathName(), Path("saved.fun"));
-    EXPECT_EQ(shell->Controller()->KeyFrameCount(), 3);
+    EXPECT_EQ(Controller().KeyFrameCount(), 3);
     EXPECT_EQ(shown(),
               (std::vector<std::string>{"&1 " + Path("saved.fun"), "&2 " + files[3], "&3 " + amp, "&4 " + files[1]}));
 
@@ -318,7 +323,7 @@ TEST_F(FileCommands, ExitAsksToSaveAModifiedDocumentAndCancelKeepsTheWindow) {
     EXPECT_EQ(answers.Messages().size(), 2u);
     // The close is committed and ends on a 500 ms timer; a second close meanwhile asks nothing.
     EXPECT_TRUE(frame->isVisible());
-    const int closeTimer = shell->Controller()->Commands().Timers().CloseTimer();
+    const int closeTimer = Controller().Commands().Timers().CloseTimer();
     EXPECT_EQ(answers.TimerInterval(closeTimer), 500u);
     shell->Document()->SetModifiedFlag(true);
     frame->close();
@@ -384,8 +389,8 @@ TEST_F(FileCommands, EveryEnabledCommandOfTheTableHasItsWindowHookSet) {
         const editor::cmd::CommandRow* row = editor::cmd::CommandRowOf(id);
         return std::string(row ? row->name : "");
     };
-    editor::MainWindowController& c = *shell->Controller();
-    const std::vector<int> unhooked = c.UnhookedCommands();
+    editor::EditorContext& c = Controller();
+    const std::vector<int> unhooked = test::UnhookedCommands(*shell->Controller());
     for (bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "shapes selected" : "nothing selected");
         if (selected) c.ExecuteCommand(32823);  // Shapes/Select All
@@ -478,7 +483,7 @@ TEST_F(FileCommands, SwfAndNewHtmlPageWritesTheMovieAndThePageThatLoadsIt) {
 TEST_F(FileCommands, CommandStatesFollowPlaybackAndTheFramePosition) {
     answers.QueueFileAnswer(Path("squares.fun"));
     Trigger(editor::cmd::ID_FILE_OPEN);
-    editor::MainWindowController& c = *shell->Controller();
+    editor::EditorContext& c = Controller();
     ASSERT_EQ(c.KeyFrameCount(), 3);
     struct Case {
         bool playing;
@@ -662,7 +667,7 @@ TEST_F(FileCommands, AfterOpenThePaletteShowsTheSelectTool) {
     QApplication::processEvents();
     ASSERT_EQ(Title(), "squares.fun[*] - Glimmerstride");
     EXPECT_EQ(lit(), atStart);
-    EXPECT_EQ(shell->Controller()->Input().CurrentTool(), atStart.front());
+    EXPECT_EQ(Controller().Input().CurrentTool(), atStart.front());
 }
 
 }  // namespace

@@ -263,8 +263,8 @@ TEST_F(GuideWizardWindowTest, TheNavigationBarDocksAtTheSideTheSettingNames) {
         auto* navBar = frame->findChild<QToolBar*>("NavBar");
         ASSERT_NE(navBar, nullptr);
         EXPECT_EQ(frame->toolBarArea(navBar), c.area);
-        EXPECT_TRUE(controller.IsCommandChecked(c.checked));
-        EXPECT_FALSE(controller.IsCommandChecked(c.unchecked));
+        EXPECT_TRUE(session.IsCommandChecked(c.checked));
+        EXPECT_FALSE(session.IsCommandChecked(c.unchecked));
     }
 }
 

@@ -30,7 +30,9 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/hint_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/help_windows.h"
+#include "support/editor_session.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/score/score_dialog.h"
@@ -48,7 +50,8 @@ TEST_F(HelpWindows, TheHelpHookShowsTheTopicsPageOrANoticeForAMissingOne) {
     app::CFunApp app;
     ASSERT_TRUE(app.m_strProgramFolder.empty());
     const QString data = QString::fromStdString(GLIM_TEST_ENV_DATA_DIR);
-    editor::MainWindowController controller(app);
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     QWidget owner;
     platform::AppProfile profile("Orvenhall", "Glimmerstride", Store());
     ui::InstallHelpWindows(
@@ -92,7 +95,8 @@ TEST_F(HelpWindows, HintsOpenAtTheirPlaceAreReplacedAndCloseThroughTheMainWindow
     app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
     app.m_bDontAskSuggestions = 0;
     // No document: the hints need none.
-    editor::MainWindowController controller(app);
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     QWidget owner;
     int focused = 0;
     ui::InstallHelpWindows(controller, &owner, nullptr, [&focused] { ++focused; });
@@ -153,10 +157,11 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     platform::HostGuard guard(host);
     app::CFunApp app;
     app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
-    editor::MainWindowController controller(app);
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     CFunDoc doc;
-    ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-    auto frame = std::make_unique<ui::CMainFrame>(controller);
+    ASSERT_TRUE(session.StartFirstDocument(doc, ""));
+    auto frame = std::make_unique<ui::CMainFrame>(session.Controller());
     frame->show();
 
     int answered = 0;
@@ -181,7 +186,7 @@ TEST_F(HelpWindows, TheMainWindowOpensTheHelpContentsAndOwnsTheHint) {
     EXPECT_FALSE(hint);
     EXPECT_FALSE(controller.Commands().Hints().IsHintShown());
     EXPECT_EQ(controller.helpWindows, nullptr);
-    controller.SetDocument(nullptr);
+    session.SetDocument(nullptr);
 }
 
 // The hints and the Score/Timeline float over the main window. A hint keeps its size and stands
@@ -198,10 +203,11 @@ TEST_F(HelpWindows, HintsStandAtTheMainWindowsCornerAndTheScoreClearOfItsBars) {
     // The score's place as a first start has it: near the bottom of the screen.
     app.m_nXScoreDlg = screen.left() + 20;
     app.m_nYScoreDlg = screen.bottom() - 185;
-    editor::MainWindowController controller(app);
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     CFunDoc doc;
-    ASSERT_TRUE(controller.StartFirstDocument(doc, ""));
-    auto frame = std::make_unique<ui::CMainFrame>(controller);
+    ASSERT_TRUE(session.StartFirstDocument(doc, ""));
+    auto frame = std::make_unique<ui::CMainFrame>(session.Controller());
     frame->setGeometry(screen);
     frame->show();
     QCoreApplication::processEvents();
@@ -251,7 +257,7 @@ TEST_F(HelpWindows, HintsStandAtTheMainWindowsCornerAndTheScoreClearOfItsBars) {
     ASSERT_TRUE(score->isVisible());
     clear(*score);
     frame.reset();
-    controller.SetDocument(nullptr);
+    session.SetDocument(nullptr);
 }
 
 // The link control: blue underlined text on the parent's background, a hand over the text only,

@@ -4,6 +4,8 @@
 #include "editor/bars/top_bars.h"
 #include "editor/commands/command_groups.h"
 #include "editor/commands/preview_commands.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialogs/small_value_dialogs.h"

@@ -9,8 +9,10 @@
 
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
 #include "editor/tools/trackers/numeric_transform.h"
+#include "support/editor_session.h"
 #include "support/fake_window_dialogs.h"
 #include "ui/dialogs/numeric_transform_dialog.h"
 #include "ui_fixture.h"
@@ -27,8 +29,9 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
     CFunDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path("squares.fun")));
     app::CFunApp app;
-    editor::MainWindowController controller(app);
-    controller.SetDocument(&doc);
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
+    session.SetDocument(&doc);
     controller.GoToKeyFrame(0);
     for (int k = 0; k < 3; ++k) doc.GetKeyFrame(k)->GetShape(0)->Select();
     controller.Selection().UpdateSelectionFlags();
@@ -59,7 +62,7 @@ TEST_F(NumericTransformWindow, ApplyMovesTheSelectionAndClosingCommitsTheOtherFr
     dialog.help->click();
     EXPECT_EQ(topic, editor::kNumericHelpTopic);
     dialog.close();
-    controller.SetDocument(nullptr);
+    session.SetDocument(nullptr);
 }
 
 }  // namespace

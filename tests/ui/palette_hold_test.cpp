@@ -9,6 +9,7 @@
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
 #include "editor/table/command_ids.h"
+#include "editor/tools/tool_input.h"
 #include "support/main_window_fixture.h"
 #include "ui/mainframe/tool_palette.h"
 

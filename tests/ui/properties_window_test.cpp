@@ -9,11 +9,12 @@
 #include "editor/commands/command_groups.h"
 #include "editor/commands/effect_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/controller/selected_square.h"
 #include "editor/properties/properties_commands.h"
 #include "editor/table/command_ids.h"
 #include "kinds/clip/clip.h"
+#include "support/editor_session.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_window_dialogs.h"
 #include "ui/mainframe/pane_companion.h"
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -51,11 +53,11 @@ protected:
         App();
         DocTest::SetUp();
         doc = NewDoc();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
     }
     void TearDown() override {
         window.reset();
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     void Open() {
@@ -94,7 +96,8 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     std::unique_ptr<ui::PropertiesWindow> window;
 };
 
@@ -387,7 +390,7 @@ TEST_F(PropertiesWindowTest, CollapseHelpAndTheSavedSize) {
     ASSERT_TRUE(tab->isVisible());
     EXPECT_EQ(tab->frameGeometry().right(), panel.right());
     EXPECT_EQ(tab->frameGeometry().top(), panel.top());
-    EXPECT_TRUE(controller.IsCommandChecked(editor::cmd::ID_VIEW_PROPERTIES));
+    EXPECT_TRUE(session.IsCommandChecked(editor::cmd::ID_VIEW_PROPERTIES));
     tab->findChild<QPushButton*>()->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(tab->isVisible());

@@ -34,19 +34,25 @@
 #include "editor/bars/top_bars.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
+#include "editor/commands/help_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/preview_web_interfaces.h"
 #include "editor/palettes/tool_palettes.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_table.h"
+#include "editor/tools/tool_input.h"
 #include "kinds/bones/bones_skeleton.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 #include "model/movie/movie_objects.h"
 #include "model/shape/shape_bones.h"
 #include "model/shape/shape_by_frame.h"
+#include "support/editor_session.h"
 #include "ui/mainframe/main_frame.h"
 #include "ui/mainframe/tool_palette.h"
+#include "ui/mainframe/top_bars.h"
 #include "ui/properties/properties_window.h"
 #include "ui_fixture.h"
 
@@ -62,18 +68,19 @@ struct LevelWindow {
     explicit LevelWindow(int level) {
         app.m_strProgramFolder = std::string(GLIM_SOURCE_DIR) + "/data";
         app.m_nSkillLevel = level;
-        started = controller.StartFirstDocument(doc, "");
-        frame = std::make_unique<ui::CMainFrame>(controller);
+        started = session.StartFirstDocument(doc, "");
+        frame = std::make_unique<ui::CMainFrame>(session.Controller());
         frame->show();
         frame->ShowToolsPalette();
         QApplication::processEvents();
     }
     ~LevelWindow() {
         frame.reset();
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
     }
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     CFunDoc doc;
     bool started = false;
     std::unique_ptr<ui::CMainFrame> frame;
@@ -156,7 +163,7 @@ protected:
     }
     // A command the window runs itself, through no unset hook.
     static void ExpectLive(LevelWindow& w, int id, const std::string& where) {
-        const std::vector<int> unhooked = w.controller.UnhookedCommands();
+        const std::vector<int> unhooked = w.session.UnhookedCommands();
         EXPECT_TRUE(w.frame->HasHandler(id)) << where << ": command " << id << " has no handler";
         EXPECT_EQ(std::count(unhooked.begin(), unhooked.end(), id), 0)
             << where << ": command " << id << " runs through an unset hook";
@@ -894,7 +901,8 @@ void CheckRowRules(int level) {
                           << " has no rule in the table, and no rule of its row that the test reads";
         if (read) rules.push_back({id, nullptr, row->name, *row->rule});
     }
-    editor::MainWindowController& controller = w.controller;
+    editor::EditorContext& controller = w.controller;
+    test::EditorSession& session = w.session;
     // Key frames added as the menu adds them, so that the scene counts them.
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_ADD_BLANK_TO_END));
@@ -909,7 +917,7 @@ void CheckRowRules(int level) {
     ASSERT_TRUE(controller.ExecuteCommand(editor::cmd::ID_EDIT_UNDO));
     In in = In::Main;
     int paletteButtons = 0;
-    const std::string forum = controller.m_Web.forum;
+    const std::string forum = session.Web().forum;
     ASSERT_FALSE(forum.empty());
     const auto reset = [&] {
         controller.Preview().m_bPlaying = 0;
@@ -917,7 +925,7 @@ void CheckRowRules(int level) {
         controller.Commands().Bones().bones.active = false;
         controller.Commands().Bones().buttonState = editor::kButtonStateNormal;
         controller.App().m_FrameSettings.m_nGridSize = 0;
-        controller.m_Web.forum = forum;
+        session.Web().forum = forum;
     };
     for (const State& s : RuleStates()) {
         if (s.in != in) {
@@ -949,7 +957,7 @@ void CheckRowRules(int level) {
         controller.Preview().m_bPlaying = s.playing;
         controller.m_bBusy = s.busy;
         controller.App().m_FrameSettings.m_nGridSize = s.grid;
-        if (s.noForum) controller.m_Web.forum.clear();
+        if (s.noForum) session.Web().forum.clear();
         controller.Commands().Bones().bones.active = s.bones;
         controller.Commands().Bones().buttonState = s.bones ? editor::kBonesDrawStep : editor::kButtonStateNormal;
         frame.Refresh();

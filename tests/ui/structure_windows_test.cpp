@@ -3,6 +3,7 @@
 
 #include "ui/structure/structure_windows.h"
 #include "editor/controller/selected_square.h"
+#include "editor/state/window_preview.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/table/command_ids.h"
 #include "model/movie/key_frame.h"

@@ -6,15 +6,21 @@
 #include "base/host/scripted_host.h"
 #include "editor/commands/bones_commands.h"
 #include "editor/commands/command_groups.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
+#include "editor/state/selection_state.h"
+#include "editor/state/stage_view.h"
+#include "editor/state/status_readouts.h"
+#include "editor/state/window_preview.h"
 #include "editor/table/command_ids.h"
 #include "editor/tools/shape_view_commands.h"
+#include "editor/tools/tool_input.h"
 #include "formats/image/image_file.h"
 #include "model/movie/key_frame.h"
 #include "model/tween/movie_stepper.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "render/frame/frame_draw.h"
+#include "support/editor_session.h"
 #include "support/fake_dialogs.h"
 #include "support/quartered_picture.h"
 #include "ui/app/editor_shell.h"
@@ -178,7 +184,7 @@ TEST_F(DrawingView, OnionSkinningShowsTheNeighbouringKeyFramesFaintly) {
             answered);
         frame->OnCommand(editor::cmd::ID_ONION_SKINNING);
         ASSERT_EQ(answered, 1);
-        EXPECT_EQ(shell->Controller()->IsCommandChecked(editor::cmd::ID_ONION_SKINNING), c.on);
+        EXPECT_EQ(test::IsCommandChecked(*shell->Controller(), editor::cmd::ID_ONION_SKINNING), c.on);
         const QImage shown = Shown();
         for (int k = 0; k < 3; ++k) {
             const Rgb want = c.shown[k] == kOwn    ? FromColorRef(test::kSquareColours[k])
@@ -686,10 +692,10 @@ TEST_F(DrawingView, SelectedMarksTakeTheColourChosenUnderPointsForTheScope) {
         SCOPED_TRACE(::testing::Message() << "scope " << c.scope << " shade " << c.shade);
         frame->OnCommand(kShapesSelectAll);
         frame->OnCommand(c.scope);
-        EXPECT_TRUE(shell->Controller()->IsCommandChecked(c.scope));
+        EXPECT_TRUE(test::IsCommandChecked(*shell->Controller(), c.scope));
         if (c.shade != 0) {
             frame->OnCommand(c.shade);
-            EXPECT_TRUE(shell->Controller()->IsCommandChecked(c.shade));
+            EXPECT_TRUE(test::IsCommandChecked(*shell->Controller(), c.shade));
         }
         // The corner is framed in the chosen colour (the selection's dashed outline crosses the
         // frame's 7 x 7 ring in places).

@@ -15,7 +15,7 @@
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/movie_commands.h"
 #include "editor/commands/symbol_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/structure/movie_tree.h"
 #include "editor/table/command_ids.h"
@@ -24,6 +24,7 @@
 #include "kinds/group/library_insert.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/editor_session.h"
 #include "support/fake_command_dialogs.h"
 #include "support/fake_dialogs.h"
 
@@ -52,10 +53,10 @@ protected:
         app.m_strClipArtPath = Path("clipart");
         app.m_strButtonPath = Path("buttons");
         app.m_strInsertMoviePath = Path("movies");
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
     }
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     // Saves a library document of `frames` key frames, each with a square; with button, the
@@ -75,7 +76,8 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     FakeLibraryDialogs libraries{controller};
 };
 
@@ -604,14 +606,14 @@ TEST_F(LibraryCommands, AShippedGalleryButtonSavedAndReopenedBringsNoWarning) {
     ASSERT_TRUE(controller.ExecuteCommand(cmd::ID_INSERT_BUTTON));
     ASSERT_GE(ShapesIn(0), 1);
     ASSERT_TRUE(doc->OnSave(Path("with button.fun")));
-    controller.SetDocument(nullptr);
+    session.SetDocument(nullptr);
     auto reopened = std::make_unique<CFunDoc>();
     ASSERT_TRUE(reopened->OnOpenDocument(Path("with button.fun")));
     const size_t shown = m_host.Messages().size();
-    controller.SetDocument(reopened.get());
+    session.SetDocument(reopened.get());
     reopened->Frame().OnDocumentLoaded(*reopened, 0);
     EXPECT_EQ(m_host.Messages().size(), shown) << m_host.Messages().back().text;
-    controller.SetDocument(nullptr);
+    session.SetDocument(nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "base/app/fun_app.h"
 #include "base/host/scripted_host.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "formats/image/image_file.h"
 #include "kinds/component/slide_show.h"
 #include "kinds/nsided/nontext/nontext.h"
@@ -23,6 +23,7 @@
 #include "model/movie/key_frame.h"
 #include "model/movie/scene.h"
 #include "support/clip_shapes.h"
+#include "support/editor_session.h"
 
 namespace glim::test {
 namespace {
@@ -54,16 +55,16 @@ protected:
         FreshDocument(1);
     }
     void FreshDocument(int frames) {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         doc = NewDoc();
         for (int k = 1; k < frames; ++k) AddFrame(*doc, 0);
         if (SceneList* scenes = doc->GetScenes(); scenes && scenes->GetScene(0))
             scenes->GetScene(0)->SetFrameCount(frames);
         ASSERT_TRUE(doc->OnSave(Path("show.fun")));
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
     }
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     void Picture(const std::string& name, int w, int h) {
@@ -89,7 +90,8 @@ protected:
     platform::HostGuard guard{host};
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     std::vector<std::pair<int, std::string>> progress;
 };
 

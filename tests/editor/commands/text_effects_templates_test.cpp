@@ -12,13 +12,14 @@
 #include "document/doc_fixture.h"
 #include "editor/commands/insert_commands.h"
 #include "editor/commands/movie_commands.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/dialogs/library_dialogs.h"
 #include "editor/dialogs/text_effects_templates.h"
 #include "editor/table/command_ids.h"
 #include "formats/swf/import/swf_file.h"
 #include "model/movie/scene.h"
 #include "render/text/installed_fonts.h"
+#include "support/editor_session.h"
 #include "support/fake_dialogs.h"
 
 namespace glim::test {
@@ -43,10 +44,10 @@ protected:
         fonts.Build(
             {{"DejaVu Sans", 0}, {"DejaVu Sans", 204}, {"Heavy Face", 0}, {"Slanted Face", 0}, {"Symbolic", 2}});
         fonts.BuildSorted();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
     }
     void TearDown() override {
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
 
@@ -103,7 +104,8 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    MainWindowController controller{app};
+    test::EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     InstalledFontList fonts;
     std::vector<std::string> pages;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/command_groups.h"
 #include "editor/controller/controller_doc.h"
 #include "editor/table/command_ids.h"
 #include "formats/image/image_file.h"

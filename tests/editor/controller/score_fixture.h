@@ -1,16 +1,17 @@
 #pragma once
-// A new document under a controller with a Score/Timeline window on it, for the score's tests.
+// A new document under an editor session with a Score/Timeline window on it, for the score's tests.
 
 #include <memory>
 #include <string>
 
 #include "base/app/fun_app.h"
 #include "document/doc_fixture.h"
-#include "editor/controller/main_window_controller.h"
+#include "editor/context/editor_context.h"
 #include "editor/score/score_window.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/movie_objects.h"
 #include "model/movie/scene.h"
+#include "support/editor_session.h"
 
 namespace glim::test {
 
@@ -22,15 +23,15 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         DocTest::TearDown();
     }
     // A new document of one key frame.
     void Reset() {
         window.reset();
-        controller.SetDocument(nullptr);
+        session.SetDocument(nullptr);
         doc = NewDoc();
-        controller.SetDocument(doc.get());
+        session.SetDocument(doc.get());
         window = std::make_unique<editor::score::ScoreWindow>(controller);
     }
     // At least n key frames without in-between frames, all in the one scene.
@@ -51,7 +52,8 @@ protected:
 
     std::unique_ptr<CFunDoc> doc;
     app::CFunApp app;
-    editor::MainWindowController controller{app};
+    EditorSession session{app};
+    editor::EditorContext& controller = session.Context();
     std::unique_ptr<editor::score::ScoreWindow> window;
 };
 

@@ -21,6 +21,7 @@
 #include "editor/score/score_pages.h"
 #include "editor/score/score_window.h"
 #include "editor/score/storyboard.h"
+#include "editor/state/score_state.h"
 #include "editor/structure/structure_panes.h"
 #include "editor/structure/tree_ctrl.h"
 #include "effects/builtin.h"

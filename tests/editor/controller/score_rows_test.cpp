@@ -12,6 +12,7 @@
 #include "editor/controller/score_fixture.h"
 #include "editor/controller/selected_square.h"
 #include "editor/score/score_window.h"
+#include "editor/state/score_state.h"
 #include "kinds/group/group.h"
 #include "kinds/nsided/nsided.h"
 #include "model/effect/effect.h"

@@ -7,6 +7,7 @@
 #include "document/fun_doc.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/text/text_field.h"
+#include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
 
 namespace glim::test {
