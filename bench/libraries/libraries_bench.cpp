@@ -166,9 +166,9 @@ struct NestedClips {
 void BM_SymbolLibraryRefill(benchmark::State& state) {
     NestedClips tree;
     app::CFunApp app;
-    test::EditorSession frameSession{app};
-    editor::EditorContext& frame = frameSession.Context();
-    frameSession.SetDocument(&tree.doc);
+    test::EditorSession session{app};
+    editor::EditorContext& frame = session.Context();
+    session.SetDocument(&tree.doc);
     editor::structure::SymbolLibrary library(frame);
     CFunMovie& deepest = *tree.clips.back();
     double refill = 0, walk = 0;
@@ -183,7 +183,7 @@ void BM_SymbolLibraryRefill(benchmark::State& state) {
         refill += t1 - t0;
         walk += t2 - t1;
     }
-    frameSession.SetDocument(nullptr);
+    session.SetDocument(nullptr);
     const double n = static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(library.Rows(editor::structure::LibraryPage::MovieClips).size());
     state.counters["deepest_uses"] = uses;

@@ -111,16 +111,16 @@ TEST(SettingsDialogsInThePlayer, TheWindowsValuesShowInTheExportedMovie) {
              NSidedByFrame* s = test::AddSquareTo(m.doc, m.Main(), 0, m.X(20), m.Y(20), 40, MakeRgb(255, 0, 0));
              s->Select();
              app::CFunApp app;
-             test::EditorSession frameSession{app};
-             editor::EditorContext& frame = frameSession.Context();
-             frameSession.SetDocument(&m.doc);
+             test::EditorSession session{app};
+             editor::EditorContext& frame = session.Context();
+             session.SetDocument(&m.doc);
              editor::DropShadowWindow window(frame, *s->GetShapeParent());
              window.ToggleOn();
              window.direction = 0;
              window.colour = MakeRgb(0, 0, 255);
              ASSERT_TRUE(window.ReadFields("5", "5", "0"));
              ASSERT_TRUE(window.Ok());
-             frameSession.SetDocument(nullptr);
+             session.SetDocument(nullptr);
              m.Report("");
          },
          "",
