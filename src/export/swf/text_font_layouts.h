@@ -146,7 +146,6 @@ struct WrittenTexts {
         Matrix matrix;
         int glyphBits = 0, advanceBits = 0;
         bool written = false;
-        bool longHeader = false;
         uint32_t bodyAt = 0, bodySize = 0;
     };
     std::string keys;

@@ -744,7 +744,6 @@ void WriteKeepingBytes(swf::SwfWriterBase& w, swf::TextDefinition& def, std::uin
     const bool longHeader = (tag[0] & 0x3F) == 0x3F;
     const size_t head = (longHeader ? 6 : 2) + 2;
     if (tag.size() < head) return;
-    k.longHeader = longHeader;
     k.bodyAt = static_cast<std::uint32_t>(texts.bodies.size());
     k.bodySize = static_cast<std::uint32_t>(tag.size() - head);
     texts.bodies.insert(texts.bodies.end(), tag.begin() + static_cast<std::ptrdiff_t>(head), tag.end());
@@ -798,13 +797,8 @@ bool DefineText(swf::SwfWriterBase& w, const CShapeText& text, const TextExportV
         WriteKeepingBytes(w, def, id, texts, k);
         return true;
     }
-    if (k.longHeader)
-        w.BeginLongTag(swf::TagCode::DefineText2);
-    else
-        w.BeginTag(swf::TagCode::DefineText2);
-    w.WriteU16(id);
-    w.WriteBytes(std::span<const std::uint8_t>(texts.bodies.data() + k.bodyAt, k.bodySize));
-    w.EndTag(false);
+    w.WriteTagWithId(swf::TagCode::DefineText2, id,
+                     std::span<const std::uint8_t>(texts.bodies.data() + k.bodyAt, k.bodySize));
     return true;
 }
 
