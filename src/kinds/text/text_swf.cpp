@@ -634,10 +634,7 @@ struct TextKey {
     // Its hash: the words of the head, then the text eight bytes at a time.
     std::uint64_t Hash() const {
         std::uint64_t h = text.size();
-        auto mix = [&h](std::uint64_t word) {
-            h = (h ^ word) * 0x9E3779B97F4A7C15u;
-            h ^= h >> 29;
-        };
+        auto mix = [&h](std::uint64_t word) { h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15u, 29); };
         for (const std::uint64_t word : head) mix(word);
         const char* p = text.data();
         size_t left = text.size();
@@ -752,11 +749,12 @@ void WriteKeepingBytes(swf::SwfWriterBase& w, swf::TextDefinition& def, std::uin
 
 // The text's definition into `def` (id 0) and, when `write`, its DefineText2 under `id`. A text
 // the run has defined before with every input the same gets that definition and, written, the
-// bytes written then under its own id. (A text is kept from its key's second definition on: most
-// texts of a movie are defined once, and keeping their keys and what they give costs more than
-// it saves.)
+// bytes written then under its own id; with `keptPlace`, the place + 1 of the definition the run
+// kept goes there instead (0 when it kept none), `def` left as it is. (A text is kept from its key's second definition
+// on: most texts of a movie are defined once, and keeping their keys and what they give costs more than it saves.)
 bool DefineText(swf::SwfWriterBase& w, const CShapeText& text, const TextExportValues& values, bool write,
-                std::uint16_t id, swf::TextDefinition& def) {
+                std::uint16_t id, swf::TextDefinition& def, std::uint32_t* keptPlace = nullptr) {
+    if (keptPlace) *keptPlace = 0;
     auto plain = [&] {
         if (!TextDefinitionOf(text, values, def)) return false;
         if (write) {
@@ -788,9 +786,10 @@ bool DefineText(swf::SwfWriterBase& w, const CShapeText& text, const TextExportV
         if (!TextDefinitionOf(text, values, def)) return false;
         def.id = 0;
         KeepDefinition(texts, e, def);
-    } else {
+    } else if (!keptPlace || (write && !texts.kept[e.kept - 1].written)) {
         DefinitionOf(texts, texts.kept[e.kept - 1], def);
     }
+    if (keptPlace) *keptPlace = e.kept;
     if (!write) return true;
     swf::WrittenTexts::Kept& k = texts.kept[e.kept - 1];
     if (!k.written) {
@@ -800,6 +799,21 @@ bool DefineText(swf::SwfWriterBase& w, const CShapeText& text, const TextExportV
     w.WriteTagWithId(swf::TagCode::DefineText2, id,
                      std::span<const std::uint8_t>(texts.bodies.data() + k.bodyAt, k.bodySize));
     return true;
+}
+
+// Whether a text's definition (`def`, or the run's kept one at `kept` - 1 when `kept` is not 0) is
+// the one of the character shown.
+bool SameAsShown(const swf::OwnCharacter& shown, const swf::TextDefinition& def, std::uint32_t kept,
+                 const swf::TextFontLayouts* run) {
+    const swf::WrittenTexts* texts = run ? &run->texts : nullptr;
+    if ((kept != 0 || shown.keptDefinition != 0) &&
+        (!texts || (shown.keptDefinition != 0 && shown.textsKeptBy != texts)))
+        return false;  // kept by another run (which no character outlives)
+    if (kept != 0 && kept == shown.keptDefinition) return true;
+    swf::TextDefinition mine, theirs;
+    if (kept != 0) DefinitionOf(*texts, texts->kept[kept - 1], mine);
+    if (shown.keptDefinition != 0) DefinitionOf(*texts, texts->kept[shown.keptDefinition - 1], theirs);
+    return (kept != 0 ? mine : def) == (shown.keptDefinition != 0 ? theirs : shown.definition);
 }
 
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
@@ -861,7 +875,9 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     if (shown.id != 0 && font->m_nSwfId >= 0 && (shown.shadowId != 0) == text->HasShadow()) {
         values.fontId = static_cast<std::uint16_t>(font->m_nSwfId);
         swf::TextDefinition same;
-        if (DefineText(w, *text, values, false, 0, same) && same == shown.definition) {
+        std::uint32_t sameKept = 0;
+        if (DefineText(w, *text, values, false, 0, same, &sameKept) &&
+            SameAsShown(shown, same, sameKept, values.layouts)) {
             out = shown;
             out.kept = true;
             out.matrix = matrixAt(state->Position());
@@ -887,7 +903,14 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     out.id = w.NextCharacterId();
     // The records a character cleared last kept aside are written over.
     if (out.definition.records.empty()) out.definition.records.swap(out.spareRecords);
-    if (!DefineText(w, *text, values, writeDefinitions, out.id, out.definition)) return !w.Failed();
+    if (!DefineText(w, *text, values, writeDefinitions, out.id, out.definition, &out.keptDefinition))
+        return !w.Failed();
+    if (out.keptDefinition != 0) {
+        out.textsKeptBy = &values.layouts->texts;
+        // The records' room goes back aside: the kept definition stands for them.
+        out.spareRecords.swap(out.definition.records);
+        out.definition.records.clear();
+    }
     if (writeDefinitions) {
         if (how.templateFile)
             swf::WriteTextFormatTag(w, TextFormatOf(*text, fontId, values.color, values.transparency));

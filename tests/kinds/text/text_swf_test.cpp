@@ -358,7 +358,8 @@ TEST(TextExport, ACharacterClearedAfterAnotherTextGetsWhatANewOneGets) {
 // A run writes a text whose every input matches one it wrote before from the bytes it wrote then:
 // each text, whatever the run wrote before it, gets the tag and the records a run that keeps
 // nothing gives it. Each case differs from the first in one input; each is written three times
-// (its first, second and later definitions are kept differently).
+// (its first, second and later definitions are kept differently), then moved (its character kept)
+// and recoloured (defined anew) as a tween's next state.
 TEST(TextExport, TextsWrittenAgainInARunGetWhatARunKeepingNothingGives) {
     BoxFont f, other;
     struct Case {
@@ -392,7 +393,7 @@ TEST(TextExport, TextsWrittenAgainInARunGetWhatARunKeepingNothingGives) {
     }
     KindEntry entry;
     AddTextSwf(entry);
-    auto run = [&](swf::TextFontLayouts* kept, std::vector<swf::TextDefinition>& definitions) {
+    auto run = [&](swf::TextFontLayouts* kept) {
         f.font->m_nSwfId = other.font->m_nSwfId = -1;
         return swf::test::Written([&](swf::SwfWriter& w) {
             swf::ShapeStateExport how;
@@ -404,16 +405,18 @@ TEST(TextExport, TextsWrittenAgainInARunGetWhatARunKeepingNothingGives) {
                     state.SetPosition({100, 200});
                     swf::OwnCharacter c;
                     EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
-                    definitions.push_back(c.definition);
+                    state.SetPosition({150, 250});
+                    EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
+                    EXPECT_TRUE(c.kept) << i;
+                    state.SetBodyColor(MakeRgb(200, 0, 0));
+                    EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
+                    EXPECT_FALSE(c.kept) << i;
                 }
         });
     };
     swf::TextFontLayouts kept;
-    std::vector<swf::TextDefinition> keptDefinitions, freshDefinitions;
-    const auto keptBytes = run(&kept, keptDefinitions);
-    const auto freshBytes = run(nullptr, freshDefinitions);
-    EXPECT_EQ(keptBytes, freshBytes);
-    EXPECT_EQ(keptDefinitions, freshDefinitions);
+    const auto keptBytes = run(&kept);
+    EXPECT_EQ(keptBytes, run(nullptr));
     EXPECT_FALSE(kept.texts.kept.empty());  // texts were written from what the run kept
 }
 
