@@ -112,13 +112,7 @@ swf::FontData FontDataOf(const CShapeFont& font, int version) {
 bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id, const std::function<void()>& pump,
                          bool font2) {
     font.m_nSwfId = id;
-    const swf::FontData data = FontDataOf(font, w.Version());
-    if (font2 || font.IsFont2() || swf::FontNeedsWideOffsets(data, w.Version())) {
-        swf::WriteDefineFont2(w, data, id, pump);
-    } else {
-        swf::WriteDefineFont(w, data, id);
-        swf::WriteDefineFontInfo(w, data, id);
-    }
+    swf::WriteFontTags(w, FontDataOf(font, w.Version()), id, font2 || font.IsFont2(), pump);
     return !w.Failed();
 }
 
