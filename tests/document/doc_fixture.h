@@ -15,8 +15,10 @@
 #include "base/host/scripted_host.h"
 #include "document/fun_doc.h"
 #include "formats/fun/fun_writer.h"
+#include "kinds/text/letter_splitter.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
+#include "model/movie/movie_objects.h"
 #include "render/canvas/canvas_image.h"
 #include "render/canvas/raster_canvas.h"
 #include "support/wav_file.h"
@@ -124,6 +126,16 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    // A DejaVu Sans font of the main movie with the glyphs of `letters`.
+    static CShapeFont* AddFontWithLetters(CFunDoc& doc, const std::string& letters) {
+        CFunMovie& movie = *doc.GetMainMovie();
+        auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
+        CShapeFont* f = font.get();
+        movie.AddShapeFont(std::move(font));
+        SplitTextIntoLetters(movie, *f, letters);
+        return f;
+    }
 
     // A PCM WAV file of 200 16-bit mono samples at 11,025 Hz.
     std::string Wav(const std::string& name) {

@@ -103,10 +103,7 @@ TEST_F(SwfEffects, A3dClipIsPlacedUnderItsTextsNameOrItsPlace) {
     };
     auto doc = NewDoc();
     CFunMovie& movie = *doc->GetMainMovie();
-    auto font = std::make_unique<CShapeFont>("DejaVu Sans", 400, 0, 0, 1, 0, 1);
-    CShapeFont* f = font.get();
-    movie.AddShapeFont(std::move(font));
-    SplitTextIntoLetters(movie, *f, "3D");
+    CShapeFont* f = AddFontWithLetters(*doc, "3D");
     const PointI o = doc->GetStageOffset();
     for (const Case& c : cases) {
         auto text = std::make_unique<CShapeText>(c.name, "3D", f, 40, 0);

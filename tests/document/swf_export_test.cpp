@@ -11,7 +11,10 @@
 #include "formats/swf/swf_writer.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
+#include "kinds/text/letter_splitter.h"
+#include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
+#include "model/movie/movie_objects.h"
 #include "support/clip_shapes.h"
 #include "support/swf/swf_reader.h"
 
@@ -33,6 +36,49 @@ TEST_F(SwfExport, NewDocumentGivesAOneFrameCompressedMovie) {
     EXPECT_EQ(f.version, 6);
     EXPECT_EQ(f.frameCount, 1);
     EXPECT_EQ(f.tags, (std::vector<TagCode>{TagCode::SetBackgroundColor, TagCode::ShowFrame, TagCode::End}));
+}
+
+// Texts repeated through the key frames, exported, edited (a text's letters, another's size, a
+// state's colour) and exported again: the second export is the movie the edited document gives
+// when it is opened afresh, and not the first one.
+TEST_F(SwfExport, AnExportAfterTextsAreEditedIsTheMovieTheEditedDocumentGives) {
+    auto doc = NewDoc();
+    CFunMovie& movie = *doc->GetMainMovie();
+    CShapeFont* f = AddFontWithLetters(*doc, "abc ABC");
+    const PointI o = doc->GetStageOffset();
+    std::vector<CShapeText*> texts;
+    std::vector<CTextByFrame*> states;
+    for (int k = 0; k < 3; ++k) {
+        CKeyFrame* frame = k == 0 ? doc->GetKeyFrame(0) : AddFrame(*doc, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto text = std::make_unique<CShapeText>("t", i == 0 ? "abc" : "ABC a", f, 20, 0);
+            text->SetLevel(k * 2 + i);
+            texts.push_back(text.get());
+            auto state = std::make_unique<CTextByFrame>(text.get(), MakeRgb(0, 0, 255), 0, 1);
+            state->SetPosition({static_cast<float>(o.x + 20), static_cast<float>(o.y + 30 + 40 * i)});
+            states.push_back(state.get());
+            movie.AddShapeParent(std::move(text));
+            std::unique_ptr<ShapeByFrame> owned = std::move(state);
+            ASSERT_TRUE(frame->AddShapeNoUndo(owned, doc.get()));
+        }
+    }
+    doc->m_Settings.m_bCompress = false;
+    auto exported = [&](CFunDoc& d, const std::string& name) {
+        const std::string path = Path(name);
+        EXPECT_TRUE(d.ExportSwfMovie(path, true, true)) << (MessageTexts().empty() ? "" : MessageTexts().front());
+        return ReadBytes(path);
+    };
+    const std::string first = exported(*doc, "first.swf");
+    texts[2]->SetRawText("cab");
+    texts[4]->SetFontSize(30);
+    states[5]->SetBodyColor(MakeRgb(255, 0, 0));
+    const std::string second = exported(*doc, "second.swf");
+    ASSERT_TRUE(doc->OnSave(Path("edited.fun")));
+    auto reopened = std::make_unique<CFunDoc>();
+    ASSERT_TRUE(reopened->OnOpenDocument(Path("edited.fun")));
+    reopened->m_Settings.m_bCompress = false;
+    EXPECT_TRUE(second == exported(*reopened, "reopened.swf"));
+    EXPECT_FALSE(second == first);
 }
 
 // The header carries the movie's size and frame rate, the background tag its colour; from

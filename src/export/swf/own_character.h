@@ -24,6 +24,10 @@ struct OwnCharacter {
     // The text's records as defined (id 0): a text whose records stay the same is moved, not
     // defined again.
     TextDefinition definition;
+    // A text written again from what its run kept: its definition is the one kept there (the
+    // run's written texts, `textsKeptBy`, at place `keptDefinition` - 1), not `definition`.
+    const void* textsKeptBy = nullptr;
+    uint32_t keptDefinition = 0;
     bool kept = false;  // the character shown is kept and only moved
     // The records of the definition last cleared, with their lists of glyphs' room, for the next
     // definition to write over: not part of the character (an export defines thousands of texts
@@ -44,6 +48,8 @@ struct OwnCharacter {
         definition.glyphBits = definition.advanceBits = 0;
         if (!definition.records.empty()) spareRecords.swap(definition.records);
         definition.records.clear();
+        textsKeptBy = nullptr;
+        keptDefinition = 0;
         kept = false;
     }
 };

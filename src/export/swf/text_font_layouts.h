@@ -1,7 +1,7 @@
 #pragma once
 // What the export of static texts works out once per font instead of once per text: each
-// character code's place in the file's glyph order and its metrics. A body export keeps one set
-// for its whole run (the fonts do not change while it runs).
+// character code's place in the file's glyph order and its metrics, and the tags of the texts
+// written. A body export keeps one set for its whole run (the fonts do not change while it runs).
 
 #include <array>
 #include <bitset>
@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "formats/swf/text.h"
+#include "formats/swf/types.h"
+#include "formats/swf/units.h"
 
 namespace glim {
 class CShapeFont;
@@ -114,7 +118,66 @@ private:
     std::size_t m_lastScaled = 0;                                                      // the one used last
 };
 
-// By font and SWF version.
-using TextFontLayouts = std::map<std::pair<const CShapeFont*, int>, TextFontLayout>;
+// The DefineText2 tags a run has written, each by its text's key (everything its definition comes
+// from but its id: its text, fonts, size, spacings, alignment, offset, colour and font id), so
+// that a text written again with all of those the same takes the bytes written before, under its
+// own id, rather than being laid out and encoded again. The keys, the definitions' records and
+// glyphs and the tags' bytes after their ids are each kept in one list for all the texts: a text
+// costs no allocation of its own. (The text kind fills and reads it.)
+struct WrittenTexts {
+    struct Entry {
+        uint64_t hash = 0;
+        uint32_t keyAt = 0, keySize = 0;  // in `keys`; no size while only the hash is kept
+        uint32_t kept = 0;                // its definition's place in `kept` + 1; 0 while none is kept
+    };
+    // A definition's record, its glyphs in `glyphs`.
+    struct Record {
+        std::optional<uint16_t> fontId;
+        uint16_t height = 0;
+        std::optional<Rgba> color;
+        std::optional<int32_t> x, y;
+        uint32_t firstGlyph = 0, glyphCount = 0;
+    };
+    // A definition kept, its records in `records`, and its tag's bytes after the id in `bodies`
+    // once it was written to a buffer.
+    struct Kept {
+        uint32_t firstRecord = 0, recordCount = 0;
+        Rect bounds;
+        Matrix matrix;
+        int glyphBits = 0, advanceBits = 0;
+        bool written = false;
+        uint32_t bodyAt = 0, bodySize = 0;
+    };
+    std::string keys;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> slots;  // open addressing by hash: an entry's place + 1, 0 for none
+    std::vector<Kept> kept;
+    std::vector<Record> records;
+    std::vector<GlyphEntry> glyphs;
+    std::vector<uint8_t> bodies;
+
+    void clear() {
+        keys.clear();
+        entries.clear();
+        slots.clear();
+        kept.clear();
+        records.clear();
+        glyphs.clear();
+        bodies.clear();
+    }
+};
+
+// What a run of the export works out once for its static texts: each font's layout, by font and
+// SWF version, and the texts it has written. (Neither the fonts nor the texts change while a run
+// goes on; each run starts with none.)
+struct TextFontLayouts {
+    std::map<std::pair<const CShapeFont*, int>, TextFontLayout> fonts;
+    WrittenTexts texts;
+
+    void clear() {
+        fonts.clear();
+        texts.clear();
+    }
+};
 
 }  // namespace glim::swf

@@ -108,13 +108,13 @@ uint8_t FontLanguageCode(uint8_t charSet, int version) {
     }
 }
 
-bool FontNeedsWideOffsets(const FontData& font, int version) {
-    const GlyphShapes shapes = EncodeGlyphShapes(font, version);
+namespace {
+
+bool NeedsWideOffsets(const FontData& font, const GlyphShapes& shapes) {
     return 2 * font.glyphs.size() + 2 + shapes.bytes.size() > kNarrowOffsetLimit;
 }
 
-void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id) {
-    const GlyphShapes shapes = EncodeGlyphShapes(font, w.Version());
+void WriteDefineFontOf(SwfWriterBase& w, const FontData& font, uint16_t id, const GlyphShapes& shapes) {
     const size_t table = 2 * font.glyphs.size();
     if (table + shapes.bytes.size() > kNarrowOffsetLimit) {
         w.Fail("The font \"" + font.name + "\" has too many glyph outlines for a DefineFont tag.");
@@ -132,6 +132,12 @@ void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id) {
     if (font.glyphs.empty()) w.WriteU16(0);
     w.WriteBytes(shapes.bytes);
     w.EndTag(false);
+}
+
+}  // namespace
+
+void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id) {
+    WriteDefineFontOf(w, font, id, EncodeGlyphShapes(font, w.Version()));
 }
 
 void WriteDefineFontInfo(SwfWriterBase& w, const FontData& font, uint16_t id) {
@@ -190,16 +196,10 @@ void WriteFont2Flags(SwfWriterBase& w, bool hasLayout, uint8_t charSet, bool wid
     w.FlushBits();
 }
 
-}  // namespace
-
-void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const std::function<void()>& pump) {
+void WriteDefineFont2Of(SwfWriterBase& w, const FontData& font, uint16_t id, const std::function<void()>& pump,
+                        const GlyphShapes& shapes) {
     const size_t n = font.glyphs.size();
-    if (n > 65535) {
-        w.Fail("The font \"" + font.name + "\" has more glyphs than a SWF font can hold.");
-        return;
-    }
-    const GlyphShapes shapes = EncodeGlyphShapes(font, w.Version());
-    const bool wide = 2 * n + 2 + shapes.bytes.size() > kNarrowOffsetLimit;
+    const bool wide = NeedsWideOffsets(font, shapes);
     const size_t offsetSize = wide ? 4 : 2;
     const size_t tableSize = offsetSize * (n + 1);  // the glyph offsets and CodeTableOffset
 
@@ -256,6 +256,30 @@ void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const
     }
     w.WriteU16(0);  // KerningCount
     w.EndTag(false);
+}
+
+}  // namespace
+
+void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const std::function<void()>& pump) {
+    if (font.glyphs.size() > 65535) {
+        w.Fail("The font \"" + font.name + "\" has more glyphs than a SWF font can hold.");
+        return;
+    }
+    WriteDefineFont2Of(w, font, id, pump, EncodeGlyphShapes(font, w.Version()));
+}
+
+void WriteFontTags(SwfWriterBase& w, const FontData& font, uint16_t id, bool font2, const std::function<void()>& pump) {
+    if (font.glyphs.size() > 65535) {
+        w.Fail("The font \"" + font.name + "\" has more glyphs than a SWF font can hold.");
+        return;
+    }
+    const GlyphShapes shapes = EncodeGlyphShapes(font, w.Version());
+    if (font2 || NeedsWideOffsets(font, shapes)) {
+        WriteDefineFont2Of(w, font, id, pump, shapes);
+    } else {
+        WriteDefineFontOf(w, font, id, shapes);
+        WriteDefineFontInfo(w, font, id);
+    }
 }
 
 void WriteDeviceFont2(SwfWriterBase& w, const DeviceFontData& font, uint16_t id) {

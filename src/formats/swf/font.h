@@ -51,7 +51,7 @@ uint8_t FontLanguageCode(uint8_t charSet, int version);
 
 // DefineFont (10): the glyph shapes in code order. Glyph data whose offsets
 // pass 65535 bytes cannot be carried by it: the export fails with a message
-// (FontNeedsWideOffsets tells beforehand, and DefineFont2 carries it).
+// (WriteFontTags chooses DefineFont2, which carries it).
 void WriteDefineFont(SwfWriterBase& w, const FontData& font, uint16_t id);
 // DefineFontInfo (13) before version 6, DefineFontInfo2 (62) from version 6 on.
 void WriteDefineFontInfo(SwfWriterBase& w, const FontData& font, uint16_t id);
@@ -64,7 +64,9 @@ void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const
 // DefineFont2 without glyphs naming a device font.
 void WriteDeviceFont2(SwfWriterBase& w, const DeviceFontData& font, uint16_t id);
 
-// Whether the glyph shapes of the font pass what 16-bit offsets can reach.
-bool FontNeedsWideOffsets(const FontData& font, int version);
+// The font's tags: DefineFont2 when `font2` or its glyph shapes pass what 16-bit offsets can
+// reach, else DefineFont and its info; the shapes encoded once for the choice and the tag.
+void WriteFontTags(SwfWriterBase& w, const FontData& font, uint16_t id, bool font2,
+                   const std::function<void()>& pump = {});
 
 }  // namespace glim::swf

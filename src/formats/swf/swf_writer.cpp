@@ -471,6 +471,36 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
     });
 }
 
+void SwfWriter::WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) {
+    const auto c = static_cast<uint16_t>(code);
+    const size_t size = 2 + rest.size();
+    if (!Writable() || c > 0x3FF || size > std::numeric_limits<uint32_t>::max()) {
+        SwfWriterBase::WriteTagWithId(code, id, rest);
+        return;
+    }
+    // The header, the id and the rest in one go, without a place on the open-tag list (BeginTag's
+    // counts kept); the long header from 63 bytes on, as EndTag gives it.
+    if (m_OpenTags.empty()) {
+        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
+        m_bEndWritten = code == TagCode::End;
+    }
+    m_Out.FlushBits();
+    Guarded([&] {
+        const bool longHeader = size >= 63;
+        uint8_t* p = m_Out.Room((longHeader ? 6 : 2) + size);
+        const uint32_t header = static_cast<uint32_t>(c << 6) | static_cast<uint32_t>(longHeader ? 0x3F : size);
+        *p++ = static_cast<uint8_t>(header);
+        *p++ = static_cast<uint8_t>(header >> 8);
+        if (longHeader) {
+            for (int i = 0; i < 4; ++i) *p++ = static_cast<uint8_t>(size >> (8 * i));
+        }
+        *p++ = static_cast<uint8_t>(id);
+        *p++ = static_cast<uint8_t>(id >> 8);
+        if (!rest.empty()) std::memcpy(p, rest.data(), rest.size());
+        m_Out.Commit(p + rest.size());
+    });
+}
+
 int SwfWriter::EndTag(bool forceLong) {
     if (!Writable()) return 0;
     if (m_OpenTags.empty()) {

@@ -123,6 +123,14 @@ public:
         WriteBytes(body);
         EndTag();
     }
+    // A whole tag whose body is a character id and `rest`: the bytes BeginTag, WriteU16(id),
+    // WriteBytes(rest) and EndTag write (a tag kept as written and written again under a new id).
+    virtual void WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) {
+        BeginTag(code);
+        WriteU16(id);
+        WriteBytes(rest);
+        EndTag();
+    }
     void BeginSpriteTag() { BeginTag(TagCode::DefineSprite); }
     void EndSpriteTag() { EndTag(false); }
     // Number of tags open.
@@ -236,6 +244,7 @@ public:
     void BeginLongTag(TagCode code) override;
     int EndTag(bool forceLong = false) override;
     void WriteShortTag(TagCode code, std::span<const uint8_t> body) override;
+    void WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) override;
     size_t OpenTagCount() const override { return m_OpenTags.size(); }
 
     // Ends the file (End tag when missing, frame count, file length,

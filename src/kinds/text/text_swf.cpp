@@ -1,13 +1,16 @@
 #include "kinds/text/text_swf.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,13 +112,7 @@ swf::FontData FontDataOf(const CShapeFont& font, int version) {
 bool WriteFontDefinition(swf::SwfWriterBase& w, CShapeFont& font, std::uint16_t id, const std::function<void()>& pump,
                          bool font2) {
     font.m_nSwfId = id;
-    const swf::FontData data = FontDataOf(font, w.Version());
-    if (font2 || font.IsFont2() || swf::FontNeedsWideOffsets(data, w.Version())) {
-        swf::WriteDefineFont2(w, data, id, pump);
-    } else {
-        swf::WriteDefineFont(w, data, id);
-        swf::WriteDefineFontInfo(w, data, id);
-    }
+    swf::WriteFontTags(w, FontDataOf(font, w.Version()), id, font2 || font.IsFont2(), pump);
     return !w.Failed();
 }
 
@@ -423,7 +420,7 @@ bool TextDefinitionOf(const CShapeText& text, const TextExportValues& v, swf::Te
     std::unique_ptr<swf::TextFontLayout> own;
     swf::TextFontLayout* layout = nullptr;
     if (v.layouts) {
-        auto [kept, added] = v.layouts->try_emplace({font, v.version});
+        auto [kept, added] = v.layouts->fonts.try_emplace({font, v.version});
         if (added) kept->second = TextLayoutOf(*font, v.version);
         layout = &kept->second;
     } else {
@@ -605,6 +602,214 @@ swf::TextFormatData TextFormatOf(const CShapeText& text, std::uint16_t fontId, C
 
 namespace {
 
+// Everything a text's definition comes from but its id: its fonts (as drawn and as defined), the
+// version, its size, spacings and alignment, its offset, colour and font id (the head), and its
+// text (which gives the laid-out text).
+struct TextKey {
+    static constexpr size_t kHeadWords = 7;
+    std::array<std::uint64_t, kHeadWords> head;
+    std::string_view text;
+
+    TextKey(const CShapeText& t, const TextExportValues& v) : text(t.GetRawText()) {
+        auto pair = [](std::int32_t a, std::int32_t b) {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) |
+                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
+        };
+        static_assert(sizeof v.color <= sizeof(std::int32_t));
+        head = {reinterpret_cast<std::uintptr_t>(t.GetFont()),
+                reinterpret_cast<std::uintptr_t>(&t.GetFont()->Defined()),
+                pair(v.version, t.GetFontSize()),
+                pair(t.GetSpacing(), t.GetLineSpacing()),
+                pair(t.GetAlignment(), v.transparency),
+                pair(v.fontId, static_cast<std::int32_t>(v.color)),
+                pair(std::bit_cast<std::int32_t>(v.offsetX), std::bit_cast<std::int32_t>(v.offsetY))};
+    }
+    size_t Size() const { return sizeof head + text.size(); }
+    // Its hash: the words of the head, then the text eight bytes at a time.
+    std::uint64_t Hash() const {
+        std::uint64_t h = text.size();
+        auto mix = [&h](std::uint64_t word) { h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15u, 29); };
+        for (const std::uint64_t word : head) mix(word);
+        const char* p = text.data();
+        size_t left = text.size();
+        for (; left >= 8; left -= 8, p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, left);
+        mix(tail);
+        return h ^ (h >> 32);
+    }
+    // Whether the bytes at `key` (Size() of them) are this key's.
+    bool Is(const char* key) const {
+        return std::memcmp(key, head.data(), sizeof head) == 0 &&
+               std::memcmp(key + sizeof head, text.data(), text.size()) == 0;
+    }
+    void AppendTo(std::string& keys) const {
+        keys.append(reinterpret_cast<const char*>(head.data()), sizeof head);
+        keys.append(text);
+    }
+};
+
+// The slot of the entry of the key, or of an entry of its hash whose key is not kept, or the empty
+// slot where it goes.
+std::uint32_t& SlotOf(swf::WrittenTexts& texts, const TextKey& key, std::uint64_t hash) {
+    const size_t mask = texts.slots.size() - 1;
+    const size_t size = key.Size();
+    for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+        std::uint32_t& slot = texts.slots[i];
+        if (slot == 0) return slot;
+        const swf::WrittenTexts::Entry& e = texts.entries[slot - 1];
+        if (e.hash == hash && (e.keySize == 0 || (e.keySize == size && key.Is(texts.keys.data() + e.keyAt))))
+            return slot;
+    }
+}
+
+// Room for one more entry: the slots at most half full.
+void MakeRoomForEntry(swf::WrittenTexts& texts) {
+    if (2 * (texts.entries.size() + 1) <= texts.slots.size()) return;
+    texts.slots.assign(std::max<size_t>(64, 2 * texts.slots.size()), 0);
+    const size_t mask = texts.slots.size() - 1;
+    for (size_t n = 0; n < texts.entries.size(); ++n) {
+        size_t i = static_cast<size_t>(texts.entries[n].hash) & mask;
+        while (texts.slots[i] != 0) i = (i + 1) & mask;
+        texts.slots[i] = static_cast<std::uint32_t>(n + 1);
+    }
+}
+
+// The definition `def` kept for an entry.
+swf::WrittenTexts::Kept& KeepDefinition(swf::WrittenTexts& texts, swf::WrittenTexts::Entry& e,
+                                        const swf::TextDefinition& def) {
+    swf::WrittenTexts::Kept k;
+    k.firstRecord = static_cast<std::uint32_t>(texts.records.size());
+    k.recordCount = static_cast<std::uint32_t>(def.records.size());
+    for (const swf::TextRecord& r : def.records) {
+        texts.records.push_back({r.fontId, r.height, r.color, r.x, r.y, static_cast<std::uint32_t>(texts.glyphs.size()),
+                                 static_cast<std::uint32_t>(r.glyphs.size())});
+        texts.glyphs.insert(texts.glyphs.end(), r.glyphs.begin(), r.glyphs.end());
+    }
+    k.bounds = def.bounds;
+    k.matrix = def.matrix;
+    k.glyphBits = def.glyphBits;
+    k.advanceBits = def.advanceBits;
+    texts.kept.push_back(k);
+    e.kept = static_cast<std::uint32_t>(texts.kept.size());
+    return texts.kept.back();
+}
+
+// A kept definition into `def` (id 0), whose lists keep their room.
+void DefinitionOf(const swf::WrittenTexts& texts, const swf::WrittenTexts::Kept& k, swf::TextDefinition& def) {
+    def.id = 0;
+    def.bounds = k.bounds;
+    def.matrix = k.matrix;
+    def.glyphBits = k.glyphBits;
+    def.advanceBits = k.advanceBits;
+    def.records.resize(k.recordCount);
+    for (std::uint32_t i = 0; i < k.recordCount; ++i) {
+        const swf::WrittenTexts::Record& from = texts.records[k.firstRecord + i];
+        swf::TextRecord& r = def.records[i];
+        r.fontId = from.fontId;
+        r.height = from.height;
+        r.color = from.color;
+        r.x = from.x;
+        r.y = from.y;
+        const swf::GlyphEntry* first = texts.glyphs.data() + from.firstGlyph;
+        r.glyphs.assign(first, first + from.glyphCount);
+    }
+}
+
+// DefineText2 of `def` under `id`, its bytes after the id kept when the writer writes to a buffer.
+void WriteKeepingBytes(swf::SwfWriterBase& w, swf::TextDefinition& def, std::uint16_t id, swf::WrittenTexts& texts,
+                       swf::WrittenTexts::Kept& k) {
+    const swf::BitWriter* out = w.DirectBits();
+    const bool keep = out && out->BitPosition() == 0;
+    const size_t start = w.Position();
+    def.id = id;
+    swf::WriteDefineText2(w, def);
+    def.id = 0;
+    out = w.DirectBits();
+    if (!keep || !out || w.Failed() || out->Size() < start + 4) return;
+    const std::span<const std::uint8_t> tag = out->Bytes().subspan(start);
+    const bool longHeader = (tag[0] & 0x3F) == 0x3F;
+    const size_t head = (longHeader ? 6 : 2) + 2;
+    if (tag.size() < head) return;
+    k.bodyAt = static_cast<std::uint32_t>(texts.bodies.size());
+    k.bodySize = static_cast<std::uint32_t>(tag.size() - head);
+    texts.bodies.insert(texts.bodies.end(), tag.begin() + static_cast<std::ptrdiff_t>(head), tag.end());
+    k.written = true;
+}
+
+// The text's definition into `def` (id 0) and, when `write`, its DefineText2 under `id`. A text
+// the run has defined before with every input the same gets that definition and, written, the
+// bytes written then under its own id; with `keptPlace`, the place + 1 of the definition the run
+// kept goes there instead (0 when it kept none), `def` left as it is. (A text is kept from its key's second definition
+// on: most texts of a movie are defined once, and keeping their keys and what they give costs more than it saves.)
+bool DefineText(swf::SwfWriterBase& w, const CShapeText& text, const TextExportValues& values, bool write,
+                std::uint16_t id, swf::TextDefinition& def, std::uint32_t* keptPlace = nullptr) {
+    if (keptPlace) *keptPlace = 0;
+    auto plain = [&] {
+        if (!TextDefinitionOf(text, values, def)) return false;
+        if (write) {
+            def.id = id;
+            swf::WriteDefineText2(w, def);
+        }
+        def.id = 0;
+        return true;
+    };
+    swf::TextFontLayouts* run = values.layouts;
+    if (!run || !text.GetFont()) return plain();
+    swf::WrittenTexts& texts = run->texts;
+    MakeRoomForEntry(texts);
+    const TextKey key(text, values);
+    const std::uint64_t hash = key.Hash();
+    std::uint32_t& slot = SlotOf(texts, key, hash);
+    if (slot == 0) {
+        // Its first definition: only its hash is kept.
+        texts.entries.push_back({hash, 0, 0, 0});
+        slot = static_cast<std::uint32_t>(texts.entries.size());
+        return plain();
+    }
+    swf::WrittenTexts::Entry& e = texts.entries[slot - 1];
+    if (e.kept == 0) {
+        // Its second (or a text's of the same hash): its key and definition are kept from now on.
+        e.keyAt = static_cast<std::uint32_t>(texts.keys.size());
+        e.keySize = static_cast<std::uint32_t>(key.Size());
+        key.AppendTo(texts.keys);
+        if (!TextDefinitionOf(text, values, def)) return false;
+        def.id = 0;
+        KeepDefinition(texts, e, def);
+    } else if (!keptPlace || (write && !texts.kept[e.kept - 1].written)) {
+        DefinitionOf(texts, texts.kept[e.kept - 1], def);
+    }
+    if (keptPlace) *keptPlace = e.kept;
+    if (!write) return true;
+    swf::WrittenTexts::Kept& k = texts.kept[e.kept - 1];
+    if (!k.written) {
+        WriteKeepingBytes(w, def, id, texts, k);
+        return true;
+    }
+    w.WriteTagWithId(swf::TagCode::DefineText2, id,
+                     std::span<const std::uint8_t>(texts.bodies.data() + k.bodyAt, k.bodySize));
+    return true;
+}
+
+// Whether a text's definition (`def`, or the run's kept one at `kept` - 1 when `kept` is not 0) is
+// the one of the character shown.
+bool SameAsShown(const swf::OwnCharacter& shown, const swf::TextDefinition& def, std::uint32_t kept,
+                 const swf::TextFontLayouts* run) {
+    const swf::WrittenTexts* texts = run ? &run->texts : nullptr;
+    if ((kept != 0 || shown.keptDefinition != 0) &&
+        (!texts || (shown.keptDefinition != 0 && shown.textsKeptBy != texts)))
+        return false;  // kept by another run (which no character outlives)
+    if (kept != 0 && kept == shown.keptDefinition) return true;
+    swf::TextDefinition mine, theirs;
+    if (kept != 0) DefinitionOf(*texts, texts->kept[kept - 1], mine);
+    if (shown.keptDefinition != 0) DefinitionOf(*texts, texts->kept[shown.keptDefinition - 1], theirs);
+    return (kept != 0 ? mine : def) == (shown.keptDefinition != 0 ? theirs : shown.definition);
+}
+
 bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf::ShapeStateExport& how,
                         bool writeDefinitions, swf::OwnCharacter& out) {
     // The character shown, if any; a blank one handed in keeps its room for this one.
@@ -664,7 +869,9 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
     if (shown.id != 0 && font->m_nSwfId >= 0 && (shown.shadowId != 0) == text->HasShadow()) {
         values.fontId = static_cast<std::uint16_t>(font->m_nSwfId);
         swf::TextDefinition same;
-        if (TextDefinitionOf(*text, values, same) && same == shown.definition) {
+        std::uint32_t sameKept = 0;
+        if (DefineText(w, *text, values, false, 0, same, &sameKept) &&
+            SameAsShown(shown, same, sameKept, values.layouts)) {
             out = shown;
             out.kept = true;
             out.matrix = matrixAt(state->Position());
@@ -684,17 +891,21 @@ bool WriteTextCharacter(swf::SwfWriterBase& w, const ShapeByFrame& s, const swf:
         shadow.id = out.shadowId;
         shadow.color = text->GetShadowColor();
         shadow.transparency = static_cast<int>(text->GetShadowTrans());
-        if (writeDefinitions && TextDefinitionOf(*text, shadow, def)) swf::WriteDefineText2(w, def);
+        if (writeDefinitions) DefineText(w, *text, shadow, true, shadow.id, def);
         out.shadowMatrix = matrixAt(shadowAt);
     }
     out.id = w.NextCharacterId();
     // The records a character cleared last kept aside are written over.
     if (out.definition.records.empty()) out.definition.records.swap(out.spareRecords);
-    if (!TextDefinitionOf(*text, values, out.definition)) return !w.Failed();
+    if (!DefineText(w, *text, values, writeDefinitions, out.id, out.definition, &out.keptDefinition))
+        return !w.Failed();
+    if (out.keptDefinition != 0) {
+        out.textsKeptBy = &values.layouts->texts;
+        // The records' room goes back aside: the kept definition stands for them.
+        out.spareRecords.swap(out.definition.records);
+        out.definition.records.clear();
+    }
     if (writeDefinitions) {
-        out.definition.id = out.id;
-        swf::WriteDefineText2(w, out.definition);
-        out.definition.id = 0;
         if (how.templateFile)
             swf::WriteTextFormatTag(w, TextFormatOf(*text, fontId, values.color, values.transparency));
     }

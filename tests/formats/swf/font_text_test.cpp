@@ -208,8 +208,13 @@ TEST(DefineFont2, DeviceFontHasNoGlyphs) {
 }
 
 // A font whose glyph outlines pass 64 KB: DefineFont2 switches to 32-bit offsets that point
-// at each glyph, DefineFont refuses it, and the pump runs before every hundredth glyph.
+// at each glyph, DefineFont refuses it (the font's tags are DefineFont2 then), and the pump runs
+// before every hundredth glyph.
 TEST(DefineFont2, GlyphDataPast64KBUsesWideOffsets) {
+    auto firstTagOfFontTags = [](const FontData& font) {
+        const Bytes b = Written([&](SwfWriter& w) { WriteFontTags(w, font, 1, false); }, nullptr, 8);
+        return b.size() < 2 ? -1 : (b[0] | b[1] << 8) >> 6;
+    };
     FontData f = Font("Big", {});
     for (int i = 0; i < 300; ++i) {
         FontGlyphData g = Glyph(static_cast<uint16_t>(0x100 + i), 10, true);
@@ -217,7 +222,7 @@ TEST(DefineFont2, GlyphDataPast64KBUsesWideOffsets) {
             g.outline.push_back(StraightEdge{TwipsPoint{Twips(30000 * (k % 2)), Twips(-30000 * ((k / 2) % 2))}});
         f.glyphs.push_back(std::move(g));
     }
-    ASSERT_TRUE(FontNeedsWideOffsets(f, 8));
+    ASSERT_EQ(firstTagOfFontTags(f), static_cast<int>(TagCode::DefineFont2));
     int pumps = 0;
     const FontTextTag t =
         OnlyTag(Written([&](SwfWriter& w) { WriteDefineFont2(w, f, 1, [&] { ++pumps; }); }, nullptr, 8));
@@ -239,7 +244,7 @@ TEST(DefineFont2, GlyphDataPast64KBUsesWideOffsets) {
     EXPECT_NE(failure.find("Big"), std::string::npos);
 
     FontData small = Font("S", {65});
-    EXPECT_FALSE(FontNeedsWideOffsets(small, 8));
+    EXPECT_EQ(firstTagOfFontTags(small), static_cast<int>(TagCode::DefineFont));
     pumps = 0;
     Written([&](SwfWriter& w) { WriteDefineFont2(w, small, 1, [&] { ++pumps; }); });
     EXPECT_EQ(pumps, 1);

@@ -304,9 +304,10 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
 // A tag written whole, or begun with its long header in place (for a body of 63 bytes or more),
 // must give the bytes of the same tag opened, filled and closed: at the top level, inside an open
 // sprite, after a partly used byte, past the short form's room, and for every body a short tag
-// holds (copied a few bytes at a time, by sizes).
+// holds (copied a few bytes at a time, by sizes). A whole tag of a character id and bytes likewise,
+// its header long from 63 bytes on.
 TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
-    enum class Form { Whole, LongAtOnce };
+    enum class Form { Whole, LongAtOnce, WithId };
     struct Case {
         const char* name;
         size_t size;
@@ -325,6 +326,12 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
         {"300 bytes, long at once", 300, false, false, Form::LongAtOnce},
         {"long at once inside a sprite", 100, true, false, Form::LongAtOnce},
         {"long at once after bits", 70, false, true, Form::LongAtOnce},
+        {"an id alone", 0, false, false, Form::WithId},
+        {"an id and 60 bytes", 60, false, false, Form::WithId},
+        {"an id and 61 bytes (long)", 61, false, false, Form::WithId},
+        {"an id and 300 bytes", 300, false, false, Form::WithId},
+        {"an id inside a sprite", 100, true, false, Form::WithId},
+        {"an id after bits", 9, false, true, Form::WithId},
     };
     for (size_t size = 0; size < 63; ++size) cases.push_back({"short body", size, false, false, Form::Whole});
     for (const Case& c : cases) {
@@ -342,6 +349,13 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
             if (c.pendingBits) w.WriteBits(5, 3);
             if (!plain && c.form == Form::Whole) {
                 w.WriteShortTag(TagCode::PlaceObject2, body);
+            } else if (!plain && c.form == Form::WithId) {
+                w.WriteTagWithId(TagCode::PlaceObject2, 0x1234, body);
+            } else if (c.form == Form::WithId) {
+                w.BeginTag(TagCode::PlaceObject2);
+                w.WriteU16(0x1234);
+                w.WriteBytes(body);
+                w.EndTag();
             } else {
                 if (plain)
                     w.BeginTag(TagCode::PlaceObject2);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -304,7 +305,7 @@ TEST(TextExport, TextsSharingTheFontsLayoutsOrADefinitionGetWhatEachGetsAlone) {
         ASSERT_TRUE(TextDefinitionOf(*t, together, again));
         EXPECT_EQ(again, a);
     }
-    EXPECT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared.fonts.size(), 1u);
 }
 
 // The body hands the text kind the character of a text gone from the display, cleared, to fill
@@ -352,6 +353,71 @@ TEST(TextExport, ACharacterClearedAfterAnotherTextGetsWhatANewOneGets) {
     swf::OwnCharacter fresh;
     EXPECT_EQ(bytes, write(*after, fresh));
     expectSame(reused, fresh);
+}
+
+// A run writes a text whose every input matches one it wrote before from the bytes it wrote then:
+// each text, whatever the run wrote before it, gets the tag and the records a run that keeps
+// nothing gives it. Each case differs from the first in one input; each is written three times
+// (its first, second and later definitions are kept differently), then moved (its character kept)
+// and recoloured (defined anew) as a tween's next state.
+TEST(TextExport, TextsWrittenAgainInARunGetWhatARunKeepingNothingGives) {
+    BoxFont f, other;
+    struct Case {
+        std::string text;
+        CShapeFont* font;
+        int size, spacing, lineSpacing, alignment;
+        ColorRef colour;
+        int transparency;
+        bool shadow;
+    };
+    const Case base{"A B\nBA", f.font, 51, 0, 100, kAlignLeft, MakeRgb(1, 2, 3), 0, false};
+    std::vector<Case> cases(11, base);
+    cases[1].text = "A B\nAB";
+    cases[2].font = other.font;
+    cases[3].size = 10;
+    cases[4].spacing = 5;
+    cases[5].lineSpacing = 150;
+    cases[6].alignment = kAlignCentre;
+    cases[7].colour = MakeRgb(1, 2, 4);
+    cases[8].transparency = 40;
+    cases[9].shadow = true;
+    cases[10].text = std::string(70, 'A');  // a body of 63 bytes or more: the long header
+    std::vector<std::unique_ptr<CShapeText>> texts;
+    for (const Case& c : cases) {
+        auto t = std::make_unique<CShapeText>("t", c.text, c.font, c.size, c.spacing);
+        t->SetLineSpacing(c.lineSpacing);
+        t->SetAlignment(c.alignment);
+        t->SetShadow(c.shadow);
+        t->SetShadowColor(MakeRgb(9, 9, 9));
+        texts.push_back(std::move(t));
+    }
+    KindEntry entry;
+    AddTextSwf(entry);
+    auto run = [&](swf::TextFontLayouts* kept) {
+        f.font->m_nSwfId = other.font->m_nSwfId = -1;
+        return swf::test::Written([&](swf::SwfWriter& w) {
+            swf::ShapeStateExport how;
+            how.textFonts = kept;
+            for (int round = 0; round < 3; ++round)
+                for (size_t i = 0; i < cases.size(); ++i) {
+                    CTextByFrame state(texts[i].get(), cases[i].colour, 0, 1);
+                    state.SetBodyTrans(static_cast<std::uint32_t>(cases[i].transparency));
+                    state.SetPosition({100, 200});
+                    swf::OwnCharacter c;
+                    EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
+                    state.SetPosition({150, 250});
+                    EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
+                    EXPECT_TRUE(c.kept) << i;
+                    state.SetBodyColor(MakeRgb(200, 0, 0));
+                    EXPECT_TRUE(entry.writeSwfCharacter(w, state, how, true, c));
+                    EXPECT_FALSE(c.kept) << i;
+                }
+        });
+    };
+    swf::TextFontLayouts kept;
+    const auto keptBytes = run(&kept);
+    EXPECT_EQ(keptBytes, run(nullptr));
+    EXPECT_FALSE(kept.texts.kept.empty());  // texts were written from what the run kept
 }
 
 }  // namespace
