@@ -72,13 +72,18 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
         start[2] != 8 || !m_stream->IsCompressed()) {
         return DocLoadError::UnknownFormat;
     }
-    return Failure();
+    const DocLoadError failure = Failure();
+    // The parse of each piece overlaps the unpacking of the next.
+    if (failure == DocLoadError::None) m_stream->UnpackAhead();
+    return failure;
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
     piece = {};
     return m_stream && m_stream->Next(piece);
 }
+
+bool DocumentFileSource::PieceIsAscii() const { return m_stream && m_stream->PieceIsAscii(); }
 
 bool DocumentFileSource::Failed() const { return Failure() != DocLoadError::None; }
 

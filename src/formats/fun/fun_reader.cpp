@@ -139,7 +139,7 @@ bool FunReader::Fill() const {
         if (piece.empty()) continue;
         if (m_bWindows1252) {
             platform::AppendWindows1252AsUtf8(piece, m_text);
-        } else if (m_Checker.Check(piece)) {
+        } else if (CheckPiece(piece)) {
             // Room for the piece after it too: the lines read go before the next piece comes, so
             // the text keeps its first block instead of moving to a larger one for a line's rest.
             if (m_text.capacity() - m_text.size() < piece.size())
@@ -169,7 +169,7 @@ FunReader::TextEnd FunReader::FinishText() {
                     m_state = State::Ended;
                 break;
             }
-            if (!m_bWindows1252 && !m_Checker.Check(piece)) {
+            if (!m_bWindows1252 && !CheckPiece(piece)) {
                 if (m_Checker.AsciiPrefix() < read) {
                     m_state = State::Restart;
                     break;
