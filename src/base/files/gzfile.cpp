@@ -340,7 +340,7 @@ struct GzReadStream::Impl {
         bool ended = false;     // nothing follows the slots filled: the text ended, with `end`
         bool stopping = false;  // the reader is done: the thread ends
         Step end;
-        std::thread thread;
+        std::thread thread;  // none where none could be had: the reader fills the slots itself
     };
 
     int fd = -1;
@@ -472,24 +472,31 @@ struct GzReadStream::Impl {
         for (;;) {
             a.changed.wait(lock, [&] { return a.stopping || a.ready + (a.held ? 1 : 0) < Ahead::kSlots; });
             if (a.stopping) return;
-            const int slot = (a.next + a.ready) % Ahead::kSlots;
-            lock.unlock();
-            std::string_view piece;
-            const Step step = Unpack(SlotData(slot), a.slotSize, piece);
-            // Looked at here, off the reader's thread, which then need not check the piece as UTF-8.
-            const bool ascii = !piece.empty() && IsAscii(piece);
-            lock.lock();
-            if (!piece.empty()) {
-                a.sizes[slot] = piece.size();
-                a.ascii[slot] = ascii;
-                ++a.ready;
-            }
-            if (piece.empty() || done) {
-                a.ended = true;
-                a.end = step;
-            }
+            FillNextSlot(lock);
             a.changed.notify_all();
             if (a.ended) return;
+        }
+    }
+
+    // One piece into the slot after those filled, by whoever unpacks: the thread, or the reader
+    // where there is none. The lock (held) is let go meanwhile.
+    void FillNextSlot(std::unique_lock<std::mutex>& lock) {
+        Ahead& a = ahead;
+        const int slot = (a.next + a.ready) % Ahead::kSlots;
+        lock.unlock();
+        std::string_view piece;
+        const Step step = Unpack(SlotData(slot), a.slotSize, piece);
+        // Looked at here, off the reader's thread, which then need not check the piece as UTF-8.
+        const bool ascii = !piece.empty() && IsAscii(piece);
+        lock.lock();
+        if (!piece.empty()) {
+            a.sizes[slot] = piece.size();
+            a.ascii[slot] = ascii;
+            ++a.ready;
+        }
+        if (piece.empty() || done) {
+            a.ended = true;
+            a.end = step;
         }
     }
 };
@@ -562,16 +569,21 @@ bool GzReadStream::UnpackAhead() {
     Impl& d = *m_impl;
     // (Once the thread runs, the state is its own.)
     if (d.unpackingAhead || !m_bCompressed || d.done) return false;
-    d.ahead.slotSize = d.outputSize / Impl::Ahead::kSlots / 16 * 16;
+    Impl::Ahead& a = d.ahead;
+    a.slotSize = d.outputSize / Impl::Ahead::kSlots / 16 * 16;
+    d.unpackingAhead = true;
+    // The first piece here: the unpacker makes its window with it, so the thread allocates nothing
+    // (a thread's first allocation would set up a heap of its own for it).
+    std::unique_lock<std::mutex> lock(a.mutex);
+    d.FillNextSlot(lock);
+    if (a.ended) return true;
+    lock.unlock();
     // Without the memory or a thread for it, the reader unpacks as it reads.
     try {
-        d.ahead.thread = std::thread([&d] { d.UnpackAhead(); });
+        a.thread = std::thread([&d] { d.UnpackAhead(); });
     } catch (const std::bad_alloc&) {
-        return false;
     } catch (const std::system_error&) {
-        return false;
     }
-    d.unpackingAhead = true;
     return true;
 }
 
@@ -609,7 +621,11 @@ bool GzReadStream::NextAhead(std::string_view& piece) {
         a.held = false;
         a.changed.notify_all();
     }
-    a.changed.wait(lock, [&] { return a.ready > 0 || a.ended; });
+    if (!a.thread.joinable()) {
+        if (a.ready == 0 && !a.ended) m_impl->FillNextSlot(lock);
+    } else {
+        a.changed.wait(lock, [&] { return a.ready > 0 || a.ended; });
+    }
     if (a.ready == 0) {
         const Impl::Step end = a.end;
         lock.unlock();

@@ -45,10 +45,10 @@ public:
     // Whether the file starts with the gzip magic.
     bool IsCompressed() const { return m_bCompressed; }
     // After Open, a compressed text is unpacked ahead of its reading on a thread of its own, so
-    // that the reading of one piece and the unpacking of the next overlap. The pieces come as they
-    // would come otherwise, only smaller (a third), with the same end and failure after them.
-    // False, and nothing changes, for a plain file, a stream already ended or where no thread can
-    // be had.
+    // that the reading of one piece and the unpacking of the next overlap (the first piece is
+    // unpacked at once). The pieces come as they would come otherwise, only smaller (a third),
+    // with the same end and failure after them; where no thread can be had, they are unpacked as
+    // they are read. False, and nothing changes, for a plain file or a stream already ended.
     bool UnpackAhead();
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
