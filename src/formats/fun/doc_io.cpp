@@ -5,12 +5,16 @@
 
 #include "base/files/folders.h"
 #include "base/files/gzfile.h"
+#include "base/memory/large_pages.h"
 #include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 
 namespace glim {
 
 namespace {
+
+// Buffers from this size on have their pages made at once.
+constexpr std::streamoff kMadeWhole = std::streamoff(64) << 10;
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code& openError) {
     errno = 0;
@@ -23,6 +27,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code&
     std::streamoff size = f.tellg();
     if (size < 0) return false;
     f.seekg(0, std::ios::beg);
+    // The pages of a large file's bytes in one request, not a fault for each.
+    bytes.reserve(static_cast<size_t>(size));
+    if (size >= kMadeWhole) platform::MakePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<size_t>(size));
     if (size > 0 && !f.read(bytes.data(), size)) return false;
     return true;
