@@ -116,6 +116,18 @@ TEST(CodePage, Utf8Validity) {
                     if (pieces) {
                         EXPECT_EQ(checker.AsciiPrefix(), firstHigh);
                     }
+                    // A piece known to be ASCII, taken without a look, reads as the look gives it.
+                    Utf8Checker told;
+                    const auto take = [&](std::string_view piece) {
+                        const bool ascii = std::none_of(piece.begin(), piece.end(), [](char ch) { return ch & 0x80; });
+                        return ascii ? told.CheckAscii(piece.size()) : told.Check(piece);
+                    };
+                    const bool toldPieces = take(std::string_view(text).substr(0, cut)) &&
+                                            take(std::string_view(text).substr(cut, second - cut)) &&
+                                            take(std::string_view(text).substr(second));
+                    EXPECT_EQ(toldPieces, pieces) << ::testing::PrintToString(text) << " " << cut;
+                    EXPECT_EQ(told.Complete(), checker.Complete()) << ::testing::PrintToString(text) << " " << cut;
+                    EXPECT_EQ(told.AsciiPrefix(), checker.AsciiPrefix()) << ::testing::PrintToString(text);
                 }
             }
         }

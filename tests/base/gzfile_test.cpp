@@ -22,12 +22,27 @@ std::string SampleDocument() {
     return text;
 }
 
-// Everything a stream gives, piece by piece, and how it ended.
-std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure,
-                     size_t limit = size_t(1) << 30) {
-    GzReadStream stream;
+// How a stream is read: unpacked as it is read, or ahead of the reading on a thread of its own.
+enum class Unpacking { AsRead, Ahead };
+constexpr Unpacking kBothWays[] = {Unpacking::AsRead, Unpacking::Ahead};
+const char* NameOf(Unpacking unpacking) { return unpacking == Unpacking::Ahead ? "ahead" : "as read"; }
+
+// Opens a stream, unpacking ahead where asked (and where the file is compressed).
+void OpenStream(GzReadStream& stream, const std::filesystem::path& path, Unpacking unpacking,
+                size_t limit = size_t(1) << 30) {
     std::error_code ec;
     EXPECT_TRUE(stream.Open(path, ec, limit)) << ec.message();
+    if (unpacking == Unpacking::Ahead) {
+        EXPECT_EQ(stream.UnpackAhead(), stream.IsCompressed()) << path;
+        EXPECT_FALSE(stream.UnpackAhead());  // once
+    }
+}
+
+// Everything a stream gives, piece by piece, and how it ended.
+std::string Streamed(const std::filesystem::path& path, GzReadStream::Failure& failure, size_t limit = size_t(1) << 30,
+                     Unpacking unpacking = Unpacking::AsRead) {
+    GzReadStream stream;
+    OpenStream(stream, path, unpacking, limit);
     std::string out;
     std::string_view piece;
     while (stream.Next(piece)) out.append(piece);
@@ -119,9 +134,12 @@ TEST(GzReadStream, GivesWhatTheWholeReadGivesPieceByPiece) {
     };
     for (const Case& c : cases) {
         WriteFile(dir / c.name, c.bytes);
-        GzReadStream::Failure failure = GzReadStream::Failure::Data;
-        EXPECT_EQ(Streamed(dir / c.name, failure), c.text) << c.name;
-        EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name;
+        for (const Unpacking unpacking : kBothWays) {
+            GzReadStream::Failure failure = GzReadStream::Failure::Data;
+            EXPECT_EQ(Streamed(dir / c.name, failure, size_t(1) << 30, unpacking), c.text)
+                << c.name << " " << NameOf(unpacking);
+            EXPECT_EQ(failure, GzReadStream::Failure::None) << c.name << " " << NameOf(unpacking);
+        }
         std::string whole;
         ASSERT_TRUE(GunzipBytes(c.bytes, whole, error)) << c.name;
         EXPECT_EQ(whole, c.text) << c.name;
@@ -145,14 +163,27 @@ TEST(GzReadStream, DamagedShortOrOversizedDataEndsTheTextAsAFailure) {
     flipped[21] = static_cast<char>(flipped[21] ^ 0x55);
     WriteFile(dir / "bad.fun", flipped);
     WriteFile(dir / "ok.fun", packed);
-    for (const char* name : {"cut.fun", "tail.fun", "bad.fun"}) {
+    for (const Unpacking unpacking : kBothWays) {
+        SCOPED_TRACE(NameOf(unpacking));
+        // Unpacked ahead, the text up to the damage comes as it does otherwise, then the same end.
+        for (const char* name : {"cut.fun", "tail.fun", "bad.fun"}) {
+            GzReadStream asRead, ahead;
+            OpenStream(asRead, dir / name, Unpacking::AsRead);
+            OpenStream(ahead, dir / name, unpacking);
+            std::string readText, aheadText;
+            std::string_view piece;
+            while (asRead.Next(piece)) readText.append(piece);
+            while (ahead.Next(piece)) aheadText.append(piece);
+            EXPECT_EQ(aheadText, readText) << name;
+            EXPECT_EQ(ahead.GetFailure(), GzReadStream::Failure::Data) << name;
+            EXPECT_EQ(ahead.Error(), asRead.Error()) << name;
+            EXPECT_FALSE(ahead.Next(piece)) << name;
+            EXPECT_EQ(ahead.GetFailure(), GzReadStream::Failure::Data) << name;
+        }
         GzReadStream::Failure failure = GzReadStream::Failure::None;
-        Streamed(dir / name, failure);
-        EXPECT_EQ(failure, GzReadStream::Failure::Data) << name;
+        EXPECT_LE(Streamed(dir / "ok.fun", failure, 100, unpacking).size(), 100u);
+        EXPECT_EQ(failure, GzReadStream::Failure::TooLarge);  // beyond the limit, told apart from damage
     }
-    GzReadStream::Failure failure = GzReadStream::Failure::None;
-    EXPECT_LE(Streamed(dir / "ok.fun", failure, 100).size(), 100u);
-    EXPECT_EQ(failure, GzReadStream::Failure::TooLarge);  // beyond the limit, told apart from damage
 
     GzReadStream missing;
     std::error_code ec;
@@ -182,6 +213,44 @@ TEST(GzFile, Crc32IsZlibsAtEveryLengthAndAlignment) {
     EXPECT_EQ(pieces, whole);
 }
 
+// A stream unpacked ahead keeps each piece until the next is asked for while the thread unpacks
+// on, and a stream left before its end (the reader done early) ends its thread: it
+// goes at once, whether the thread waits for room or is still unpacking.
+TEST(GzReadStream, PiecesUnpackedAheadHoldUntilTheNextAndAStreamLeftEarlyEnds) {
+    TempFolder dir;
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "$x$\r\n" + std::to_string(i) + "\r\n";
+    std::string packed, error;
+    ASSERT_TRUE(GzipBytes(text, packed, error));
+    WriteFile(dir / "long.fun", packed);
+    GzReadStream stream;
+    OpenStream(stream, dir / "long.fun", Unpacking::Ahead);
+    std::string_view piece;
+    std::string out, copy;
+    for (int i = 0; i < 40 && stream.Next(piece); ++i) {
+        copy.assign(piece);
+        out.append(text, out.size(), std::min(piece.size(), text.size() - out.size()));
+        // Up to the next call the piece holds what it held when it came, while the thread unpacks on.
+        EXPECT_EQ(piece, copy) << i;
+        EXPECT_EQ(copy, out.substr(out.size() - copy.size())) << i;
+    }
+    EXPECT_GT(out.size(), 0u);
+    for (int left : {0, 1, 3}) {
+        GzReadStream early;
+        OpenStream(early, dir / "long.fun", Unpacking::Ahead);
+        for (int i = 0; i < left; ++i) ASSERT_TRUE(early.Next(piece));
+    }
+    // And opened again while unpacking ahead: the old thread ends, the new text starts afresh.
+    GzReadStream again;
+    OpenStream(again, dir / "long.fun", Unpacking::Ahead);
+    ASSERT_TRUE(again.Next(piece));
+    OpenStream(again, dir / "long.fun", Unpacking::Ahead);
+    std::string whole;
+    while (again.Next(piece)) whole.append(piece);
+    EXPECT_EQ(whole, text);
+    EXPECT_EQ(again.GetFailure(), GzReadStream::Failure::None);
+}
+
 // Each member's trailer is checked, also where it straddles two reads of the file: a wrong CRC or
 // length is damage with zlib's message, whether the text comes whole or as a stream. A header
 // with a check of its own is read and checked too.
@@ -207,8 +276,8 @@ TEST(GzReadStream, TrailersAndHeaderChecksAreTestedWhereverTheyFall) {
         for (const Case& c : cases) {
             WriteFile(dir / "t.fun", c.bytes);
             GzReadStream stream;
-            std::error_code ec;
-            ASSERT_TRUE(stream.Open(dir / "t.fun", ec));
+            // Every other length unpacked ahead: the same checks, made on the unpacking thread.
+            OpenStream(stream, dir / "t.fun", n % 2 == 0 ? Unpacking::Ahead : Unpacking::AsRead);
             std::string out;
             std::string_view piece;
             while (stream.Next(piece)) out.append(piece);

@@ -15,9 +15,12 @@
 #include <immintrin.h>
 #endif
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace glim::platform {
 
@@ -26,6 +29,25 @@ namespace {
 bool IsGzip(std::string_view bytes) {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
            static_cast<unsigned char>(bytes[1]) == 0x8B;
+}
+
+// No byte above 0x7F, four words at a time.
+bool IsAscii(std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    std::uint64_t any = 0;
+    for (; n >= 32; p += 32, n -= 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, 32);
+        any |= w[0] | w[1] | w[2] | w[3];
+    }
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        any |= w;
+    }
+    for (; n > 0; ++p, --n) any |= static_cast<unsigned char>(*p);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 int CheckedLevel(int level) { return (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION; }
@@ -294,6 +316,33 @@ struct GzReadStream::Impl {
     static constexpr size_t kInput = size_t(32) << 10;
     static constexpr size_t kOutput = size_t(96) << 10;
 
+    // How one step of the unpacking ended, told without making a string: the step may run on the
+    // thread that unpacks ahead, which must not throw.
+    struct Step {
+        Failure failure = Failure::None;
+        const char* message = nullptr;
+        std::error_code readError;  // of Failure::Read or Failure::Memory from the file
+    };
+
+    // The unpacking ahead of the reader: the output buffer in thirds, a ring of slots the thread
+    // fills in turn. The reader holds at most one of them (its last piece); the thread waits while
+    // none is free.
+    struct Ahead {
+        static constexpr int kSlots = 3;
+        std::mutex mutex;
+        std::condition_variable changed;
+        size_t sizes[kSlots] = {};
+        bool ascii[kSlots] = {};  // the slot holds no byte above 0x7F
+        size_t slotSize = 0;
+        int next = 0;           // the slot the reader takes next
+        int ready = 0;          // slots filled from `next` on, not yet taken
+        bool held = false;      // the reader holds the slot before `next`
+        bool ended = false;     // nothing follows the slots filled: the text ended, with `end`
+        bool stopping = false;  // the reader is done: the thread ends
+        Step end;
+        std::thread thread;  // none where none could be had: the reader fills the slots itself
+    };
+
     int fd = -1;
     bool eof = false;
     bool done = false;
@@ -308,10 +357,24 @@ struct GzReadStream::Impl {
     size_t headSize = 0;
     unsigned char head[16] = {};
     GzMemberCheck check;
+    // Part of the state, not made on its own: a stream that unpacks ahead needs no memory more.
+    Ahead ahead;
+    bool unpackingAhead = false;
 
     ~Impl() {
+        StopAhead();
         if (inflating) inflateEnd(&zs);
         if (fd >= 0) ::close(fd);
+    }
+
+    void StopAhead() {
+        if (!ahead.thread.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(ahead.mutex);
+            ahead.stopping = true;
+        }
+        ahead.changed.notify_all();
+        ahead.thread.join();
     }
 
     // Keeps the unread input at the front and reads more behind it; false on a read error.
@@ -336,6 +399,105 @@ struct GzReadStream::Impl {
         }
         zs.avail_in = static_cast<uInt>(kept);
         return true;
+    }
+
+    Step Failed(Failure failure, const char* message) {
+        done = true;
+        Step step;
+        step.failure = failure;
+        step.message = message;
+        return step;
+    }
+    Step FailedRead(const std::error_code& ec) {
+        Step step = Failed(ec == std::errc::not_enough_memory ? Failure::Memory : Failure::Read, nullptr);
+        step.readError = ec;
+        return step;
+    }
+
+    // The next piece of a compressed text, unpacked into `out`; an empty piece at the end of the
+    // text or on a failure (the step's).
+    Step Unpack(unsigned char* out, size_t outSize, std::string_view& piece) {
+        piece = {};
+        if (done) return {};
+        std::error_code ec;
+        for (;;) {
+            if (zs.avail_in == 0 && !eof && !Refill(ec)) return FailedRead(ec);
+            zs.next_out = out;
+            zs.avail_out = static_cast<uInt>(outSize);
+            const Bytef* taken = zs.next_in;
+            const int rc = inflate(&zs, Z_NO_FLUSH);
+            check.Consumed(taken, static_cast<size_t>(zs.next_in - taken));
+            const size_t produced = outSize - zs.avail_out;
+            if (total + produced > maxBytes) return Failed(Failure::TooLarge, "file too large");
+            total += produced;
+            check.Produced(out, produced);
+            if (rc == Z_STREAM_END) {
+                if (const char* mismatch = check.Mismatch()) return Failed(Failure::Data, mismatch);
+                // Several gzip members in a row form one file; anything else after the end is ignored.
+                while (zs.avail_in < 2 && !eof) {
+                    if (!Refill(ec)) return FailedRead(ec);
+                }
+                const std::string_view rest(reinterpret_cast<const char*>(zs.next_in), zs.avail_in);
+                if (IsGzip(rest)) {
+                    inflateReset(&zs);
+                    check.Start(zs, rest);
+                } else {
+                    done = true;
+                }
+                if (produced > 0 || done) {
+                    piece = std::string_view(reinterpret_cast<const char*>(out), produced);
+                    return {};
+                }
+                continue;
+            }
+            if (rc == Z_BUF_ERROR && zs.avail_in == 0 && eof)
+                return Failed(Failure::Data, "compressed data ends early");
+            if (rc == Z_MEM_ERROR) return Failed(Failure::Memory, "not enough memory to unpack");
+            if (rc != Z_OK && rc != Z_BUF_ERROR)
+                return Failed(Failure::Data, zs.msg ? zs.msg : "damaged compressed data");
+            if (produced > 0) {
+                piece = std::string_view(reinterpret_cast<const char*>(out), produced);
+                return {};
+            }
+        }
+    }
+
+    unsigned char* SlotData(int slot) { return output.GetData() + static_cast<size_t>(slot) * ahead.slotSize; }
+
+    // The thread's loop: a piece into each free slot in turn, until the text ends or the reader
+    // is done.
+    void UnpackAhead() {
+        Ahead& a = ahead;
+        std::unique_lock<std::mutex> lock(a.mutex);
+        for (;;) {
+            a.changed.wait(lock, [&] { return a.stopping || a.ready + (a.held ? 1 : 0) < Ahead::kSlots; });
+            if (a.stopping) return;
+            FillNextSlot(lock);
+            a.changed.notify_all();
+            if (a.ended) return;
+        }
+    }
+
+    // One piece into the slot after those filled, by whoever unpacks: the thread, or the reader
+    // where there is none. The lock (held) is let go meanwhile.
+    void FillNextSlot(std::unique_lock<std::mutex>& lock) {
+        Ahead& a = ahead;
+        const int slot = (a.next + a.ready) % Ahead::kSlots;
+        lock.unlock();
+        std::string_view piece;
+        const Step step = Unpack(SlotData(slot), a.slotSize, piece);
+        // Looked at here, off the reader's thread, which then need not check the piece as UTF-8.
+        const bool ascii = !piece.empty() && IsAscii(piece);
+        lock.lock();
+        if (!piece.empty()) {
+            a.sizes[slot] = piece.size();
+            a.ascii[slot] = ascii;
+            ++a.ready;
+        }
+        if (piece.empty() || done) {
+            a.ended = true;
+            a.end = step;
+        }
     }
 };
 
@@ -403,6 +565,28 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     return true;
 }
 
+bool GzReadStream::UnpackAhead() {
+    Impl& d = *m_impl;
+    // (Once the thread runs, the state is its own.)
+    if (d.unpackingAhead || !m_bCompressed || d.done) return false;
+    Impl::Ahead& a = d.ahead;
+    a.slotSize = d.outputSize / Impl::Ahead::kSlots / 16 * 16;
+    d.unpackingAhead = true;
+    // The first piece here: the unpacker makes its window with it, so the thread allocates nothing
+    // (a thread's first allocation would set up a heap of its own for it).
+    std::unique_lock<std::mutex> lock(a.mutex);
+    d.FillNextSlot(lock);
+    if (a.ended) return true;
+    lock.unlock();
+    // Without the memory or a thread for it, the reader unpacks as it reads.
+    try {
+        a.thread = std::thread([&d] { d.UnpackAhead(); });
+    } catch (const std::bad_alloc&) {
+    } catch (const std::system_error&) {
+    }
+    return true;
+}
+
 std::string_view GzReadStream::FileStart() const {
     return std::string_view(reinterpret_cast<const char*>(m_impl->head), m_impl->headSize);
 }
@@ -410,6 +594,8 @@ std::string_view GzReadStream::FileStart() const {
 bool GzReadStream::Next(std::string_view& piece) {
     Impl& d = *m_impl;
     piece = {};
+    m_bPieceAscii = false;
+    if (d.unpackingAhead) return NextAhead(piece);
     if (d.done || d.fd < 0) return false;
     std::error_code ec;
     if (!m_bCompressed) {
@@ -424,40 +610,39 @@ bool GzReadStream::Next(std::string_view& piece) {
         d.zs.avail_in = 0;
         return true;
     }
-    for (;;) {
-        if (d.zs.avail_in == 0 && !d.eof && !d.Refill(ec)) return FailRead(ec);
-        d.zs.next_out = d.output.GetData();
-        d.zs.avail_out = static_cast<uInt>(d.outputSize);
-        const Bytef* taken = d.zs.next_in;
-        const int rc = inflate(&d.zs, Z_NO_FLUSH);
-        d.check.Consumed(taken, static_cast<size_t>(d.zs.next_in - taken));
-        const size_t produced = d.outputSize - d.zs.avail_out;
-        if (d.total + produced > d.maxBytes) return Fail(Failure::TooLarge, "file too large");
-        d.total += produced;
-        piece = std::string_view(reinterpret_cast<const char*>(d.output.GetData()), produced);
-        d.check.Produced(d.output.GetData(), produced);
-        if (rc == Z_STREAM_END) {
-            if (const char* mismatch = d.check.Mismatch()) return Fail(Failure::Data, mismatch);
-            // Several gzip members in a row form one file; anything else after the end is ignored.
-            while (d.zs.avail_in < 2 && !d.eof) {
-                if (!d.Refill(ec)) return FailRead(ec);
-            }
-            const std::string_view rest(reinterpret_cast<const char*>(d.zs.next_in), d.zs.avail_in);
-            if (IsGzip(rest)) {
-                inflateReset(&d.zs);
-                d.check.Start(d.zs, rest);
-            } else {
-                d.done = true;
-            }
-            if (produced > 0) return true;
-            if (d.done) return false;
-            continue;
-        }
-        if (rc == Z_BUF_ERROR && d.zs.avail_in == 0 && d.eof) return Fail(Failure::Data, "compressed data ends early");
-        if (rc == Z_MEM_ERROR) return Fail(Failure::Memory, "not enough memory to unpack");
-        if (rc != Z_OK && rc != Z_BUF_ERROR) return Fail(Failure::Data, ZMessage(d.zs, "damaged compressed data"));
-        if (produced > 0) return true;
+    const Impl::Step step = d.Unpack(d.output.GetData(), d.outputSize, piece);
+    return piece.empty() ? Ended(step.failure, step.message, step.readError) : true;
+}
+
+bool GzReadStream::NextAhead(std::string_view& piece) {
+    Impl::Ahead& a = m_impl->ahead;
+    std::unique_lock<std::mutex> lock(a.mutex);
+    if (a.held) {
+        a.held = false;
+        a.changed.notify_all();
     }
+    if (!a.thread.joinable()) {
+        if (a.ready == 0 && !a.ended) m_impl->FillNextSlot(lock);
+    } else {
+        a.changed.wait(lock, [&] { return a.ready > 0 || a.ended; });
+    }
+    if (a.ready == 0) {
+        const Impl::Step end = a.end;
+        lock.unlock();
+        return Ended(end.failure, end.message, end.readError);
+    }
+    piece = std::string_view(reinterpret_cast<const char*>(m_impl->SlotData(a.next)), a.sizes[a.next]);
+    m_bPieceAscii = a.ascii[a.next];
+    a.next = (a.next + 1) % Impl::Ahead::kSlots;
+    --a.ready;
+    a.held = true;
+    return true;
+}
+
+bool GzReadStream::Ended(Failure failure, const char* message, const std::error_code& readError) {
+    if (failure == Failure::None) return false;
+    if (readError) return FailRead(readError);
+    return Fail(failure, message ? message : "");
 }
 
 struct GzWriter::Impl {

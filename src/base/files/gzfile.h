@@ -44,9 +44,18 @@ public:
     std::string_view FileStart() const;
     // Whether the file starts with the gzip magic.
     bool IsCompressed() const { return m_bCompressed; }
+    // After Open, a compressed text is unpacked ahead of its reading on a thread of its own, so
+    // that the reading of one piece and the unpacking of the next overlap (the first piece is
+    // unpacked at once). The pieces come as they would come otherwise, only smaller (a third),
+    // with the same end and failure after them; where no thread can be had, they are unpacked as
+    // they are read. False, and nothing changes, for a plain file or a stream already ended.
+    bool UnpackAhead();
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
     bool Next(std::string_view& piece);
+    // Whether the last piece is known to hold no byte above 0x7F: a piece unpacked ahead is looked
+    // at on the unpacking thread. False where it is not known.
+    bool PieceIsAscii() const { return m_bPieceAscii; }
     // Why the text ended early: the file could not be read on, its compressed data is damaged or
     // ends early (Data), it unpacks beyond the limit (TooLarge), or the system had no memory to read or
     // unpack it (Memory).
@@ -58,8 +67,12 @@ private:
     bool Fail(Failure failure, std::string message);
     // A read that failed: for want of memory, or for any other cause the system gave.
     bool FailRead(const std::error_code& ec);
+    bool NextAhead(std::string_view& piece);
+    // The end of the text after the last piece: false, with the failure (if any) kept.
+    bool Ended(Failure failure, const char* message, const std::error_code& readError);
     Impl* m_impl;
     bool m_bCompressed = false;
+    bool m_bPieceAscii = false;
     Failure m_failure = Failure::None;
     std::string m_error;
 };

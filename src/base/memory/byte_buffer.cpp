@@ -1,10 +1,16 @@
 #include "base/memory/byte_buffer.h"
 
+#include "base/memory/large_pages.h"
+
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace glim::app {
+
+namespace {
+constexpr std::size_t kMadeWhole = std::size_t(64) << 10;
+}  // namespace
 
 bool ByteBuffer::Resize(std::size_t size) {
     if (size == 0) {
@@ -13,6 +19,12 @@ bool ByteBuffer::Resize(std::size_t size) {
     }
     if (size == m_data.size()) return true;
     try {
+        // A large new buffer has its pages made in one request before it is cleared, not a page
+        // fault for each.
+        if (m_data.empty() && size >= kMadeWhole) {
+            m_data.reserve(size);
+            platform::MakePages(m_data.data(), size);
+        }
         m_data.resize(size);
         m_data.shrink_to_fit();
     } catch (const std::bad_alloc&) {

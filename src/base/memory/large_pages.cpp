@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 
 namespace glim::platform {
@@ -11,6 +13,23 @@ void AdviseLargePages(void* data, std::size_t size, std::size_t smallest) {
     const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePageSize - 1) & ~(kLargePageSize - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePageSize - 1);
     if (end > start) (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+void MakePages(void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    // Whole pages only: the request takes page-aligned ranges.
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
+    if (!data || end <= start) return;
+    static std::atomic<bool> makesPages{true};
+    if (makesPages.load(std::memory_order_relaxed) &&
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+        makesPages.store(false, std::memory_order_relaxed);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 }  // namespace glim::platform

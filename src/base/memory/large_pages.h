@@ -15,4 +15,9 @@ inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 // ask from one large page on.
 void AdviseLargePages(void* data, std::size_t size, std::size_t smallest = 4 * kLargePageSize);
 
+// Makes the pages of [data, data + size) in one request to the kernel instead of a page fault for
+// each, for memory about to be filled. Only a saving: where the kernel cannot, the memory faults
+// its pages in as it is reached. The contents stay as they are.
+void MakePages(void* data, std::size_t size);
+
 }  // namespace glim::platform

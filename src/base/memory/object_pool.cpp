@@ -1,5 +1,7 @@
 #include "base/memory/object_pool.h"
 
+#include "base/memory/large_pages.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -29,19 +31,6 @@ namespace {
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectPool::kGranule; }
 
-// Makes the pages of [start, start + size) in one request to the kernel instead of a page fault
-// for each. Only a saving: where the kernel cannot, objects fault their pages in as they reach them.
-void MakePages(void* start, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
-    static std::atomic<bool> makesPages{true};
-    if (makesPages.load(std::memory_order_relaxed) && madvise(start, size, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
-        makesPages.store(false, std::memory_order_relaxed);
-#else
-    (void)start;
-    (void)size;
-#endif
-}
-
 // A region of kRegionSize bytes at an address that is a multiple of its size (so that it can be
 // one large page, and its blocks are aligned to theirs), its pages made; null when the system has
 // no memory left.
@@ -57,7 +46,7 @@ void* MapRegion() {
     auto* region = reinterpret_cast<void*>(aligned);
     // Only an advice: without large pages the region is made of small ones.
     (void)madvise(region, size, MADV_HUGEPAGE);
-    MakePages(region, size);
+    platform::MakePages(region, size);
     return region;
 }
 
@@ -137,7 +126,7 @@ void* ObjectPool::BlockRoom() {
     if (!m_released.empty()) {
         void* room = m_released.back();
         m_released.pop_back();
-        MakePages(room, kBlockSize);
+        platform::MakePages(room, kBlockSize);
         return room;
     }
     if (m_regionNext == m_regionEnd) {

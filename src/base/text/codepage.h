@@ -64,6 +64,14 @@ class Utf8Checker {
 public:
     // Checks the next piece; false from the first piece that makes the text invalid on.
     bool Check(std::string_view piece);
+    // Check of a piece of `size` bytes known to hold none above 0x7F, without looking at it.
+    bool CheckAscii(std::size_t size) {
+        if (!m_valid) return false;
+        if (size == 0) return true;
+        if (m_need != 0) return m_valid = false;  // a sequence left open meets a byte that ends it
+        if (!m_sawNonAscii) m_asciiPrefix += size;
+        return true;
+    }
     // Whether the text checked so far is valid UTF-8 as a whole (no sequence left open).
     bool Complete() const { return m_valid && m_need == 0; }
     // Bytes checked before the first byte above 0x7F (all of them while there was none).

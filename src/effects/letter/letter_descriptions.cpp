@@ -892,6 +892,10 @@ constexpr LetterEffectRow kEffects[] = {
 
 }  // namespace
 
+std::size_t LetterEffectCount() { return std::size(kEffects); }
+
+const char* LetterEffectTag(std::size_t n) { return kEffects[n].head.tag; }
+
 std::span<const LetterEffectDesc> LetterEffectDescs() {
     static const std::vector<LetterEffectDesc> descs = [] {
         std::vector<LetterEffectDesc> all;

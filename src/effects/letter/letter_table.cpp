@@ -643,10 +643,9 @@ std::unique_ptr<CEffect> MakeNth() {
 template <std::size_t... N>
 std::vector<EffectClass> ClassesOf(std::index_sequence<N...>) {
     std::vector<EffectClass> classes;
-    // The placeholder has no tag: the documents never name it.
-    ((N < LetterEffectDescs().size() && *LetterEffectDescs()[N].tag
-          ? classes.push_back({LetterEffectDescs()[N].tag, MakeNth<N>})
-          : void()),
+    // The placeholder has no tag: the documents never name it. The descriptions themselves are
+    // made with the first effect.
+    ((N < LetterEffectCount() && *LetterEffectTag(N) ? classes.push_back({LetterEffectTag(N), MakeNth<N>}) : void()),
      ...);
     return classes;
 }

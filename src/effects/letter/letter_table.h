@@ -148,6 +148,10 @@ struct LetterEffectDesc : LetterEffectHead {
 
 // Every description, in chooser order.
 std::span<const LetterEffectDesc> LetterEffectDescs();
+// The number of descriptions and the tag of the nth ("" for none), known without making them: a
+// program that only registers the effects does not pay for the descriptions.
+std::size_t LetterEffectCount();
+const char* LetterEffectTag(std::size_t n);
 const LetterEffectDesc* FindLetterEffectDesc(std::string_view tag);
 
 class CTableLetterEffect : public CByCharAS {

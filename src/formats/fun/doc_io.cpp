@@ -5,12 +5,16 @@
 
 #include "base/files/folders.h"
 #include "base/files/gzfile.h"
+#include "base/memory/large_pages.h"
 #include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 
 namespace glim {
 
 namespace {
+
+// Buffers from this size on have their pages made at once.
+constexpr std::streamoff kMadeWhole = std::streamoff(64) << 10;
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code& openError) {
     errno = 0;
@@ -23,6 +27,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code&
     std::streamoff size = f.tellg();
     if (size < 0) return false;
     f.seekg(0, std::ios::beg);
+    // The pages of a large file's bytes in one request, not a fault for each.
+    bytes.reserve(static_cast<size_t>(size));
+    if (size >= kMadeWhole) platform::MakePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<size_t>(size));
     if (size > 0 && !f.read(bytes.data(), size)) return false;
     return true;
@@ -72,13 +79,18 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
         start[2] != 8 || !m_stream->IsCompressed()) {
         return DocLoadError::UnknownFormat;
     }
-    return Failure();
+    const DocLoadError failure = Failure();
+    // The parse of each piece overlaps the unpacking of the next.
+    if (failure == DocLoadError::None) m_stream->UnpackAhead();
+    return failure;
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
     piece = {};
     return m_stream && m_stream->Next(piece);
 }
+
+bool DocumentFileSource::PieceIsAscii() const { return m_stream && m_stream->PieceIsAscii(); }
 
 bool DocumentFileSource::Failed() const { return Failure() != DocLoadError::None; }
 

@@ -56,6 +56,7 @@ public:
     DocLoadError Open(const std::string& path);
     bool Next(std::string_view& piece) override;
     bool Failed() const override;
+    bool PieceIsAscii() const override;
     // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
     DocLoadError Failure() const;
     // Why Open could not open the file.

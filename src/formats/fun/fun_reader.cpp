@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/memory/large_pages.h"
 #include "formats/fun/fun_text.h"
 #include "formats/fun/fun_writer.h"
 
@@ -139,7 +140,7 @@ bool FunReader::Fill() const {
         if (piece.empty()) continue;
         if (m_bWindows1252) {
             platform::AppendWindows1252AsUtf8(piece, m_text);
-        } else if (m_Checker.Check(piece)) {
+        } else if (CheckPiece(piece)) {
             // Room for the piece after it too: the lines read go before the next piece comes, so
             // the text keeps its first block instead of moving to a larger one for a line's rest.
             if (m_text.capacity() - m_text.size() < piece.size())
@@ -169,7 +170,7 @@ FunReader::TextEnd FunReader::FinishText() {
                     m_state = State::Ended;
                 break;
             }
-            if (!m_bWindows1252 && !m_Checker.Check(piece)) {
+            if (!m_bWindows1252 && !CheckPiece(piece)) {
                 if (m_Checker.AsciiPrefix() < read) {
                     m_state = State::Restart;
                     break;
@@ -449,8 +450,11 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
     // a time, a long script was copied over and over, each time into fresh pages.
     if (m_pos < m_text.size()) {
         const std::string_view held(m_text.data() + m_pos, m_text.size() - m_pos);
-        if (const std::size_t end = held.find(endTag); end != std::string_view::npos && end <= kMaxTextBytes)
+        if (const std::size_t end = held.find(endTag); end != std::string_view::npos && end <= kMaxTextBytes) {
             text.reserve(end);
+            // A long script's pages in one request, not a fault for each.
+            if (end >= (std::size_t(64) << 10)) platform::MakePages(text.data(), text.capacity());
+        }
     }
     std::string_view line;
     bool first = true;

@@ -46,6 +46,9 @@ public:
     // or when the file cannot be read on (Failed).
     virtual bool Next(std::string_view& piece) = 0;
     virtual bool Failed() const = 0;
+    // Whether the last piece is known to hold no byte above 0x7F (its source looked at it on its
+    // way); false where it is not known.
+    virtual bool PieceIsAscii() const { return false; }
 };
 
 // A tag a reader expects: the short tag, an optional long synonym that reads
@@ -324,6 +327,10 @@ private:
     mutable bool m_bStopped = false;
     mutable std::uint64_t m_nStoppedAt = 0;
     mutable platform::Utf8Checker m_Checker;
+    // The check of the next piece of the source, as UTF-8.
+    bool CheckPiece(std::string_view piece) const {
+        return m_pSource->PieceIsAscii() ? m_Checker.CheckAscii(piece.size()) : m_Checker.Check(piece);
+    }
 };
 
 // Most lines of a document are a few bytes held whole in the text read: they are found a word at
