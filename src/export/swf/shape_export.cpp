@@ -1,5 +1,7 @@
 #include "export/swf/shape_export.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -339,19 +341,28 @@ void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const Outline
     MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
-bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
-                        const ShapeStateExport& how, Polygon& polygon, bool end) {
+bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
     const std::size_t n = outline.size();
     if (n == 0 || !how.forward) return false;
     for (const OutlineVertex& v : outline)
         if (v.curved || v.restart) return false;
-    const bool hasLine = DefineBoundsAndStyles(def, 0, styles, how);
     std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
     corners.resize(n);
     // The order MakeDefinition's records visit the vertices in: from the first forwards, or
     // from the last backwards.
     const bool forward = *how.forward;
     const AffineD& t = how.linear;
+    // The box of the pixels the bounds are made of, gathered as the corners are.
+    const double bx = box ? box->pivot.x : 0.0, by = box ? box->pivot.y : 0.0;
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
+    auto widen = [&](const OutlineVertex& v) {
+        const int ax = static_cast<int>((v.x + bx) + 0.5), ay = static_cast<int>((v.y + by) + 0.5);
+        x0 = std::min(x0, ax);
+        x1 = std::max(x1, ax);
+        y0 = std::min(y0, ay);
+        y1 = std::max(y1, ay);
+    };
     if (t.a == 1.0 && t.b == 0.0 && t.c == 0.0 && t.d == 1.0) {
         // No linear part: ToTwips without it (the same values), its range checks on the origin
         // made once.
@@ -365,6 +376,7 @@ bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const
         TwipsPoint* out = corners.data();
         for (std::size_t i = 0; i < n; ++i) {
             const OutlineVertex& v = in[forward ? i : n - 1 - i];
+            if (box) widen(v);
             const double px = (v.x - ox) + sx, py = (v.y - oy) + sy;
             const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
             if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
@@ -376,9 +388,12 @@ bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             const OutlineVertex& v = outline[forward ? i : n - 1 - i];
+            if (box) widen(v);
             corners[i] = ToTwips(styles, how, v.x, v.y);
         }
     }
+    if (box) styles.bounds = box->bounds(x0, y0, x1, y1);
+    const bool hasLine = DefineBoundsAndStyles(def, 0, styles, how);
     if (!end) {
         polygon.first = StyleChange{};
         if (!def.fills.empty()) polygon.first.fillStyle1 = 1u;

@@ -98,12 +98,20 @@ struct OutlineStyles {
 // The definition of such an outline, by the rules of ShapeDefinitionFromState.
 void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const OutlineStyles& styles,
                                 const std::vector<OutlineVertex>& outline, const ShapeStateExport& how);
+// Bounds an outline's styles take from the walk over its corners: the box of the vertices'
+// points moved by `pivot`, each rounded as static_cast<int>((x + pivot.x) + 0.5), made into
+// bounds by `bounds`.
+struct CornersBox {
+    PointI pivot;
+    RectI (*bounds)(int minX, int minY, int maxX, int maxY) = nullptr;
+};
 // The same definition of an outline of straight edges in one contour, with its records told as
 // the corners of one outline of `polygon` (its end outline when `end`; the start outline also
-// sets the move's styles) and the definition's records left empty: false, nothing made, for an
-// outline with curves or several contours, without vertices, or without `how.forward`.
-bool PolygonFromOutline(ShapeDefinition& def, const OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
-                        const ShapeStateExport& how, Polygon& polygon, bool end);
+// sets the move's styles) and the definition's records left empty: false, the definition and
+// the styles untouched, for an outline with curves or several contours, without vertices, or
+// without `how.forward`. With `box`, the styles' bounds are made in the same walk as the corners.
+bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box = nullptr);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 

@@ -212,6 +212,13 @@ RectI ShapeWVByFrame::BoundsOfOutline(float x, float y, const OutlineVertex* ver
     return WidenedBox(minX, minY, maxX, maxY);
 }
 
+PointI ShapeWVByFrame::OutlineBoxPivot(float x, float y) {
+    // The plain mapping moves a point by its pivot only (OutlinePointsBox's straight case).
+    return BoundsMap(x, y, BoundsMapping{}, true).pivot;
+}
+
+RectI ShapeWVByFrame::BoundsOfBox(int minX, int minY, int maxX, int maxY) { return WidenedBox(minX, minY, maxX, maxY); }
+
 RectI ShapeWVByFrame::ControlBounds(const BoundsMapping& how) const {
     if (m_Vertices.empty()) return RectI{};
     const OutlineMapping m = BoundsMap(Position().x, Position().y, how, true);

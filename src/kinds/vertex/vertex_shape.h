@@ -139,6 +139,11 @@ public:
     // The bounds Bounds() gives with the plain mapping for a state at (x, y) whose
     // vertices are these (empty for none).
     static RectI BoundsOfOutline(float x, float y, const OutlineVertex* vertices, std::size_t count);
+    // The same for an outline of straight edges, made by a walk of its own over the vertices: the
+    // box of their points moved by OutlineBoxPivot(x, y) and rounded to whole pixels (each
+    // static_cast<int>((v.x + pivot.x) + 0.5)) makes the bounds through BoundsOfBox.
+    static PointI OutlineBoxPivot(float x, float y);
+    static RectI BoundsOfBox(int minX, int minY, int maxX, int maxY);
     // The box of the anchors and control points (the control polygon).
     RectI ControlBounds(const BoundsMapping& how = {}) const;
     // The bounds of the outline as the frame's effects place, scale and turn it (the inputs

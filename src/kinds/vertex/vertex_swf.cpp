@@ -30,8 +30,9 @@ bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeS
     return true;
 }
 
-// The styles of the state a tween's step describes (the same as of the state it would make).
-swf::OutlineStyles StepStyles(const TweenStepOutline& step) {
+// The styles of the state a tween's step describes (the same as of the state it would make);
+// without its bounds unless `bounds`.
+swf::OutlineStyles StepStyles(const TweenStepOutline& step, bool bounds = true) {
     // The state the step copies is an n-sided one: its values as the copy would answer them.
     const ShapeWVByFrame& copy = *step.copyOf;
     swf::OutlineStyles st;
@@ -46,7 +47,7 @@ swf::OutlineStyles StepStyles(const TweenStepOutline& step) {
     st.x = copy.Position().x;
     st.y = copy.Position().y;
     st.closed = copy.IsClosedShape() != 0;
-    st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
+    if (bounds) st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
     return st;
 }
 
@@ -98,8 +99,7 @@ public:
     }
     void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const {
         if (m_described) {
-            const TweenStepOutline& step = end ? m_scratch.end : m_scratch.start;
-            swf::ShapeDefinitionFromOutline(def, 0, StepStyles(step), step.vertices, how);
+            DefineStepRecords(end ? m_scratch.end : m_scratch.start, def, how);
         } else {
             DefineVertexState(end ? *m_b : *m_a, 0, how, def);
         }
@@ -107,9 +107,7 @@ public:
     // The same with the outline told as corners of `polygon`, when the steps are described and
     // their outline is one contour of straight edges.
     bool DefinePolygon(bool end, ShapeDefinition& def, const ShapeStateExport& how, swf::Polygon& polygon) const {
-        if (!m_described) return false;
-        const TweenStepOutline& step = end ? m_scratch.end : m_scratch.start;
-        return swf::PolygonFromOutline(def, StepStyles(step), step.vertices, how, polygon, end);
+        return m_described && DefineStepPolygon(end ? m_scratch.end : m_scratch.start, def, how, polygon, end);
     }
     swf::Rgba Body(bool end) const {
         if (m_described) {
@@ -213,6 +211,18 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
 }
 
 }  // namespace
+
+void DefineStepRecords(const TweenStepOutline& step, ShapeDefinition& def, const ShapeStateExport& how) {
+    swf::ShapeDefinitionFromOutline(def, 0, StepStyles(step), step.vertices, how);
+}
+
+bool DefineStepPolygon(const TweenStepOutline& step, ShapeDefinition& def, const ShapeStateExport& how,
+                       swf::Polygon& polygon, bool end) {
+    // The bounds BoundsOfOutline gives, gathered in the walk over the corners.
+    swf::OutlineStyles st = StepStyles(step, false);
+    const swf::CornersBox box{ShapeWVByFrame::OutlineBoxPivot(st.x, st.y), &ShapeWVByFrame::BoundsOfBox};
+    return swf::PolygonFromOutline(def, st, step.vertices, how, polygon, end, &box);
+}
 
 void AddVertexSwf(KindEntry& entry) {
     entry.defineSwf = DefineVertexState;

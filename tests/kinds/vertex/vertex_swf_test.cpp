@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "export/swf/body_export.h"
+#include "export/swf/shape_export.h"
 #include "formats/swf/import/record_readers.h"
 #include "formats/swf/import/swf_input.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/media/media_bitmap.h"
 #include "kinds/nsided/nsided.h"
 #include "kinds/vertex/vertex_shape.h"
+#include "kinds/vertex/vertex_swf.h"
 #include "model/effect/effect.h"
 #include "model/movie/fun_movie.h"
 #include "model/movie/key_frame.h"
@@ -19,6 +21,7 @@
 #include "model/shape/gradient.h"
 #include "model/tween/frame_tweens.h"
 #include "model/tween/motion_path.h"
+#include "model/tween/tween_shape.h"
 #include "support/kind_registries.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
@@ -500,6 +503,162 @@ TEST(RealShapes, AnInBetweenFrameThatTurnsHasRoomForTheTurn) {
         EXPECT_EQ(shapes[0].bounds.xMin.value, -20);
         EXPECT_EQ(shapes[2].bounds.xMax.value, 2800 + 20);
     }
+}
+
+// A morph's outline of straight edges, told as corners whose bounds are made in the same walk,
+// is the definition the records' way makes of it: the same bounds and styles, the start
+// outline's records and the end outline's morph records.
+TEST(TweenStepPolygon, CornersAndBoundsAreThoseOfTheRecords) {
+    using V = OutlineVertex;
+    struct Case {
+        const char* name;
+        bool closed, filled, forward;
+        std::uint32_t border;
+        PointF position;
+        int originX;
+        std::vector<V> start, end;
+    };
+    const Case cases[] = {
+        {"a filled, outlined square growing",
+         true,
+         true,
+         true,
+         2,
+         {100.5f, 7},
+         0,
+         {{0, 0}, {40, 0}, {40, 40}, {0, 40}},
+         {{-5, 2.5f}, {60.4f, 0}, {60, 70.6f}, {-5, 70}}},
+        {"backward from the last corner, the pixels rounded",
+         true,
+         true,
+         false,
+         1,
+         {3.7f, -2.2f},
+         0,
+         {{0.49f, 0.5f}, {10.55f, 0}, {10, 10.55f}, {-3.5f, 8}},
+         {{5, 1}, {30, 0}, {40, 22.5f}, {-9, 18}}},
+        {"open: the line goes off before the closing edge",
+         false,
+         false,
+         true,
+         3,
+         {0, 0},
+         0,
+         {{0, 0}, {50, 0}, {50, 50}},
+         {{-20, 5}, {40, 0}, {7, 90}}},
+        {"open and unfilled without a line",
+         false,
+         false,
+         true,
+         0,
+         {10, 10},
+         0,
+         {{0, 0}, {5, 0}, {5, 5}},
+         {{1, 1}, {6, 0}, {6, 6}}},
+        {"zero-length edges and an outline shrunk to one point",
+         true,
+         true,
+         true,
+         1,
+         {20, 30},
+         0,
+         {{0, 0}, {0, 0}, {10, 0}, {10, 0}, {10, 10}},
+         {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}}},
+        {"a flat outline of one row",
+         true,
+         true,
+         false,
+         1,
+         {0, 0},
+         0,
+         {{0, 5}, {30, 5}, {60, 5}},
+         {{0, 5}, {0, 5}, {90, 5}}},
+        {"edges too long for one record",
+         true,
+         true,
+         true,
+         1,
+         {0, 0},
+         0,
+         {{0, 0}, {4000, 0}, {4000, 3500}},
+         {{-3500, -3500}, {3500, 0}, {0, 3500}}},
+        {"far from the origin, the corners saturating",
+         true,
+         true,
+         true,
+         1,
+         {1.0e9f, -1.0e9f},
+         2147000000,
+         {{0, 0}, {1.0e8f, 0}, {0, 1.0e8f}},
+         {{-1.0e8f, 0}, {2.0e8f, 0}, {0, -3.0e8f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeWV parent("tweened", c.closed ? 1 : 0);
+        ShapeWVByFrame copy;
+        copy.SetShapeParent(&parent);
+        copy.SetPosition(c.position);
+        if (c.filled) copy.MarkFilled();
+        copy.SetBorderWidthScale(1.5f);
+        auto step = [&](const std::vector<V>& vertices) {
+            TweenStepOutline s;
+            s.copyOf = &copy;
+            s.bodyColor = 0x336699;
+            s.borderColor = 0x102030;
+            s.borderWidth = c.border;
+            s.vertices = vertices;
+            return s;
+        };
+        const TweenStepOutline start = step(c.start), end = step(c.end);
+        ShapeStateExport how;
+        how.forward = c.forward;
+        how.offset = PointD{3.25, -1.5};
+        how.originX = Twips(c.originX);
+        Polygon polygon;
+        ShapeDefinition fromStart, fromEnd, recordsStart, recordsEnd;
+        ASSERT_TRUE(DefineStepPolygon(start, fromStart, how, polygon, false));
+        ASSERT_TRUE(DefineStepPolygon(end, fromEnd, how, polygon, true));
+        DefineStepRecords(start, recordsStart, how);
+        DefineStepRecords(end, recordsEnd, how);
+
+        EXPECT_TRUE(fromStart.records.empty());
+        EXPECT_EQ(fromStart.bounds, recordsStart.bounds);
+        EXPECT_EQ(fromEnd.bounds, recordsEnd.bounds);
+        EXPECT_EQ(fromStart.fills, recordsStart.fills);
+        EXPECT_EQ(fromStart.lines, recordsStart.lines);
+        EXPECT_EQ(fromEnd.lines, recordsEnd.lines);
+        std::vector<ShapeRecord> made;
+        PolygonRecords(polygon, false, made);
+        EXPECT_EQ(made, recordsStart.records);
+        made.clear();
+        PolygonRecords(polygon, true, made);
+        EXPECT_EQ(made, MorphEndRecords(recordsEnd.records));
+        copy.SetShapeParent(nullptr);
+    }
+}
+
+// Curves and several contours stay with the records; the definition is left as it was.
+TEST(TweenStepPolygon, CurvesAndContoursAreLeftToTheRecords) {
+    ShapeWV parent("tweened");
+    ShapeWVByFrame copy;
+    copy.SetShapeParent(&parent);
+    TweenStepOutline s;
+    s.copyOf = &copy;
+    ShapeStateExport how;
+    how.forward = true;
+    Polygon polygon;
+    for (const std::vector<OutlineVertex>& vertices :
+         {std::vector<OutlineVertex>{{0, 0}, {10, 0}, {10, 10, 15, 5, true}},
+          std::vector<OutlineVertex>{{0, 0}, {10, 0}, {10, 10}, {2, 2, 0, 0, false, true}, {4, 2}, {4, 4}},
+          std::vector<OutlineVertex>{}}) {
+        s.vertices = vertices;
+        ShapeDefinition def;
+        def.bounds = Rect{Twips(1), Twips(2), Twips(3), Twips(4)};
+        const ShapeDefinition before = def;
+        EXPECT_FALSE(DefineStepPolygon(s, def, how, polygon, false));
+        EXPECT_EQ(def, before);
+    }
+    copy.SetShapeParent(nullptr);
 }
 
 }  // namespace
