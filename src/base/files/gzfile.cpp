@@ -524,6 +524,7 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     m_impl = fresh;
     m_failure = Failure::None;
     m_error.clear();
+    m_fileSize = 0;
     Impl& d = *m_impl;
     d.maxBytes = maxBytes;
     d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -533,7 +534,9 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
     }
     // A file of unknown size gets the largest buffers; packed text unpacks to several times its size.
     struct stat st {};
-    const size_t fileSize = ::fstat(d.fd, &st) == 0 && st.st_size >= 0 ? static_cast<size_t>(st.st_size) : Impl::kInput;
+    const bool sized = ::fstat(d.fd, &st) == 0 && st.st_size >= 0;
+    m_fileSize = sized ? static_cast<std::uint64_t>(st.st_size) : 0;
+    const size_t fileSize = sized ? static_cast<size_t>(st.st_size) : Impl::kInput;
     d.inputSize = std::clamp(fileSize, Impl::kSmallest, Impl::kInput);
     if (!d.input.Resize(d.inputSize)) {
         ec = std::make_error_code(std::errc::not_enough_memory);

@@ -44,6 +44,8 @@ public:
     std::string_view FileStart() const;
     // Whether the file starts with the gzip magic.
     bool IsCompressed() const { return m_bCompressed; }
+    // The file's size on disk as Open found it (0 where it could not be told).
+    std::uint64_t FileSize() const { return m_fileSize; }
     // After Open, a compressed text is unpacked ahead of its reading on a thread of its own, so
     // that the reading of one piece and the unpacking of the next overlap (the first piece is
     // unpacked at once). The pieces come as they would come otherwise, only smaller (a third),
@@ -71,6 +73,7 @@ private:
     // The end of the text after the last piece: false, with the failure (if any) kept.
     bool Ended(Failure failure, const char* message, const std::error_code& readError);
     Impl* m_impl;
+    std::uint64_t m_fileSize = 0;
     bool m_bCompressed = false;
     bool m_bPieceAscii = false;
     Failure m_failure = Failure::None;

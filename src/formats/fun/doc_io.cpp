@@ -1,6 +1,7 @@
 #include "formats/fun/doc_io.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 
 #include "base/files/folders.h"
@@ -80,8 +81,10 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
         return DocLoadError::UnknownFormat;
     }
     const DocLoadError failure = Failure();
-    // The parse of each piece overlaps the unpacking of the next.
-    if (failure == DocLoadError::None) m_stream->UnpackAhead();
+    // The parse of each piece overlaps the unpacking of the next. A thread pays for its start and
+    // its hand-overs only past a few megabytes of text: a smaller file is unpacked as it is read.
+    constexpr std::uint64_t kUnpackAheadFrom = 128 << 10;
+    if (failure == DocLoadError::None && m_stream->FileSize() >= kUnpackAheadFrom) m_stream->UnpackAhead();
     return failure;
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -605,16 +606,27 @@ TEST_F(OpenLimits, ADocumentTheSystemHasNoMemoryToOpenEndsTheOpen) {
 // the open document as it was: the unpacker cannot start (its state), or it runs out once it has
 // started (its window, made once a text takes more than one piece to unpack).
 TEST_F(OpenLimits, ADocumentWhoseUnpackingRunsOutOfMemoryEndsTheOpen) {
+    std::string saved;
     {
         auto source = NewDoc();
         FillOpenDocument(*source);
-        source->m_Settings.m_strMetaDescription.assign(std::size_t(1) << 20, 'd');
+        // Letters that barely pack, so that the file is large enough to be unpacked on a thread
+        // ahead of its reading, as a large document is.
+        std::string letters(std::size_t(1) << 20, 'a');
+        std::uint32_t seed = 12345;
+        for (char& c : letters) {
+            seed = seed * 1103515245u + 12345u;
+            c = static_cast<char>('a' + (seed >> 16) % 26);
+        }
+        source->m_Settings.m_strMetaDescription = letters;
         ASSERT_TRUE(source->OnSave(Path("packed.fun")));
+        saved = TextOf(*source);
     }
     platform::GzReadStream packed;
     std::error_code ec;
     ASSERT_TRUE(packed.Open(Path("packed.fun"), ec));
     ASSERT_TRUE(packed.IsCompressed());
+    ASSERT_GE(packed.FileSize(), 512u << 10);
     struct Case {
         const char* when;
         long allowed;  // the unpacker's allocations that succeed before every later one fails
@@ -640,6 +652,7 @@ TEST_F(OpenLimits, ADocumentWhoseUnpackingRunsOutOfMemoryEndsTheOpen) {
     }
     auto doc = NewDoc();
     EXPECT_TRUE(doc->OpenFunFile(Path("packed.fun")));
+    EXPECT_TRUE(TextOf(*doc) == saved) << FirstDifference(TextOf(*doc), saved);
 }
 
 TEST_F(OpenLimits, AnImportFileTheSystemHasNoMemoryToOpenEndsTheImport) {
