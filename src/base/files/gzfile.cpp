@@ -6,6 +6,7 @@
 #include "base/files/folders.h"
 #include "base/memory/byte_buffer.h"
 #include "base/memory/large_pages.h"
+#include "base/text/codepage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,25 +30,6 @@ namespace {
 bool IsGzip(std::string_view bytes) {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
            static_cast<unsigned char>(bytes[1]) == 0x8B;
-}
-
-// No byte above 0x7F, four words at a time.
-bool IsAscii(std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t n = bytes.size();
-    std::uint64_t any = 0;
-    for (; n >= 32; p += 32, n -= 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, p, 32);
-        any |= w[0] | w[1] | w[2] | w[3];
-    }
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        any |= w;
-    }
-    for (; n > 0; ++p, --n) any |= static_cast<unsigned char>(*p);
-    return (any & 0x8080808080808080ULL) == 0;
 }
 
 int CheckedLevel(int level) { return (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION; }
@@ -487,7 +469,7 @@ struct GzReadStream::Impl {
         std::string_view piece;
         const Step step = Unpack(SlotData(slot), a.slotSize, piece);
         // Looked at here, off the reader's thread, which then need not check the piece as UTF-8.
-        const bool ascii = !piece.empty() && IsAscii(piece);
+        const bool ascii = !piece.empty() && AsciiPrefixLength(piece) == piece.size();
         lock.lock();
         if (!piece.empty()) {
             a.sizes[slot] = piece.size();

@@ -363,6 +363,26 @@ void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
     }
 }
 
+std::size_t AsciiPrefixLength(std::string_view bytes) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = begin + bytes.size();
+    const auto* p = begin;
+    while (end - p >= 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, 32);
+        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
+        p += 32;
+    }
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (w & 0x8080808080808080ULL) break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80) ++p;
+    return static_cast<std::size_t>(p - begin);
+}
+
 bool Utf8Checker::Check(std::string_view piece) {
     if (!m_valid) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
@@ -370,19 +390,8 @@ bool Utf8Checker::Check(std::string_view piece) {
     const auto* begin = p;
     while (p < end) {
         if (m_need == 0) {
-            // Fast path over ASCII, 32 bytes at a time, then eight.
-            while (end - p >= 32) {
-                std::uint64_t w[4];
-                std::memcpy(w, p, 32);
-                if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
-                p += 32;
-            }
-            while (end - p >= 8) {
-                std::uint64_t w;
-                std::memcpy(&w, p, 8);
-                if (w & 0x8080808080808080ULL) break;
-                p += 8;
-            }
+            p += AsciiPrefixLength(
+                std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
             if (p >= end) break;
             const unsigned c = *p;
             if (c < 0x80) {

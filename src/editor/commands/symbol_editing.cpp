@@ -379,14 +379,20 @@ bool SymbolEditing::EditButtonStates(CShapeParent& button, int state) {
     return true;
 }
 
-bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
-    if (CommandContext(m_Frame).Playing()) return false;
+CFunMovie* SymbolEditing::LeaveLevelFor(CFunMovieHolder& target) {
+    if (CommandContext(m_Frame).Playing()) return nullptr;
     CFunMovie* movie = target.GetMovie();
-    if (!movie) return false;
-    CFunDoc& doc = *m_Frame.Document();
+    if (!movie) return nullptr;
     // The advice about the level left has nothing to say about the one entered.
     m_Frame.Commands().Hints().CloseExtraPane();
-    DeselectAllShapes(*doc.GetCurrentMovie());
+    DeselectAllShapes(*m_Frame.Document()->GetCurrentMovie());
+    return movie;
+}
+
+bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
+    CFunMovie* movie = LeaveLevelFor(target);
+    if (!movie) return false;
+    CFunDoc& doc = *m_Frame.Document();
     if (IsButtonHolder(target)) {
         // Back to the button's states: the state it was left in; the clip keeps no key frame here.
         const int f = movie->GetModeWord();
@@ -411,13 +417,9 @@ bool SymbolEditing::ExitMovieClipFrames(CFunMovieHolder& target, int frame) {
 }
 
 bool SymbolEditing::ExitButtonStates(CFunMovieHolder& target, int frame) {
-    if (CommandContext(m_Frame).Playing()) return false;
-    CFunMovie* movie = target.GetMovie();
+    CFunMovie* movie = LeaveLevelFor(target);
     if (!movie) return false;
     CFunDoc& doc = *m_Frame.Document();
-    // The advice about the level left has nothing to say about the one entered.
-    m_Frame.Commands().Hints().CloseExtraPane();
-    DeselectAllShapes(*doc.GetCurrentMovie());
     const bool main = IsMain(movie);
     if (!Switch(&target, *movie, main ? EditLevel::MainMovie : EditLevel::MovieClip, frame, true,
                 main ? "Exiting button states to main movie" : "Exiting button states to movie clip"))

@@ -81,6 +81,9 @@ public:
     void ForgetLibrarySymbol();
 
 private:
+    // The start of leaving a level for `target`'s movie: null while the movie plays or when
+    // `target` has none; else the hints pane is closed and the selection cleared.
+    CFunMovie* LeaveLevelFor(CFunMovieHolder& target);
     // Leaves the current movie for `holder`'s: remembers the key frame, carries the clipboard,
     // colours the workspace and goes to `frame` (-1: the movie's remembered key frame).
     bool Switch(CFunMovieHolder* holder, CFunMovie& entered, EditLevel level, int frame, bool rememberLeft,

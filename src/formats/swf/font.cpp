@@ -261,11 +261,7 @@ void WriteDefineFont2Of(SwfWriterBase& w, const FontData& font, uint16_t id, con
 }  // namespace
 
 void WriteDefineFont2(SwfWriterBase& w, const FontData& font, uint16_t id, const std::function<void()>& pump) {
-    if (font.glyphs.size() > 65535) {
-        w.Fail("The font \"" + font.name + "\" has more glyphs than a SWF font can hold.");
-        return;
-    }
-    WriteDefineFont2Of(w, font, id, pump, EncodeGlyphShapes(font, w.Version()));
+    WriteFontTags(w, font, id, true, pump);
 }
 
 void WriteFontTags(SwfWriterBase& w, const FontData& font, uint16_t id, bool font2, const std::function<void()>& pump) {
