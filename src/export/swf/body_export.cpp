@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/memory/large_pages.h"
 #include "base/memory/pointer_map.h"
 #include "export/swf/media_export.h"
 #include "export/swf/movie_queries.h"
@@ -1071,6 +1072,10 @@ BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptio
     // Room for every parent at once: the entries are large, and moving them as the lists grow
     // costs more than the rest of a text's export.
     shown.reserve(movie.m_ShapeParents.size());
+    // A large movie's entries have their pages made in one request, not a page fault for each as
+    // the walk first reaches them.
+    if (const size_t bytes = shown.capacity() * sizeof shown[0]; bytes >= (size_t{64} << 10))
+        platform::MakePages(shown.data(), bytes);
     m_shownPlace.reserve(movie.m_ShapeParents.size());
     if (!options.nested) scratch.defined = &m_defined;
 }
