@@ -56,8 +56,9 @@ TEST(KeyFrameSequence, HolesAreRefilledAndKeptByIndexInsert) {
     EXPECT_EQ(f.movie.AddKeyFrame(std::move(e)), 4);
     EXPECT_EQ(Layout(f.movie, n), "ACBDE");
 
-    // Index -1 appends even with holes.
-    f.movie.SetKeyFrameAt(nullptr, 1).reset();
+    // Index -1 appends even with holes. The frame taken out is kept, so that the new one cannot
+    // take its address and be named twice.
+    auto removed = f.movie.SetKeyFrameAt(nullptr, 1);
     auto g = NewFrame();
     n.push_back(g.get());
     f.movie.InsertKeyFrame(std::move(g), -1);
