@@ -16,6 +16,7 @@
 
 #include "kinds/vertex/vertex_shape.h"
 #include "render/text/font_cache.h"
+#include "render/text/font_library.h"
 
 namespace glim {
 
@@ -219,7 +220,7 @@ FT_Face SizedFace(FontLock& fonts, const GlyphFont& font) {
         FT_Size_RequestRec size{};
         size.type = FT_SIZE_REQUEST_TYPE_CELL;
         size.height = static_cast<FT_Long>(font.height) * 64;
-        if (FT_Request_Size(face, &size) != 0) return nullptr;
+        if (FontFunctions()->FT_Request_Size(face, &size) != 0) return nullptr;
     }
     return face;
 }
@@ -243,8 +244,9 @@ const Fetched& FetchCached(const GlyphFont& font, std::uint32_t code) {
     FT_Face face = SizedFace(fonts, font);
     if (!face) return f;
     f.lineHeight = LineHeightOf(face);
-    const FT_UInt index = FT_Get_Char_Index(face, code);
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return f;
+    const FontLibrary& ft = *FontFunctions();
+    const FT_UInt index = ft.FT_Get_Char_Index(face, code);
+    if (ft.FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return f;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return f;
     const auto px = [](FT_Pos v) { return static_cast<int>((v + 32) >> 6); };

@@ -1,7 +1,6 @@
 #include "render/canvas/device_context.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "render/text/font_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,11 +247,12 @@ TextExtent DeviceContext::GetTextExtent(const std::string& text) {
     FontLock fonts;
     FT_Face face = fonts.Face(m_Font);
     if (!face) return ext;
+    const FontLibrary& ft = *FontFunctions();
     ext.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     ext.height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
     long advance = 0;
     for (char32_t cp : DecodeUtf8(text)) {
-        if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
+        if (ft.FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
         advance += face->glyph->advance.x;
     }
     ext.width = static_cast<int>((advance + 32) >> 6);
@@ -268,10 +268,11 @@ void DeviceContext::TextOut(int x, int y, const std::string& text) {
     FontLock fonts;
     FT_Face face = fonts.Face(m_Font);
     if (!face) return;
+    const FontLibrary& ft = *FontFunctions();
     const int baseline = y + m_nOrgY + static_cast<int>(face->size->metrics.ascender >> 6);
     long penX = static_cast<long>(x + m_nOrgX) << 6;
     for (char32_t cp : DecodeUtf8(text)) {
-        if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+        if (ft.FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot g = face->glyph;
         const FT_Bitmap& bm = g->bitmap;
         const int gx = static_cast<int>((penX + 32) >> 6) + g->bitmap_left;

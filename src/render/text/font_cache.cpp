@@ -1,8 +1,6 @@
 #include "render/text/font_cache.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "render/text/font_library.h"
 
 #include <algorithm>
 #include <map>
@@ -29,22 +27,23 @@ public:
         if (it != m_Files.end()) return it->second;
         std::string path;
         if (FcConfig* config = ProgramFontConfig()) {
-            FcPattern* pat = FcPatternCreate();
-            FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-            FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-            FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-            FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-            FcConfigSubstitute(config, pat, FcMatchPattern);
-            FcDefaultSubstitute(pat);
+            const FontLibrary& fc = *FontFunctions();
+            FcPattern* pat = fc.FcPatternCreate();
+            fc.FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+            fc.FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+            fc.FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+            fc.FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+            fc.FcConfigSubstitute(config, pat, FcMatchPattern);
+            fc.FcDefaultSubstitute(pat);
             FcResult result;
-            FcPattern* match = FcFontMatch(config, pat, &result);
+            FcPattern* match = fc.FcFontMatch(config, pat, &result);
             if (match) {
                 FcChar8* file = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                if (fc.FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
                     path = reinterpret_cast<const char*>(file);
-                FcPatternDestroy(match);
+                fc.FcPatternDestroy(match);
             }
-            FcPatternDestroy(pat);
+            fc.FcPatternDestroy(pat);
         }
         m_Files[key] = path;
         return path;
@@ -52,7 +51,9 @@ public:
 
     // The face for a font, sized; null when none can be loaded. Call under Mutex().
     FT_Face Face(const FontRequest& font) {
-        if (!m_Library && FT_Init_FreeType(&m_Library) != 0) {
+        const FontLibrary* ft = FontFunctions();
+        if (!ft) return nullptr;
+        if (!m_Library && ft->FT_Init_FreeType(&m_Library) != 0) {
             m_Library = nullptr;
             return nullptr;
         }
@@ -63,21 +64,24 @@ public:
         if (it != m_Faces.end()) {
             face = it->second;
         } else {
-            if (FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) face = nullptr;
+            if (ft->FT_New_Face(m_Library, path.c_str(), 0, &face) != 0) face = nullptr;
             m_Faces[path] = face;
         }
         if (!face) return nullptr;
         const int px = std::clamp(font.pixelHeight, 1, 2048);
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) != 0) return nullptr;
+        if (ft->FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) != 0) return nullptr;
         return face;
     }
 
 private:
     FontCache() = default;
     ~FontCache() {
+        // Faces and the library were made only with the functions loaded.
+        const FontLibrary* ft = FontFunctions();
+        if (!ft) return;
         for (auto& [path, face] : m_Faces)
-            if (face) FT_Done_Face(face);
-        if (m_Library) FT_Done_FreeType(m_Library);
+            if (face) ft->FT_Done_Face(face);
+        if (m_Library) ft->FT_Done_FreeType(m_Library);
     }
 
     std::mutex m_Mutex;
@@ -90,9 +94,9 @@ private:
 
 FcConfig* ProgramFontConfig() {
     struct Holder {
-        FcConfig* config = FcInitLoadConfigAndFonts();
+        FcConfig* config = FontFunctions() ? FontFunctions()->FcInitLoadConfigAndFonts() : nullptr;
         ~Holder() {
-            if (config) FcConfigDestroy(config);
+            if (config) FontFunctions()->FcConfigDestroy(config);
         }
     };
     static const Holder holder;

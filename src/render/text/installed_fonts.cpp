@@ -1,7 +1,5 @@
 #include "render/text/installed_fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "base/files/folders.h"
 #include "render/text/font_cache.h"
+#include "render/text/font_library.h"
 
 namespace glim {
 
@@ -179,10 +178,11 @@ std::vector<FoundFont> FindInstalledFonts() {
     std::vector<FoundFont> out;
     FcConfig* config = ProgramFontConfig();
     if (!config) return out;
-    FcPattern* pattern = FcPatternCreate();
+    const FontLibrary& fc = *FontFunctions();
+    FcPattern* pattern = fc.FcPatternCreate();
     FcObjectSet* objects =
-        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SPACING, FC_LANG, FC_OUTLINE, FC_SYMBOL, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
+        fc.FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SPACING, FC_LANG, FC_OUTLINE, FC_SYMBOL, nullptr);
+    FcFontSet* set = fc.FcFontList(config, pattern, objects);
     struct Face {
         std::string name;
         FcLangSet* langs;
@@ -196,17 +196,17 @@ std::vector<FoundFont> FindInstalledFonts() {
             FcChar8* family = nullptr;
             FcChar8* format = nullptr;
             FcBool outline = FcFalse;
-            if (FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || !family) continue;
-            if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch || !format) continue;
-            if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) continue;
+            if (fc.FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || !family) continue;
+            if (fc.FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch || !format) continue;
+            if (fc.FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) continue;
             if (std::string(reinterpret_cast<const char*>(format)) != "TrueType") continue;
             int spacing = FC_PROPORTIONAL;
-            FcPatternGetInteger(font, FC_SPACING, 0, &spacing);
+            fc.FcPatternGetInteger(font, FC_SPACING, 0, &spacing);
             FcLangSet* langs = nullptr;
-            FcPatternGetLangSet(font, FC_LANG, 0, &langs);
+            fc.FcPatternGetLangSet(font, FC_LANG, 0, &langs);
             FcBool symbol = FcFalse;
-            FcPatternGetBool(font, FC_SYMBOL, 0, &symbol);
-            faces.push_back({reinterpret_cast<const char*>(family), langs ? FcLangSetCopy(langs) : nullptr,
+            fc.FcPatternGetBool(font, FC_SYMBOL, 0, &symbol);
+            faces.push_back({reinterpret_cast<const char*>(family), langs ? fc.FcLangSetCopy(langs) : nullptr,
                              spacing == FC_MONO || spacing == FC_CHARCELL, symbol != FcFalse});
         }
     }
@@ -214,7 +214,8 @@ std::vector<FoundFont> FindInstalledFonts() {
         for (const Face& f : faces) {
             bool supported = false;
             if (const char* lang = LanguageOf(charset))
-                supported = f.langs && FcLangSetHasLang(f.langs, reinterpret_cast<const FcChar8*>(lang)) == FcLangEqual;
+                supported =
+                    f.langs && fc.FcLangSetHasLang(f.langs, reinterpret_cast<const FcChar8*>(lang)) == FcLangEqual;
             else if (charset == 2)
                 supported = f.symbol;
             if (supported) out.push_back({f.name, charset, true, f.fixed});
@@ -225,31 +226,32 @@ std::vector<FoundFont> FindInstalledFonts() {
         if (std::none_of(out.begin(), out.end(), [&](const FoundFont& x) { return x.face == f.name; }))
             out.push_back({f.name, 1, true, f.fixed});
     for (Face& f : faces)
-        if (f.langs) FcLangSetDestroy(f.langs);
-    if (set) FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
+        if (f.langs) fc.FcLangSetDestroy(f.langs);
+    if (set) fc.FcFontSetDestroy(set);
+    fc.FcObjectSetDestroy(objects);
+    fc.FcPatternDestroy(pattern);
     return out;
 }
 
 std::string InstalledFaceFor(const std::string& face) {
     FcConfig* config = ProgramFontConfig();
     if (!config) return {};
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    const FontLibrary& fc = *FontFunctions();
+    FcPattern* pattern = fc.FcPatternCreate();
+    fc.FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    fc.FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     // The configuration's aliases rank the metric-compatible families before generic fallbacks.
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    fc.FcConfigSubstitute(config, pattern, FcMatchPattern);
+    fc.FcDefaultSubstitute(pattern);
     std::string found;
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    if (FcPattern* match = fc.FcFontMatch(config, pattern, &result)) {
         FcChar8* family = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+        if (fc.FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
             found = reinterpret_cast<const char*>(family);
-        FcPatternDestroy(match);
+        fc.FcPatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
+    fc.FcPatternDestroy(pattern);
     return found;
 }
 
@@ -265,10 +267,11 @@ std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     std::vector<std::uint32_t> styles;
     FcConfig* config = ProgramFontConfig();
     if (!config) return styles;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_STYLE, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
+    const FontLibrary& fc = *FontFunctions();
+    FcPattern* pattern = fc.FcPatternCreate();
+    fc.FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcObjectSet* objects = fc.FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_STYLE, nullptr);
+    FcFontSet* set = fc.FcFontList(config, pattern, objects);
     const auto add = [&styles](std::uint32_t v) {
         if (std::find(styles.begin(), styles.end(), v) == styles.end()) styles.push_back(v);
     };
@@ -276,17 +279,17 @@ std::vector<std::uint32_t> FontStylesOf(const std::string& face) {
     for (int i = 0; set && i < set->nfont; ++i) {
         FcPattern* font = set->fonts[i];
         FcChar8* style = nullptr;
-        if (FcPatternGetString(font, FC_STYLE, 0, &style) != FcResultMatch || !style) continue;
+        if (fc.FcPatternGetString(font, FC_STYLE, 0, &style) != FcResultMatch || !style) continue;
         int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
-        add(static_cast<std::uint32_t>(FcWeightToOpenType(weight)) | (slant != FC_SLANT_ROMAN ? kItalicStyle : 0));
+        fc.FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        fc.FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        add(static_cast<std::uint32_t>(fc.FcWeightToOpenType(weight)) | (slant != FC_SLANT_ROMAN ? kItalicStyle : 0));
     }
     if (installed)
         for (std::uint32_t v : {400u, 700u, 400u | kItalicStyle, 700u | kItalicStyle}) add(v);
-    if (set) FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
+    if (set) fc.FcFontSetDestroy(set);
+    fc.FcObjectSetDestroy(objects);
+    fc.FcPatternDestroy(pattern);
     return styles;
 }
 
