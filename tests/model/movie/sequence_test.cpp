@@ -58,6 +58,8 @@ TEST(KeyFrameSequence, HolesAreRefilledAndKeptByIndexInsert) {
 
     // Index -1 appends even with holes.
     f.movie.SetKeyFrameAt(nullptr, 1).reset();
+    // The frame is gone: a new one may be made where it was, and must not read as it.
+    n[2] = nullptr;
     auto g = NewFrame();
     n.push_back(g.get());
     f.movie.InsertKeyFrame(std::move(g), -1);
