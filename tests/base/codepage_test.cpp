@@ -139,6 +139,29 @@ TEST(CodePage, Utf8Validity) {
     EXPECT_TRUE(open.Complete());
 }
 
+// The ASCII head is measured in blocks of several sizes: the first byte above 0x7F is found exactly
+// wherever it lies in or after a block, at any alignment of the bytes, and a text without one is
+// ASCII to its end.
+TEST(CodePage, AsciiPrefixLengthFindsTheFirstByteAboveAsciiAnywhere) {
+    std::string buffer(400, 'a');
+    for (size_t offset = 0; offset < 4; ++offset) {
+        for (size_t size = 0; size <= 200; ++size) {
+            const std::string_view text(buffer.data() + offset, size);
+            EXPECT_EQ(AsciiPrefixLength(text), size) << offset << " " << size;
+            for (size_t high = 0; high < size; ++high) {
+                for (const char byte : {'\x80', '\xFF'}) {
+                    buffer[offset + high] = byte;
+                    // A second one after it changes nothing.
+                    if (high + 1 < size) buffer[offset + size - 1] = '\xC3';
+                    EXPECT_EQ(AsciiPrefixLength(text), high) << offset << " " << size << " " << high;
+                    buffer[offset + high] = 'a';
+                    buffer[offset + size - 1] = 'a';
+                }
+            }
+        }
+    }
+}
+
 TEST(CodePage, DocumentBytesDecodeAsUtf8ElseWindows1252) {
     EXPECT_EQ(DecodeDocumentBytes("Grüße €"), "Grüße €");
     std::string appended = "x";

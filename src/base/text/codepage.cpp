@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <iconv.h>
 #include <atomic>
 #include <cerrno>
@@ -367,6 +371,17 @@ std::size_t AsciiPrefixLength(std::string_view bytes) {
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = begin + bytes.size();
     const auto* p = begin;
+#if defined(__SSE2__)
+    // A document's text is nearly all ASCII: sixty-four bytes a step, their top bits gathered at
+    // once, take about half the instructions of four words.
+    while (end - p >= 64) {
+        const auto* v = reinterpret_cast<const __m128i*>(p);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        p += 64;
+    }
+#endif
     while (end - p >= 32) {
         std::uint64_t w[4];
         std::memcpy(w, p, 32);

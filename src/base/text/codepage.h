@@ -61,7 +61,7 @@ void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
 // IsValidUtf8 over a text that comes in pieces: a sequence may begin in one piece and end in
 // the next.
 // The number of bytes at the start of `bytes` that are none above 0x7F (all of them for plain
-// ASCII), looked at 32 and then 8 at a time.
+// ASCII), looked at 64, 32 and then 8 at a time.
 std::size_t AsciiPrefixLength(std::string_view bytes);
 
 class Utf8Checker {

@@ -293,8 +293,9 @@ inline bool FunReader::TakeTag(const FunTag& tag, std::string_view className) {
 
 bool FunReader::Expect(const FunTag& tag, std::string_view className) { return TakeTag(tag, className); }
 
-bool FunReader::TakeTagValueSearched(const FunTag& tag, std::string_view className, std::string_view& value) {
-    if (!TakeTag(tag, className)) return false;
+bool FunReader::TakeTagValueSearched(std::string_view tag, std::string_view alt, std::string_view shown,
+                                     std::string_view className, std::string_view& value) {
+    if (!TakeTag(FunTag(tag, alt, shown), className)) return false;
     NextLine(value);
     return true;
 }
@@ -389,14 +390,14 @@ bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& v
     return true;
 }
 
-bool FunReader::FloatOf(std::string_view line, const FunTag& tag, std::string_view className, float& value,
+bool FunReader::FloatOf(std::string_view line, std::string_view shownTag, std::string_view className, float& value,
                         double limit) {
     const double v = docfile::ParseRealLoose(line);
     // "nan" and "inf" are no place; a double beyond what a float holds has no float value at all,
     // and one near the float's end may still round up to infinity.
-    if (!(std::fabs(v) <= std::min<double>(limit, FLT_MAX))) return BadValue(tag.Shown(), className);
+    if (!(std::fabs(v) <= std::min<double>(limit, FLT_MAX))) return BadValue(shownTag, className);
     const float f = static_cast<float>(v);
-    if (!std::isfinite(f)) return BadValue(tag.Shown(), className);
+    if (!std::isfinite(f)) return BadValue(shownTag, className);
     value = f;
     return true;
 }

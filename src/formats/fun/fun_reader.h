@@ -280,10 +280,13 @@ private:
     // ended by a line feed: most pairs of a document. Otherwise false, and nothing is read.
     bool TakeShortPair(const FunTag& tag, std::string_view& value);
     // TakeTagValue for a pair TakeShortPair does not take: the tag line as Expect reads it, then
-    // the value line.
-    bool TakeTagValueSearched(const FunTag& tag, std::string_view className, std::string_view& value);
-    // TagFloat's check of a value that is not a short whole number.
-    bool FloatOf(std::string_view line, const FunTag& tag, std::string_view className, float& value, double limit);
+    // the value line. The tag comes in its parts and the value goes to a line of this path's own,
+    // so that neither is made in memory for every pair read, only here.
+    bool TakeTagValueSearched(std::string_view tag, std::string_view alt, std::string_view shown,
+                              std::string_view className, std::string_view& value);
+    // TagFloat's check of a value that is not a short whole number (the tag as its messages show it).
+    bool FloatOf(std::string_view line, std::string_view shownTag, std::string_view className, float& value,
+                 double limit);
     // ReadTextBlock's lines that are held whole and lie in the text as they are joined (each ended
     // by a carriage return and a line feed, with no other carriage return): taken as they lie, a
     // run of them in one append, up to the first line that is not such a line.
@@ -429,7 +432,10 @@ template <class ClassName>
                                                            std::string_view& value) {
     if (TakeShortPair(tag, value)) [[likely]]
         return true;
-    return TakeTagValueSearched(tag, className, value);
+    std::string_view searched;
+    if (!TakeTagValueSearched(tag.tag, tag.alt, tag.shown, className, searched)) return false;
+    value = searched;
+    return true;
 }
 
 template <class ClassName>
@@ -467,7 +473,7 @@ template <class ClassName>
         value = negative ? -static_cast<float>(v) : static_cast<float>(v);
         return true;
     }
-    return FloatOf(line, tag, className, value, limit);
+    return FloatOf(line, tag.Shown(), className, value, limit);
 }
 
 template <class ClassName>

@@ -184,7 +184,8 @@ void ExpectLineByLine(const std::string& text, const Read& read) {
 }
 
 TEST(QuickReads, ATagAndItsValueReadAsTheirLinesDo) {
-    const FunTag tag{"$x$", "$xpoint$", "$xpoint$"};
+    // Its messages name neither the tag nor its synonym: a read that lost the name shown would differ.
+    const FunTag tag{"$x$", "$xpoint$", "$x point$"};
     const std::string tags[] = {"$x$", "$xpoint$", "$y$", "$x$ ", "", "x", "$x", "$xp$", "$x$\r\r", "$x$\r1"};
     const std::string values[] = {"0",
                                   "-1",
