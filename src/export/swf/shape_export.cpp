@@ -341,12 +341,28 @@ void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const Outline
     MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
-bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
-                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
-    const std::size_t n = outline.size();
-    if (n == 0 || !how.forward) return false;
-    for (const OutlineVertex& v : outline)
-        if (v.curved || v.restart) return false;
+namespace {
+
+// The points of an outline told without its state, each coordinate as a float.
+struct StepPoints {
+    const OutlineVertex* v;
+    float X(std::size_t i) const { return v[i].x; }
+    float Y(std::size_t i) const { return v[i].y; }
+};
+
+// The points of a tween's straight ends at one of its two fractions.
+struct StraightPoints {
+    const TweenStraightEnds& ends;
+    float f;
+    float X(std::size_t i) const { return ends.X(i, f); }
+    float Y(std::size_t i) const { return ends.Y(i, f); }
+};
+
+// The corners (and, with `box`, the styles' bounds) and styles of PolygonFromOutline, from the n
+// points of `points`.
+template <class Points>
+bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points& points, std::size_t n,
+                       const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
     std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
     corners.resize(n);
     // The order MakeDefinition's records visit the vertices in: from the first forwards, or
@@ -356,8 +372,8 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
     // The box of the pixels the bounds are made of, gathered as the corners are.
     const double bx = box ? box->pivot.x : 0.0, by = box ? box->pivot.y : 0.0;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
-    auto widen = [&](const OutlineVertex& v) {
-        const int ax = static_cast<int>((v.x + bx) + 0.5), ay = static_cast<int>((v.y + by) + 0.5);
+    auto widen = [&](float x, float y) {
+        const int ax = static_cast<int>((x + bx) + 0.5), ay = static_cast<int>((y + by) + 0.5);
         x0 = std::min(x0, ax);
         x1 = std::max(x1, ax);
         y0 = std::min(y0, ay);
@@ -372,12 +388,12 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
         const bool nearOrigin =
             originX.value > -kNear && originX.value < kNear && originY.value > -kNear && originY.value < kNear;
         constexpr double kSafe = 1073741824.0;
-        const OutlineVertex* in = outline.data();
         TwipsPoint* out = corners.data();
         for (std::size_t i = 0; i < n; ++i) {
-            const OutlineVertex& v = in[forward ? i : n - 1 - i];
-            if (box) widen(v);
-            const double px = (v.x - ox) + sx, py = (v.y - oy) + sy;
+            const std::size_t j = forward ? i : n - 1 - i;
+            const float x = points.X(j), y = points.Y(j);
+            if (box) widen(x, y);
+            const double px = (x - ox) + sx, py = (y - oy) + sy;
             const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
             if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
                 out[i] = TwipsPoint{Twips(static_cast<int32_t>(tx) - originX.value),
@@ -387,9 +403,10 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
         }
     } else {
         for (std::size_t i = 0; i < n; ++i) {
-            const OutlineVertex& v = outline[forward ? i : n - 1 - i];
-            if (box) widen(v);
-            corners[i] = ToTwips(styles, how, v.x, v.y);
+            const std::size_t j = forward ? i : n - 1 - i;
+            const float x = points.X(j), y = points.Y(j);
+            if (box) widen(x, y);
+            corners[i] = ToTwips(styles, how, x, y);
         }
     }
     if (box) styles.bounds = box->bounds(x0, y0, x1, y1);
@@ -401,6 +418,37 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
         polygon.lineOffBeforeClosing = !styles.closed && hasLine;
     }
     return true;
+}
+
+}  // namespace
+
+bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
+    const std::size_t n = outline.size();
+    if (n == 0 || !how.forward) return false;
+    for (const OutlineVertex& v : outline)
+        if (v.curved || v.restart) return false;
+    return PolygonFromPoints(def, styles, StepPoints{outline.data()}, n, how, polygon, end, box);
+}
+
+bool PolygonFromStraightEnds(ShapeDefinition& def, OutlineStyles& styles, const TweenStraightEnds& ends,
+                             const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
+    if (ends.count == 0 || !how.forward) return false;
+    const StraightPoints points{ends, end ? ends.endFraction : ends.startFraction};
+    return PolygonFromPoints(def, styles, points, ends.count, how, polygon, end, box);
+}
+
+bool OutlineRunsForward(const TweenStraightEnds& ends) {
+    // No contour starts again: the direction rule alone.
+    struct Start {
+        const TweenStraightEnds& e;
+        int Count() const { return static_cast<int>(e.count); }
+        double X(int i) const { return e.X(static_cast<std::size_t>(i), e.startFraction); }
+        double Y(int i) const { return e.Y(static_cast<std::size_t>(i), e.startFraction); }
+        bool Restart(int) const { return false; }
+    };
+    if (ends.count == 0) return true;
+    return RunsForward(Start{ends});
 }
 
 bool OutlineRunsForward(const TweenStepOutline& step) {

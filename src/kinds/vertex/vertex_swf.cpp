@@ -88,6 +88,13 @@ public:
     explicit MorphEnds(MorphScratch& scratch) : m_scratch(scratch) {}
 
     bool Take(const CTweenShape& tw, int last) {
+        m_tween = &tw;
+        m_last = last;
+        m_straight = tw.DescribeStraightEnds(last, m_scratch.start, m_scratch.end, m_ends);
+        if (m_straight) {
+            m_described = true;
+            return true;
+        }
         m_described = tw.DescribeEnds(last, m_scratch.start, m_scratch.end);
         if (m_described) return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
         m_a = tw.MakeStateAt(0);
@@ -95,9 +102,16 @@ public:
         return m_a && m_b && VertexCountOf(*m_a) == VertexCountOf(*m_b);
     }
     bool RunsForward() const {
+        if (m_straight) return swf::OutlineRunsForward(m_ends);
         return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);
     }
-    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const {
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) {
+        if (m_straight) {
+            // Records need the outlines' vertices: told as the tween tells them.
+            m_straight = false;
+            if (!m_tween->DescribeEnds(m_last, m_scratch.start, m_scratch.end)) m_scratch.start.vertices.clear();
+            if (m_scratch.start.vertices.size() != m_scratch.end.vertices.size()) m_scratch.end.vertices.clear();
+        }
         if (m_described) {
             DefineStepRecords(end ? m_scratch.end : m_scratch.start, def, how);
         } else {
@@ -107,6 +121,8 @@ public:
     // The same with the outline told as corners of `polygon`, when the steps are described and
     // their outline is one contour of straight edges.
     bool DefinePolygon(bool end, ShapeDefinition& def, const ShapeStateExport& how, swf::Polygon& polygon) const {
+        if (m_straight)
+            return DefineStraightPolygon(end ? m_scratch.end : m_scratch.start, m_ends, def, how, polygon, end);
         return m_described && DefineStepPolygon(end ? m_scratch.end : m_scratch.start, def, how, polygon, end);
     }
     swf::Rgba Body(bool end) const {
@@ -120,6 +136,11 @@ public:
 
 private:
     MorphScratch& m_scratch;
+    const CTweenShape* m_tween = nullptr;
+    int m_last = 0;
+    // The ends told by the states' vertices, without outlines of their own.
+    bool m_straight = false;
+    TweenStraightEnds m_ends;
     bool m_described = false;
     std::unique_ptr<ShapeByFrame> m_a, m_b;
 };
@@ -222,6 +243,13 @@ bool DefineStepPolygon(const TweenStepOutline& step, ShapeDefinition& def, const
     swf::OutlineStyles st = StepStyles(step, false);
     const swf::CornersBox box{ShapeWVByFrame::OutlineBoxPivot(st.x, st.y), &ShapeWVByFrame::BoundsOfBox};
     return swf::PolygonFromOutline(def, st, step.vertices, how, polygon, end, &box);
+}
+
+bool DefineStraightPolygon(const TweenStepOutline& step, const TweenStraightEnds& ends, ShapeDefinition& def,
+                           const ShapeStateExport& how, swf::Polygon& polygon, bool end) {
+    swf::OutlineStyles st = StepStyles(step, false);
+    const swf::CornersBox box{ShapeWVByFrame::OutlineBoxPivot(st.x, st.y), &ShapeWVByFrame::BoundsOfBox};
+    return swf::PolygonFromStraightEnds(def, st, ends, how, polygon, end, &box);
 }
 
 void AddVertexSwf(KindEntry& entry) {
