@@ -113,10 +113,12 @@ struct CornersBox {
 // without `how.forward`. With `box`, the styles' bounds are made in the same walk as the corners.
 bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
                         const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box = nullptr);
-// The same for the start (or, when `end`, the end) outline of a tween told by its straight ends:
-// the corners and bounds PolygonFromOutline gives for the outline DescribeEnds would tell.
-bool PolygonFromStraightEnds(ShapeDefinition& def, OutlineStyles& styles, const TweenStraightEnds& ends,
-                             const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box = nullptr);
+// The same for both outlines of a tween told by its straight ends, in one walk: the corners,
+// bounds and styles PolygonFromOutline gives for the start and the end outline DescribeEnds
+// would tell.
+bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyles, const CornersBox& startBox,
+                             ShapeDefinition& endDef, OutlineStyles& endStyles, const CornersBox& endBox,
+                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 

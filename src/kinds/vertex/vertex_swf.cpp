@@ -75,6 +75,17 @@ bool DefineVertexTweenFrame(const CTweenShape& tw, int step, const ShapeStateExp
     return true;
 }
 
+// Both outlines of a morph told by their straight ends: `start` and `end` hold the steps' values
+// and no vertices.
+bool DefineStraightPolygons(const TweenStepOutline& start, const TweenStepOutline& end, const TweenStraightEnds& ends,
+                            ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
+                            swf::Polygon& polygon) {
+    swf::OutlineStyles sa = StepStyles(start, false), sb = StepStyles(end, false);
+    const swf::CornersBox boxA{ShapeWVByFrame::OutlineBoxPivot(sa.x, sa.y), &ShapeWVByFrame::BoundsOfBox};
+    const swf::CornersBox boxB{ShapeWVByFrame::OutlineBoxPivot(sb.x, sb.y), &ShapeWVByFrame::BoundsOfBox};
+    return swf::PolygonFromStraightEnds(da, sa, boxA, db, sb, boxB, ends, how, polygon);
+}
+
 // Buffers the morphs reuse from tween to tween, so that their room is allocated once.
 struct MorphScratch {
     TweenStepOutline start, end;
@@ -118,12 +129,13 @@ public:
             DefineVertexState(end ? *m_b : *m_a, 0, how, def);
         }
     }
-    // The same with the outline told as corners of `polygon`, when the steps are described and
-    // their outline is one contour of straight edges.
-    bool DefinePolygon(bool end, ShapeDefinition& def, const ShapeStateExport& how, swf::Polygon& polygon) const {
-        if (m_straight)
-            return DefineStraightPolygon(end ? m_scratch.end : m_scratch.start, m_ends, def, how, polygon, end);
-        return m_described && DefineStepPolygon(end ? m_scratch.end : m_scratch.start, def, how, polygon, end);
+    // Both definitions with their outlines told as corners of `polygon`, when the steps are
+    // described and their outline is one contour of straight edges.
+    bool DefinePolygons(ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
+                        swf::Polygon& polygon) const {
+        if (m_straight) return DefineStraightPolygons(m_scratch.start, m_scratch.end, m_ends, da, db, how, polygon);
+        return m_described && DefineStepPolygon(m_scratch.start, da, how, polygon, false) &&
+               DefineStepPolygon(m_scratch.end, db, how, polygon, true);
     }
     swf::Rgba Body(bool end) const {
         if (m_described) {
@@ -178,8 +190,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     m.fills.clear();
     m.lines.clear();
     // Most outlines are polygons: their corners go to the morph as they are, without records.
-    const bool corners =
-        !how.solidOnly && ends.DefinePolygon(false, da, how, m.polygon) && ends.DefinePolygon(true, db, how, m.polygon);
+    const bool corners = !how.solidOnly && ends.DefinePolygons(da, db, how, m.polygon);
     if (!corners) {
         m.polygon.start.clear();
         m.polygon.end.clear();
@@ -243,13 +254,6 @@ bool DefineStepPolygon(const TweenStepOutline& step, ShapeDefinition& def, const
     swf::OutlineStyles st = StepStyles(step, false);
     const swf::CornersBox box{ShapeWVByFrame::OutlineBoxPivot(st.x, st.y), &ShapeWVByFrame::BoundsOfBox};
     return swf::PolygonFromOutline(def, st, step.vertices, how, polygon, end, &box);
-}
-
-bool DefineStraightPolygon(const TweenStepOutline& step, const TweenStraightEnds& ends, ShapeDefinition& def,
-                           const ShapeStateExport& how, swf::Polygon& polygon, bool end) {
-    swf::OutlineStyles st = StepStyles(step, false);
-    const swf::CornersBox box{ShapeWVByFrame::OutlineBoxPivot(st.x, st.y), &ShapeWVByFrame::BoundsOfBox};
-    return swf::PolygonFromStraightEnds(def, st, ends, how, polygon, end, &box);
 }
 
 void AddVertexSwf(KindEntry& entry) {

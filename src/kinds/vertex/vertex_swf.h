@@ -4,7 +4,6 @@ namespace glim {
 
 struct KindEntry;
 struct TweenStepOutline;
-struct TweenStraightEnds;
 namespace swf {
 struct Polygon;
 struct ShapeDefinition;
@@ -23,9 +22,5 @@ void AddVertexSwf(KindEntry& entry);
 void DefineStepRecords(const TweenStepOutline& step, swf::ShapeDefinition& def, const swf::ShapeStateExport& how);
 bool DefineStepPolygon(const TweenStepOutline& step, swf::ShapeDefinition& def, const swf::ShapeStateExport& how,
                        swf::Polygon& polygon, bool end);
-// The same polygon for the step told by `step`'s values and the straight ends' points
-// (`step` holds no vertices of its own).
-bool DefineStraightPolygon(const TweenStepOutline& step, const TweenStraightEnds& ends, swf::ShapeDefinition& def,
-                           const swf::ShapeStateExport& how, swf::Polygon& polygon, bool end);
 
 }  // namespace glim
