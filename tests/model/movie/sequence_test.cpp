@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ TEST(KeyFrameSequence, HolesAreRefilledAndKeptByIndexInsert) {
     EXPECT_EQ(f.movie.AddKeyFrame(std::move(e)), 4);
     EXPECT_EQ(Layout(f.movie, n), "ACBDE");
 
-    // Index -1 appends even with holes.
-    f.movie.SetKeyFrameAt(nullptr, 1).reset();
+    // Index -1 appends even with holes. The frame taken out is kept, so that the new one is not
+    // made where it was (the letters go by the frames' places in memory).
+    const std::unique_ptr<CKeyFrame> cleared = f.movie.SetKeyFrameAt(nullptr, 1);
     auto g = NewFrame();
     n.push_back(g.get());
     f.movie.InsertKeyFrame(std::move(g), -1);
