@@ -341,58 +341,70 @@ void ShapeDefinitionFromOutline(ShapeDefinition& def, uint16_t id, const Outline
     MakeDefinition(def, id, styles, outline.empty() ? nullptr : &vertices, how);
 }
 
-bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
-                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
-    const std::size_t n = outline.size();
-    if (n == 0 || !how.forward) return false;
-    for (const OutlineVertex& v : outline)
-        if (v.curved || v.restart) return false;
-    std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
-    corners.resize(n);
-    // The order MakeDefinition's records visit the vertices in: from the first forwards, or
-    // from the last backwards.
-    const bool forward = *how.forward;
-    const AffineD& t = how.linear;
-    // The box of the pixels the bounds are made of, gathered as the corners are.
-    const double bx = box ? box->pivot.x : 0.0, by = box ? box->pivot.y : 0.0;
+namespace {
+
+// The points of an outline told without its state, each coordinate as a float.
+struct StepPoints {
+    const OutlineVertex* v;
+    float X(std::size_t i) const { return v[i].x; }
+    float Y(std::size_t i) const { return v[i].y; }
+};
+
+// The corners' conversion of an outline's points: ToTwips, without the linear part where there is
+// none (the same values), its range checks on the origin made once.
+struct CornerConversion {
+    const OutlineStyles& styles;
+    const ShapeStateExport& how;
+    double ox, oy, sx, sy;
+    bool nearOrigin;
+
+    CornerConversion(const OutlineStyles& st, const ShapeStateExport& h)
+        : styles(st), how(h), ox(h.offset.x), oy(h.offset.y), sx(st.x), sy(st.y) {
+        constexpr int32_t kNear = 1 << 30;
+        nearOrigin =
+            h.originX.value > -kNear && h.originX.value < kNear && h.originY.value > -kNear && h.originY.value < kNear;
+    }
+    static bool Plain(const ShapeStateExport& how) {
+        const AffineD& t = how.linear;
+        return t.a == 1.0 && t.b == 0.0 && t.c == 0.0 && t.d == 1.0;
+    }
+    template <bool kPlain>
+    [[gnu::always_inline]] TwipsPoint Corner(float x, float y) const {
+        if constexpr (!kPlain) return ToTwips(styles, how, x, y);
+        constexpr double kSafe = 1073741824.0;
+        const double px = (x - ox) + sx, py = (y - oy) + sy;
+        const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
+        if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
+            return TwipsPoint{Twips(static_cast<int32_t>(tx) - how.originX.value),
+                              Twips(static_cast<int32_t>(ty) - how.originY.value)};
+        return TwipsPoint{PointTwipsLess(px, how.originX), PointTwipsLess(py, how.originY)};
+    }
+};
+
+// The box of the pixels an outline's bounds are made of, gathered as its corners are.
+struct PixelBox {
+    double bx = 0, by = 0;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
-    auto widen = [&](const OutlineVertex& v) {
-        const int ax = static_cast<int>((v.x + bx) + 0.5), ay = static_cast<int>((v.y + by) + 0.5);
+
+    explicit PixelBox(const CornersBox* box) {
+        if (box) {
+            bx = box->pivot.x;
+            by = box->pivot.y;
+        }
+    }
+    [[gnu::always_inline]] void Widen(float x, float y) {
+        const int ax = static_cast<int>((x + bx) + 0.5), ay = static_cast<int>((y + by) + 0.5);
         x0 = std::min(x0, ax);
         x1 = std::max(x1, ax);
         y0 = std::min(y0, ay);
         y1 = std::max(y1, ay);
-    };
-    if (t.a == 1.0 && t.b == 0.0 && t.c == 0.0 && t.d == 1.0) {
-        // No linear part: ToTwips without it (the same values), its range checks on the origin
-        // made once.
-        const double ox = how.offset.x, oy = how.offset.y, sx = styles.x, sy = styles.y;
-        const Twips originX = how.originX, originY = how.originY;
-        constexpr int32_t kNear = 1 << 30;
-        const bool nearOrigin =
-            originX.value > -kNear && originX.value < kNear && originY.value > -kNear && originY.value < kNear;
-        constexpr double kSafe = 1073741824.0;
-        const OutlineVertex* in = outline.data();
-        TwipsPoint* out = corners.data();
-        for (std::size_t i = 0; i < n; ++i) {
-            const OutlineVertex& v = in[forward ? i : n - 1 - i];
-            if (box) widen(v);
-            const double px = (v.x - ox) + sx, py = (v.y - oy) + sy;
-            const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
-            if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
-                out[i] = TwipsPoint{Twips(static_cast<int32_t>(tx) - originX.value),
-                                    Twips(static_cast<int32_t>(ty) - originY.value)};
-            else
-                out[i] = TwipsPoint{PointTwipsLess(px, originX), PointTwipsLess(py, originY)};
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const OutlineVertex& v = outline[forward ? i : n - 1 - i];
-            if (box) widen(v);
-            corners[i] = ToTwips(styles, how, v.x, v.y);
-        }
     }
-    if (box) styles.bounds = box->bounds(x0, y0, x1, y1);
+};
+
+// The bounds (from `box`, when given) and styles of a polygon's outline once its corners are made.
+void FinishPolygon(ShapeDefinition& def, OutlineStyles& styles, const ShapeStateExport& how, Polygon& polygon, bool end,
+                   const CornersBox* box, const PixelBox& pixels) {
+    if (box) styles.bounds = box->bounds(pixels.x0, pixels.y0, pixels.x1, pixels.y1);
     const bool hasLine = DefineBoundsAndStyles(def, 0, styles, how);
     if (!end) {
         polygon.first = StyleChange{};
@@ -400,7 +412,101 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
         if (hasLine) polygon.first.lineStyle = 1u;
         polygon.lineOffBeforeClosing = !styles.closed && hasLine;
     }
+}
+
+// The corners of `n` points in the order MakeDefinition's records visit the vertices in: from
+// the first forwards, or from the last backwards.
+template <bool kPlain, class Points>
+void PutCorners(const CornerConversion& convert, const Points& points, std::size_t n, bool forward, TwipsPoint* out,
+                PixelBox* box) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = forward ? i : n - 1 - i;
+        const float x = points.X(j), y = points.Y(j);
+        if (box) box->Widen(x, y);
+        out[i] = convert.Corner<kPlain>(x, y);
+    }
+}
+
+// The corners (and, with `box`, the styles' bounds) and styles of PolygonFromOutline, from the n
+// points of `points`.
+template <class Points>
+bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points& points, std::size_t n,
+                       const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
+    std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
+    corners.resize(n);
+    const CornerConversion convert(styles, how);
+    PixelBox pixels(box);
+    PixelBox* widen = box ? &pixels : nullptr;
+    if (CornerConversion::Plain(how))
+        PutCorners<true>(convert, points, n, *how.forward, corners.data(), widen);
+    else
+        PutCorners<false>(convert, points, n, *how.forward, corners.data(), widen);
+    FinishPolygon(def, styles, how, polygon, end, box, pixels);
     return true;
+}
+
+// Both outlines of straight ends in one walk, each point's vertices read once for both.
+template <bool kPlain>
+void PutStraightCorners(const CornerConversion& startConvert, const CornerConversion& endConvert,
+                        const TweenStraightEnds& ends, bool forward, TwipsPoint* startOut, TwipsPoint* endOut,
+                        PixelBox& startBox, PixelBox& endBox) {
+    const std::size_t n = ends.count;
+    const float f0 = ends.startFraction, f1 = ends.endFraction;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = forward ? i : n - 1 - i;
+        const float ax = ends.start[j]->GetX(), ay = ends.start[j]->GetY();
+        const float dx = ends.end[j]->GetX() - ax + ends.shiftX, dy = ends.end[j]->GetY() - ay + ends.shiftY;
+        const float x0 = f0 * dx + ax, y0 = f0 * dy + ay;
+        const float x1 = f1 * dx + ax, y1 = f1 * dy + ay;
+        startBox.Widen(x0, y0);
+        endBox.Widen(x1, y1);
+        startOut[i] = startConvert.Corner<kPlain>(x0, y0);
+        endOut[i] = endConvert.Corner<kPlain>(x1, y1);
+    }
+}
+
+}  // namespace
+
+bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
+                        const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box) {
+    const std::size_t n = outline.size();
+    if (n == 0 || !how.forward) return false;
+    for (const OutlineVertex& v : outline)
+        if (v.curved || v.restart) return false;
+    return PolygonFromPoints(def, styles, StepPoints{outline.data()}, n, how, polygon, end, box);
+}
+
+bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyles, const CornersBox& startBox,
+                             ShapeDefinition& endDef, OutlineStyles& endStyles, const CornersBox& endBox,
+                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon) {
+    const std::size_t n = ends.count;
+    if (n == 0 || !how.forward) return false;
+    polygon.start.resize(n);
+    polygon.end.resize(n);
+    const CornerConversion startConvert(startStyles, how), endConvert(endStyles, how);
+    PixelBox startPixels(&startBox), endPixels(&endBox);
+    if (CornerConversion::Plain(how))
+        PutStraightCorners<true>(startConvert, endConvert, ends, *how.forward, polygon.start.data(), polygon.end.data(),
+                                 startPixels, endPixels);
+    else
+        PutStraightCorners<false>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
+                                  polygon.end.data(), startPixels, endPixels);
+    FinishPolygon(startDef, startStyles, how, polygon, false, &startBox, startPixels);
+    FinishPolygon(endDef, endStyles, how, polygon, true, &endBox, endPixels);
+    return true;
+}
+
+bool OutlineRunsForward(const TweenStraightEnds& ends) {
+    // No contour starts again: the direction rule alone.
+    struct Start {
+        const TweenStraightEnds& e;
+        int Count() const { return static_cast<int>(e.count); }
+        double X(int i) const { return e.X(static_cast<std::size_t>(i), e.startFraction); }
+        double Y(int i) const { return e.Y(static_cast<std::size_t>(i), e.startFraction); }
+        bool Restart(int) const { return false; }
+    };
+    if (ends.count == 0) return true;
+    return RunsForward(Start{ends});
 }
 
 bool OutlineRunsForward(const TweenStepOutline& step) {

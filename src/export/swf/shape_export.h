@@ -21,6 +21,7 @@ class ShapeByFrame;
 struct KindEntry;
 struct OutlineVertex;
 struct TweenStepOutline;
+struct TweenStraightEnds;
 }  // namespace glim
 
 // The DefineShape3 of a shape state of a key frame (its outline, fill and border).
@@ -112,6 +113,12 @@ struct CornersBox {
 // without `how.forward`. With `box`, the styles' bounds are made in the same walk as the corners.
 bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::vector<OutlineVertex>& outline,
                         const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box = nullptr);
+// The same for both outlines of a tween told by its straight ends, in one walk: the corners,
+// bounds and styles PolygonFromOutline gives for the start and the end outline DescribeEnds
+// would tell.
+bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyles, const CornersBox& startBox,
+                             ShapeDefinition& endDef, OutlineStyles& endStyles, const CornersBox& endBox,
+                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 
@@ -132,5 +139,6 @@ std::vector<ShapeRecord> GlyphRecords(const ShapeByFrame& glyph);
 // the outline has several contours), else backward from the last vertex.
 bool OutlineRunsForward(const ShapeByFrame& state);
 bool OutlineRunsForward(const TweenStepOutline& step);
+bool OutlineRunsForward(const TweenStraightEnds& ends);
 
 }  // namespace glim::swf

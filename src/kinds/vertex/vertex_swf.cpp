@@ -75,6 +75,17 @@ bool DefineVertexTweenFrame(const CTweenShape& tw, int step, const ShapeStateExp
     return true;
 }
 
+// Both outlines of a morph told by their straight ends: `start` and `end` hold the steps' values
+// and no vertices.
+bool DefineStraightPolygons(const TweenStepOutline& start, const TweenStepOutline& end, const TweenStraightEnds& ends,
+                            ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
+                            swf::Polygon& polygon) {
+    swf::OutlineStyles sa = StepStyles(start, false), sb = StepStyles(end, false);
+    const swf::CornersBox boxA{ShapeWVByFrame::OutlineBoxPivot(sa.x, sa.y), &ShapeWVByFrame::BoundsOfBox};
+    const swf::CornersBox boxB{ShapeWVByFrame::OutlineBoxPivot(sb.x, sb.y), &ShapeWVByFrame::BoundsOfBox};
+    return swf::PolygonFromStraightEnds(da, sa, boxA, db, sb, boxB, ends, how, polygon);
+}
+
 // Buffers the morphs reuse from tween to tween, so that their room is allocated once.
 struct MorphScratch {
     TweenStepOutline start, end;
@@ -88,6 +99,13 @@ public:
     explicit MorphEnds(MorphScratch& scratch) : m_scratch(scratch) {}
 
     bool Take(const CTweenShape& tw, int last) {
+        m_tween = &tw;
+        m_last = last;
+        m_straight = tw.DescribeStraightEnds(last, m_scratch.start, m_scratch.end, m_ends);
+        if (m_straight) {
+            m_described = true;
+            return true;
+        }
         m_described = tw.DescribeEnds(last, m_scratch.start, m_scratch.end);
         if (m_described) return m_scratch.start.vertices.size() == m_scratch.end.vertices.size();
         m_a = tw.MakeStateAt(0);
@@ -95,19 +113,29 @@ public:
         return m_a && m_b && VertexCountOf(*m_a) == VertexCountOf(*m_b);
     }
     bool RunsForward() const {
+        if (m_straight) return swf::OutlineRunsForward(m_ends);
         return m_described ? swf::OutlineRunsForward(m_scratch.start) : swf::OutlineRunsForward(*m_a);
     }
-    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) const {
+    void Define(bool end, ShapeDefinition& def, const ShapeStateExport& how) {
+        if (m_straight) {
+            // Records need the outlines' vertices: told as the tween tells them.
+            m_straight = false;
+            if (!m_tween->DescribeEnds(m_last, m_scratch.start, m_scratch.end)) m_scratch.start.vertices.clear();
+            if (m_scratch.start.vertices.size() != m_scratch.end.vertices.size()) m_scratch.end.vertices.clear();
+        }
         if (m_described) {
             DefineStepRecords(end ? m_scratch.end : m_scratch.start, def, how);
         } else {
             DefineVertexState(end ? *m_b : *m_a, 0, how, def);
         }
     }
-    // The same with the outline told as corners of `polygon`, when the steps are described and
-    // their outline is one contour of straight edges.
-    bool DefinePolygon(bool end, ShapeDefinition& def, const ShapeStateExport& how, swf::Polygon& polygon) const {
-        return m_described && DefineStepPolygon(end ? m_scratch.end : m_scratch.start, def, how, polygon, end);
+    // Both definitions with their outlines told as corners of `polygon`, when the steps are
+    // described and their outline is one contour of straight edges.
+    bool DefinePolygons(ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
+                        swf::Polygon& polygon) const {
+        if (m_straight) return DefineStraightPolygons(m_scratch.start, m_scratch.end, m_ends, da, db, how, polygon);
+        return m_described && DefineStepPolygon(m_scratch.start, da, how, polygon, false) &&
+               DefineStepPolygon(m_scratch.end, db, how, polygon, true);
     }
     swf::Rgba Body(bool end) const {
         if (m_described) {
@@ -120,6 +148,11 @@ public:
 
 private:
     MorphScratch& m_scratch;
+    const CTweenShape* m_tween = nullptr;
+    int m_last = 0;
+    // The ends told by the states' vertices, without outlines of their own.
+    bool m_straight = false;
+    TweenStraightEnds m_ends;
     bool m_described = false;
     std::unique_ptr<ShapeByFrame> m_a, m_b;
 };
@@ -157,8 +190,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     m.fills.clear();
     m.lines.clear();
     // Most outlines are polygons: their corners go to the morph as they are, without records.
-    const bool corners =
-        !how.solidOnly && ends.DefinePolygon(false, da, how, m.polygon) && ends.DefinePolygon(true, db, how, m.polygon);
+    const bool corners = !how.solidOnly && ends.DefinePolygons(da, db, how, m.polygon);
     if (!corners) {
         m.polygon.start.clear();
         m.polygon.end.clear();

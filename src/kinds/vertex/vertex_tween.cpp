@@ -63,6 +63,8 @@ public:
         if (n < 0 || static_cast<std::size_t>(n) > m_size) return false;
         return std::none_of(m_list, m_list + n, [](const std::unique_ptr<CVertexByFrame>& v) { return !v; });
     }
+    // The state's own list, or null when its outline is not its own.
+    const std::unique_ptr<CVertexByFrame>* List() const { return m_own ? m_list : nullptr; }
     const CVertexByFrame* operator[](int i) const {
         if (!m_own) return m_outline.GetVertex(i);
         return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
@@ -224,7 +226,7 @@ void CTweenShapeWV::Build() {
     // order and which does not turn about a point, answers its ends and its change straight from
     // the states; its in-between vertices are made when something asks for them.
     m_bPolar = 0;
-    if (m_bVerticesOnDemand && !TurnsAboutPivot() && EndsByIndex(m_nPendingEdges)) {
+    if (m_bVerticesOnDemand && !TurnsAboutPivot() && EndsByIndex(m_nPendingEdges, m_bPendingStraight)) {
         m_bVerticesPending = true;
         return;
     }
@@ -234,6 +236,7 @@ void CTweenShapeWV::Build() {
 
 void CTweenShapeWV::BuildVertices() {
     m_bVerticesPending = false;
+    m_bPendingStraight = false;
     const int n = m_nVertexCount;
     // Winding over the start state's vertices. The lists of a build are kept from build to build
     // (a movie's tweens are built by the thousand).
@@ -276,19 +279,30 @@ bool CTweenShapeWV::TurnsAboutPivot() const {
     return hasPoint && m_nSteps > 0 && m_fX0 == m_fX1 && m_fY0 == m_fY1;
 }
 
-bool CTweenShapeWV::EndsByIndex(int& edges) const {
+bool CTweenShapeWV::EndsByIndex(int& edges, bool& straight) const {
     const int n = m_nVertexCount;
+    straight = false;
     if (n <= 0 || !m_pShapeParent) return false;
     // One edge per vertex, and one more for each curve.
     edges = n;
+    bool lines = true;
     const VertexParentsOf parents(*m_pShapeParent);
-    for (int i = 0; i < n; ++i)
-        if (const CVertexParent* vp = parents[i]; vp && vp->IsSpline()) ++edges;
+    for (int i = 0; i < n; ++i) {
+        const CVertexParent* vp = parents[i];
+        if (vp && vp->IsSpline()) {
+            ++edges;
+            lines = false;
+        } else if (!vp || vp->m_bRestart || !vp->MakesVertices()) {
+            lines = false;
+        }
+    }
     for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
         if (!s || !s->Outline()) return false;
         const VerticesOf vertices(*s);
         if (vertices.Count() != n || !vertices.AllThere(n)) return false;
+        lines = lines && vertices.List();
     }
+    straight = lines;
     return true;
 }
 
@@ -914,6 +928,24 @@ bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutl
     out.vertices.resize(k);
     if (first) first->vertices.resize(k);
     return true;
+}
+
+bool CTweenShapeWV::DescribeStraightEnds(int last, TweenStepOutline& start, TweenStepOutline& end,
+                                         TweenStraightEnds& ends) const {
+    if (!m_bVerticesPending || !m_bPendingStraight) return false;
+    if (!DescribeStepValues(0, start) || !DescribeStepValues(last, end)) return false;
+    // The values DescribeStepsFromStates gives, every vertex parent making one straight vertex.
+    const VerticesOf a(*m_pStart), b(*m_pEnd);
+    ends.start = a.List();
+    ends.end = b.List();
+    ends.count = static_cast<std::size_t>(std::min(m_pShapeParent->GetVertexParentCount(), m_nVertexCount));
+    ends.startFraction = Fraction(0);
+    ends.endFraction = Fraction(last);
+    ends.shiftX = m_fDx;
+    ends.shiftY = m_fDy;
+    start.vertices.clear();
+    end.vertices.clear();
+    return ends.start && ends.end;
 }
 
 bool CTweenShapeWV::DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const {

@@ -106,6 +106,8 @@ public:
     std::unique_ptr<ShapeByFrame> MakeStateAt(int step) const override;
     bool DescribeStep(int step, TweenStepOutline& out) const override;
     bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const override;
+    bool DescribeStraightEnds(int last, TweenStepOutline& start, TweenStepOutline& end,
+                              TweenStraightEnds& ends) const override;
 
     // Outline records of a step (the pen starts at the last vertex), in stage pixels scaled by
     // `scale` about `origin`; every point of the outline.
@@ -149,8 +151,9 @@ protected:
     // Whether SetUpPolar turns the vertices about the shape's pivot.
     bool TurnsAboutPivot() const;
     // Whether both states hold a vertex for every vertex parent, in order (none is placed); with
-    // the edges the vertices will make.
-    bool EndsByIndex(int& edges) const;
+    // the edges the vertices will make, and whether every vertex parent makes a straight vertex
+    // that starts no contour.
+    bool EndsByIndex(int& edges, bool& straight) const;
     bool DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const;
     // The values of a step's description but its vertices; false when the tween cannot tell them.
     bool DescribeStepValues(int step, TweenStepOutline& out) const;
@@ -160,7 +163,8 @@ protected:
     int m_bPolar = 0;
     bool m_bVerticesOnDemand = false;
     bool m_bVerticesPending = false;
-    int m_nPendingEdges = 0;  // the edge count while the vertices are pending
+    int m_nPendingEdges = 0;          // the edge count while the vertices are pending
+    bool m_bPendingStraight = false;  // pending, and one contour of straight edges
     int m_bRotatingFill = 0;
     int m_bWinding = 1;
     float m_fFillAngleStart = 0.0f;

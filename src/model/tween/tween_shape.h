@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,29 @@ struct TweenStepOutline {
     const CGradient* gradient = nullptr;
     AffineF fill;                  // the image fill's transform
     std::vector<Vertex> vertices;  // refilled by each description; its room is kept
+};
+
+// The two ends of a tween whose outline is one contour of straight edges, told by the vertices of
+// its two states by index: coordinate x of point i at a step of fraction f is
+// f × ((b_i − a_i) + shift) + a_i in float (a from the start state, b from the end state), and the
+// same for y.
+struct TweenStraightEnds {
+    const std::unique_ptr<CVertexByFrame>* start = nullptr;
+    const std::unique_ptr<CVertexByFrame>* end = nullptr;
+    std::size_t count = 0;
+    float startFraction = 0, endFraction = 0;
+    float shiftX = 0, shiftY = 0;
+
+    float X(std::size_t i, float f) const {
+        const float a = start[i]->GetX();
+        const float d = end[i]->GetX() - a + shiftX;
+        return f * d + a;
+    }
+    float Y(std::size_t i, float f) const {
+        const float a = start[i]->GetY();
+        const float d = end[i]->GetY() - a + shiftY;
+        return f * d + a;
+    }
 };
 
 // The tween of one shape between two key frames. With N in-between frames it has N + 2 steps:
@@ -175,6 +199,13 @@ public:
     // for each, in one pass where the kind can.
     virtual bool DescribeEnds(int last, TweenStepOutline& start, TweenStepOutline& end) const {
         return DescribeStep(0, start) && DescribeStep(last, end);
+    }
+    // Steps 0 and `last` as DescribeEnds tells them, their vertices left empty and told by `ends`
+    // instead, for a tween whose outline is one contour of straight edges read from its states by
+    // index; false for any other (DescribeEnds then tells them).
+    virtual bool DescribeStraightEnds(int /*last*/, TweenStepOutline& /*start*/, TweenStepOutline& /*end*/,
+                                      TweenStraightEnds& /*ends*/) const {
+        return false;
     }
     // The same state, held by the tween and brought to the step in place instead of made anew
     // for every frame; valid until the next call or until the tween goes.

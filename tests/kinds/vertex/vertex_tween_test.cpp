@@ -1,12 +1,18 @@
 #include "kinds/vertex/vertex_tween.h"
+#include "export/swf/shape_export.h"
+#include "formats/swf/morph.h"
+#include "formats/swf/swf_writer.h"
 #include "kinds/nsided/nsided.h"
+#include "kinds/vertex/vertex_swf.h"
 #include "kinds/vertex/vertex_tween_draw.h"
+#include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace glim;
@@ -507,6 +513,188 @@ TEST(VertexShapeTween, EndsAskedFirstAreThoseOfTheWholeTween) {
                 EXPECT_EQ(asked.GetHandleYAt(i, step), whole.GetHandleYAt(i, step)) << c.name << " " << step;
                 EXPECT_EQ(asked.GetPlacementMark(i), whole.GetPlacementMark(i)) << c.name;
             }
+    }
+}
+
+// A morph of straight edges made from the two states' vertices (a tween asked for its ends first)
+// is, to the byte, the morph made from the outlines a tween built whole describes: corners,
+// bounds and styles, forwards and backwards, with and without a linear part, for awkward
+// outlines; the drop shadow's variant and the tweens that cannot be told so take the outlines.
+TEST(VertexShapeTween, StraightEndsMakeTheMorphTheOutlinesMake) {
+    struct Case {
+        const char* name;
+        int closed;
+        std::uint32_t border;
+        std::vector<int> curves, endVertices;
+        std::vector<Pt> start, end;
+        float endX;
+        int easing;
+        int originX;
+        double turn;    // a linear part's shear (0: none)
+        bool straight;  // told by the states' vertices
+    };
+    const std::vector<Pt> square{{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    // Scattered points far enough out that a float's steps are a good part of a twip: any
+    // arithmetic other than the tween's own rounds some of them to other twips.
+    std::vector<Pt> scatteredStart, scatteredEnd;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) % 2000000u) / 7.0f;
+    };
+    for (int i = 0; i < 64; ++i) {
+        scatteredStart.push_back({next(), next()});
+        scatteredEnd.push_back({next(), next()});
+    }
+    std::vector<int> scattered(64);
+    for (int i = 0; i < 64; ++i) scattered[static_cast<std::size_t>(i)] = i;
+    const Case cases[] = {
+        {"scattered far out, eased", 1, 1, {}, scattered, scatteredStart, scatteredEnd, 1234.567f, 3, 0, 0, true},
+        {"a square growing by half pixels",
+         1,
+         2,
+         {},
+         {0, 1, 2, 3},
+         square,
+         {{-5, 2.5f}, {60.5f, 0}, {60, 70.5f}, {-5, 70}},
+         12.5f,
+         0,
+         0,
+         0,
+         true},
+        {"backwards, eased, the pixels rounded",
+         1,
+         1,
+         {},
+         {0, 1, 2, 3},
+         {{0.49f, 0.5f}, {-3.5f, 8}, {10, 10.55f}, {10.55f, 0}},
+         {{5, 1}, {-9, 18}, {40, 22.5f}, {30, 0}},
+         3.7f,
+         5,
+         0,
+         0,
+         true},
+        {"open: the line off before the closing edge",
+         0,
+         3,
+         {},
+         {0, 1, 2},
+         {{0, 0}, {50, 0}, {50, 50}},
+         {{-20, 5}, {40, 0}, {7, 90}},
+         0,
+         0,
+         0,
+         0,
+         true},
+        {"zero-length edges, shrinking to one point",
+         1,
+         1,
+         {},
+         {0, 1, 2, 3, 4},
+         {{0, 0}, {0, 0}, {10, 0}, {10, 0}, {10, 10}},
+         {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
+         20,
+         0,
+         0,
+         0,
+         true},
+        {"edges too long for one record",
+         1,
+         1,
+         {},
+         {0, 1, 2},
+         {{0, 0}, {4000, 0}, {4000, 3500}},
+         {{-3500, -3500}, {3500, 0}, {0, 3500}},
+         0,
+         0,
+         0,
+         0,
+         true},
+        {"far out, the corners saturating",
+         1,
+         1,
+         {},
+         {0, 1, 2},
+         {{0, 0}, {1.0e8f, 0}, {0, 1.0e8f}},
+         {{-1.0e8f, 0}, {2.0e8f, 0}, {0, -3.0e8f}},
+         1.0e9f,
+         0,
+         2147000000,
+         0,
+         true},
+        {"through a linear part",
+         1,
+         2,
+         {},
+         {0, 1, 2, 3},
+         square,
+         {{-5, 2.5f}, {60.5f, 0}, {60, 70.5f}, {-5, 70}},
+         0,
+         0,
+         0,
+         0.25,
+         true},
+        {"a curve",
+         1,
+         1,
+         {0, 1, 0, 0},
+         {0, 1, 2, 3},
+         square,
+         {{-5, 2}, {60, 0}, {60, 70}, {-5, 70}},
+         0,
+         0,
+         0,
+         0,
+         false},
+        {"a vertex the end lacks", 1, 1, {}, {0, 1, 3}, square, {{-5, 2}, {60, 0}, {-5, 70}}, 0, 0, 0, 0, false},
+    };
+    KindEntry entry;
+    AddVertexSwf(entry);
+    ASSERT_TRUE(entry.morphSwf);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VertexShape s(c.closed);
+        s.MakeParents(static_cast<int>(c.start.size()), c.curves);
+        auto& a = s.State(5, 7, Range(static_cast<int>(c.start.size())), c.start, MakeRgb(0, 0, 0));
+        auto& b = s.State(c.endX, 7, c.endVertices, c.end, MakeRgb(200, 100, 0));
+        for (NSidedByFrame* state : {&a, &b}) state->SetBorderWidth(c.border);
+        a.SetEasing(static_cast<std::uint32_t>(c.easing));
+        const int frames = 8;
+        CTweenShapeWV whole(nullptr, 1, 0, &a, frames, &b, 0);
+        whole.Build();
+        CTweenShapeWV asked(nullptr, 1, 0, &a, frames, &b, 0);
+        asked.SetVerticesOnDemand(true);
+        asked.Build();
+        TweenStepOutline from, to;
+        TweenStraightEnds ends;
+        EXPECT_EQ(asked.DescribeStraightEnds(frames + 1, from, to, ends), c.straight);
+        EXPECT_FALSE(whole.DescribeStraightEnds(frames + 1, from, to, ends));
+        for (const bool shadow : {false, true}) {
+            swf::ShapeStateExport how;
+            how.offset = PointD{3.25, -1.5};
+            how.originX = swf::Twips(c.originX);
+            how.originY = swf::Twips(-40);
+            how.solidOnly = shadow;
+            if (c.turn != 0) how.linear.c = c.turn;
+            swf::MorphShapeDefinition got, want;
+            ASSERT_TRUE(entry.morphSwf(whole, frames, how, want)) << shadow;
+            ASSERT_TRUE(entry.morphSwf(asked, frames, how, got)) << shadow;
+            EXPECT_EQ(got.polygon.start, want.polygon.start) << shadow;
+            EXPECT_EQ(got.polygon.end, want.polygon.end) << shadow;
+            EXPECT_EQ(got.startRecords, want.startRecords) << shadow;
+            EXPECT_EQ(got.endRecords, want.endRecords) << shadow;
+            EXPECT_EQ(!got.polygon.start.empty(), c.curves.empty() && !shadow) << shadow;
+            // The written tags (or the same failure, for bounds no file can hold).
+            std::vector<std::optional<std::vector<std::uint8_t>>> bytes;
+            for (const swf::MorphShapeDefinition* m : {&got, &want}) {
+                swf::SwfWriter w;
+                ASSERT_TRUE(w.Open(8));
+                swf::WriteDefineMorphShape(w, *m);
+                bytes.push_back(w.FinishToBytes());
+            }
+            EXPECT_EQ(bytes[0].has_value(), c.originX == 0) << shadow;
+            EXPECT_EQ(bytes[0], bytes[1]) << shadow;
+        }
     }
 }
 
