@@ -6,24 +6,33 @@
 
 namespace glim {
 
+namespace {
+
+struct LoadedFonts {
+    platform::SharedLibrary freetype{GLIM_FREETYPE_LIBRARY};
+    platform::SharedLibrary fontconfig{GLIM_FONTCONFIG_LIBRARY};
+    FontLibrary functions;
+    bool complete = true;
+};
+
+}  // namespace
+
 const FontLibrary* FontFunctions() {
-    static const FontLibrary* const library = []() -> const FontLibrary* {
-        // Never unloaded (see the header), so never destroyed.
-        auto* freetype = new platform::SharedLibrary(GLIM_FREETYPE_LIBRARY);
-        auto* fontconfig = new platform::SharedLibrary(GLIM_FONTCONFIG_LIBRARY);
-        auto* found = new FontLibrary;
-        bool complete = true;
-        const auto look = [&](auto& function, const char* name) {
-            platform::SharedLibrary& from = name[0] == 'F' && name[1] == 'T' ? *freetype : *fontconfig;
+    // Never unloaded (see the header), so never destroyed; the pointer held here keeps the
+    // libraries reachable for the life of the process.
+    static const LoadedFonts* const loaded = [] {
+        auto* fonts = new LoadedFonts;
+        const auto look = [fonts](auto& function, const char* name) {
+            platform::SharedLibrary& from = name[0] == 'F' && name[1] == 'T' ? fonts->freetype : fonts->fontconfig;
             function = from.Function<std::remove_pointer_t<std::remove_reference_t<decltype(function)>>>(name);
-            complete = complete && function;
+            fonts->complete = fonts->complete && function;
         };
-#define GLIM_FONT_LOOKUP(name) look(found->name, #name);
+#define GLIM_FONT_LOOKUP(name) look(fonts->functions.name, #name);
         GLIM_FONT_FUNCTIONS(GLIM_FONT_LOOKUP)
 #undef GLIM_FONT_LOOKUP
-        return complete ? found : nullptr;
+        return fonts;
     }();
-    return library;
+    return loaded->complete ? &loaded->functions : nullptr;
 }
 
 }  // namespace glim
