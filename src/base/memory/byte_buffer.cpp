@@ -8,10 +8,6 @@
 
 namespace glim::app {
 
-namespace {
-constexpr std::size_t kMadeWhole = std::size_t(64) << 10;
-}  // namespace
-
 bool ByteBuffer::Resize(std::size_t size) {
     if (size == 0) {
         Free();
@@ -21,7 +17,7 @@ bool ByteBuffer::Resize(std::size_t size) {
     try {
         // A large new buffer has its pages made in one request before it is cleared, not a page
         // fault for each.
-        if (m_data.empty() && size >= kMadeWhole) {
+        if (m_data.empty() && size >= platform::kMakePagesFrom) {
             m_data.reserve(size);
             platform::MakePages(m_data.data(), size);
         }

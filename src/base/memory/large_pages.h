@@ -19,5 +19,8 @@ void AdviseLargePages(void* data, std::size_t size, std::size_t smallest = 4 * k
 // each, for memory about to be filled. Only a saving: where the kernel cannot, the memory faults
 // its pages in as it is reached. The contents stay as they are.
 void MakePages(void* data, std::size_t size);
+// The size from which a buffer about to be filled has its pages made by MakePages: below it, the
+// few faults cost less than the request.
+inline constexpr std::size_t kMakePagesFrom = std::size_t(64) << 10;
 
 }  // namespace glim::platform

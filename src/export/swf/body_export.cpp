@@ -1074,7 +1074,7 @@ BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptio
     shown.reserve(movie.m_ShapeParents.size());
     // A large movie's entries have their pages made in one request, not a page fault for each as
     // the walk first reaches them.
-    if (const size_t bytes = shown.capacity() * sizeof shown[0]; bytes >= (size_t{64} << 10))
+    if (const size_t bytes = shown.capacity() * sizeof shown[0]; bytes >= platform::kMakePagesFrom)
         platform::MakePages(shown.data(), bytes);
     m_shownPlace.reserve(movie.m_ShapeParents.size());
     if (!options.nested) scratch.defined = &m_defined;

@@ -454,10 +454,9 @@ void PutStraightCorners(const CornerConversion& startConvert, const CornerConver
     const float f0 = ends.startFraction, f1 = ends.endFraction;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = forward ? i : n - 1 - i;
-        const float ax = ends.start[j]->GetX(), ay = ends.start[j]->GetY();
-        const float dx = ends.end[j]->GetX() - ax + ends.shiftX, dy = ends.end[j]->GetY() - ay + ends.shiftY;
-        const float x0 = f0 * dx + ax, y0 = f0 * dy + ay;
-        const float x1 = f1 * dx + ax, y1 = f1 * dy + ay;
+        const TweenStraightEnds::Along p = ends.At(j);
+        const float x0 = p.X(f0), y0 = p.Y(f0);
+        const float x1 = p.X(f1), y1 = p.Y(f1);
         startBox.Widen(x0, y0);
         endBox.Widen(x1, y1);
         startOut[i] = startConvert.Corner<kPlain>(x0, y0);

@@ -14,9 +14,6 @@ namespace glim {
 
 namespace {
 
-// Buffers from this size on have their pages made at once.
-constexpr std::streamoff kMadeWhole = std::streamoff(64) << 10;
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code& openError) {
     errno = 0;
     std::ifstream f(path, std::ios::binary);
@@ -30,7 +27,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code&
     f.seekg(0, std::ios::beg);
     // The pages of a large file's bytes in one request, not a fault for each.
     bytes.reserve(static_cast<size_t>(size));
-    if (size >= kMadeWhole) platform::MakePages(bytes.data(), bytes.capacity());
+    if (static_cast<size_t>(size) >= platform::kMakePagesFrom) platform::MakePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<size_t>(size));
     if (size > 0 && !f.read(bytes.data(), size)) return false;
     return true;

@@ -454,7 +454,7 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
         if (const std::size_t end = held.find(endTag); end != std::string_view::npos && end <= kMaxTextBytes) {
             text.reserve(end);
             // A long script's pages in one request, not a fault for each.
-            if (end >= (std::size_t(64) << 10)) platform::MakePages(text.data(), text.capacity());
+            if (end >= platform::kMakePagesFrom) platform::MakePages(text.data(), text.capacity());
         }
     }
     std::string_view line;

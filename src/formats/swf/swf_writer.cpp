@@ -429,6 +429,12 @@ void SwfWriter::BeginTag(TagCode code) { OpenTagHeader(code, false); }
 
 void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 
+void SwfWriter::NoteTopLevelTag(TagCode code) {
+    if (!m_OpenTags.empty()) return;
+    if (code == TagCode::ShowFrame) ++m_nFramesWritten;
+    m_bEndWritten = code == TagCode::End;
+}
+
 void SwfWriter::OpenTagHeader(TagCode code, bool longHeader) {
     if (!Writable()) return;
     auto c = static_cast<uint16_t>(code);
@@ -436,10 +442,7 @@ void SwfWriter::OpenTagHeader(TagCode code, bool longHeader) {
         Fail("Tag code " + std::to_string(c) + " cannot be written.");
         return;
     }
-    if (m_OpenTags.empty()) {
-        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
-        m_bEndWritten = code == TagCode::End;
-    }
+    NoteTopLevelTag(code);
     m_Out.FlushBits();
     Guarded([&] {
         const size_t at = m_Out.Size();
@@ -456,10 +459,7 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
         return;
     }
     // The header and body in one go, without a place on the open-tag list (BeginTag's counts kept).
-    if (m_OpenTags.empty()) {
-        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
-        m_bEndWritten = code == TagCode::End;
-    }
+    NoteTopLevelTag(code);
     Guarded([&] {
         const size_t size = body.size();
         uint8_t* p = m_Out.Room(2 + size);
@@ -480,10 +480,7 @@ void SwfWriter::WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_
     }
     // The header, the id and the rest in one go, without a place on the open-tag list (BeginTag's
     // counts kept); the long header from 63 bytes on, as EndTag gives it.
-    if (m_OpenTags.empty()) {
-        if (code == TagCode::ShowFrame) ++m_nFramesWritten;
-        m_bEndWritten = code == TagCode::End;
-    }
+    NoteTopLevelTag(code);
     m_Out.FlushBits();
     Guarded([&] {
         const bool longHeader = size >= 63;

@@ -275,6 +275,8 @@ private:
     bool Writable() const { return m_bOpen && !Failed(); }
     // BeginTag and BeginLongTag: the header with its length to come, the tag on the open list.
     void OpenTagHeader(TagCode code, bool longHeader);
+    // A tag begun outside every open tag: the frames counted and whether the movie's end is written.
+    void NoteTopLevelTag(TagCode code);
     // Runs a write into the buffer; a write it cannot hold becomes the overflow.
     template <class Write>
     void Guarded(Write&& write) {

@@ -40,16 +40,18 @@ struct TweenStraightEnds {
     float startFraction = 0, endFraction = 0;
     float shiftX = 0, shiftY = 0;
 
-    float X(std::size_t i, float f) const {
-        const float a = start[i]->GetX();
-        const float d = end[i]->GetX() - a + shiftX;
-        return f * d + a;
+    // Point i's start and change: at a step of fraction f it is f × change + start.
+    struct Along {
+        float ax, ay, dx, dy;
+        float X(float f) const { return f * dx + ax; }
+        float Y(float f) const { return f * dy + ay; }
+    };
+    Along At(std::size_t i) const {
+        const float ax = start[i]->GetX(), ay = start[i]->GetY();
+        return {ax, ay, end[i]->GetX() - ax + shiftX, end[i]->GetY() - ay + shiftY};
     }
-    float Y(std::size_t i, float f) const {
-        const float a = start[i]->GetY();
-        const float d = end[i]->GetY() - a + shiftY;
-        return f * d + a;
-    }
+    float X(std::size_t i, float f) const { return At(i).X(f); }
+    float Y(std::size_t i, float f) const { return At(i).Y(f); }
 };
 
 // The tween of one shape between two key frames. With N in-between frames it has N + 2 steps:

@@ -13,6 +13,7 @@
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
 #include "model/shape/vertex.h"
+#include "support/swf/corner_checks.h"
 
 namespace glim::swf {
 namespace {
@@ -321,16 +322,7 @@ TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {
         ShapeDefinitionFromOutline(recordsStart, 0, st, start, how);
         ShapeDefinitionFromOutline(recordsEnd, 0, st, end, how);
 
-        EXPECT_TRUE(fromStart.records.empty());
-        EXPECT_EQ(fromStart.bounds, recordsStart.bounds);
-        EXPECT_EQ(fromStart.fills, recordsStart.fills);
-        EXPECT_EQ(fromStart.lines, recordsStart.lines);
-        std::vector<ShapeRecord> made;
-        PolygonRecords(polygon, false, made);
-        EXPECT_EQ(made, recordsStart.records);
-        made.clear();
-        PolygonRecords(polygon, true, made);
-        EXPECT_EQ(made, MorphEndRecords(recordsEnd.records));
+        test::ExpectCornersMakeTheRecords(polygon, fromStart, recordsStart, recordsEnd);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "model/tween/motion_path.h"
 #include "model/tween/tween_shape.h"
 #include "support/kind_registries.h"
+#include "support/swf/corner_checks.h"
 #include "support/swf/shape_reader.h"
 #include "support/swf/swf_reader.h"
 
@@ -621,18 +622,9 @@ TEST(TweenStepPolygon, CornersAndBoundsAreThoseOfTheRecords) {
         DefineStepRecords(start, recordsStart, how);
         DefineStepRecords(end, recordsEnd, how);
 
-        EXPECT_TRUE(fromStart.records.empty());
-        EXPECT_EQ(fromStart.bounds, recordsStart.bounds);
+        test::ExpectCornersMakeTheRecords(polygon, fromStart, recordsStart, recordsEnd);
         EXPECT_EQ(fromEnd.bounds, recordsEnd.bounds);
-        EXPECT_EQ(fromStart.fills, recordsStart.fills);
-        EXPECT_EQ(fromStart.lines, recordsStart.lines);
         EXPECT_EQ(fromEnd.lines, recordsEnd.lines);
-        std::vector<ShapeRecord> made;
-        PolygonRecords(polygon, false, made);
-        EXPECT_EQ(made, recordsStart.records);
-        made.clear();
-        PolygonRecords(polygon, true, made);
-        EXPECT_EQ(made, MorphEndRecords(recordsEnd.records));
         copy.SetShapeParent(nullptr);
     }
 }
