@@ -225,4 +225,32 @@ private:
     Regs m_regs;
 };
 
+// Bits gathered in a word and stored eight bytes at once after every field, the pointer moved on
+// by the whole bytes gathered (the byte partly used is stored again with the next field): a field
+// of up to 57 bits goes in with one store and no test, where BufferBits takes two fields and a
+// test for a record of more than 32. The room must hold eight bytes past the last field's first
+// byte; Finish counts what was stored.
+struct WholeByteBits {
+    uint64_t acc = 0;
+    int count = 0;  // bits gathered not yet in a whole byte: under 8
+    uint8_t* p = nullptr;
+
+    // The low n bits of `bits` (1 <= n <= 57; the bits above them zero).
+    [[gnu::always_inline]] void Put(uint64_t bits, int n) { PutScaled(bits, n, uint64_t{1} << n); }
+    // Put with 2^n handed in as `scale` (from a table): the bits before move up by a multiplication.
+    [[gnu::always_inline]] void PutScaled(uint64_t bits, int n, uint64_t scale) {
+        acc = acc * scale | bits;
+        count += n;
+        // The gathered bits, first bit highest, then zeros.
+        const uint64_t word = acc << (64 - count);
+        const uint64_t bytes = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+        std::memcpy(p, &bytes, 8);
+        p += count >> 3;
+        count &= 7;
+    }
+    // Counts the bytes stored in `out` (whose room they were stored into), a last partly used byte
+    // included (its low bits zero, as WriteBits leaves it).
+    void Finish(BitWriter& out) const { out.Commit(p + (count > 0 ? 1 : 0), count); }
+};
+
 }  // namespace glim::swf

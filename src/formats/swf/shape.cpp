@@ -1,6 +1,7 @@
 #include "formats/swf/shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "formats/swf/bit_writer.h"
@@ -300,21 +301,49 @@ bool PolygonFitsRecords(const Polygon& polygon) {
 
 namespace {
 
-// The records WriteRecordsDirect writes for PolygonRecords of one outline, with the bits in locals.
-// The room for all of them is asked for at once (a record takes under 16 bytes, the move and
-// styles under 64): no field tests the end of the room, so the bits stay in registers. Checked,
-// it stops at a move or an edge that does not fit its record and answers false, the buffer as it
-// was (nothing is counted as written before the end).
+// The fixed parts of a straight edge record whose deltas need `width` bits besides their sign
+// (0..16): the field size n (at least 3) and its mask, the bits before the deltas in place above
+// them (edge, straight, n - 2, then the general flag, or that flag off and the vertical flag), and
+// each record's length with 2^length, for WholeByteBits::PutScaled.
+struct LineRecordParts {
+    uint64_t general, vertical, horizontal;
+    uint64_t mask, highMask, deltaScale;
+    uint64_t generalScale, axisScale;
+    int generalBits, axisBits;
+};
+
+constexpr std::array<LineRecordParts, 17> MakeLineRecordParts() {
+    std::array<LineRecordParts, 17> parts{};
+    for (int width = 0; width < 17; ++width) {
+        const int n = std::max(width + 1, 3);
+        const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
+        LineRecordParts& k = parts[static_cast<size_t>(width)];
+        k.mask = (uint64_t{1} << n) - 1;
+        k.highMask = k.mask << n;
+        k.deltaScale = uint64_t{1} << n;
+        k.general = (head << 1 | 1) << (2 * n);
+        k.vertical = (head << 2 | 0b01) << n;
+        k.horizontal = (head << 2) << n;
+        k.generalBits = 7 + 2 * n;
+        k.axisBits = 8 + n;
+        k.generalScale = uint64_t{1} << k.generalBits;
+        k.axisScale = uint64_t{1} << k.axisBits;
+    }
+    return parts;
+}
+
+constexpr std::array<LineRecordParts, 17> kLineRecordParts = MakeLineRecordParts();
+
+// The records WriteRecordsDirect writes for PolygonRecords of one outline, each record one field
+// of WholeByteBits. The room for all of them is asked for at once (a record takes under 16 bytes,
+// the move and styles under 64): no field tests the end of the room. Checked, it stops at a move
+// or an edge that does not fit its record and answers false, the buffer as it was (nothing is
+// counted as written before the end).
 template <bool kChecked>
 bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fillBits, int lineBits) {
     const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
-    BufferBits bits(out, 64 + 16 * corners.size());
-    BufferBits::Regs regs = bits.Save();
-    auto put = [&regs](uint64_t field, int n) __attribute__((always_inline)) {
-        regs.acc = (regs.acc << n) | field;
-        regs.count += n;
-        if (regs.count >= 32) BufferBits::Store(regs);
-    };
+    WholeByteBits bits;
+    bits.p = out.Room(64 + 16 * corners.size());
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
     const StyleChange none;
     const StyleChange& first = end ? none : polygon.first;
@@ -322,34 +351,58 @@ bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fil
     const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
     if constexpr (kChecked)
         if (moveBits > kMaxMoveBits) return false;
-    put(static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1),
-        6);
-    put(static_cast<uint64_t>(moveBits), 5);
-    put(low(x, moveBits), moveBits);
-    put(low(y, moveBits), moveBits);
-    if (first.fillStyle0) put(low(*first.fillStyle0, fillBits), fillBits);
-    if (first.fillStyle1) put(low(*first.fillStyle1, fillBits), fillBits);
-    if (first.lineStyle) put(low(*first.lineStyle, lineBits), lineBits);
+    const uint64_t flags =
+        static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1);
+    bits.Put(flags << 5 | static_cast<uint64_t>(moveBits), 11);
+    bits.Put(low(x, moveBits), moveBits);
+    bits.Put(low(y, moveBits), moveBits);
+    // A style index of no bits (an outline without styles to index) puts nothing.
+    auto putIndex = [&bits, &low](uint32_t index, int n) {
+        if (n > 0) bits.Put(low(index, n), n);
+    };
+    if (first.fillStyle0) putIndex(*first.fillStyle0, fillBits);
+    if (first.fillStyle1) putIndex(*first.fillStyle1, fillBits);
+    if (first.lineStyle) putIndex(*first.lineStyle, lineBits);
+    // A straight edge record as one field, its parts for the field size taken from a table.
+    auto line = [&bits](int64_t dx, int64_t dy) __attribute__((always_inline)) {
+        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
+        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
+        // (The width of 2v + 1, never zero, less one: the width of v without a test for zero.)
+        const LineRecordParts& k = kLineRecordParts[UnsignedBitCount((mx | my) << 1 | 1) - 1];
+        if (dx == 0)
+            bits.PutScaled(k.vertical | (static_cast<uint64_t>(dy) & k.mask), k.axisBits, k.axisScale);
+        else if (dy == 0)
+            bits.PutScaled(k.horizontal | (static_cast<uint64_t>(dx) & k.mask), k.axisBits, k.axisScale);
+        else
+            bits.PutScaled(k.general | (static_cast<uint64_t>(dx) * k.deltaScale & k.highMask) |
+                               (static_cast<uint64_t>(dy) & k.mask),
+                           k.generalBits, k.generalScale);
+    };
+    // An edge that does not fit its record has a delta of at least 2^16 - 1 in magnitude, so 16
+    // bits or more besides its sign: only such edges are checked in full.
+    auto fits = [](int64_t dx, int64_t dy) __attribute__((always_inline)) {
+        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
+        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
+        if ((mx | my) <= 0x7FFF) [[likely]]
+            return true;
+        return EdgeFits(dx, dy);
+    };
     const TwipsPoint* p = corners.data();
     const size_t count = corners.size();
     for (size_t i = 1; i < count; ++i) {
         const int64_t px = p[i].x.value, py = p[i].y.value;
         if constexpr (kChecked)
-            if (!EdgeFits(px - x, py - y)) return false;
-        PutLineRecord(px - x, py - y, put);
+            if (!fits(px - x, py - y)) return false;
+        line(px - x, py - y);
         x = px;
         y = py;
     }
-    if (!end && polygon.lineOffBeforeClosing) {
-        put(8, 6);  // the line off
-        put(0, lineBits);
-    }
+    if (!end && polygon.lineOffBeforeClosing) bits.Put(uint64_t{8} << lineBits, 6 + lineBits);  // the line off
     if constexpr (kChecked)
-        if (!EdgeFits(p[0].x.value - x, p[0].y.value - y)) return false;
-    PutLineRecord(p[0].x.value - x, p[0].y.value - y, put);
-    put(0, 6);  // end of shape
-    bits.Restore(regs);
-    bits.Finish();
+        if (!fits(p[0].x.value - x, p[0].y.value - y)) return false;
+    line(p[0].x.value - x, p[0].y.value - y);
+    bits.Put(0, 6);  // end of shape
+    bits.Finish(out);
     return true;
 }
 

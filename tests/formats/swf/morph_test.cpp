@@ -219,5 +219,91 @@ TEST(MorphShape, StylesWrittenAtOnceAreTheFieldByFieldStyles) {
     }
 }
 
+// The tag body a morph gets from the file's writer, which puts its corners into the buffer at once,
+// against the body of the same morph written field by field through its records, for the edges and
+// moves where a faster writer could differ: deltas at the edges of each field width (1, 2, 3, 16
+// and 17 bits, both signs), edges along an axis, zero-length edges, moves of 31 and 32 bits, a
+// delta one past what a record holds in either direction, long outlines whose records end at every
+// bit of a byte, and outlines without styles to index.
+TEST(MorphShape, CornersWrittenAtOnceAreTheFieldByFieldRecords) {
+    // Corners from a first corner and the deltas of the edges after it.
+    auto walk = [](int x, int y, const std::vector<std::pair<int, int>>& deltas) {
+        std::vector<TwipsPoint> out = {MorphPoint(x, y)};
+        for (auto [dx, dy] : deltas) {
+            x += dx;
+            y += dy;
+            out.push_back(MorphPoint(x, y));
+        }
+        return out;
+    };
+    std::vector<std::pair<int, int>> widths;
+    for (int d : {1, -1, 2, -2, 3, -3, 4, -4, 7, -8, 32767, -32768, 32768, -32769, 65535, -65535}) {
+        widths.emplace_back(d, 1);
+        widths.emplace_back(-1, d);
+        widths.emplace_back(d, -d);
+    }
+    std::vector<std::pair<int, int>> axes;
+    for (int d : {1, -1, 3, -4, 255, -256, 65535, -65535}) {
+        axes.emplace_back(d, 0);
+        axes.emplace_back(0, d);
+    }
+    std::vector<std::pair<int, int>> scattered;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 200; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const int width = static_cast<int>(seed >> 28);  // 0..15 bits
+        const int dx = static_cast<int>((seed >> 8) & ((1u << width) - 1)) * ((seed & 1) ? -1 : 1);
+        const int dy = static_cast<int>((seed >> 12) & 0xFF) * ((seed & 2) ? -1 : 1);
+        scattered.emplace_back(dx, dy);
+    }
+    struct Case {
+        const char* name;
+        std::vector<TwipsPoint> start, end;
+        bool lineOff = false;
+        bool styles = true;
+    };
+    const Case cases[] = {
+        {"deltas at each width's edges", walk(0, 0, widths), walk(5, -5, widths), true},
+        {"edges along an axis", walk(100, 100, axes), walk(-3, 7, axes)},
+        {"zero-length edges", walk(20, 20, {{0, 0}, {5, 0}, {0, 0}, {0, 0}, {0, -5}}),
+         walk(0, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}})},
+        {"moves of 31 bits", walk(-1073741824, 1073741823, {{10, 0}, {0, 10}}),
+         walk(1073741823, -1073741824, {{10, 0}, {0, 10}})},
+        {"a move of 32 bits", walk(0, 0, {{10, 0}, {0, 10}}), walk(1073741824, 0, {{10, 0}, {0, 10}})},
+        {"a delta of -65536", walk(0, 0, {{-65536, 3}, {65535, 0}}), walk(0, 0, {{10, 0}, {0, 10}})},
+        {"a delta of 65536 in the end outline", walk(0, 0, {{10, 0}, {0, 10}}), walk(0, 0, {{3, 65536}, {0, -65535}})},
+        {"a closing edge of -65536", walk(0, 0, {{32768, 0}, {32768, 5}}), walk(0, 0, {{1, 0}, {1, 7}})},
+        {"two hundred scattered edges", walk(-7, 9, scattered), walk(3000, -3000, scattered), true},
+        {"no styles to index", walk(0, 0, {{10, 0}, {0, 10}}), walk(1, 1, {{10, 0}, {0, 10}}), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MorphShapeDefinition m = Morph({}, {});
+        if (!c.styles) {
+            m.fills.clear();
+            m.lines.clear();
+        }
+        m.polygon.start = c.start;
+        m.polygon.end = c.end;
+        m.polygon.first = StyleChange{std::nullopt, std::nullopt, 1u, 1u};
+        m.polygon.lineOffBeforeClosing = c.lineOff;
+        test::FieldByFieldWriter fields;
+        fields.SetMessageSink([](const std::string&) {});
+        WriteDefineMorphShape(fields, m);
+        std::string failure;
+        const auto written = test::Written([&](SwfWriter& w) { WriteDefineMorphShape(w, m); }, &failure);
+        EXPECT_EQ(fields.FailureMessage(), failure);
+        if (fields.Failed()) continue;
+        // The tag's header: its code and its length, in the long form from 63 bytes on.
+        ASSERT_GE(written.size(), 2u);
+        const int header = written[0] | written[1] << 8;
+        EXPECT_EQ(header >> 6, static_cast<int>(TagCode::DefineMorphShape));
+        const size_t headerBytes = (header & 0x3F) == 0x3F ? 6 : 2;
+        ASSERT_GE(written.size(), headerBytes);
+        const std::vector<uint8_t> body(written.begin() + static_cast<std::ptrdiff_t>(headerBytes), written.end());
+        EXPECT_EQ(body, std::vector<uint8_t>(fields.out.Bytes().begin(), fields.out.Bytes().end()));
+    }
+}
+
 }  // namespace
 }  // namespace glim::swf
