@@ -110,8 +110,7 @@ void WritePlaceObject3(SwfWriterBase& w, const PlaceObject& p) {
 
 void WriteRemoveObject2(SwfWriterBase& w, uint16_t depth) {
     // Written whole: a movie removes an object at every change of what a depth shows.
-    const uint8_t body[2] = {static_cast<uint8_t>(depth & 0xFF), static_cast<uint8_t>(depth >> 8)};
-    w.WriteShortTag(TagCode::RemoveObject2, body);
+    w.WriteTinyTag(TagCode::RemoveObject2, depth, 2);
 }
 
 void WriteClipActions(SwfWriterBase& w, const ClipActionRecordsWriter& records) {
@@ -183,12 +182,16 @@ void WritePlaceObject2Character(SwfWriterBase& w, uint16_t id, uint16_t depth, i
 }
 
 void WritePlaceObject2Ratio(SwfWriterBase& w, uint16_t id, uint16_t depth, uint16_t ratio, int clip) {
-    // A morph moves on by ratio in every in-between frame: laid out without a placement record.
+    // A morph moves on by ratio in every in-between frame: its five bytes composed at once.
     if (id == 0) {
-        WriteFixedPlacement(w, true, depth, nullptr, nullptr, &ratio, nullptr);
+        w.WriteTinyTag(
+            TagCode::PlaceObject2,
+            (kPlaceMove | kPlaceHasRatio) | static_cast<uint64_t>(depth) << 8 | static_cast<uint64_t>(ratio) << 24, 5);
         return;
     }
-    WritePlaceObject2(w, RatioPlacement(id, depth, ratio, clip));
+    // Placed with its character: laid out without a placement record too.
+    const std::optional<uint16_t> clipDepth = ClipDepthFor(depth, clip);
+    WriteFixedPlacement(w, true, depth, &id, nullptr, &ratio, Given(clipDepth));
 }
 
 void WritePlaceObject2Matrix(SwfWriterBase& w, uint16_t id, uint16_t depth, const Matrix& m, int clip) {

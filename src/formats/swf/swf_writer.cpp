@@ -111,6 +111,13 @@ void SwfWriterBase::PatchLength(bool zero) {
     PatchU16(m_nMark, zero ? 0 : static_cast<uint16_t>(length));
 }
 
+void SwfWriterBase::WriteTinyTag(TagCode code, uint64_t body, size_t size) {
+    uint8_t bytes[8];
+    size = std::min(size, sizeof bytes);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(body >> (8 * i));
+    WriteShortTag(code, std::span<const uint8_t>(bytes, size));
+}
+
 uint16_t SwfWriterBase::NextCharacterId() {
     if (m_nCharacterIdCounter >= kMaxCharacterId) {
         Fail(kTooManyCharactersMessage);
@@ -469,6 +476,22 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
         CopyFewBytes(p + 2, body.data(), size);
         m_Out.Commit(p + 2 + size);
     });
+}
+
+void SwfWriter::WriteTinyTag(TagCode code, uint64_t body, size_t size) {
+    const auto c = static_cast<uint16_t>(code);
+    // The header and the body low byte first, in one store where the buffer has room for eight
+    // bytes without growing (no call, so nothing to save); otherwise as a short tag.
+    uint8_t* p = m_Out.Room(0);
+    if (Writable() && c <= 0x3FF && size <= 6 && m_Out.RoomEnd() - p >= 8) [[likely]] {
+        NoteTopLevelTag(code);
+        const uint64_t tag = (static_cast<uint64_t>(c) << 6 | size) | body << 16;
+        const uint64_t bytes = std::endian::native == std::endian::little ? tag : __builtin_bswap64(tag);
+        std::memcpy(p, &bytes, 8);
+        m_Out.Commit(p + 2 + size);
+        return;
+    }
+    SwfWriterBase::WriteTinyTag(code, body, size);
 }
 
 void SwfWriter::WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) {

@@ -123,6 +123,10 @@ public:
         WriteBytes(body);
         EndTag();
     }
+    // A whole tag of a body of at most six bytes, given low byte first in `body` (the bytes above
+    // them zero): the bytes WriteShortTag writes for them (a movie moves a morph on by its ratio in
+    // every in-between frame).
+    virtual void WriteTinyTag(TagCode code, uint64_t body, size_t size);
     // A whole tag whose body is a character id and `rest`: the bytes BeginTag, WriteU16(id),
     // WriteBytes(rest) and EndTag write (a tag kept as written and written again under a new id).
     virtual void WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) {
@@ -244,6 +248,7 @@ public:
     void BeginLongTag(TagCode code) override;
     int EndTag(bool forceLong = false) override;
     void WriteShortTag(TagCode code, std::span<const uint8_t> body) override;
+    void WriteTinyTag(TagCode code, uint64_t body, size_t size) override;
     void WriteTagWithId(TagCode code, uint16_t id, std::span<const uint8_t> rest) override;
     size_t OpenTagCount() const override { return m_OpenTags.size(); }
 

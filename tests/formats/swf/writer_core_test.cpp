@@ -305,9 +305,10 @@ TEST(TagFraming, BodyOf62IsShortAnd63IsLong) {
 // must give the bytes of the same tag opened, filled and closed: at the top level, inside an open
 // sprite, after a partly used byte, past the short form's room, and for every body a short tag
 // holds (copied a few bytes at a time, by sizes). A whole tag of a character id and bytes likewise,
-// its header long from 63 bytes on.
+// its header long from 63 bytes on; a tiny tag of its body in a word too, of every size it takes,
+// and where the buffer ends just after it.
 TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
-    enum class Form { Whole, LongAtOnce, WithId };
+    enum class Form { Whole, LongAtOnce, WithId, Tiny };
     struct Case {
         const char* name;
         size_t size;
@@ -332,8 +333,11 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
         {"an id and 300 bytes", 300, false, false, Form::WithId},
         {"an id inside a sprite", 100, true, false, Form::WithId},
         {"an id after bits", 9, false, true, Form::WithId},
+        {"a tiny tag inside a sprite", 5, true, false, Form::Tiny},
+        {"a tiny tag after bits", 2, false, true, Form::Tiny},
     };
     for (size_t size = 0; size < 63; ++size) cases.push_back({"short body", size, false, false, Form::Whole});
+    for (size_t size = 0; size <= 6; ++size) cases.push_back({"tiny body", size, false, false, Form::Tiny});
     for (const Case& c : cases) {
         Bytes body(c.size);
         for (size_t i = 0; i < c.size; ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
@@ -351,6 +355,10 @@ TEST(TagFraming, WholeTagsAndLongHeadersAtOnceMatchOpenAndClose) {
                 w.WriteShortTag(TagCode::PlaceObject2, body);
             } else if (!plain && c.form == Form::WithId) {
                 w.WriteTagWithId(TagCode::PlaceObject2, 0x1234, body);
+            } else if (!plain && c.form == Form::Tiny) {
+                uint64_t word = 0;
+                for (size_t i = 0; i < c.size; ++i) word |= uint64_t{body[i]} << (8 * i);
+                w.WriteTinyTag(TagCode::PlaceObject2, word, c.size);
             } else if (c.form == Form::WithId) {
                 w.BeginTag(TagCode::PlaceObject2);
                 w.WriteU16(0x1234);
@@ -631,6 +639,7 @@ TEST(BufferLimit, AWritePastTheLimitFailsTheExportWithTheOverflowMessageOnce) {
         {"string", 14, nullptr, [](SwfWriter& w) { w.WriteString("ab", true); }},
         {"tag header", 15, nullptr, [](SwfWriter& w) { w.BeginTag(TagCode::ShowFrame); }},
         {"short tag", 14, nullptr, [](SwfWriter& w) { w.WriteShortTag(TagCode::DoAction, Bytes(1, 0)); }},
+        {"tiny tag", 12, nullptr, [](SwfWriter& w) { w.WriteTinyTag(TagCode::RemoveObject2, 0x0102, 2); }},
         {"rectangle", 16, nullptr,
          [](SwfWriter& w) {
              w.WriteRect(Rect{Twips(0), Twips(11000), Twips(0), Twips(8000)});
@@ -670,6 +679,35 @@ TEST(BufferLimit, AWritePastTheLimitFailsTheExportWithTheOverflowMessageOnce) {
         w.SetBufferLimit(kMaxSwfFileLength);
         WriteSmallMovie(w, 6, 1);
         EXPECT_TRUE(w.FinishToBytes());
+    }
+}
+
+// A whole tag that ends just at the buffer's limit is written, as the same tag opened and closed
+// is: a writer that stores more bytes at once than the tag takes must not ask for room past it.
+TEST(BufferLimit, AWholeTagEndingAtTheLimitIsWritten) {
+    const Bytes body = {1, 2, 3, 4, 5};
+    const std::vector<std::pair<const char*, std::function<void(SwfWriter&)>>> writes = {
+        {"tiny tag", [](SwfWriter& w) { w.WriteTinyTag(TagCode::PlaceObject2, 0x0504030201, 5); }},
+        {"short tag", [&](SwfWriter& w) { w.WriteShortTag(TagCode::PlaceObject2, body); }},
+        {"tag with an id",
+         [](SwfWriter& w) {
+             w.WriteTagWithId(TagCode::PlaceObject2, 0x0201, Bytes{3, 4, 5});
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        for (const size_t fill : {size_t{0}, size_t{4090}, size_t{5000}}) {
+            SCOPED_TRACE(fill);
+            SwfWriter w;
+            w.SetMessageSink([](const std::string&) {});
+            w.SetBufferLimit(8 + fill + 7);
+            ASSERT_TRUE(w.Open(6));
+            w.WriteBytes(Bytes(fill, 0));
+            write(w);
+            ASSERT_FALSE(w.Failed()) << w.FailureMessage();
+            const Bytes tag(w.Buffer().begin() + 8 + static_cast<std::ptrdiff_t>(fill), w.Buffer().end());
+            EXPECT_EQ(tag, (Bytes{0x85, 0x06, 1, 2, 3, 4, 5}));
+        }
     }
 }
 
