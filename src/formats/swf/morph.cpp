@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "formats/swf/bit_writer.h"
 #include "formats/swf/tag_codes.h"
@@ -226,11 +228,12 @@ bool PutPlainStyles(SwfWriterBase& w, const MorphShapeDefinition& morph, int cou
         put8(v);
         put8(v >> 8);
     };
-    auto putRgba = [&put8](Rgba c) {
-        put8(c.r);
-        put8(c.g);
-        put8(c.b);
-        put8(c.a);
+    // A colour's four bytes, red first, in one copy.
+    static_assert(sizeof(Rgba) == 4 && offsetof(Rgba, r) == 0 && offsetof(Rgba, g) == 1 && offsetof(Rgba, b) == 2 &&
+                  offsetof(Rgba, a) == 3);
+    auto putRgba = [&p](const Rgba& c) {
+        std::memcpy(p, &c, 4);
+        p += 4;
     };
     put16(0);  // the offset, patched when the start outline is written
     put16(0);
@@ -280,15 +283,51 @@ void ToMorphEndRecords(std::vector<ShapeRecord>& records) {
 
 namespace {
 
+// The id and both bounds straight into the file's buffer, each RECT on a byte of its own: the bytes
+// of the writes field by field. False, nothing written, where they go field by field (a box too
+// wide for its record among them, which fails the export there).
+bool PutIdAndBounds(SwfWriterBase& w, const MorphShapeDefinition& morph) {
+    BitWriter* out = w.DirectBits();
+    if (!out || out->BitPosition() != 0) return false;
+    uint8_t* p = out->Room(0);
+    if (out->RoomEnd() - p < static_cast<std::ptrdiff_t>(2 + 2 * kMaxRectBytes)) return false;
+    p[0] = static_cast<uint8_t>(morph.id);
+    p[1] = static_cast<uint8_t>(morph.id >> 8);
+    p += 2;
+    for (const Rect* bounds : {&morph.startBounds, &morph.endBounds}) {
+        const int bits = EncodeRect(*bounds, p);
+        if (bits == 0) return false;
+        p += (bits + 7) / 8;
+    }
+    out->Commit(p);
+    return true;
+}
+
+// The fewest bytes the tag's body can take for a polygon of `corners` corners: the id, two boxes
+// of a byte, the offset, the styles (a fill of nine bytes at least, a line of twelve), the byte of
+// their widths, and two outlines of a move of 13 bits, an edge of 10 bits or more for each corner
+// (the closing one included) and the end of 6 bits.
+size_t FewestPolygonBodyBytes(const MorphShapeDefinition& morph, size_t corners) {
+    const size_t outline = (13 + 10 * corners + 6 + 7) / 8;
+    return 2 + 2 + 4 + 1 + 9 * morph.fills.size() + 1 + 12 * morph.lines.size() + 1 + 2 * outline;
+}
+
 // The head of the tag: its id, its bounds, the offset's placeholder and the styles with the byte
-// of their counts' widths; where the offset goes.
-size_t WriteMorphHead(SwfWriterBase& w, const MorphShapeDefinition& morph, int fillBits, int lineBits) {
-    w.BeginTag(TagCode::DefineMorphShape);
-    w.WriteU16(morph.id);
-    w.WriteRect(morph.startBounds);
-    w.FlushBits();  // each RECT starts on a byte
-    w.WriteRect(morph.endBounds);
-    w.FlushBits();
+// of their counts' widths; where the offset goes. `longTag`: the body is certain to take 63 bytes
+// or more, so its header goes in long at once.
+size_t WriteMorphHead(SwfWriterBase& w, const MorphShapeDefinition& morph, int fillBits, int lineBits,
+                      bool longTag = false) {
+    if (longTag)
+        w.BeginLongTag(TagCode::DefineMorphShape);
+    else
+        w.BeginTag(TagCode::DefineMorphShape);
+    if (!PutIdAndBounds(w, morph)) {
+        w.WriteU16(morph.id);
+        w.WriteRect(morph.startBounds);
+        w.FlushBits();  // each RECT starts on a byte
+        w.WriteRect(morph.endBounds);
+        w.FlushBits();
+    }
     const size_t offsetPos = w.Position();
     if (!PutPlainStyles(w, morph, fillBits << 4 | lineBits)) {
         w.WriteU32(0);
@@ -328,7 +367,8 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
     bool headWritten = false;
     if (polygon && morph.polygon.start.size() == morph.polygon.end.size() && morph.fills.size() <= 254 &&
         morph.lines.size() <= 254 && w.DirectBits()) {
-        offsetPos = WriteMorphHead(w, morph, fillBits, lineBits);
+        offsetPos = WriteMorphHead(w, morph, fillBits, lineBits,
+                                   FewestPolygonBodyBytes(morph, morph.polygon.start.size()) >= 63);
         const size_t outlines = w.Position();
         if (WritePolygonOutlineIfFits(w, morph.polygon, false, fillBits, lineBits)) {
             WriteMorphMiddle(w, offsetPos);

@@ -127,8 +127,11 @@ uint16_t SwfWriterBase::NextCharacterId() {
 }
 
 int EncodeRect(const Rect& r, uint8_t* out) {
-    const int n = std::max({SignedBitCount(r.xMin.value), SignedBitCount(r.xMax.value), SignedBitCount(r.yMin.value),
-                            SignedBitCount(r.yMax.value)});
+    // The widest of the four signed fields is the width of their magnitudes together.
+    auto magnitude = [](int64_t v) { return v < 0 ? ~static_cast<uint64_t>(v) : static_cast<uint64_t>(v); };
+    const int n = UnsignedBitCount(magnitude(r.xMin.value) | magnitude(r.xMax.value) | magnitude(r.yMin.value) |
+                                   magnitude(r.yMax.value)) +
+                  1;
     if (n > kMaxFieldBits) return 0;
     // Most boxes (a few hundred pixels across) fit in one word.
     if (5 + 4 * n <= 64)
@@ -138,6 +141,17 @@ int EncodeRect(const Rect& r, uint8_t* out) {
              << n) |
                 Field(r.yMax.value, n),
             5 + 4 * n, out);
+    // Wider ones (a stage of thousands of pixels, or lying partly left of or above it) in two: the
+    // width and the x range, then the y range ORed in after them.
+    if (n <= 28) {
+        const int first = 5 + 2 * n;
+        StoreWord((static_cast<uint64_t>(n) << n | Field(r.xMin.value, n)) << n | Field(r.xMax.value, n), first, out);
+        uint8_t* const at = out + first / 8;
+        const int used = first % 8;  // bits of that byte the x range took
+        const uint64_t y = (Field(r.yMin.value, n) << n | Field(r.yMax.value, n)) << (64 - used - 2 * n);
+        StoreWord(static_cast<uint64_t>(*at) << 56 | y, 64, at);
+        return first + 2 * n;
+    }
     ArrayBits bits(out);
     bits.Put(n, 5);
     bits.Put(r.xMin.value, n);

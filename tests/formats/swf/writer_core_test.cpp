@@ -235,6 +235,9 @@ TEST(Records, BoxesAndMatricesOfEveryWidthMatchTheirFieldsOneByOne) {
         const Rect box{Twips(low), Twips(high), Twips(high / 3), Twips(low / 5)};
         const std::vector<std::pair<int64_t, int>> boxFields = {
             {n, 5}, {box.xMin.value, n}, {box.xMax.value, n}, {box.yMin.value, n}, {box.yMax.value, n}};
+        // The width set by the y range alone.
+        const Rect tall{Twips(0), Twips(1), Twips(high), Twips(low)};
+        const std::vector<std::pair<int64_t, int>> tallFields = {{n, 5}, {0, n}, {1, n}, {high, n}, {low, n}};
         const Matrix moved = Matrix::Translate(Twips(high), Twips(low));
         const std::vector<std::pair<int64_t, int>> movedFields = {
             {0, 1}, {0, 1}, {n, 5}, {moved.tx.value, n}, {moved.ty.value, n}};
@@ -253,6 +256,7 @@ TEST(Records, BoxesAndMatricesOfEveryWidthMatchTheirFieldsOneByOne) {
             bool closes;
         } records[] = {
             {"box", [&](SwfWriterBase& w) { w.WriteRect(box); }, boxFields, false},
+            {"tall box", [&](SwfWriterBase& w) { w.WriteRect(tall); }, tallFields, false},
             {"translation", [&](SwfWriterBase& w) { w.WriteMatrix(moved); }, movedFields, true},
             {"scaled and turned", [&](SwfWriterBase& w) { w.WriteMatrix(turned); }, turnedFields, true},
         };
