@@ -304,12 +304,13 @@ bool PutIdAndBounds(SwfWriterBase& w, const MorphShapeDefinition& morph) {
 }
 
 // The fewest bytes the tag's body can take for a polygon of `corners` corners: the id, two boxes
-// of a byte, the offset, the styles (a fill of nine bytes at least, a line of twelve), the byte of
-// their widths, and two outlines of a move of 13 bits, an edge of 10 bits or more for each corner
-// (the closing one included) and the end of 6 bits.
+// of 9 bits or more, the offset, the styles (a fill of nine bytes at least, a line of twelve), the
+// byte of their widths, and two outlines of a move of 13 bits, an edge of 11 bits or more for each
+// corner (the closing one included; a straight edge has fields of 3 bits at least, a curve takes
+// more) and the end of 6 bits.
 size_t FewestPolygonBodyBytes(const MorphShapeDefinition& morph, size_t corners) {
-    const size_t outline = (13 + 10 * corners + 6 + 7) / 8;
-    return 2 + 2 + 4 + 1 + 9 * morph.fills.size() + 1 + 12 * morph.lines.size() + 1 + 2 * outline;
+    const size_t outline = (13 + 11 * corners + 6 + 7) / 8;
+    return 2 + 2 + 2 + 4 + 1 + 9 * morph.fills.size() + 1 + 12 * morph.lines.size() + 1 + 2 * outline;
 }
 
 // The head of the tag: its id, its bounds, the offset's placeholder and the styles with the byte

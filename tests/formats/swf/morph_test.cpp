@@ -133,14 +133,24 @@ TEST(MorphShape, PolygonsWriteAsTheirRecords) {
          corners({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), false, true},
         {"a single corner", corners({{50, 60}}), corners({{70, 80}}), false, false},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Outlines of the shortest records (edges of no length, in empty bounds), so that the tag's body
+    // passes 63 bytes, where its header takes the long form, one corner at a time.
+    for (size_t count = 1; count <= 16; ++count) {
+        const std::vector<TwipsPoint> points(count, MorphPoint(0, 0));
+        all.push_back({"the shortest edges around the long header's start", points, points, false, false});
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.start.size());
         MorphShapeDefinition byCorners = Morph({}, {});
+        byCorners.startBounds = byCorners.endBounds = Rect{};
         byCorners.polygon.start = c.start;
         byCorners.polygon.end = c.end;
         byCorners.polygon.first = StyleChange{std::nullopt, std::nullopt, 1u, 1u};
         byCorners.polygon.lineOffBeforeClosing = c.lineOff;
         MorphShapeDefinition byRecords = Morph({}, {});
+        byRecords.startBounds = byRecords.endBounds = Rect{};
         PolygonRecords(byCorners.polygon, false, byRecords.startRecords);
         PolygonRecords(byCorners.polygon, true, byRecords.endRecords);
         std::string cornersFailure, recordsFailure;
