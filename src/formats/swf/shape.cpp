@@ -345,38 +345,53 @@ bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fil
     WholeByteBits bits;
     bits.p = out.Room(64 + 16 * corners.size());
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
-    const StyleChange none;
-    const StyleChange& first = end ? none : polygon.first;
+    auto magnitude = [](int64_t v) { return v < 0 ? ~static_cast<uint64_t>(v) : static_cast<uint64_t>(v); };
+    const StyleChange* first = end ? nullptr : &polygon.first;
     int64_t x = corners[0].x.value, y = corners[0].y.value;
-    const int moveBits = std::max(SignedBitCount(x), SignedBitCount(y));
+    // The wider of the two signed fields is the width of their magnitudes together.
+    const int moveBits = UnsignedBitCount(magnitude(x) | magnitude(y)) + 1;
     if constexpr (kChecked)
         if (moveBits > kMaxMoveBits) return false;
-    const uint64_t flags =
-        static_cast<uint64_t>((first.lineStyle ? 8 : 0) | (first.fillStyle1 ? 4 : 0) | (first.fillStyle0 ? 2 : 0) | 1);
-    bits.Put(flags << 5 | static_cast<uint64_t>(moveBits), 11);
-    bits.Put(low(x, moveBits), moveBits);
-    bits.Put(low(y, moveBits), moveBits);
-    // A style index of no bits (an outline without styles to index) puts nothing.
-    auto putIndex = [&bits, &low](uint32_t index, int n) {
-        if (n > 0) bits.Put(low(index, n), n);
+    const bool fill0 = first && first->fillStyle0, fill1 = first && first->fillStyle1, line = first && first->lineStyle;
+    const uint64_t move = static_cast<uint64_t>((line ? 8 : 0) | (fill1 ? 4 : 0) | (fill0 ? 2 : 0) | 1) << 5 |
+                          static_cast<uint64_t>(moveBits);
+    // The flags, the width and both offsets in one field where they take 57 bits at most.
+    if (moveBits <= 23) {
+        bits.Put((move << moveBits | low(x, moveBits)) << moveBits | low(y, moveBits), 11 + 2 * moveBits);
+    } else {
+        bits.Put(move, 11);
+        bits.Put(low(x, moveBits), moveBits);
+        bits.Put(low(y, moveBits), moveBits);
+    }
+    // The style indices in one field (of 24 bits at most); none of no bits at all.
+    uint64_t indices = 0;
+    int indexBits = 0;
+    auto index = [&](uint32_t value, int n) {
+        indices = indices << n | low(value, n);
+        indexBits += n;
     };
-    if (first.fillStyle0) putIndex(*first.fillStyle0, fillBits);
-    if (first.fillStyle1) putIndex(*first.fillStyle1, fillBits);
-    if (first.lineStyle) putIndex(*first.lineStyle, lineBits);
-    // A straight edge record as one field, its parts for the field size taken from a table.
-    auto line = [&bits](int64_t dx, int64_t dy) __attribute__((always_inline)) {
+    if (fill0) index(*first->fillStyle0, fillBits);
+    if (fill1) index(*first->fillStyle1, fillBits);
+    if (line) index(*first->lineStyle, lineBits);
+    if (indexBits > 0) bits.Put(indices, indexBits);
+    // A straight edge record as one field, its parts for the field size taken from a table, and
+    // `tail` zero bits after it.
+    auto edge = [&bits](int64_t dx, int64_t dy, int tail) __attribute__((always_inline)) {
         const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
         const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
         // (The width of 2v + 1, never zero, less one: the width of v without a test for zero.)
         const LineRecordParts& k = kLineRecordParts[UnsignedBitCount((mx | my) << 1 | 1) - 1];
         if (dx == 0)
-            bits.PutScaled(k.vertical | (static_cast<uint64_t>(dy) & k.mask), k.axisBits, k.axisScale);
+            bits.PutScaled((k.vertical | (static_cast<uint64_t>(dy) & k.mask)) << tail, k.axisBits + tail,
+                           k.axisScale << tail);
         else if (dy == 0)
-            bits.PutScaled(k.horizontal | (static_cast<uint64_t>(dx) & k.mask), k.axisBits, k.axisScale);
+            bits.PutScaled((k.horizontal | (static_cast<uint64_t>(dx) & k.mask)) << tail, k.axisBits + tail,
+                           k.axisScale << tail);
         else
-            bits.PutScaled(k.general | (static_cast<uint64_t>(dx) * k.deltaScale & k.highMask) |
-                               (static_cast<uint64_t>(dy) & k.mask),
-                           k.generalBits, k.generalScale);
+            bits.PutScaled((k.general | (static_cast<uint64_t>(dx) * k.deltaScale & k.highMask) |
+                            (static_cast<uint64_t>(dy) & k.mask))
+                               << tail,
+                           k.generalBits + tail, k.generalScale << tail);
     };
     // An edge that does not fit its record has a delta of at least 2^16 - 1 in magnitude, so 16
     // bits or more besides its sign: only such edges are checked in full.
@@ -393,15 +408,14 @@ bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fil
         const int64_t px = p[i].x.value, py = p[i].y.value;
         if constexpr (kChecked)
             if (!fits(px - x, py - y)) return false;
-        line(px - x, py - y);
+        edge(px - x, py - y, 0);
         x = px;
         y = py;
     }
     if (!end && polygon.lineOffBeforeClosing) bits.Put(uint64_t{8} << lineBits, 6 + lineBits);  // the line off
     if constexpr (kChecked)
         if (!fits(p[0].x.value - x, p[0].y.value - y)) return false;
-    line(p[0].x.value - x, p[0].y.value - y);
-    bits.Put(0, 6);  // end of shape
+    edge(p[0].x.value - x, p[0].y.value - y, 6);  // the closing edge and the end of the shape
     bits.Finish(out);
     return true;
 }
@@ -418,7 +432,7 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
         return;
     }
     PutPolygonOutline<false>(*out, polygon, end, fillBits, lineBits);
-    w.FlushBits();
+    out->FlushBits();
 }
 
 bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
@@ -426,7 +440,7 @@ bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool en
     const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
     if (!out || out->BitPosition() != 0 || corners.empty()) return false;
     if (!PutPolygonOutline<true>(*out, polygon, end, fillBits, lineBits)) return false;
-    w.FlushBits();
+    out->FlushBits();
     return true;
 }
 
