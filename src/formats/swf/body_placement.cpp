@@ -24,52 +24,94 @@ void Write(SwfWriterBase& w, const PlaceObject& p, const std::optional<PlaceObje
     WritePlaceObject3(w, p3);
 }
 
+// The colour's additions of the values, or none where the colour is unchanged.
+std::optional<ColorTransform> AddsOrNone(const PlacementValues& v) {
+    return v.colourUnchanged ? std::nullopt : std::optional<ColorTransform>(AddsOf(v));
+}
+
+// The modes written by their own PlaceObject2 encoder when there are no extras (most placements),
+// without a placement record being made and dropped for each; false, nothing written, for the modes
+// of a name or clip actions, which take a record.
+bool WriteWithoutExtras(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v) {
+    switch (mode) {
+        case PlaceMode::NewWithMatrix:
+            WritePlaceObject2Matrix(w, v.id, v.depth, v.matrix, v.clip);
+            return true;
+        case PlaceMode::Replace:
+            WritePlaceObject2Character(w, v.id, v.depth, v.clip);
+            return true;
+        case PlaceMode::MoveRatio:
+            WritePlaceObject2Ratio(w, 0, v.depth, v.ratio, v.clip);
+            return true;
+        case PlaceMode::ReplaceRatio0:
+            WritePlaceObject2Ratio(w, v.id, v.depth, 0, v.clip);
+            return true;
+        case PlaceMode::NewTranslateColor:
+            WritePlaceObject2MatrixColor(w, v.id, v.depth, TranslationOf(v.matrix), AddsOrNone(v), v.clip);
+            return true;
+        case PlaceMode::MoveColor:
+            WritePlaceObject2MoveColor(w, v.depth, AddsOf(v));
+            return true;
+        case PlaceMode::MoveMatrixColor:
+        case PlaceMode::MoveMatrixColorAlways:
+            if (!(v.colourUnchanged && v.translationUnchanged && v.scaleUnchanged && v.skewUnchanged))
+                WritePlaceObject2MoveMatrixColor(w, v.depth, v.matrix, AddsOrNone(v));
+            return true;
+        case PlaceMode::MoveMatrix:
+            WritePlaceObject2MoveMatrix(w, v.depth, v.matrix);
+            return true;
+        case PlaceMode::NewMatrixColor:
+            WritePlaceObject2MatrixColor(w, v.id, v.depth, v.matrix, AddsOrNone(v), v.clip);
+            return true;
+        case PlaceMode::MoveEffectsOnly:
+        case PlaceMode::Nothing:
+        case PlaceMode::Keep:
+            return true;
+        case PlaceMode::NewMatrixColorName:
+        case PlaceMode::NewTranslateColorName:
+        case PlaceMode::NewMatrixName:
+            return false;
+    }
+    return false;
+}
+
 // The tag for a mode, from the values given; shared by the object, its shadow
 // and its scroll bar, which differ only in which modes they write. Without extras each
 // mode is its PlaceObject2 encoder; with them, a PlaceObject3 of the same fields.
 void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
                   const std::optional<PlaceObject3Extras>& extras, const ClipActionRecordsWriter& clipActions) {
-    const std::optional<ColorTransform> adds =
-        v.colourUnchanged ? std::nullopt : std::optional<ColorTransform>(AddsOf(v));
+    if (!extras && WriteWithoutExtras(w, mode, v)) return;
+    const std::optional<ColorTransform> adds = AddsOrNone(v);
     PlaceObject p;
     switch (mode) {
         case PlaceMode::NewWithMatrix:
-            if (!extras) return WritePlaceObject2Matrix(w, v.id, v.depth, v.matrix, v.clip);
             p = MatrixColorPlacement(v.id, v.depth, v.matrix, std::nullopt, v.clip);
             break;
         case PlaceMode::Replace:
-            if (!extras) return WritePlaceObject2Character(w, v.id, v.depth, v.clip);
             p = CharacterPlacement(v.id, v.depth, v.clip);
             break;
         case PlaceMode::MoveRatio:
-            if (!extras) return WritePlaceObject2Ratio(w, 0, v.depth, v.ratio, v.clip);
             p = RatioPlacement(0, v.depth, v.ratio, v.clip);
             break;
         case PlaceMode::ReplaceRatio0:
-            if (!extras) return WritePlaceObject2Ratio(w, v.id, v.depth, 0, v.clip);
             p = RatioPlacement(v.id, v.depth, 0, v.clip);
             break;
         case PlaceMode::NewTranslateColor:
-            if (!extras) return WritePlaceObject2MatrixColor(w, v.id, v.depth, TranslationOf(v.matrix), adds, v.clip);
             p = MatrixColorPlacement(v.id, v.depth, TranslationOf(v.matrix), adds, v.clip);
             break;
         case PlaceMode::MoveColor:
-            if (!extras) return WritePlaceObject2MoveColor(w, v.depth, AddsOf(v));
             p = MoveMatrixColorPlacement(v.depth, std::nullopt, AddsOf(v));
             break;
         case PlaceMode::MoveMatrixColor:
         case PlaceMode::MoveMatrixColorAlways:
             if (v.colourUnchanged && v.translationUnchanged && v.scaleUnchanged && v.skewUnchanged)
                 return;  // the object is already placed so
-            if (!extras) return WritePlaceObject2MoveMatrixColor(w, v.depth, v.matrix, adds);
             p = MoveMatrixColorPlacement(v.depth, v.matrix, adds);
             break;
         case PlaceMode::MoveMatrix:
-            if (!extras) return WritePlaceObject2MoveMatrix(w, v.depth, v.matrix);
             p = MoveMatrixColorPlacement(v.depth, v.matrix, std::nullopt);
             break;
         case PlaceMode::NewMatrixColor:
-            if (!extras) return WritePlaceObject2MatrixColor(w, v.id, v.depth, v.matrix, adds, v.clip);
             p = MatrixColorPlacement(v.id, v.depth, v.matrix, adds, v.clip);
             break;
         case PlaceMode::NewMatrixColorName:
@@ -82,7 +124,6 @@ void WriteForMode(SwfWriterBase& w, PlaceMode mode, const PlacementValues& v,
             if (clipActions) p.clipActions = clipActions;
             break;
         case PlaceMode::MoveEffectsOnly:
-            if (!extras) return;
             p.depth = v.depth;
             p.move = true;
             break;
