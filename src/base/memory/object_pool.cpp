@@ -93,7 +93,7 @@ constinit SharedPool sharedPool;
 
 ObjectPool& ObjectPool::Shared() { return sharedPool.pool; }
 
-void ObjectPool::Lock() noexcept {
+void ObjectPool::WaitForLock() noexcept {
     while (m_lock.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
 }
 
@@ -206,8 +206,9 @@ void* ObjectPool::Allocate(std::size_t size) {
     if (!block) [[unlikely]]
         return AllocateInNewBlock(c);
     void* const p = Take(block);
+    // A tail call, so that the short path keeps nothing across a call.
     if (block->Full()) [[unlikely]]
-        ListFull(block);
+        return ListFullAndUnlock(block, p);
     Unlock();
     return p;
 }
@@ -227,10 +228,12 @@ void* ObjectPool::Take(Block* block) noexcept {
     return p;
 }
 
-void ObjectPool::ListFull(Block* block) noexcept {
+void* ObjectPool::ListFullAndUnlock(Block* block, void* p) noexcept {
     Unlink(m_classes[block->sizeClass].open, block);
     block->hasRoom = false;
     Link(m_full, block);
+    Unlock();
+    return p;
 }
 
 void* ObjectPool::AllocateInNewBlock(std::size_t c) {
@@ -249,7 +252,7 @@ void* ObjectPool::AllocateInNewBlock(std::size_t c) {
     block->hasRoom = true;
     Link(sc.open, block);
     void* const p = Take(block);
-    if (block->Full()) ListFull(block);
+    if (block->Full()) return ListFullAndUnlock(block, p);
     Unlock();
     return p;
 }
@@ -295,7 +298,8 @@ void ObjectPool::FreedFromFullOrLast(Block* block) noexcept {
     Unlock();
 }
 
-void* PooledAllocate(std::size_t size) {
+// The pool's short paths are taken in place: one call for each object, not two.
+[[gnu::flatten]] void* PooledAllocate(std::size_t size) {
 #ifdef GLIM_POOL_USES_HEAP
     return ::operator new(size);
 #else
@@ -303,7 +307,7 @@ void* PooledAllocate(std::size_t size) {
 #endif
 }
 
-void PooledFree(void* p, std::size_t size) noexcept {
+[[gnu::flatten]] void PooledFree(void* p, std::size_t size) noexcept {
 #ifdef GLIM_POOL_USES_HEAP
     (void)size;
     ::operator delete(p);
