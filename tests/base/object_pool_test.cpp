@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "base/memory/object_pool.h"
@@ -171,6 +172,51 @@ TEST(ObjectPool, ClassesGiveTheirObjectsBackWithTheSizeOfTheirOwnKind) {
     }
     for (int i = 0; i < 1000; ++i) EXPECT_EQ(objects[static_cast<std::size_t>(i)]->value, i);
     objects.clear();  // each goes back with its own kind's size through the virtual destructor
+}
+
+// Threads that take and give back objects of one pool at once (an open's reading and its
+// unpacking both allocate) each keep their objects' room to themselves, and the pool's counts
+// come out whole: a lock that let two of them in together would hand out one room twice or lose
+// a freed one.
+TEST(ObjectPool, ThreadsSharingThePoolNeverShareRoom) {
+    ObjectPool pool;
+    constexpr int kThreads = 4;
+    std::vector<int> faults(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&pool, &faults, t] {
+            std::mt19937 random(static_cast<unsigned>(100 + t));
+            std::vector<Held> held;
+            const auto check = [&faults, t](const Held& h) {
+                for (std::size_t i = 0; i < h.size; ++i)
+                    if (static_cast<unsigned char*>(h.p)[i] != h.fill) ++faults[static_cast<std::size_t>(t)];
+            };
+            for (int round = 0; round < 40000; ++round) {
+                if (held.size() < 64 || random() % 2 == 0) {
+                    // Few sizes, so that the threads meet in the same blocks.
+                    const std::size_t size = 8 * (1 + random() % 4);
+                    const auto fill = static_cast<unsigned char>(t * 64 + static_cast<int>(random() % 64));
+                    void* p = pool.Allocate(size);
+                    std::memset(p, fill, size);
+                    held.push_back({p, size, fill});
+                } else {
+                    const std::size_t k = random() % held.size();
+                    check(held[k]);
+                    pool.Free(held[k].p, held[k].size);
+                    held[k] = held.back();
+                    held.pop_back();
+                }
+            }
+            for (const Held& h : held) {
+                check(h);
+                pool.Free(h.p, h.size);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(faults[static_cast<std::size_t>(t)], 0) << "thread " << t;
+    EXPECT_EQ(pool.LiveCount(), 0u);
+    EXPECT_EQ(pool.CarvedBytes(), 0u);
 }
 
 }  // namespace

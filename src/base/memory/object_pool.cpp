@@ -77,14 +77,23 @@ ObjectPool::~ObjectPool() {
     for (const Region& region : m_regions) munmap(region.base, kRegionSize);
 }
 
-ObjectPool& ObjectPool::Shared() {
-    // Never destroyed: objects of static lifetime may give their memory back at any point of the
-    // program's end.
-    static ObjectPool* pool = new ObjectPool();
-    return *pool;
-}
+namespace {
 
-void ObjectPool::Lock() noexcept {
+// The process's pool, made before any code runs (no check of whether it is made yet at each
+// object's allocation) and never destroyed: objects of static lifetime may give their memory back
+// at any point of the program's end.
+union SharedPool {
+    ObjectPool pool;
+    constexpr SharedPool() : pool() {}
+    ~SharedPool() {}
+};
+constinit SharedPool sharedPool;
+
+}  // namespace
+
+ObjectPool& ObjectPool::Shared() { return sharedPool.pool; }
+
+void ObjectPool::WaitForLock() noexcept {
     while (m_lock.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
 }
 
@@ -187,30 +196,28 @@ void ObjectPool::ReleaseBlock(Block* block) noexcept {
     --m_nBlocks;
 }
 
+// Most allocations and frees find their block open and leave it so: they take the short paths
+// below, and the rest (a block to start, to list as full or open again, or emptied) the calls.
 void* ObjectPool::Allocate(std::size_t size) {
     if (size > kMaxPooledSize) return ::operator new(size);
     const std::size_t c = ClassOf(size);
-    SizeClass& sc = m_classes[c];
     Lock();
-    Block* block = sc.open;
-    if (!block) {
-        // The spare's region may have been marked free to the kernel: its header is written anew.
-        if (Block* spare = std::exchange(sc.spare, nullptr))
-            block = StartBlock(spare, c);
-        else
-            block = NewBlock(c);
-        if (!block) {
-            Unlock();
-            throw std::bad_alloc();
-        }
-        BlockInUse(block);
-        block->hasRoom = true;
-        Link(sc.open, block);
-    }
+    Block* const block = m_classes[c].open;
+    if (!block) [[unlikely]]
+        return AllocateInNewBlock(c);
+    void* const p = Take(block);
+    // A tail call, so that the short path keeps nothing across a call.
+    if (block->Full()) [[unlikely]]
+        return ListFullAndUnlock(block, p);
+    Unlock();
+    return p;
+}
+
+void* ObjectPool::Take(Block* block) noexcept {
     void* p;
-    if (block->free) {
-        p = block->free;
-        block->free = block->free->next;
+    if (FreeObject* const f = block->free) {
+        p = f;
+        block->free = f->next;
     } else {
         p = block->unused;
         block->unused += block->objectSize;
@@ -218,11 +225,34 @@ void* ObjectPool::Allocate(std::size_t size) {
     }
     ++block->live;
     ++m_nLive;
-    if (block->Full()) {
-        Unlink(sc.open, block);
-        block->hasRoom = false;
-        Link(m_full, block);
+    return p;
+}
+
+void* ObjectPool::ListFullAndUnlock(Block* block, void* p) noexcept {
+    Unlink(m_classes[block->sizeClass].open, block);
+    block->hasRoom = false;
+    Link(m_full, block);
+    Unlock();
+    return p;
+}
+
+void* ObjectPool::AllocateInNewBlock(std::size_t c) {
+    SizeClass& sc = m_classes[c];
+    // The spare's region may have been marked free to the kernel: its header is written anew.
+    Block* block;
+    if (Block* spare = std::exchange(sc.spare, nullptr))
+        block = StartBlock(spare, c);
+    else
+        block = NewBlock(c);
+    if (!block) {
+        Unlock();
+        throw std::bad_alloc();
     }
+    BlockInUse(block);
+    block->hasRoom = true;
+    Link(sc.open, block);
+    void* const p = Take(block);
+    if (block->Full()) return ListFullAndUnlock(block, p);
     Unlock();
     return p;
 }
@@ -234,13 +264,20 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept {
         return;
     }
     auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockSize - 1));
-    SizeClass& sc = m_classes[block->sizeClass];
     Lock();
     auto* object = static_cast<FreeObject*>(p);
     object->next = block->free;
     block->free = object;
-    --block->live;
     --m_nLive;
+    if (--block->live == 0 || !block->hasRoom) [[unlikely]] {
+        FreedFromFullOrLast(block);
+        return;
+    }
+    Unlock();
+}
+
+void ObjectPool::FreedFromFullOrLast(Block* block) noexcept {
+    SizeClass& sc = m_classes[block->sizeClass];
     if (!block->hasRoom) {
         Unlink(m_full, block);
         block->hasRoom = true;
@@ -261,20 +298,21 @@ void ObjectPool::Free(void* p, std::size_t size) noexcept {
     Unlock();
 }
 
-void* PooledAllocate(std::size_t size) {
+// The pool's short paths are taken in place: one call for each object, not two.
+[[gnu::flatten]] void* PooledAllocate(std::size_t size) {
 #ifdef GLIM_POOL_USES_HEAP
     return ::operator new(size);
 #else
-    return ObjectPool::Shared().Allocate(size);
+    return sharedPool.pool.Allocate(size);
 #endif
 }
 
-void PooledFree(void* p, std::size_t size) noexcept {
+[[gnu::flatten]] void PooledFree(void* p, std::size_t size) noexcept {
 #ifdef GLIM_POOL_USES_HEAP
     (void)size;
     ::operator delete(p);
 #else
-    ObjectPool::Shared().Free(p, size);
+    sharedPool.pool.Free(p, size);
 #endif
 }
 

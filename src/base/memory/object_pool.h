@@ -41,7 +41,7 @@ public:
     static constexpr std::size_t kKeptEmptyBlocks = (std::size_t(128) << 20) / kBlockSize;
 
     // keptEmptyBlocks: at most kKeptEmptyBlocks.
-    explicit ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
+    explicit constexpr ObjectPool(std::size_t keptEmptyBlocks = kKeptEmptyBlocks)
         : m_nKeepEmpty(keptEmptyBlocks < kKeptEmptyBlocks ? keptEmptyBlocks : kKeptEmptyBlocks) {}
     // Every block goes back to the system: objects still held by the pool's users die with it.
     ~ObjectPool();
@@ -84,6 +84,14 @@ private:
         std::size_t blocksInUse = 0;  // blocks holding objects
     };
     Block* NewBlock(std::size_t sizeClass);
+    // Allocate's steps: an object from an open block; a block listed as full once it is (unlocks
+    // and answers p); an object where the class has no open block (unlocks, and throws when no
+    // block can be had).
+    void* Take(Block* block) noexcept;
+    [[gnu::noinline]] void* ListFullAndUnlock(Block* block, void* p) noexcept;
+    [[gnu::noinline]] void* AllocateInNewBlock(std::size_t sizeClass);
+    // Free's step for a block that was full or has just been emptied (unlocks).
+    [[gnu::noinline]] void FreedFromFullOrLast(Block* block) noexcept;
     // The header of an empty block taking objects of the class, written anew.
     static Block* StartBlock(void* memory, std::size_t sizeClass);
     Region& RegionOf(const void* block) noexcept;
@@ -98,7 +106,13 @@ private:
     void ReleaseBlock(Block* block) noexcept;
     static void Link(Block*& head, Block* block);
     static void Unlink(Block*& head, Block* block);
-    void Lock() noexcept;
+    // The lock taken at once, as nearly always; the wait for it apart, so that the short paths
+    // call nothing and keep nothing across a call.
+    void Lock() noexcept {
+        if (m_lock.test_and_set(std::memory_order_acquire)) [[unlikely]]
+            WaitForLock();
+    }
+    [[gnu::noinline]] void WaitForLock() noexcept;
     void Unlock() noexcept { m_lock.clear(std::memory_order_release); }
 
     SizeClass m_classes[kClasses];

@@ -392,7 +392,9 @@ bool FunReader::TagReal(const FunTag& tag, std::string_view className, double& v
 
 bool FunReader::FloatOf(std::string_view line, std::string_view shownTag, std::string_view className, float& value,
                         double limit) {
-    const double v = docfile::ParseRealLoose(line);
+    // TagFloat has found the line no short whole number already: it goes to the other readings
+    // at once, as ParseRealLoose would send it.
+    const double v = docfile::detail::ParseRealLooseLine(line);
     // "nan" and "inf" are no place; a double beyond what a float holds has no float value at all,
     // and one near the float's end may still round up to infinity.
     if (!(std::fabs(v) <= std::min<double>(limit, FLT_MAX))) return BadValue(shownTag, className);
