@@ -985,8 +985,13 @@ private:
         // their tweens.
         FrameTweenBuild byState;
         int builtTo = 0;
+        // Whether the next frame's parents were gathered (NextHolds).
+        bool nextGathered = false;
         bool Last() const { return !next.has_value(); }
     };
+
+    // Whether the next exported frame holds a state of the parent, a group member's included.
+    bool NextHolds(Frame& f, CShapeParent* P);
 
     // The place of a parent's entry in the list of what is shown: the one it has, else one that
     // another parent's shape left empty, else a new one.
@@ -1041,6 +1046,12 @@ private:
     // The parent that has each entry (null: free), and the free ones.
     std::vector<const CShapeParent*> m_entryOwners;
     std::vector<std::uint32_t> m_freeEntries;
+    // The parents of the next exported frame's states, sorted, gathered in one walk of its lists
+    // for the frame's shapes to be looked up in, rather than each asking the frame (whose index of
+    // parents is memory of its own, read back from afar); unused when the frame holds a group,
+    // which answers for its members.
+    std::vector<const CShapeParent*> m_nextParents;
+    bool m_nextHasGroups = false;
     BodyScratch scratch;
     DefinedShapes m_defined;
     SymbolPlacements symbols;
@@ -1088,6 +1099,25 @@ BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptio
         how.originY = options.stageOffsetY;
     }
     if (!options.nested) scratch.defined = &m_defined;
+}
+
+bool BodyExport::NextHolds(Frame& f, CShapeParent* P) {
+    if (!f.nextGathered) {
+        f.nextGathered = true;
+        m_nextParents.clear();
+        m_nextHasGroups = false;
+        for (const CKeyFrame* frame : {f.next->kf, f.next->af}) {
+            if (!frame) continue;
+            for (int k = 0, count = frame->GetShapeCount(); k < count && !m_nextHasGroups; ++k)
+                if (const ShapeByFrame* s = frame->GetShape(k)) {
+                    m_nextHasGroups = s->m_nTreeState != 0 || s->Members();
+                    m_nextParents.push_back(s->GetShapeParent());
+                }
+        }
+        std::sort(m_nextParents.begin(), m_nextParents.end());
+    }
+    if (m_nextHasGroups) return f.next->Holds(P);
+    return std::binary_search(m_nextParents.begin(), m_nextParents.end(), P);
 }
 
 size_t BodyExport::PlaceOf(const CShapeParent* P, ParentExport& e) {
@@ -1333,7 +1363,7 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
         at.lastFrame = f.Last();
         at.hasPrevious = shown[slot.shown].has_value();
         at.morphOnDisplay = at.hasPrevious && shown[slot.shown]->morph;
-        if (!f.Last() && slot.heldNext < 0) slot.heldNext = f.next->Holds(slot.parent) ? 1 : 0;
+        if (!f.Last() && slot.heldNext < 0) slot.heldNext = NextHolds(f, slot.parent) ? 1 : 0;
         at.endsAtNext = !f.Last() && slot.heldNext != 1;
         slot.plan = PlanTween(FactsOf(CharacterOf(slot), slot.tween, *P, at));
     }

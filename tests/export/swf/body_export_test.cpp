@@ -388,6 +388,20 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
     }
 }
 
+// A shape that the next frame holds only by its alternate frame stays on the display as it is.
+TEST(BodyExport, AShapeTheNextAlternateFrameHoldsStaysShown) {
+    using enum TagCode;
+    Movie m;
+    auto* p = m.AddParent(0);
+    m.Put(m.AddFrame(0), p, 0, 0);
+    m.AddFrame(0);
+    m.AddFrame(0, "", true);
+    m.Put(m.AddFrame(0, "", true), p, 0, 0);
+    m.movie.m_AltShow.merged = true;
+    auto swf = Export(m);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, PlaceObject2, ShowFrame, ShowFrame, End}));
+}
+
 TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
     // A motion script of the current engine.
     struct MotionScript : CEffect {
