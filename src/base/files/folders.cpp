@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -320,6 +322,34 @@ fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix) 
     return CreateUniqueTempFile(prefix, suffix, ec);
 }
 
+namespace {
+
+void* CloseReplacedFile(void* fd) {
+    ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(fd)));
+    return nullptr;
+}
+
+// Lets go of a file that a rename replaced, once the new file and the rename are on the disk: its
+// last reference gone, the file system frees its blocks, on some disks a good part of a
+// millisecond whatever the file's size, which a thread of its own does while the save returns.
+// (The thread is handed the descriptor alone, so that nothing is left to free should the program
+// end first; the descriptor is closed here when no thread can be started.)
+void ReleaseReplacedFile(int fd) {
+    if (fd < 0) return;
+    pthread_attr_t attr;
+    bool started = false;
+    if (pthread_attr_init(&attr) == 0) {
+        pthread_t thread;
+        started = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
+                  pthread_create(&thread, &attr, CloseReplacedFile,
+                                 reinterpret_cast<void*>(static_cast<std::intptr_t>(fd))) == 0;
+        pthread_attr_destroy(&attr);
+    }
+    if (!started) ::close(fd);
+}
+
+}  // namespace
+
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 void AtomicFileWriter::Discard() {
@@ -449,8 +479,12 @@ bool AtomicFileWriter::Commit(std::error_code& ec) {
         Discard();
         return false;
     }
+    // The file the rename replaces is held until the rename is on the disk, so that the rename
+    // does not free its blocks (none when there is no such file).
+    const int replaced = ::open(m_target.c_str(), O_PATH | O_CLOEXEC);
     if (!Probe(WriteStep::Rename, ec) || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         if (!ec) ec = LastError();
+        if (replaced >= 0) ::close(replaced);
         if (m_keepOnFailedRename) {
             m_kept = m_temp;
             m_temp.clear();
@@ -467,6 +501,7 @@ bool AtomicFileWriter::Commit(std::error_code& ec) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    ReleaseReplacedFile(replaced);
     return true;
 }
 

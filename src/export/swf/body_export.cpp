@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/memory/large_pages.h"
 #include "base/memory/pointer_map.h"
 #include "export/swf/media_export.h"
 #include "export/swf/movie_queries.h"
@@ -293,24 +293,33 @@ int TweenCount(const CFunMovie& movie, const CKeyFrame& kf) {
     return kf.m_nTweens < 0 ? 0 : kf.m_nTweens;
 }
 
+// What the body keeps of a shape parent: its export depth (0 for a parent the movie does not list)
+// and the place of its entry in the list of what is shown, if it has one.
+struct ParentExport {
+    static constexpr std::uint32_t kNoEntry = 0x7FFFFFFF;
+    int depth = 0;
+    std::uint32_t entry : 31 = kNoEntry;
+    // Held by a frame's own state (while the depths are given out).
+    std::uint32_t placed : 1 = 0;
+};
+using ParentExports = app::PointerMap<CShapeParent, ParentExport>;
+
 // Export depths of the shape parents, walking them in level order: a drop shadow takes the depth
 // below its shape, a scroll bar the one above its text field. A group is written as its members, so
 // it takes no depth of its own: only its members count.
-app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
-    app::PointerMap<CShapeParent, int> depth;
+ParentExports AssignDepths(CFunMovie& movie) {
+    ParentExports parents;
     int shadows = 0, scrollBars = 0, absent = 0;
-    // The parents of the frames' own states, gathered in one walk: those are held for certain;
-    // any other parent may still be held as a member of a group, which the frames are asked.
-    app::PointerMap<CShapeParent, bool> placed;
     // Room for a parent each, made once rather than grown a step at a time.
-    depth.reserve(movie.m_ShapeParents.size());
-    placed.reserve(movie.m_ShapeParents.size());
+    parents.reserve(movie.m_ShapeParents.size());
+    // The parents of the frames' own states, marked in one walk: those are held for certain; any
+    // other parent may still be held as a member of a group, which the frames are asked.
     for (const auto* frames : {&movie.m_KeyFrames, &movie.m_AltFrames})
         for (const auto& f : *frames)
             if (f)
                 for (int i = 0, count = f->GetShapeCount(); i < count; ++i)
                     if (const ShapeByFrame* s = f->GetShape(i))
-                        if (const CShapeParent* p = s->GetShapeParent()) placed.try_emplace(p, true);
+                        if (const CShapeParent* p = s->GetShapeParent()) parents[p].placed = 1;
     int index = 0;
     for (const auto& p : movie.m_ShapeParents) {
         if (!p) continue;
@@ -321,11 +330,12 @@ app::PointerMap<CShapeParent, int> AssignDepths(CFunMovie& movie) {
         ++index;
         int d = level + shadows + scrollBars - absent;
         p->m_nExportLevel = d;
-        depth[p.get()] = d;
+        ParentExport& e = parents[p.get()];
+        e.depth = d;
         if (p->HasScrollBar() && !group) ++scrollBars;  // the depth above the field is its scroll bar's
-        if (group || (!placed.contains(p.get()) && p->IsUnused(movie))) ++absent;
+        if (group || (!e.placed && p->IsUnused(movie))) ++absent;
     }
-    return depth;
+    return parents;
 }
 
 // The key frame and the alternate frame that make one frame index.
@@ -975,11 +985,19 @@ private:
         // their tweens.
         FrameTweenBuild byState;
         int builtTo = 0;
+        // Whether the next frame's parents were gathered (NextHolds).
+        bool nextGathered = false;
         bool Last() const { return !next.has_value(); }
     };
 
-    // The place of a parent in the list of what is shown, given out as parents come.
-    size_t PlaceOf(const CShapeParent* P);
+    // Whether the next exported frame holds a state of the parent, a group member's included.
+    bool NextHolds(Frame& f, CShapeParent* P);
+
+    // The place of a parent's entry in the list of what is shown: the one it has, else one that
+    // another parent's shape left empty, else a new one.
+    size_t PlaceOf(const CShapeParent* P, ParentExport& e);
+    // The entries of the frame's shapes that are left empty go to the next parents that need one.
+    void FreeEmptyEntries();
     // The frames that show each shape whose effects act frame by frame.
     void CountStepAppearances();
     bool ExportFrame(int i);
@@ -1017,12 +1035,23 @@ private:
     const BodyExportOptions& options;
     const bool writeDefinitions;
     const bool writeControl;
-    app::PointerMap<CShapeParent, int> m_depths;
+    ParentExports m_parents;
     ShapeStateExport how;
     TextFontLayouts m_textFonts;
-    // What is shown of each shape parent, by its place in this list.
+    // What is shown of the shape parents, each by the place of its entry in this list. An entry
+    // left empty is as good as a new one, so a shape gone from the display gives its entry to the
+    // next shape that comes: the list is as long as the most shapes shown at once, not as all of
+    // the movie's, which for a movie of thousands of texts is fresh memory at the first export.
     std::vector<std::optional<OnDisplay>> shown;
-    app::PointerMap<CShapeParent, size_t> m_shownPlace;
+    // The parent that has each entry (null: free), and the free ones.
+    std::vector<const CShapeParent*> m_entryOwners;
+    std::vector<std::uint32_t> m_freeEntries;
+    // The parents of the next exported frame's states, sorted, gathered in one walk of its lists
+    // for the frame's shapes to be looked up in, rather than each asking the frame (whose index of
+    // parents is memory of its own, read back from afar); unused when the frame holds a group,
+    // which answers for its members.
+    std::vector<const CShapeParent*> m_nextParents;
+    bool m_nextHasGroups = false;
     BodyScratch scratch;
     DefinedShapes m_defined;
     SymbolPlacements symbols;
@@ -1051,7 +1080,7 @@ BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptio
       options(options),
       writeDefinitions(!options.nested || options.definePass),
       writeControl(!options.nested || options.controlPass),
-      m_depths(AssignDepths(movie)),
+      m_parents(AssignDepths(movie)),
       media(options.media),
       walk(movie),
       exporting(kinds),
@@ -1069,21 +1098,51 @@ BodyExport::BodyExport(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptio
         how.originX = options.stageOffsetX;
         how.originY = options.stageOffsetY;
     }
-    // Room for every parent at once: the entries are large, and moving them as the lists grow
-    // costs more than the rest of a text's export.
-    shown.reserve(movie.m_ShapeParents.size());
-    // A large movie's entries have their pages made in one request, not a page fault for each as
-    // the walk first reaches them.
-    if (const size_t bytes = shown.capacity() * sizeof shown[0]; bytes >= platform::kMakePagesFrom)
-        platform::MakePages(shown.data(), bytes);
-    m_shownPlace.reserve(movie.m_ShapeParents.size());
     if (!options.nested) scratch.defined = &m_defined;
 }
 
-size_t BodyExport::PlaceOf(const CShapeParent* P) {
-    auto [place, added] = m_shownPlace.try_emplace(P, shown.size());
-    if (added) shown.emplace_back();
-    return *place;
+bool BodyExport::NextHolds(Frame& f, CShapeParent* P) {
+    if (!f.nextGathered) {
+        f.nextGathered = true;
+        m_nextParents.clear();
+        m_nextHasGroups = false;
+        for (const CKeyFrame* frame : {f.next->kf, f.next->af}) {
+            if (!frame) continue;
+            for (int k = 0, count = frame->GetShapeCount(); k < count && !m_nextHasGroups; ++k)
+                if (const ShapeByFrame* s = frame->GetShape(k)) {
+                    m_nextHasGroups = s->m_nTreeState != 0 || s->Members();
+                    m_nextParents.push_back(s->GetShapeParent());
+                }
+        }
+        std::sort(m_nextParents.begin(), m_nextParents.end());
+    }
+    if (m_nextHasGroups) return f.next->Holds(P);
+    return std::binary_search(m_nextParents.begin(), m_nextParents.end(), P);
+}
+
+size_t BodyExport::PlaceOf(const CShapeParent* P, ParentExport& e) {
+    if (e.entry != ParentExport::kNoEntry && m_entryOwners[e.entry] == P) return e.entry;
+    std::uint32_t at;
+    if (!m_freeEntries.empty()) {
+        at = m_freeEntries.back();
+        m_freeEntries.pop_back();
+    } else {
+        at = static_cast<std::uint32_t>(shown.size());
+        shown.emplace_back();
+        m_entryOwners.push_back(nullptr);
+    }
+    m_entryOwners[at] = P;
+    e.entry = at;
+    return at;
+}
+
+void BodyExport::FreeEmptyEntries() {
+    // A state shown twice in the frame names its entry twice: it is freed once.
+    for (const StateSlot& slot : slots)
+        if ((slot.kind || slot.clip) && !shown[slot.shown] && m_entryOwners[slot.shown] == slot.parent) {
+            m_entryOwners[slot.shown] = nullptr;
+            m_freeEntries.push_back(static_cast<std::uint32_t>(slot.shown));
+        }
 }
 
 void BodyExport::CountStepAppearances() {
@@ -1148,6 +1207,7 @@ bool BodyExport::ExportFrame(int i) {
     for (int t = 0; t <= f.T; ++t)
         if (!WriteStep(f, t)) return false;
     if (!f.Last()) RemoveLeaving();
+    FreeEmptyEntries();
     return !w.Failed();
 }
 
@@ -1163,7 +1223,9 @@ void BodyExport::FillSlots(const std::vector<ShownState>& states) {
         slot.clip = !slot.kind && options.nestedMovies && slot.parent &&
                     (slot.parent->GetNestedMovie() || IsPlaceholderClip(*slot.parent));
         if (!slot.kind && !slot.clip) continue;
-        slot.shown = PlaceOf(slot.parent);
+        ParentExport& parent = m_parents[slot.parent];
+        slot.shown = PlaceOf(slot.parent, parent);
+        slot.depth = parent.depth;
         // A member's own effects come first; a member without them takes its group's.
         const ShapeByFrame* group = states[j].group;
         const CShapeParent* effectParent = slot.parent;
@@ -1175,8 +1237,6 @@ void BodyExport::FillSlots(const std::vector<ShownState>& states) {
             slot.effectParent = effectParent;
             if (effectParent != slot.parent) slot.effectGroup = group;
         }
-        const int* depth = m_depths.find(slot.parent);
-        slot.depth = depth ? *depth : 0;
     }
 }
 
@@ -1303,7 +1363,7 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
         at.lastFrame = f.Last();
         at.hasPrevious = shown[slot.shown].has_value();
         at.morphOnDisplay = at.hasPrevious && shown[slot.shown]->morph;
-        if (!f.Last() && slot.heldNext < 0) slot.heldNext = f.next->Holds(slot.parent) ? 1 : 0;
+        if (!f.Last() && slot.heldNext < 0) slot.heldNext = NextHolds(f, slot.parent) ? 1 : 0;
         at.endsAtNext = !f.Last() && slot.heldNext != 1;
         slot.plan = PlanTween(FactsOf(CharacterOf(slot), slot.tween, *P, at));
     }

@@ -187,6 +187,34 @@ TEST(BodyExport, ChangedShapeReplacesAndMissingShapeIsRemoved) {
     EXPECT_EQ(swf.tags[9].body, (std::vector<uint8_t>{1, 0}));
 }
 
+// What a shape that left the display showed is forgotten, whatever comes in its place meanwhile:
+// p leaves as q comes, then comes back beside q and is placed anew (by the id its drawing has),
+// while q, unchanged, is left as it stands; q's new outline then replaces q's alone.
+TEST(BodyExport, AShapeThatLeftAndCameBackIsPlacedAnewBesideTheShapeThatCameMeanwhile) {
+    using enum TagCode;
+    Movie m;
+    auto* p = m.AddParent(0);
+    auto* q = m.AddParent(1);
+    // Each key frame's shapes and where they stand across.
+    const std::vector<std::vector<std::pair<CShapeParent*, float>>> frames = {
+        {{p, 0}}, {{q, 20}}, {{p, 0}, {q, 20}}, {{p, 0}, {q, 40}}};
+    for (const auto& shapes : frames) {
+        CKeyFrame* kf = m.AddFrame(0);
+        for (const auto& [parent, x] : shapes) m.Put(kf, parent, x, 0);
+    }
+    auto swf = Export(m);
+    ASSERT_EQ(Codes(swf.tags),
+              (std::vector<TagCode>{DefineShape3, PlaceObject2, ShowFrame, RemoveObject2, DefineShape3, PlaceObject2,
+                                    ShowFrame, PlaceObject2, ShowFrame, DefineShape3, PlaceObject2, ShowFrame, End}));
+    EXPECT_EQ(swf.tags[3].body, (std::vector<uint8_t>{1, 0})) << "p leaves depth 1";
+    EXPECT_EQ(swf.tags[5].body[1], 2) << "q enters at depth 2";
+    EXPECT_EQ(swf.tags[7].body[0], 0x06) << "p comes back as a new character";
+    EXPECT_EQ(swf.tags[7].body[1], 1) << "at its own depth";
+    EXPECT_EQ(swf.tags[7].body[3], swf.tags[0].body[0]) << "with the id its drawing was defined with";
+    EXPECT_EQ(swf.tags[10].body[0], 0x03) << "q's new outline replaces q's";
+    EXPECT_EQ(swf.tags[10].body[1], 2);
+}
+
 // A shape filled with a half transparent bitmap carries its transparency in its placement's colour
 // transform, so a new outline is placed anew; the previewed shape instead keeps its place on the
 // display list and takes the new outline there.
@@ -358,6 +386,20 @@ TEST(BodyExport, AlternateFramesOverlayOrReplaceTheKeyFrames) {
                                                              RemoveObject2, RemoveObject2, ShowFrame, End}));
         }
     }
+}
+
+// A shape that the next frame holds only by its alternate frame stays on the display as it is.
+TEST(BodyExport, AShapeTheNextAlternateFrameHoldsStaysShown) {
+    using enum TagCode;
+    Movie m;
+    auto* p = m.AddParent(0);
+    m.Put(m.AddFrame(0), p, 0, 0);
+    m.AddFrame(0);
+    m.AddFrame(0, "", true);
+    m.Put(m.AddFrame(0, "", true), p, 0, 0);
+    m.movie.m_AltShow.merged = true;
+    auto swf = Export(m);
+    EXPECT_EQ(Codes(swf.tags), (std::vector<TagCode>{DefineShape3, PlaceObject2, ShowFrame, ShowFrame, End}));
 }
 
 TEST(BodyExport, MainMovieEndingWithANewMotionScriptGetsTwelveMoreFrames) {
