@@ -996,6 +996,13 @@ private:
     // In-between frame t of the frame (0 the key frame itself), ended by its ShowFrame.
     bool WriteStep(Frame& f, int t);
     bool PlaceSlot(Frame& f, StateSlot& slot, int t);
+    // In-between frame t of a plain morph: its ratio alone.
+    bool MovePlain(const StateSlot& slot, int t) {
+        if (writeControl)
+            WritePlaceObject2Ratio(w, 0, slot.moveAt.depth, moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)],
+                                   slot.moveAt.clip);
+        return !w.Failed();
+    }
     bool PlaceMaskGroup(StateSlot& slot, int t, int T, std::optional<OnDisplay>& onDisplay);
     // At the key frame: a tween written as one morph is defined and placed once, then moved by
     // ratio. False when the writer failed; `placed` tells whether it was a morph.
@@ -1294,6 +1301,10 @@ bool BodyExport::WriteStep(Frame& f, int t) {
 }
 
 bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
+    // A plain morph's in-between frames, the most of a large movie's placements: what its key
+    // frame found (a shape drawn by itself, kept in the plan) holds for every one of them. Only a
+    // stand-in, asked for each step's state, may place it otherwise.
+    if (t > 0 && slot.plainMove && !options.effectStandIn) return MovePlain(slot, t);
     const int T = f.T;
     if (t == 0) BuildTo(f, slot.top);
     const CShapeParent* P = slot.parent;
@@ -1357,12 +1368,7 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
         if (!StartMorph(f, slot, onDisplay, placed)) return false;
         if (placed) return true;
     }
-    if (slot.plainMove) {
-        if (writeControl)
-            WritePlaceObject2Ratio(w, 0, slot.moveAt.depth, moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)],
-                                   slot.moveAt.clip);
-        return !w.Failed();
-    }
+    if (slot.plainMove) return MovePlain(slot, t);
     if (slot.morph) return MoveMorph(w, *slot.tween, t, *P, DepthOf(slot), slot.morphShadow, writeControl);
     const ShapeByFrame* step = stepState();
     const ShapeByFrame& state = step ? *step : *slot.state;
