@@ -173,25 +173,34 @@ bool RunsForward(const Vertices& v) {
     return restarts || v.X(q) > v.X(p);
 }
 
-// The bounds and styles of a definition (its records emptied): whether it has a line.
-bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const ShapeStateExport& how) {
-    def.id = id;
-    def.fills.clear();
-    def.lines.clear();
-    def.records.clear();
-    const int thickness = st.thickness;
+// Twips summed without Twips' saturation, for values that cannot leave its range.
+struct UncheckedTwips {
+    int32_t value = 0;
+    explicit UncheckedTwips(int32_t v) : value(v) {}
+    explicit UncheckedTwips(Twips t) : value(t.value) {}
+    static UncheckedTwips FromWholePixels(int32_t px) { return UncheckedTwips(px * kTwipsPerPixel); }
+    UncheckedTwips operator+(UncheckedTwips o) const { return UncheckedTwips(value + o.value); }
+    UncheckedTwips operator-(UncheckedTwips o) const { return UncheckedTwips(value - o.value); }
+    UncheckedTwips& operator+=(UncheckedTwips o) { return *this = *this + o; }
+    UncheckedTwips& operator-=(UncheckedTwips o) { return *this = *this - o; }
+    operator Twips() const { return Twips(value); }
+};
 
-    // Bounds: whole pixels with a one-pixel margin, widened by half the border.
+// A definition's bounds: whole pixels with a one-pixel margin, widened by half the border, in
+// twips of type T.
+template <class T>
+Rect DefinitionBounds(const OutlineStyles& st, const ShapeStateExport& how, Twips offsetX, Twips offsetY) {
+    const int thickness = st.thickness;
     const RectI& b = st.bounds;
-    const Twips one(20);
-    Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
-    Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;
+    const T one(20);
+    T left = T::FromWholePixels(b.left) - one, top = T::FromWholePixels(b.top) - one;
+    T right = T::FromWholePixels(b.right) + one, bottom = T::FromWholePixels(b.bottom) + one;
     if (!how.solidOnly) {
         if (thickness == 1) {
             left -= one;
             top -= one;
         } else if (thickness > 1) {
-            const Twips half(TruncSaturated(thickness * 10.0));
+            const T half(TruncSaturated(thickness * 10.0));
             left -= half;
             top -= half;
             right += half;
@@ -199,15 +208,36 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
         }
     }
     // A tween's frame that its effects scale or turn has room for them.
-    const Twips margin(st.margin);
+    const T margin(st.margin);
     left -= margin;
     top -= margin;
     right += margin;
     bottom += margin;
-    Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
-    ox += how.originX;
-    oy += how.originY;
-    def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};
+    T ox(offsetX), oy(offsetY);
+    ox += T(how.originX);
+    oy += T(how.originY);
+    return Rect{left - ox, right - ox, top - oy, bottom - oy};
+}
+
+// The bounds and styles of a definition (its records emptied): whether it has a line.
+bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const ShapeStateExport& how) {
+    def.id = id;
+    def.fills.clear();
+    def.lines.clear();
+    def.records.clear();
+
+    // Every sum of the bounds saturates. Where none can leave the 32-bit range (the values of
+    // every shape a stage holds, below 2^24 each, sum to less than 2^30) they are made without
+    // the checks, to the same values.
+    const RectI& b = st.bounds;
+    const Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
+    constexpr int32_t kSmall = 1 << 24;
+    const auto small = [](int32_t v) { return v > -kSmall && v < kSmall; };
+    if (small(b.left) && small(b.top) && small(b.right) && small(b.bottom) && small(st.thickness) && small(st.margin) &&
+        small(ox.value) && small(oy.value) && small(how.originX.value) && small(how.originY.value))
+        def.bounds = DefinitionBounds<UncheckedTwips>(st, how, ox, oy);
+    else
+        def.bounds = DefinitionBounds<Twips>(st, how, ox, oy);
 
     // Styles.
     if (how.solidOnly) {
