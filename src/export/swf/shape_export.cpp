@@ -404,7 +404,8 @@ struct CornerConversion {
         constexpr double kSafe = 1073741824.0;
         const double px = (x - ox) + sx, py = (y - oy) + sy;
         const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
-        if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
+        // |t| < kSafe: -kSafe < t < kSafe in one test, which no number that is not one passes.
+        if (nearOrigin && std::fabs(tx) < kSafe && std::fabs(ty) < kSafe)
             return TwipsPoint{Twips(static_cast<int32_t>(tx) - how.originX.value),
                               Twips(static_cast<int32_t>(ty) - how.originY.value)};
         return TwipsPoint{PointTwipsLess(px, how.originX), PointTwipsLess(py, how.originY)};
