@@ -248,7 +248,8 @@ bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P
 
 uint16_t RatioAt(const CTweenShape& tw, int t) {
     double f = std::clamp(static_cast<double>(tw.GetStepFraction(t)), 0.0, 1.0);
-    return static_cast<uint16_t>(std::trunc(f * 65535.0));
+    // From 0 to 65535: the conversion truncates as trunc would.
+    return static_cast<uint16_t>(f * 65535.0);
 }
 
 // Places a character; P is the shape whose blend mode applies (null for shadows).
