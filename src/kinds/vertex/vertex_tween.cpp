@@ -743,11 +743,12 @@ AffineF CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
 // ---- change test ------------------------------------------------------------
 
 int CTweenShapeWV::ChangesOverSteps() const {
-    if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
-        return 1;
+    // The tween's own values first: the effects' factors are asked of every effect.
     if (m_nLineTransStart != m_nLineTransEnd || m_nBodyTransStart != m_nBodyTransEnd ||
         m_BodyColorStart != m_BodyColorEnd || m_LineColorStart != m_LineColorEnd ||
         m_nThicknessStart != m_nThicknessEnd)
+        return 1;
+    if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
         return 1;
     if (FillOf(m_pFillStart) != FillOf(m_pFillEnd)) return 1;
     // The gradients the steps blend: a state without one is compared through its stand-in.
