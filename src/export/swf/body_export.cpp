@@ -1285,8 +1285,12 @@ bool BodyExport::WriteStep(Frame& f, int t) {
         m_initClipsWritten = true;
         if (!options.initClipActions(w)) return false;
     }
+    // A plain morph's in-between frames, the most of a large movie's placements: what its key
+    // frame found (a shape drawn by itself, kept in the plan) holds for every one of them. Only a
+    // stand-in, asked for each step's state, may place it otherwise.
+    const bool plainMoves = t > 0 && !options.effectStandIn;
     for (StateSlot& slot : slots)
-        if (!PlaceSlot(f, slot, t)) return false;
+        if (!(plainMoves && slot.plainMove ? MovePlain(slot, t) : PlaceSlot(f, slot, t))) return false;
     // The states after the last one written (none of them exported) build theirs too.
     if (t == 0) BuildTo(f, std::numeric_limits<int>::max());
     // A plain morph's shape has no filters, so nothing reads its count: it was counted for
@@ -1302,10 +1306,6 @@ bool BodyExport::WriteStep(Frame& f, int t) {
 }
 
 bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
-    // A plain morph's in-between frames, the most of a large movie's placements: what its key
-    // frame found (a shape drawn by itself, kept in the plan) holds for every one of them. Only a
-    // stand-in, asked for each step's state, may place it otherwise.
-    if (t > 0 && slot.plainMove && !options.effectStandIn) return MovePlain(slot, t);
     const int T = f.T;
     if (t == 0) BuildTo(f, slot.top);
     const CShapeParent* P = slot.parent;
