@@ -248,7 +248,8 @@ bool MorphOf(const KindEntry& kind, const CTweenShape& tw, const CShapeParent& P
 
 uint16_t RatioAt(const CTweenShape& tw, int t) {
     double f = std::clamp(static_cast<double>(tw.GetStepFraction(t)), 0.0, 1.0);
-    return static_cast<uint16_t>(std::trunc(f * 65535.0));
+    // From 0 to 65535: the conversion truncates as trunc would.
+    return static_cast<uint16_t>(f * 65535.0);
 }
 
 // Places a character; P is the shape whose blend mode applies (null for shadows).
@@ -1014,6 +1015,13 @@ private:
     // In-between frame t of the frame (0 the key frame itself), ended by its ShowFrame.
     bool WriteStep(Frame& f, int t);
     bool PlaceSlot(Frame& f, StateSlot& slot, int t);
+    // In-between frame t of a plain morph: its ratio alone.
+    bool MovePlain(const StateSlot& slot, int t) {
+        if (writeControl)
+            WritePlaceObject2Ratio(w, 0, slot.moveAt.depth, moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)],
+                                   slot.moveAt.clip);
+        return !w.Failed();
+    }
     bool PlaceMaskGroup(StateSlot& slot, int t, int T, std::optional<OnDisplay>& onDisplay);
     // At the key frame: a tween written as one morph is defined and placed once, then moved by
     // ratio. False when the writer failed; `placed` tells whether it was a morph.
@@ -1337,8 +1345,12 @@ bool BodyExport::WriteStep(Frame& f, int t) {
         m_initClipsWritten = true;
         if (!options.initClipActions(w)) return false;
     }
+    // A plain morph's in-between frames, the most of a large movie's placements: what its key
+    // frame found (a shape drawn by itself, kept in the plan) holds for every one of them. Only a
+    // stand-in, asked for each step's state, may place it otherwise.
+    const bool plainMoves = t > 0 && !options.effectStandIn;
     for (StateSlot& slot : slots)
-        if (!PlaceSlot(f, slot, t)) return false;
+        if (!(plainMoves && slot.plainMove ? MovePlain(slot, t) : PlaceSlot(f, slot, t))) return false;
     // The states after the last one written (none of them exported) build theirs too.
     if (t == 0) BuildTo(f, std::numeric_limits<int>::max());
     // A plain morph's shape has no filters, so nothing reads its count: it was counted for
@@ -1417,12 +1429,7 @@ bool BodyExport::PlaceSlot(Frame& f, StateSlot& slot, int t) {
         if (!StartMorph(f, slot, onDisplay, placed)) return false;
         if (placed) return true;
     }
-    if (slot.plainMove) {
-        if (writeControl)
-            WritePlaceObject2Ratio(w, 0, slot.moveAt.depth, moveRatios[slot.firstRatio + static_cast<size_t>(t - 1)],
-                                   slot.moveAt.clip);
-        return !w.Failed();
-    }
+    if (slot.plainMove) return MovePlain(slot, t);
     if (slot.morph) return MoveMorph(w, *slot.tween, t, *P, DepthOf(slot), slot.morphShadow, writeControl);
     const ShapeByFrame* step = stepState();
     const ShapeByFrame& state = step ? *step : *slot.state;

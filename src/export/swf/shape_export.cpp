@@ -173,25 +173,34 @@ bool RunsForward(const Vertices& v) {
     return restarts || v.X(q) > v.X(p);
 }
 
-// The bounds and styles of a definition (its records emptied): whether it has a line.
-bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const ShapeStateExport& how) {
-    def.id = id;
-    def.fills.clear();
-    def.lines.clear();
-    def.records.clear();
-    const int thickness = st.thickness;
+// Twips summed without Twips' saturation, for values that cannot leave its range.
+struct UncheckedTwips {
+    int32_t value = 0;
+    explicit UncheckedTwips(int32_t v) : value(v) {}
+    explicit UncheckedTwips(Twips t) : value(t.value) {}
+    static UncheckedTwips FromWholePixels(int32_t px) { return UncheckedTwips(px * kTwipsPerPixel); }
+    UncheckedTwips operator+(UncheckedTwips o) const { return UncheckedTwips(value + o.value); }
+    UncheckedTwips operator-(UncheckedTwips o) const { return UncheckedTwips(value - o.value); }
+    UncheckedTwips& operator+=(UncheckedTwips o) { return *this = *this + o; }
+    UncheckedTwips& operator-=(UncheckedTwips o) { return *this = *this - o; }
+    operator Twips() const { return Twips(value); }
+};
 
-    // Bounds: whole pixels with a one-pixel margin, widened by half the border.
+// A definition's bounds: whole pixels with a one-pixel margin, widened by half the border, in
+// twips of type T.
+template <class T>
+Rect DefinitionBounds(const OutlineStyles& st, const ShapeStateExport& how, Twips offsetX, Twips offsetY) {
+    const int thickness = st.thickness;
     const RectI& b = st.bounds;
-    const Twips one(20);
-    Twips left = Twips::FromWholePixels(b.left) - one, top = Twips::FromWholePixels(b.top) - one;
-    Twips right = Twips::FromWholePixels(b.right) + one, bottom = Twips::FromWholePixels(b.bottom) + one;
+    const T one(20);
+    T left = T::FromWholePixels(b.left) - one, top = T::FromWholePixels(b.top) - one;
+    T right = T::FromWholePixels(b.right) + one, bottom = T::FromWholePixels(b.bottom) + one;
     if (!how.solidOnly) {
         if (thickness == 1) {
             left -= one;
             top -= one;
         } else if (thickness > 1) {
-            const Twips half(TruncSaturated(thickness * 10.0));
+            const T half(TruncSaturated(thickness * 10.0));
             left -= half;
             top -= half;
             right += half;
@@ -199,15 +208,36 @@ bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyle
         }
     }
     // A tween's frame that its effects scale or turn has room for them.
-    const Twips margin(st.margin);
+    const T margin(st.margin);
     left -= margin;
     top -= margin;
     right += margin;
     bottom += margin;
-    Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
-    ox += how.originX;
-    oy += how.originY;
-    def.bounds = Rect{left - ox, right - ox, top - oy, bottom - oy};
+    T ox(offsetX), oy(offsetY);
+    ox += T(how.originX);
+    oy += T(how.originY);
+    return Rect{left - ox, right - ox, top - oy, bottom - oy};
+}
+
+// The bounds and styles of a definition (its records emptied): whether it has a line.
+bool DefineBoundsAndStyles(ShapeDefinition& def, uint16_t id, const OutlineStyles& st, const ShapeStateExport& how) {
+    def.id = id;
+    def.fills.clear();
+    def.lines.clear();
+    def.records.clear();
+
+    // Every sum of the bounds saturates. Where none can leave the 32-bit range (the values of
+    // every shape a stage holds, below 2^24 each, sum to less than 2^30) they are made without
+    // the checks, to the same values.
+    const RectI& b = st.bounds;
+    const Twips ox = Twips::FromPixels(Pixels(how.offset.x)), oy = Twips::FromPixels(Pixels(how.offset.y));
+    constexpr int32_t kSmall = 1 << 24;
+    const auto small = [](int32_t v) { return v > -kSmall && v < kSmall; };
+    if (small(b.left) && small(b.top) && small(b.right) && small(b.bottom) && small(st.thickness) && small(st.margin) &&
+        small(ox.value) && small(oy.value) && small(how.originX.value) && small(how.originY.value))
+        def.bounds = DefinitionBounds<UncheckedTwips>(st, how, ox, oy);
+    else
+        def.bounds = DefinitionBounds<Twips>(st, how, ox, oy);
 
     // Styles.
     if (how.solidOnly) {
@@ -374,17 +404,24 @@ struct CornerConversion {
         constexpr double kSafe = 1073741824.0;
         const double px = (x - ox) + sx, py = (y - oy) + sy;
         const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
-        if (nearOrigin && tx > -kSafe && tx < kSafe && ty > -kSafe && ty < kSafe)
+        // |t| < kSafe: -kSafe < t < kSafe in one test, which no number that is not one passes.
+        if (nearOrigin && std::fabs(tx) < kSafe && std::fabs(ty) < kSafe)
             return TwipsPoint{Twips(static_cast<int32_t>(tx) - how.originX.value),
                               Twips(static_cast<int32_t>(ty) - how.originY.value)};
         return TwipsPoint{PointTwipsLess(px, how.originX), PointTwipsLess(py, how.originY)};
     }
 };
 
-// The box of the pixels an outline's bounds are made of, gathered as its corners are.
+// The box of the pixels an outline's bounds are made of, gathered as its corners are. A point's
+// pixel, (int)((x + bx) + 0.5), never falls as x grows: with kExtremes the box is made from the
+// least and greatest coordinates alone (Take), which holds where every coordinate is a number
+// whose pixel fits an int; elsewhere each point's pixel is taken as it comes.
+template <bool kExtremes>
 struct PixelBox {
     double bx = 0, by = 0;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -INT_MAX, y1 = -INT_MAX;
+    float loX = INFINITY, loY = INFINITY, hiX = -INFINITY, hiY = -INFINITY;
+    float sum = 0;  // not a finite number where a coordinate is not one
 
     explicit PixelBox(const CornersBox* box) {
         if (box) {
@@ -393,17 +430,38 @@ struct PixelBox {
         }
     }
     [[gnu::always_inline]] void Widen(float x, float y) {
-        const int ax = static_cast<int>((x + bx) + 0.5), ay = static_cast<int>((y + by) + 0.5);
-        x0 = std::min(x0, ax);
-        x1 = std::max(x1, ax);
-        y0 = std::min(y0, ay);
-        y1 = std::max(y1, ay);
+        if constexpr (kExtremes) {
+            loX = std::min(loX, x);
+            hiX = std::max(hiX, x);
+            loY = std::min(loY, y);
+            hiY = std::max(hiY, y);
+            sum += x + y;
+        } else {
+            const int ax = static_cast<int>((x + bx) + 0.5), ay = static_cast<int>((y + by) + 0.5);
+            x0 = std::min(x0, ax);
+            x1 = std::max(x1, ax);
+            y0 = std::min(y0, ay);
+            y1 = std::max(y1, ay);
+        }
+    }
+    // The box of the extremes; false where the points' pixels are to be taken one by one.
+    bool Take() {
+        if (!std::isfinite(sum)) return false;
+        const double l = (loX + bx) + 0.5, h = (hiX + bx) + 0.5, t = (loY + by) + 0.5, b = (hiY + by) + 0.5;
+        constexpr double kBelow = -2147483649.0, kAbove = 2147483648.0;
+        if (!(l > kBelow && t > kBelow && h < kAbove && b < kAbove)) return false;
+        x0 = static_cast<int>(l);
+        x1 = static_cast<int>(h);
+        y0 = static_cast<int>(t);
+        y1 = static_cast<int>(b);
+        return true;
     }
 };
 
 // The bounds (from `box`, when given) and styles of a polygon's outline once its corners are made.
+template <bool kExtremes>
 void FinishPolygon(ShapeDefinition& def, OutlineStyles& styles, const ShapeStateExport& how, Polygon& polygon, bool end,
-                   const CornersBox* box, const PixelBox& pixels) {
+                   const CornersBox* box, const PixelBox<kExtremes>& pixels) {
     if (box) styles.bounds = box->bounds(pixels.x0, pixels.y0, pixels.x1, pixels.y1);
     const bool hasLine = DefineBoundsAndStyles(def, 0, styles, how);
     if (!end) {
@@ -418,7 +476,7 @@ void FinishPolygon(ShapeDefinition& def, OutlineStyles& styles, const ShapeState
 // the first forwards, or from the last backwards.
 template <bool kPlain, class Points>
 void PutCorners(const CornerConversion& convert, const Points& points, std::size_t n, bool forward, TwipsPoint* out,
-                PixelBox* box) {
+                PixelBox<false>* box) {
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = forward ? i : n - 1 - i;
         const float x = points.X(j), y = points.Y(j);
@@ -435,8 +493,8 @@ bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points
     std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
     corners.resize(n);
     const CornerConversion convert(styles, how);
-    PixelBox pixels(box);
-    PixelBox* widen = box ? &pixels : nullptr;
+    PixelBox<false> pixels(box);
+    PixelBox<false>* widen = box ? &pixels : nullptr;
     if (CornerConversion::Plain(how))
         PutCorners<true>(convert, points, n, *how.forward, corners.data(), widen);
     else
@@ -446,10 +504,10 @@ bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points
 }
 
 // Both outlines of straight ends in one walk, each point's vertices read once for both.
-template <bool kPlain>
+template <bool kPlain, bool kExtremes>
 void PutStraightCorners(const CornerConversion& startConvert, const CornerConversion& endConvert,
                         const TweenStraightEnds& ends, bool forward, TwipsPoint* startOut, TwipsPoint* endOut,
-                        PixelBox& startBox, PixelBox& endBox) {
+                        PixelBox<kExtremes>& startBox, PixelBox<kExtremes>& endBox) {
     const std::size_t n = ends.count;
     const float f0 = ends.startFraction, f1 = ends.endFraction;
     for (std::size_t i = 0; i < n; ++i) {
@@ -483,16 +541,27 @@ bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyl
     polygon.start.resize(n);
     polygon.end.resize(n);
     const CornerConversion startConvert(startStyles, how), endConvert(endStyles, how);
-    PixelBox startPixels(&startBox), endPixels(&endBox);
-    if (CornerConversion::Plain(how))
-        PutStraightCorners<true>(startConvert, endConvert, ends, *how.forward, polygon.start.data(), polygon.end.data(),
-                                 startPixels, endPixels);
-    else
-        PutStraightCorners<false>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
-                                  polygon.end.data(), startPixels, endPixels);
-    FinishPolygon(startDef, startStyles, how, polygon, false, &startBox, startPixels);
-    FinishPolygon(endDef, endStyles, how, polygon, true, &endBox, endPixels);
-    return true;
+    const auto put = [&]<bool kExtremes>(PixelBox<kExtremes>& startPixels, PixelBox<kExtremes>& endPixels) {
+        if (CornerConversion::Plain(how))
+            PutStraightCorners<true>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
+                                     polygon.end.data(), startPixels, endPixels);
+        else
+            PutStraightCorners<false>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
+                                      polygon.end.data(), startPixels, endPixels);
+    };
+    const auto finish = [&]<bool kExtremes>(PixelBox<kExtremes>& startPixels, PixelBox<kExtremes>& endPixels) {
+        FinishPolygon(startDef, startStyles, how, polygon, false, &startBox, startPixels);
+        FinishPolygon(endDef, endStyles, how, polygon, true, &endBox, endPixels);
+        return true;
+    };
+    PixelBox<true> startExtremes(&startBox), endExtremes(&endBox);
+    put(startExtremes, endExtremes);
+    if (startExtremes.Take() && endExtremes.Take()) return finish(startExtremes, endExtremes);
+    // A coordinate that is not a number, or whose pixel is past an int's range: the walk again,
+    // each point's pixel taken.
+    PixelBox<false> startPixels(&startBox), endPixels(&endBox);
+    put(startPixels, endPixels);
+    return finish(startPixels, endPixels);
 }
 
 bool OutlineRunsForward(const TweenStraightEnds& ends) {

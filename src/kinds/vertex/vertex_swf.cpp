@@ -30,23 +30,33 @@ bool DefineVertexState(const ShapeByFrame& state, std::uint16_t id, const ShapeS
     return true;
 }
 
-// The styles of the state a tween's step describes (the same as of the state it would make);
-// without its bounds unless `bounds`.
-swf::OutlineStyles StepStyles(const TweenStepOutline& step, bool bounds = true) {
-    // The state the step copies is an n-sided one: its values as the copy would answer them.
-    const ShapeWVByFrame& copy = *step.copyOf;
+// The styles a tween's steps take from the state they copy (an n-sided one: its values as the
+// copy would answer them).
+swf::OutlineStyles CopyStyles(const ShapeWVByFrame& copy) {
     swf::OutlineStyles st;
-    st.thickness = static_cast<int>(step.borderWidth);
     st.filled = copy.IsFilled() != 0;
-    st.body = swf::RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
-    st.border = swf::RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
-    st.gradient = step.gradient;
     st.bitmap = swf::FillBitmapOf(copy);
-    st.bitmapFill = step.fill;
-    st.lineWidth = static_cast<float>(step.borderWidth) * copy.m_fBorderWidthScale;
     st.x = copy.Position().x;
     st.y = copy.Position().y;
     st.closed = copy.IsClosedShape() != 0;
+    return st;
+}
+
+// The styles of one step on top of those of the state it copies.
+void PutStepStyles(swf::OutlineStyles& st, const TweenStepOutline& step) {
+    st.thickness = static_cast<int>(step.borderWidth);
+    st.body = swf::RgbaFromColorRef(step.bodyColor, static_cast<int>(step.bodyTrans));
+    st.border = swf::RgbaFromColorRef(step.borderColor, static_cast<int>(step.borderTrans));
+    st.gradient = step.gradient;
+    st.bitmapFill = step.fill;
+    st.lineWidth = static_cast<float>(step.borderWidth) * step.copyOf->m_fBorderWidthScale;
+}
+
+// The styles of the state a tween's step describes (the same as of the state it would make);
+// without its bounds unless `bounds`.
+swf::OutlineStyles StepStyles(const TweenStepOutline& step, bool bounds = true) {
+    swf::OutlineStyles st = CopyStyles(*step.copyOf);
+    PutStepStyles(st, step);
     if (bounds) st.bounds = ShapeWVByFrame::BoundsOfOutline(st.x, st.y, step.vertices.data(), step.vertices.size());
     return st;
 }
@@ -80,7 +90,11 @@ bool DefineVertexTweenFrame(const CTweenShape& tw, int step, const ShapeStateExp
 bool DefineStraightPolygons(const TweenStepOutline& start, const TweenStepOutline& end, const TweenStraightEnds& ends,
                             ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
                             swf::Polygon& polygon) {
-    swf::OutlineStyles sa = StepStyles(start, false), sb = StepStyles(end, false);
+    // Both steps copy the same state (a tween's start): its part of the styles is taken once.
+    swf::OutlineStyles sa = CopyStyles(*start.copyOf);
+    swf::OutlineStyles sb = end.copyOf == start.copyOf ? sa : CopyStyles(*end.copyOf);
+    PutStepStyles(sa, start);
+    PutStepStyles(sb, end);
     const swf::CornersBox boxA{ShapeWVByFrame::OutlineBoxPivot(sa.x, sa.y), &ShapeWVByFrame::BoundsOfBox};
     const swf::CornersBox boxB{ShapeWVByFrame::OutlineBoxPivot(sb.x, sb.y), &ShapeWVByFrame::BoundsOfBox};
     return swf::PolygonFromStraightEnds(da, sa, boxA, db, sb, boxB, ends, how, polygon);

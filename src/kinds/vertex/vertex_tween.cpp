@@ -32,6 +32,10 @@ public:
         if (!m_own) return m_shape.GetVertexParent(i);
         return i >= 0 && static_cast<std::size_t>(i) < m_size ? m_list[i].get() : nullptr;
     }
+    // The shape's own list when it holds parents 0 .. n - 1, else null.
+    const std::unique_ptr<CVertexParent>* List(int n) const {
+        return m_own && n >= 0 && static_cast<std::size_t>(n) <= m_size ? m_list : nullptr;
+    }
 
 private:
     const CShapeParent& m_shape;
@@ -286,23 +290,33 @@ bool CTweenShapeWV::EndsByIndex(int& edges, bool& straight) const {
     // One edge per vertex, and one more for each curve.
     edges = n;
     bool lines = true;
-    const VertexParentsOf parents(*m_pShapeParent);
-    for (int i = 0; i < n; ++i) {
-        const CVertexParent* vp = parents[i];
+    auto take = [&](const CVertexParent* vp) {
         if (vp && vp->IsSpline()) {
             ++edges;
             lines = false;
         } else if (!vp || vp->m_bRestart || !vp->MakesVertices()) {
             lines = false;
         }
-    }
-    for (const ShapeByFrame* s : {m_pStart, m_pEnd}) {
+    };
+    for (const ShapeByFrame* s : {m_pStart, m_pEnd})
         if (!s || !s->Outline()) return false;
-        const VerticesOf vertices(*s);
-        if (vertices.Count() != n || !vertices.AllThere(n)) return false;
-        lines = lines && vertices.List();
+    const VertexParentsOf parents(*m_pShapeParent);
+    const VerticesOf a(*m_pStart), b(*m_pEnd);
+    if (a.Count() != n || b.Count() != n) return false;
+    const std::unique_ptr<CVertexParent>* ownParents = parents.List(n);
+    const std::unique_ptr<CVertexByFrame>*aList = a.List(), *bList = b.List();
+    if (ownParents && aList && bList) {
+        // Lists of their own (the usual case): one walk over the three.
+        for (int i = 0; i < n; ++i) {
+            if (!aList[i] || !bList[i]) return false;
+            take(ownParents[i].get());
+        }
+        straight = lines;
+        return true;
     }
-    straight = lines;
+    for (int i = 0; i < n; ++i) take(parents[i]);
+    if (!a.AllThere(n) || !b.AllThere(n)) return false;
+    straight = lines && aList && bList;
     return true;
 }
 
@@ -729,11 +743,12 @@ AffineF CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
 // ---- change test ------------------------------------------------------------
 
 int CTweenShapeWV::ChangesOverSteps() const {
-    if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
-        return 1;
+    // The tween's own values first: the effects' factors are asked of every effect.
     if (m_nLineTransStart != m_nLineTransEnd || m_nBodyTransStart != m_nBodyTransEnd ||
         m_BodyColorStart != m_BodyColorEnd || m_LineColorStart != m_LineColorEnd ||
         m_nThicknessStart != m_nThicknessEnd)
+        return 1;
+    if (GetZoomStart() != GetZoomEnd() || GetSpinXStart() != GetSpinXEnd() || GetSpinYStart() != GetSpinYEnd())
         return 1;
     if (FillOf(m_pFillStart) != FillOf(m_pFillEnd)) return 1;
     // The gradients the steps blend: a state without one is compared through its stand-in.

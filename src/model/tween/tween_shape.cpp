@@ -158,11 +158,6 @@ void CTweenShape::FillStartAndEnd() {
     m_fLineAlphaStep = static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * step;
 }
 
-float CTweenShape::GetStepFraction(int step) const {
-    if (step >= 0 && step < static_cast<int>(m_Fractions.size())) return m_Fractions[step];
-    return ComputeStepFraction(step);
-}
-
 float CTweenShape::ComputeStepFraction(int step) const {
     const float t = static_cast<float>(step * m_dStep);
     if ((m_nEasing == 0 && !m_pMotionPath) || (m_nEasing != 0 && !m_pEaseCurve)) return t;

@@ -124,7 +124,11 @@ public:
     double GetStep() const { return m_dStep; }
     // Eased fraction of step i; may leave 0..1 (overshooting and elastic curves). The fractions
     // of steps 0..N + 1 are worked out once by Prepare, since every query of a step needs one.
-    float GetStepFraction(int step) const;
+    // (Inline: asked for every in-between frame of every tween.)
+    float GetStepFraction(int step) const {
+        if (step >= 0 && static_cast<std::size_t>(step) < m_Fractions.size()) return m_Fractions[step];
+        return ComputeStepFraction(step);
+    }
     float GetStepFractionClamped(int step) const;
 
     // ---- position, centres, sizes -------------------------------------------

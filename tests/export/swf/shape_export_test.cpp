@@ -102,6 +102,32 @@ TEST(ShapeFromState, PointsTruncateTowardZeroAndSaturateAroundTheOrigin) {
     }
 }
 
+// The bounds' sums end at the fields' ends as the points do, wherever the values stand: near the
+// origin, far from it, or with a border past the field's end.
+TEST(ShapeFromState, BoundsSumToTheFieldsEndsAtMost) {
+    struct Case {
+        std::uint32_t thickness;
+        int origin;
+        Rect bounds;
+    };
+    const Case cases[] = {
+        {0, 16777215, Rect{Twips(-16777235), Twips(-16776995), Twips(-20), Twips(220)}},
+        {0, 16777216, Rect{Twips(-16777236), Twips(-16776996), Twips(-20), Twips(220)}},
+        {1, -16777216, Rect{Twips(16777176), Twips(16777436), Twips(-40), Twips(220)}},
+        {3, -2000000000, Rect{Twips(1999999950), Twips(2000000250), Twips(-50), Twips(250)}},
+        {3, 2147483600, Rect{Twips(INT32_MIN), Twips(-2147483350), Twips(-50), Twips(250)}},
+        {300000000, 0, Rect{Twips(INT32_MIN), Twips(INT32_MAX), Twips(INT32_MIN), Twips(INT32_MAX)}},
+    };
+    for (const Case& c : cases) {
+        TestShape s;
+        Square(s, true);
+        s.m_nThickness = c.thickness;
+        ShapeStateExport how;
+        how.originX = Twips(c.origin);
+        EXPECT_EQ(ShapeDefinitionFromState(s, 1, how).bounds, c.bounds) << c.thickness << ", origin " << c.origin;
+    }
+}
+
 TEST(ShapeFromState, BorderWidensBoundsAndOpenOutlineDropsTheClosingLine) {
     struct Case {
         std::uint32_t t;

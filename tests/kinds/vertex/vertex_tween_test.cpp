@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -622,6 +623,32 @@ TEST(VertexShapeTween, StraightEndsMakeTheMorphTheOutlinesMake) {
          2147000000,
          0,
          true},
+        // A pixel of the bounds past an int's range, and a coordinate that is no number: the
+        // bounds are made point by point.
+        {"pixels past an int's range",
+         1,
+         1,
+         {},
+         {0, 1, 2},
+         {{0, 0}, {3.0e9f, 0}, {0, 10}},
+         {{0, 0}, {10, 0}, {-3.0e9f, 10}},
+         0,
+         0,
+         1,
+         0,
+         true},
+        {"a coordinate that is no number",
+         1,
+         1,
+         {},
+         {0, 1, 2},
+         {{0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}, {0, 10}},
+         {{0, 0}, {10, 0}, {20, 10}},
+         0,
+         0,
+         1,
+         0,
+         true},
         {"through a linear part",
          1,
          2,
@@ -679,6 +706,8 @@ TEST(VertexShapeTween, StraightEndsMakeTheMorphTheOutlinesMake) {
             swf::MorphShapeDefinition got, want;
             ASSERT_TRUE(entry.morphSwf(whole, frames, how, want)) << shadow;
             ASSERT_TRUE(entry.morphSwf(asked, frames, how, got)) << shadow;
+            EXPECT_EQ(got.startBounds, want.startBounds) << shadow;
+            EXPECT_EQ(got.endBounds, want.endBounds) << shadow;
             EXPECT_EQ(got.polygon.start, want.polygon.start) << shadow;
             EXPECT_EQ(got.polygon.end, want.polygon.end) << shadow;
             EXPECT_EQ(got.startRecords, want.startRecords) << shadow;
