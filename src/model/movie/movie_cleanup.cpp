@@ -161,6 +161,19 @@ void CFunMovie::MergeDuplicateFonts() {
     struct Needed {
         std::uint8_t ascii[0x80] = {};  // codes below 0x80, the most of any text
         std::vector<bool> codes;        // the others, once a text has one
+        bool Has(std::size_t code) const { return code < 0x80 ? ascii[code] != 0 : !codes.empty() && codes[code]; }
+        // Once every glyph of the font is needed, its further texts need not be read: the font is
+        // looked over when the texts' bytes read since the last look reach `budget`, which doubles
+        // after each look that finds a glyph not yet needed (the looks cost at most about as much
+        // as the reading).
+        bool complete = false;
+        std::size_t sinceLook = 0;
+        std::size_t budget = 0;
+    };
+    const auto everyGlyphNeeded = [](const CShapeFont& font, const Needed& n) {
+        for (int g = 0; g < font.GetGlyphCount(); ++g)
+            if (!n.Has(static_cast<std::size_t>(font.GlyphAt(g)->GetCode()))) return false;
+        return true;
     };
     std::unordered_map<CShapeFont*, Needed> needed;
     CShapeFont* lastFont = nullptr;  // texts in a row mostly share their font
@@ -169,12 +182,15 @@ void CFunMovie::MergeDuplicateFonts() {
     parentsDo([&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
-        const std::string_view view = p.AltTextView(text);
         if (font != lastFont) {
             lastFont = font;
-            last = &needed[font];
+            const auto [it, made] = needed.try_emplace(font);
+            last = &it->second;
+            if (made) last->budget = std::max<std::size_t>(512, 4 * static_cast<std::size_t>(font->GetGlyphCount()));
         }
         Needed& n = *last;
+        if (n.complete) return;
+        const std::string_view view = p.AltTextView(text);
         // A byte below 0x80 where a character starts is that character in every code page: the
         // text is decoded only from its first byte above. (The marks are bytes, which may alias
         // anything: the text is walked by a local pointer, not reread through the string.)
@@ -203,21 +219,26 @@ void CFunMovie::MergeDuplicateFonts() {
             if (byte >= 0x80) break;
             ascii[byte] = 1;
         }
-        if (at == end) return;
-        if (n.codes.empty()) n.codes.resize(kGlyphCodes);
-        for (app::CharCode code : app::MbcsToCodes(view.substr(static_cast<std::size_t>(at - view.data())))) {
-            if (code < 0x80)
-                n.ascii[code] = 1;
-            else if (code < kGlyphCodes)
-                n.codes[code] = true;
+        if (at != end) {
+            if (n.codes.empty()) n.codes.resize(kGlyphCodes);
+            for (app::CharCode code : app::MbcsToCodes(view.substr(static_cast<std::size_t>(at - view.data())))) {
+                if (code < 0x80)
+                    n.ascii[code] = 1;
+                else if (code < kGlyphCodes)
+                    n.codes[code] = true;
+            }
+        }
+        n.sinceLook += view.size();
+        if (n.sinceLook >= n.budget) {
+            n.sinceLook = 0;
+            n.complete = everyGlyphNeeded(*font, n);
+            n.budget *= 2;
         }
     });
     for (const auto& [font, n] : needed) {
         for (int g = 0; g < font->GetGlyphCount(); ++g) {
             CFontGlyph* glyph = font->GlyphAt(g);
-            const auto code = static_cast<std::size_t>(glyph->GetCode());
-            const bool used = code < 0x80 ? n.ascii[code] != 0 : !n.codes.empty() && n.codes[code];
-            if (used) glyph->m_nInUse = 1;
+            if (n.Has(static_cast<std::size_t>(glyph->GetCode()))) glyph->m_nInUse = 1;
         }
     }
     for (auto& f : m_ShapeFonts) {

@@ -208,7 +208,8 @@ TEST(Merging, FontsMergeByExactIdentityAndKeepOnlyUsedGlyphs) {
 }
 
 // A font keeps the glyphs of the characters its texts hold, wherever a text turns from single
-// bytes to characters of several; a character past 16 bits needs no glyph.
+// bytes to characters of several, and however many texts before it need the font's other glyphs;
+// a character past 16 bits needs no glyph.
 TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
     struct Case {
         const char* name;
@@ -216,6 +217,12 @@ TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
         std::vector<std::uint16_t> kept;
     };
     const std::vector<std::uint16_t> glyphs{'A', 'B', 'Z', 0xE9, 0x20AC, 0xF600};
+    // `count` texts of `text`, then `last`.
+    auto many = [](int count, const std::string& text, const std::string& last) {
+        std::vector<std::string> texts(static_cast<std::size_t>(count), text);
+        texts.push_back(last);
+        return texts;
+    };
     for (const auto& c : std::vector<Case>{
              {"single bytes only", {"BA"}, {'A', 'B'}},
              {"single bytes on both sides of a two-byte letter",
@@ -226,6 +233,10 @@ TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
              {"the letters of two texts together", {"A", "\xC3\xA9"}, {'A', 0xE9}},
              {"a character past 16 bits keeps no glyph of its low bits", {"\xF0\x9F\x98\x80"}, {}},
              {"no text", {""}, {}},
+             {"a letter only the last of many texts holds", many(600, "AB", "Z"), {'A', 'B', 'Z'}},
+             {"a letter of several bytes only the last of many texts holds",
+              many(600, "ABZ\xC3\xA9\xE2\x82\xAC", "\xEF\x98\x80"), glyphs},
+             {"many texts after every letter is held", many(600, "ABZ\xC3\xA9\xE2\x82\xAC\xEF\x98\x80", "A"), glyphs},
          }) {
         SCOPED_TRACE(c.name);
         MovieFixture f;
