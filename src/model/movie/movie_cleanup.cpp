@@ -286,28 +286,38 @@ namespace {
 // The parents in level order, or nothing when a level is negative or shared.
 // Sorting the entries keeps memory to the number of parents, whatever the
 // levels read from a document are.
-enum class LevelCheck { Empty, AllZero, Refused, Ordered };
+enum class LevelCheck { Empty, AllZero, Refused, Ordered, InPlace };
 
+// InPlace: the list holds no hole, its levels are 0 .. n-1 in its order and its parents know it
+// holds them, so that ordering it changes nothing.
 LevelCheck OrderByLevel(const OwnedList<CShapeParent>& list, std::vector<CShapeParent*>& ordered) {
     ordered.clear();
     // Every export asks, and the list is mostly in order already: one walk finds the highest
-    // level, a negative one, and whether the levels rise (and rise at every step).
-    int highest = -1, last = INT_MIN;
-    bool negative = false, rising = true, repeated = false;
+    // level, a negative one, and whether the levels rise (and rise at every step); the parents
+    // are gathered only when they must be sorted.
+    int highest = -1, last = INT_MIN, count = 0;
+    bool negative = false, rising = true, repeated = false, inPlace = true;
     for (auto& p : list) {
-        if (!p) continue;
+        if (!p) {
+            inPlace = false;
+            continue;
+        }
         const int level = p->GetLevel();
-        ordered.push_back(p.get());
+        inPlace = inPlace && level == count && p->m_nListKind == 1;
+        ++count;
         highest = std::max(highest, level);
         negative = negative || level < 0;
         rising = rising && last <= level;
         repeated = repeated || last == level;
         last = level;
     }
-    if (ordered.empty()) return LevelCheck::Empty;
+    if (count == 0) return LevelCheck::Empty;
     if (highest == 0) return LevelCheck::AllZero;
     if (negative) return LevelCheck::Refused;
-    if (rising) return repeated ? LevelCheck::Refused : LevelCheck::Ordered;
+    if (rising) return repeated ? LevelCheck::Refused : inPlace ? LevelCheck::InPlace : LevelCheck::Ordered;
+    ordered.reserve(static_cast<std::size_t>(count));
+    for (auto& p : list)
+        if (p) ordered.push_back(p.get());
     const auto byLevel = [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); };
     std::stable_sort(ordered.begin(), ordered.end(), byLevel);
     for (std::size_t i = 1; i < ordered.size(); ++i) {
@@ -327,7 +337,7 @@ int CFunMovie::SortShapeParentsByLevel() {
     std::vector<CShapeParent*> ordered;
     const LevelCheck check = OrderByLevel(m_ShapeParents, ordered);
     if (check == LevelCheck::Refused) return 0;
-    if (check != LevelCheck::Ordered) return 1;
+    if (check != LevelCheck::Ordered) return 1;  // nothing to order, or already as ordering leaves it
     // Rebuild the list in level order, its holes gone; the levels close up to 0 .. n-1. The
     // levels are distinct (checked above), so sorting the entries gives the order found. Every
     // export does this: sorted in place rather than each parent looked for in the old list.

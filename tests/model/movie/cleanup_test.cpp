@@ -312,6 +312,41 @@ TEST(ShapeLevels, SortingClosesGapsRefusesClashesAndToleratesHugeLevels) {
     }
 }
 
+// Sorting leaves the list without holes, its levels 0 .. n-1 and each parent marked as held by
+// the movie's list, also when the levels already rise from 0 by one.
+TEST(ShapeLevels, SortingLeavesNoHoleAndEveryParentMarkedAsTheListsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<int> levels;
+        int holeAt;    // a hole before this parent, or -1
+        int unmarked;  // this parent not marked as the list's, or -1
+    };
+    for (const Case& c : std::vector<Case>{
+             {"levels rising by one", {0, 1, 2}, -1, -1},
+             {"levels rising by one after a hole", {0, 1, 2}, 1, -1},
+             {"levels rising by one before a hole at the end", {0, 1, 2}, 3, -1},
+             {"levels rising by one, a parent not marked", {0, 1, 2}, -1, 2},
+             {"levels rising with a gap", {0, 2, 3}, -1, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        MovieFixture f;
+        std::vector<CShapeParent*> original;
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            if (c.holeAt == static_cast<int>(i)) f.movie.m_ShapeParents.push_back(nullptr);
+            original.push_back(f.AddParent("p", c.levels[i]));
+        }
+        if (c.holeAt == static_cast<int>(c.levels.size())) f.movie.m_ShapeParents.push_back(nullptr);
+        if (c.unmarked >= 0) original[static_cast<std::size_t>(c.unmarked)]->m_nListKind = 0;
+        EXPECT_EQ(f.movie.SortShapeParentsByLevel(), 1);
+        ASSERT_EQ(f.movie.m_ShapeParents.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            EXPECT_EQ(f.movie.m_ShapeParents[i].get(), original[i]);
+            EXPECT_EQ(original[i]->GetLevel(), static_cast<int>(i));
+            EXPECT_EQ(original[i]->m_nListKind, 1);
+        }
+    }
+}
+
 TEST(ShapeLevels, RebuildFollowsTheDrawingOrderOfTheKeyFrames) {
     MovieFixture f(2);
     TestParent* a = f.AddParent("a", 9);
