@@ -160,16 +160,23 @@ std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc) {
 std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc) {
     std::vector<std::string> names;
     WalkMovieTree(doc.GetMainMovie(), [&names](CFunMovie& m) {
-        for (const auto& p : m.m_ShapeParents) {
-            if (!p) continue;
-            for (const auto& e : p->Effects(EffectList::MotionScripts)) {
-                const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
-                std::string name;
-                if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
-                if (!name.empty()) names.push_back(std::move(name));
-            }
-        }
+        // Most shapes have no effect: their lists are looked at before anything is called.
+        for (const auto& p : m.m_ShapeParents)
+            if (p && !p->Effects(EffectList::MotionScripts).empty()) AddEffectLibraryClipNames(*p, names);
     });
+    return EffectNamedLibraryClips(doc, names);
+}
+
+void AddEffectLibraryClipNames(const CShapeParent& shape, std::vector<std::string>& names) {
+    for (const auto& e : shape.Effects(EffectList::MotionScripts)) {
+        const auto* effect = dynamic_cast<const CByCharAS*>(e.get());
+        std::string name;
+        if (effect && effect->UsesLibraryClip()) effect->GetLibraryLinkName(name);
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+}
+
+std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc, const std::vector<std::string>& names) {
     std::vector<CFunMovie*> named;
     if (names.empty()) return named;
     const std::vector<CFunMovie*> components = UsedComponentClips(doc);

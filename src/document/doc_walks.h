@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace glim {
 class CFunDoc;
 class CFunMovie;
 class CFunMovieHolder;
+class CShapeParent;
 
 // Applies op to movie and, depth first, to every movie its shape parents and
 // symbol glyph parents hold; once per movie, however many shapes hold it (a
@@ -64,6 +66,10 @@ std::vector<CFunMovie*> UsedComponentClips(CFunDoc& doc);
 // their scripts and no component of the tree is bound to. With the clips above, the components
 // document's clips that an export writes; the others are not in the movie.
 std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc);
+// The same, from the names of the clips those effects use, gathered from each shape of the tree
+// by AddEffectLibraryClipNames.
+std::vector<CFunMovie*> EffectNamedLibraryClips(CFunDoc& doc, const std::vector<std::string>& names);
+void AddEffectLibraryClipNames(const CShapeParent& shape, std::vector<std::string>& names);
 
 // The movies the walks above have entered since the program started: the
 // measure of their work (each walk enters a movie at most once).

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -25,13 +26,16 @@ namespace {
 // components of the tree are bound to, which the tree's walk reaches, and those that effects name.
 class DocumentMovies {
 public:
-    explicit DocumentMovies(CFunDoc& doc) : m_pMain(doc.GetMainMovie()) {
+    // `names`: the names of the clips the effects of the main movie's tree use, when the caller
+    // has gathered them already.
+    explicit DocumentMovies(CFunDoc& doc, const std::vector<std::string>* names = nullptr)
+        : m_pMain(doc.GetMainMovie()) {
         std::vector<CFunMovie*> named;
         bool namedKnown = false;
         for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
             const MovieEntry& entry = doc.GetMovieClip(i);
             if (entry.m_bLibrary) {
-                if (!namedKnown) named = EffectNamedLibraryClips(doc);
+                if (!namedKnown) named = names ? EffectNamedLibraryClips(doc, *names) : EffectNamedLibraryClips(doc);
                 namedKnown = true;
                 if (std::find(named.begin(), named.end(), entry.Movie()) == named.end()) continue;
             }
@@ -40,7 +44,10 @@ public:
     }
 
     bool Any(const std::function<bool(const CFunMovie&)>& test) const {
-        if (AnyMovieMatches(m_pMain, test)) return true;
+        return AnyMovieMatches(m_pMain, test) || AnyClip(test);
+    }
+    // The same, of the clips' trees only.
+    bool AnyClip(const std::function<bool(const CFunMovie&)>& test) const {
         return std::any_of(m_Clips.begin(), m_Clips.end(), [&](CFunMovie* m) { return AnyMovieMatches(m, test); });
     }
 
@@ -83,23 +90,30 @@ struct ShapeFeatures {
     bool flv = false;
 };
 
+// The features of one movie's shapes added to `f`; with `names`, the names of the clips their
+// effects use added there as well.
+void AddFeatures(ShapeFeatures& f, const CFunMovie& m, std::vector<std::string>* names) {
+    for (const auto& p : m.m_ShapeParents) {
+        if (!p) continue;
+        // Most shapes have no effect lists and are no component: the kind and the lists are
+        // looked at before anything is asked.
+        const KindId kind = p->Kind();
+        if (!p->Effects(EffectList::MotionScripts).empty()) {
+            f.motionScript8 = f.motionScript8 || p->HasMotionScriptOfKind(8);
+            f.motionScript6 = f.motionScript6 || p->HasMotionScriptOfKind(6);
+            if (names) AddEffectLibraryClipNames(*p, *names);
+        }
+        f.flash8Shape = f.flash8Shape || swf::NeedsPlayer8(*p);
+        f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
+        f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
+        f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);
+    }
+}
+
 ShapeFeatures FeaturesOf(const DocumentMovies& movies) {
     ShapeFeatures f;
     movies.Any([&f](const CFunMovie& m) {
-        for (const auto& p : m.m_ShapeParents) {
-            if (!p) continue;
-            // Most shapes have no effect lists and are no component: the kind and the lists are
-            // looked at before anything is asked.
-            const KindId kind = p->Kind();
-            if (!p->Effects(EffectList::MotionScripts).empty()) {
-                f.motionScript8 = f.motionScript8 || p->HasMotionScriptOfKind(8);
-                f.motionScript6 = f.motionScript6 || p->HasMotionScriptOfKind(6);
-            }
-            f.flash8Shape = f.flash8Shape || swf::NeedsPlayer8(*p);
-            f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
-            f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
-            f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);
-        }
+        AddFeatures(f, m, nullptr);
         return false;
     });
     return f;
@@ -157,9 +171,20 @@ bool RequiresFlash6(CFunDoc& doc) {
 
 int MinimumSwfVersion(CFunDoc& doc) {
     doc.m_strVersionReason.clear();
-    const DocumentMovies movies(doc);
-    // Compiling the scripts changes no shape: the shapes' features hold for every check.
-    const ShapeFeatures features = FeaturesOf(movies);
+    // Compiling the scripts changes no shape: the shapes' features hold for every check. The walk
+    // of the main movie's tree for them also gathers the names of the clips its effects use,
+    // which tell the clips of the components document that are in the movie.
+    ShapeFeatures features;
+    std::vector<std::string> names;
+    AnyMovieMatches(doc.GetMainMovie(), [&](const CFunMovie& m) {
+        AddFeatures(features, m, &names);
+        return false;
+    });
+    const DocumentMovies movies(doc, &names);
+    movies.AnyClip([&](const CFunMovie& m) {
+        AddFeatures(features, m, nullptr);
+        return false;
+    });
     if (Flash8(doc, features)) return 8;
     // RequiresFlash7, then RequiresFlash6, with one walk of the scripts for both.
     ProbeScripts(doc, movies, &CFunDoc::m_bFlash7ActionScript);

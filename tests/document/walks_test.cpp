@@ -8,6 +8,7 @@
 #include "document/doc_walks.h"
 #include "document/export_settings.h"
 #include "document/swf_import/swf_file_import.h"
+#include "effects/letter/letter_table.h"
 #include "effects/transition/transitions.h"
 #include "kinds/clip/clip.h"
 #include "model/shape/shape_parent.h"
@@ -230,6 +231,32 @@ TEST_F(Walks, AUsedComponentNeedsFlash8AndDropsALowerChoice) {
     EXPECT_EQ(static_cast<int>(ReadBytes(Path("eight.swf"))[3]), 8);
     component.DropUse();
     doc->ClearDocument();
+}
+
+// A clip of the components document is in the movie, and its shapes count for the version the
+// movie needs, when a letter effect of the main movie's tree names it for its scripts.
+TEST_F(Walks, AComponentsClipNamedByALetterEffectCountsForTheVersion) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "not named");
+        auto doc = NewDoc();
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie(), true).Movie();
+        clip.m_LinkageName = "spark";
+        auto blended = std::make_unique<ClipShape>(nullptr);
+        blended->SetBlendMode(3);  // a blend mode other than normal plays from player 8 on
+        clip.AddShapeParent(std::move(blended));
+        CFunMovie& inner = *doc->AddMovieClip(MakeMovie()).Movie();
+        Show(*doc->GetMainMovie(), inner);
+        auto lettered = std::make_unique<ClipShape>(nullptr);
+        auto particles = MakeTableLetterEffect("$par$");
+        ASSERT_TRUE(particles->SetText("link_name", named ? "spark" : "other"));
+        lettered->AddEffect(EffectList::MotionScripts, std::move(particles));
+        inner.AddShapeParent(std::move(lettered));
+        const int version = MinimumSwfVersion(*doc);
+        // Its letter effect alone needs player 6.
+        EXPECT_EQ(version, named ? 8 : 6);
+        EXPECT_EQ(doc->m_strVersionReason, named ? versionreason::kFlash8Shape : versionreason::kFlash6MotionScript);
+        doc->ClearDocument();
+    }
 }
 
 TEST_F(Walks, NewDocumentTakesTheApplicationsMovieSettings) {

@@ -161,6 +161,19 @@ void CFunMovie::MergeDuplicateFonts() {
     struct Needed {
         std::uint8_t ascii[0x80] = {};  // codes below 0x80, the most of any text
         std::vector<bool> codes;        // the others, once a text has one
+        bool Has(std::size_t code) const { return code < 0x80 ? ascii[code] != 0 : !codes.empty() && codes[code]; }
+        // Once every glyph of the font is needed, its further texts need not be read: the font is
+        // looked over when the texts' bytes read since the last look reach `budget`, which doubles
+        // after each look that finds a glyph not yet needed (the looks cost at most about as much
+        // as the reading).
+        bool complete = false;
+        std::size_t sinceLook = 0;
+        std::size_t budget = 0;
+    };
+    const auto everyGlyphNeeded = [](const CShapeFont& font, const Needed& n) {
+        for (int g = 0; g < font.GetGlyphCount(); ++g)
+            if (!n.Has(static_cast<std::size_t>(font.GlyphAt(g)->GetCode()))) return false;
+        return true;
     };
     std::unordered_map<CShapeFont*, Needed> needed;
     CShapeFont* lastFont = nullptr;  // texts in a row mostly share their font
@@ -169,12 +182,15 @@ void CFunMovie::MergeDuplicateFonts() {
     parentsDo([&](CShapeParent& p) {
         CShapeFont* font = p.GetFont();
         if (!font) return;
-        const std::string_view view = p.AltTextView(text);
         if (font != lastFont) {
             lastFont = font;
-            last = &needed[font];
+            const auto [it, made] = needed.try_emplace(font);
+            last = &it->second;
+            if (made) last->budget = std::max<std::size_t>(512, 4 * static_cast<std::size_t>(font->GetGlyphCount()));
         }
         Needed& n = *last;
+        if (n.complete) return;
+        const std::string_view view = p.AltTextView(text);
         // A byte below 0x80 where a character starts is that character in every code page: the
         // text is decoded only from its first byte above. (The marks are bytes, which may alias
         // anything: the text is walked by a local pointer, not reread through the string.)
@@ -203,21 +219,26 @@ void CFunMovie::MergeDuplicateFonts() {
             if (byte >= 0x80) break;
             ascii[byte] = 1;
         }
-        if (at == end) return;
-        if (n.codes.empty()) n.codes.resize(kGlyphCodes);
-        for (app::CharCode code : app::MbcsToCodes(view.substr(static_cast<std::size_t>(at - view.data())))) {
-            if (code < 0x80)
-                n.ascii[code] = 1;
-            else if (code < kGlyphCodes)
-                n.codes[code] = true;
+        if (at != end) {
+            if (n.codes.empty()) n.codes.resize(kGlyphCodes);
+            for (app::CharCode code : app::MbcsToCodes(view.substr(static_cast<std::size_t>(at - view.data())))) {
+                if (code < 0x80)
+                    n.ascii[code] = 1;
+                else if (code < kGlyphCodes)
+                    n.codes[code] = true;
+            }
+        }
+        n.sinceLook += view.size();
+        if (n.sinceLook >= n.budget) {
+            n.sinceLook = 0;
+            n.complete = everyGlyphNeeded(*font, n);
+            n.budget *= 2;
         }
     });
     for (const auto& [font, n] : needed) {
         for (int g = 0; g < font->GetGlyphCount(); ++g) {
             CFontGlyph* glyph = font->GlyphAt(g);
-            const auto code = static_cast<std::size_t>(glyph->GetCode());
-            const bool used = code < 0x80 ? n.ascii[code] != 0 : !n.codes.empty() && n.codes[code];
-            if (used) glyph->m_nInUse = 1;
+            if (n.Has(static_cast<std::size_t>(glyph->GetCode()))) glyph->m_nInUse = 1;
         }
     }
     for (auto& f : m_ShapeFonts) {
@@ -265,28 +286,38 @@ namespace {
 // The parents in level order, or nothing when a level is negative or shared.
 // Sorting the entries keeps memory to the number of parents, whatever the
 // levels read from a document are.
-enum class LevelCheck { Empty, AllZero, Refused, Ordered };
+enum class LevelCheck { Empty, AllZero, Refused, Ordered, InPlace };
 
+// InPlace: the list holds no hole, its levels are 0 .. n-1 in its order and its parents know it
+// holds them, so that ordering it changes nothing.
 LevelCheck OrderByLevel(const OwnedList<CShapeParent>& list, std::vector<CShapeParent*>& ordered) {
     ordered.clear();
     // Every export asks, and the list is mostly in order already: one walk finds the highest
-    // level, a negative one, and whether the levels rise (and rise at every step).
-    int highest = -1, last = INT_MIN;
-    bool negative = false, rising = true, repeated = false;
+    // level, a negative one, and whether the levels rise (and rise at every step); the parents
+    // are gathered only when they must be sorted.
+    int highest = -1, last = INT_MIN, count = 0;
+    bool negative = false, rising = true, repeated = false, inPlace = true;
     for (auto& p : list) {
-        if (!p) continue;
+        if (!p) {
+            inPlace = false;
+            continue;
+        }
         const int level = p->GetLevel();
-        ordered.push_back(p.get());
+        inPlace = inPlace && level == count && p->m_nListKind == 1;
+        ++count;
         highest = std::max(highest, level);
         negative = negative || level < 0;
         rising = rising && last <= level;
         repeated = repeated || last == level;
         last = level;
     }
-    if (ordered.empty()) return LevelCheck::Empty;
+    if (count == 0) return LevelCheck::Empty;
     if (highest == 0) return LevelCheck::AllZero;
     if (negative) return LevelCheck::Refused;
-    if (rising) return repeated ? LevelCheck::Refused : LevelCheck::Ordered;
+    if (rising) return repeated ? LevelCheck::Refused : inPlace ? LevelCheck::InPlace : LevelCheck::Ordered;
+    ordered.reserve(static_cast<std::size_t>(count));
+    for (auto& p : list)
+        if (p) ordered.push_back(p.get());
     const auto byLevel = [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); };
     std::stable_sort(ordered.begin(), ordered.end(), byLevel);
     for (std::size_t i = 1; i < ordered.size(); ++i) {
@@ -306,7 +337,7 @@ int CFunMovie::SortShapeParentsByLevel() {
     std::vector<CShapeParent*> ordered;
     const LevelCheck check = OrderByLevel(m_ShapeParents, ordered);
     if (check == LevelCheck::Refused) return 0;
-    if (check != LevelCheck::Ordered) return 1;
+    if (check != LevelCheck::Ordered) return 1;  // nothing to order, or already as ordering leaves it
     // Rebuild the list in level order, its holes gone; the levels close up to 0 .. n-1. The
     // levels are distinct (checked above), so sorting the entries gives the order found. Every
     // export does this: sorted in place rather than each parent looked for in the old list.

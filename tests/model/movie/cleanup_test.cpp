@@ -208,7 +208,8 @@ TEST(Merging, FontsMergeByExactIdentityAndKeepOnlyUsedGlyphs) {
 }
 
 // A font keeps the glyphs of the characters its texts hold, wherever a text turns from single
-// bytes to characters of several; a character past 16 bits needs no glyph.
+// bytes to characters of several, and however many texts before it need the font's other glyphs;
+// a character past 16 bits needs no glyph.
 TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
     struct Case {
         const char* name;
@@ -216,6 +217,12 @@ TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
         std::vector<std::uint16_t> kept;
     };
     const std::vector<std::uint16_t> glyphs{'A', 'B', 'Z', 0xE9, 0x20AC, 0xF600};
+    // `count` texts of `text`, then `last`.
+    auto many = [](int count, const std::string& text, const std::string& last) {
+        std::vector<std::string> texts(static_cast<std::size_t>(count), text);
+        texts.push_back(last);
+        return texts;
+    };
     for (const auto& c : std::vector<Case>{
              {"single bytes only", {"BA"}, {'A', 'B'}},
              {"single bytes on both sides of a two-byte letter",
@@ -226,6 +233,10 @@ TEST(Merging, FontsKeepTheGlyphsOfEveryCharacterTheirTextsHold) {
              {"the letters of two texts together", {"A", "\xC3\xA9"}, {'A', 0xE9}},
              {"a character past 16 bits keeps no glyph of its low bits", {"\xF0\x9F\x98\x80"}, {}},
              {"no text", {""}, {}},
+             {"a letter only the last of many texts holds", many(600, "AB", "Z"), {'A', 'B', 'Z'}},
+             {"a letter of several bytes only the last of many texts holds",
+              many(600, "ABZ\xC3\xA9\xE2\x82\xAC", "\xEF\x98\x80"), glyphs},
+             {"many texts after every letter is held", many(600, "ABZ\xC3\xA9\xE2\x82\xAC\xEF\x98\x80", "A"), glyphs},
          }) {
         SCOPED_TRACE(c.name);
         MovieFixture f;
@@ -297,6 +308,41 @@ TEST(ShapeLevels, SortingClosesGapsRefusesClashesAndToleratesHugeLevels) {
         for (std::size_t i = 0; i < c.after.size(); ++i) {
             EXPECT_EQ(f.movie.GetShapeParent(static_cast<int>(i)), original[static_cast<std::size_t>(c.orderAfter[i])]);
             EXPECT_EQ(f.movie.GetShapeParent(static_cast<int>(i))->GetLevel(), c.after[i]);
+        }
+    }
+}
+
+// Sorting leaves the list without holes, its levels 0 .. n-1 and each parent marked as held by
+// the movie's list, also when the levels already rise from 0 by one.
+TEST(ShapeLevels, SortingLeavesNoHoleAndEveryParentMarkedAsTheListsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<int> levels;
+        int holeAt;    // a hole before this parent, or -1
+        int unmarked;  // this parent not marked as the list's, or -1
+    };
+    for (const Case& c : std::vector<Case>{
+             {"levels rising by one", {0, 1, 2}, -1, -1},
+             {"levels rising by one after a hole", {0, 1, 2}, 1, -1},
+             {"levels rising by one before a hole at the end", {0, 1, 2}, 3, -1},
+             {"levels rising by one, a parent not marked", {0, 1, 2}, -1, 2},
+             {"levels rising with a gap", {0, 2, 3}, -1, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        MovieFixture f;
+        std::vector<CShapeParent*> original;
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            if (c.holeAt == static_cast<int>(i)) f.movie.m_ShapeParents.push_back(nullptr);
+            original.push_back(f.AddParent("p", c.levels[i]));
+        }
+        if (c.holeAt == static_cast<int>(c.levels.size())) f.movie.m_ShapeParents.push_back(nullptr);
+        if (c.unmarked >= 0) original[static_cast<std::size_t>(c.unmarked)]->m_nListKind = 0;
+        EXPECT_EQ(f.movie.SortShapeParentsByLevel(), 1);
+        ASSERT_EQ(f.movie.m_ShapeParents.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            EXPECT_EQ(f.movie.m_ShapeParents[i].get(), original[i]);
+            EXPECT_EQ(original[i]->GetLevel(), static_cast<int>(i));
+            EXPECT_EQ(original[i]->m_nListKind, 1);
         }
     }
 }
