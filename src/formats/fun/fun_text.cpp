@@ -106,9 +106,13 @@ namespace {
         ++p;
         const bool down = p < end && *p == '-';
         if (p < end && (*p == '-' || *p == '+')) ++p;
-        const char* const expStart = p;
-        for (; p - expStart < 3 && digit(d); ++p) exponent = exponent * 10 + static_cast<int>(d);
-        if (p == expStart) return false;
+        // The exponent ends the line: one to three digits, read to the end.
+        if (end - p < 1 || end - p > 3) return false;
+        for (; p < end; ++p) {
+            d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+            if (d > 9) return false;
+            exponent = exponent * 10 + static_cast<int>(d);
+        }
         if (down) exponent = -exponent;
     }
     if (p != end || count > 15) return false;
