@@ -126,11 +126,12 @@ namespace {
 
 }  // namespace
 
-double detail::ParseRealLooseLine(std::string_view line) {
-    // Most reals of a document are short decimals (whole numbers among them): no blanks to skip,
-    // no plus sign. Any other line takes the paths below.
+namespace {
+
+// A line that is no short decimal as it stands. Apart, so that the short decimals' path saves no
+// registers for it.
+[[gnu::noinline]] double RealOfOtherLine(std::string_view line) {
     double value = 0.0;
-    if (ShortDecimal(line, value)) return value;
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '+') {
@@ -155,6 +156,16 @@ double detail::ParseRealLooseLine(std::string_view line) {
     }
     if (r.ec != std::errc()) return 0.0;
     return value;
+}
+
+}  // namespace
+
+double detail::ParseRealLooseLine(std::string_view line) {
+    // Most reals of a document are short decimals (whole numbers among them): no blanks to skip,
+    // no plus sign. Any other line takes the path apart.
+    double value = 0.0;
+    if (ShortDecimal(line, value)) return value;
+    return RealOfOtherLine(line);
 }
 
 std::optional<int> ParseIntStrict(std::string_view line) {
