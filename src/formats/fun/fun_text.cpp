@@ -75,8 +75,9 @@ namespace {
 // A line that is only [-]digits[.digits][e[+-]digits] with at most 15 digits before the exponent
 // and a power of ten of at most 22 either way: the integer of its digits and that power are both
 // exact doubles, so one multiplication or division rounds exactly as a full conversion does. Most
-// numbers of a document are such lines; the rest take the full path.
-std::optional<double> ShortDecimal(std::string_view s) {
+// numbers of a document are such lines; the rest take the full path. It is taken in place and
+// gives its value through a reference, so that the value stays in a register.
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view s, double& value) {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* p = s.data();
@@ -90,14 +91,14 @@ std::optional<double> ShortDecimal(std::string_view s) {
     unsigned d = 0;
     const char* const intStart = p;
     for (; digit(d); ++p) digits = digits * 10 + d;
-    if (p == intStart) return std::nullopt;
+    if (p == intStart) return false;
     std::ptrdiff_t count = p - intStart;
     int fraction = 0;
     if (p < end && *p == '.') {
         const char* const fracStart = ++p;
         for (; digit(d); ++p) digits = digits * 10 + d;
         fraction = static_cast<int>(p - fracStart);
-        if (fraction == 0) return std::nullopt;
+        if (fraction == 0) return false;
         count += fraction;
     }
     int exponent = 0;
@@ -105,25 +106,32 @@ std::optional<double> ShortDecimal(std::string_view s) {
         ++p;
         const bool down = p < end && *p == '-';
         if (p < end && (*p == '-' || *p == '+')) ++p;
-        const char* const expStart = p;
-        for (; p - expStart < 3 && digit(d); ++p) exponent = exponent * 10 + static_cast<int>(d);
-        if (p == expStart) return std::nullopt;
+        // The exponent ends the line: one to three digits, read to the end.
+        if (end - p < 1 || end - p > 3) return false;
+        for (; p < end; ++p) {
+            d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+            if (d > 9) return false;
+            exponent = exponent * 10 + static_cast<int>(d);
+        }
         if (down) exponent = -exponent;
     }
-    if (p != end || count > 15) return std::nullopt;
+    if (p != end || count > 15) return false;
     const int power = exponent - fraction;
-    if (power < -22 || power > 22) return std::nullopt;
+    if (power < -22 || power > 22) return false;
     const double v =
         power < 0 ? static_cast<double>(digits) / kTens[-power] : static_cast<double>(digits) * kTens[power];
-    return negative ? -v : v;
+    value = negative ? -v : v;
+    return true;
 }
 
 }  // namespace
 
-double detail::ParseRealLooseLine(std::string_view line) {
-    // Most reals of a document are short decimals (whole numbers among them): no blanks to skip,
-    // no plus sign. Any other line takes the paths below.
-    if (const std::optional<double> shortValue = ShortDecimal(line)) return *shortValue;
+namespace {
+
+// A line that is no short decimal as it stands. Apart, so that the short decimals' path saves no
+// registers for it.
+[[gnu::noinline]] double RealOfOtherLine(std::string_view line) {
+    double value = 0.0;
     size_t i = 0;
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '+') {
@@ -132,9 +140,8 @@ double detail::ParseRealLooseLine(std::string_view line) {
         ++i;
     }
     if (i > 0) {
-        if (const std::optional<double> shortValue = ShortDecimal(line.substr(i))) return *shortValue;
+        if (ShortDecimal(line.substr(i), value)) return value;
     }
-    double value = 0.0;
     auto r = std::from_chars(line.data() + i, line.data() + line.size(), value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone there; atof gives +-HUGE_VAL or 0.
@@ -149,6 +156,16 @@ double detail::ParseRealLooseLine(std::string_view line) {
     }
     if (r.ec != std::errc()) return 0.0;
     return value;
+}
+
+}  // namespace
+
+double detail::ParseRealLooseLine(std::string_view line) {
+    // Most reals of a document are short decimals (whole numbers among them): no blanks to skip,
+    // no plus sign. Any other line takes the path apart.
+    double value = 0.0;
+    if (ShortDecimal(line, value)) return value;
+    return RealOfOtherLine(line);
 }
 
 std::optional<int> ParseIntStrict(std::string_view line) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,6 +150,33 @@ TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
                                       "1e",
                                       "1e+",
                                       "5e123"};
+    // Longer runs of digits, and a number ended by the bytes just below and above the digits or with
+    // the top bit set.
+    for (const char* line : {"12345678",
+                             "-87654321",
+                             "123456789",
+                             "0.12345678",
+                             "0.123456789",
+                             "12345678.1234567",
+                             "1.23456789012345",
+                             "1.234567890123456",
+                             "-3.49691e-07",
+                             "1234567/",
+                             "1234567:",
+                             "1234567\xC3\xA9",
+                             "12345678\xFF9",
+                             "0.1234567 8",
+                             "00000000000000000000001.5",
+                             "1.0000000000000000000000",
+                             "4.9406564584124654e-324",
+                             "2.2250738585072014e-308",
+                             "1e0001",
+                             "-2.5e-0003",
+                             "1e+x",
+                             "3e1x",
+                             "7e-",
+                             "6e+022"})
+        lines.push_back(line);
     std::mt19937_64 random(76);
     for (int n = 0; n < 20000; ++n) {
         std::string s = random() % 2 ? "-" : "";
@@ -162,6 +191,37 @@ TEST(ValueForms, ShortDecimalsReadBitForBitAsAFullConversion) {
         const double expected = full(line);
         EXPECT_TRUE(same(ParseRealLoose(line), expected)) << line;
         EXPECT_TRUE(same(ParseRealLoose(" " + line + "x"), expected)) << line;
+    }
+}
+
+// The forms a full conversion does not take as they stand read as atof reads them.
+TEST(ValueForms, RealsBeyondTheRangeAndNamedValuesReadAsAtof) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+    struct Case {
+        const char* line;
+        double value;
+    } cases[] = {
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"  +2.5e1", 25.0},
+        {"+-1", 0.0},
+        {"-0", -0.0},
+        {"-", 0.0},
+        {"inf", inf},
+        {"-inf", -inf},
+        {"nan", nan},
+        {"4.94e-324", 4.94e-324},
+        {"12345678e-3", 12345.678},
+    };
+    for (const Case& c : cases) {
+        const double v = ParseRealLoose(c.line);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(v)) << c.line;
+        } else {
+            EXPECT_EQ(std::memcmp(&v, &c.value, sizeof v), 0) << c.line << " " << v;
+        }
     }
 }
 
