@@ -213,9 +213,14 @@ void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient) {
 void CTweenShapeWV::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    ResetBuild(n);
+    // The vertex tables are made with the vertices (BuildVertices): a tween whose vertices wait
+    // makes none.
+    ResetCounts(n);
     m_bVerticesPending = false;
-    if (!m_pStart) return;
+    if (!m_pStart) {
+        ResetVertexTables(false);
+        return;
+    }
 
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
@@ -242,6 +247,7 @@ void CTweenShapeWV::BuildVertices() {
     m_bVerticesPending = false;
     m_bPendingStraight = false;
     const int n = m_nVertexCount;
+    ResetVertexTables(false);
     // Winding over the start state's vertices. The lists of a build are kept from build to build
     // (a movie's tweens are built by the thousand).
     thread_local std::vector<PointF> startPoints;
@@ -321,12 +327,20 @@ bool CTweenShapeWV::EndsByIndex(int& edges, bool& straight) const {
 }
 
 void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic) {
+    ResetCounts(vertexCount);
+    ResetVertexTables(cubic);
+}
+
+void CTweenShapeWV::ResetCounts(int vertexCount) {
     m_nVertexCount = vertexCount;
-    m_Marks.assign(vertexCount, 1);
-    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(vertexCount, 0)), cubic);
     m_StepGradients.clear();
     m_Paths.clear();
     m_bFlatPaths = false;
+}
+
+void CTweenShapeWV::ResetVertexTables(bool cubic) {
+    m_Marks.assign(m_nVertexCount, 1);
+    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(m_nVertexCount, 0)), cubic);
 }
 
 void CTweenShapeWV::FinishLinear() {
