@@ -163,8 +163,6 @@ RectI ToIRect(const RectF& r) {
 CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                              ShapeByFrame* end, int kept)
     : CTweenShape(doc, outline, background, start, steps, end, kept),
-      m_Marks(app::SpareVectors<int>::Take()),
-      m_Paths(app::SpareVectors<float>::Take()),
       m_pStartWV(AsWV(m_pStart)),
       m_pFillStart(m_pStart),
       m_pFillEnd(m_pEnd) {}
@@ -339,12 +337,15 @@ void CTweenShapeWV::ResetCounts(int vertexCount) {
 }
 
 void CTweenShapeWV::ResetVertexTables(bool cubic) {
+    // The marks' and paths' arrays come from the spare arrays when they are first filled.
+    app::SpareVectors<int>::TakeFor(m_Marks);
     m_Marks.assign(m_nVertexCount, 1);
     m_TweenVertices.Reset(static_cast<std::size_t>(std::max(m_nVertexCount, 0)), cubic);
 }
 
 void CTweenShapeWV::FinishLinear() {
     const std::size_t n = m_TweenVertices.size();
+    app::SpareVectors<float>::TakeFor(m_Paths);
     m_Paths.resize(n * 8);
     m_bFlatPaths = true;
     float* path = m_Paths.data();
