@@ -116,7 +116,9 @@ double FixAngle(double angle, double a, double c) {
 
 double FillAngle(double a, double c) {
     if (std::fabs(a) <= 0.001) return c > 0 ? kVertexPi / 2 : 3 * kVertexPi / 2;
-    return FixAngle(std::atan(c / a), a, c);
+    // atan(±0) is ±0: the unturned fill (c = 0, the usual one) needs no atan.
+    const double q = c / a;
+    return FixAngle(q == 0 ? q : std::atan(q), a, c);
 }
 
 // The fill transform of a state; the identity for kinds without one.
@@ -567,8 +569,9 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     const bool usable = std::fabs(s.b + s.c) < 0.05 && std::fabs(e.b + e.c) < 0.05 && std::fabs(s.b) <= 1.05 &&
                         std::fabs(e.b) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
     if (!usable) return;
-    const AffineF sa = FillOf(angleA);
-    const AffineF ea = FillOf(angleB);
+    // The plain tween takes its angles from the same two states.
+    const AffineF sa = angleA == a ? s : FillOf(angleA);
+    const AffineF ea = angleB == b ? e : FillOf(angleB);
     m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
     // The same fill turns by nothing (and its angle is worked out once).
     m_fFillAngleEnd = sa.a == ea.a && sa.b == ea.b ? m_fFillAngleStart : static_cast<float>(FillAngle(ea.a, ea.b));
