@@ -55,5 +55,33 @@ TEST(SpareVectors, RoomComesBackEmptyAndLargeArraysAreNotKept) {
     EXPECT_EQ(kept, fit);
 }
 
+TEST(SpareVectors, TakeForFillsOnlyAnArrayWithoutRoom) {
+    while (Spares::Take().capacity() > 0) {
+    }
+    std::vector<SpareTestItem> handed(40);
+    const SpareTestItem* room = handed.data();
+    Spares::Give(handed);
+
+    // An array with room of its own keeps it and leaves the store's array there.
+    std::vector<SpareTestItem> own;
+    own.reserve(5);
+    const SpareTestItem* ownRoom = own.data();
+    Spares::TakeFor(own);
+    EXPECT_EQ(own.data(), ownRoom);
+
+    // Handing back an array without room keeps nothing.
+    std::vector<SpareTestItem> none;
+    Spares::Give(none);
+
+    std::vector<SpareTestItem> empty;
+    Spares::TakeFor(empty);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(empty.data(), room);
+    EXPECT_EQ(Spares::Take().capacity(), 0u);
+    std::vector<SpareTestItem> last;
+    Spares::TakeFor(last);
+    EXPECT_EQ(last.capacity(), 0u);
+}
+
 }  // namespace
 }  // namespace glim::app

@@ -30,11 +30,17 @@ public:
         kept->bytes -= v.capacity() * sizeof(T);
         return v;
     }
+    // Gives `v`, when it has no room yet, the room of one handed back before: an object takes its
+    // arrays when it first fills them, so one that never does costs the store nothing.
+    static void TakeFor(std::vector<T>& v) {
+        if (v.capacity() == 0) v = Take();
+    }
     // Keeps the room of `v` for a later Take; `v` is left empty.
     static void Give(std::vector<T>& v) noexcept {
-        Kept* kept = Store();
         const std::size_t room = v.capacity();
-        if (!kept || room == 0 || room > kMaxKeptBytes / sizeof(T) || kept->arrays.size() >= kept->arrays.capacity() ||
+        if (room == 0) return;
+        Kept* kept = Store();
+        if (!kept || room > kMaxKeptBytes / sizeof(T) || kept->arrays.size() >= kept->arrays.capacity() ||
             kept->bytes + room * sizeof(T) > kMaxTotalBytes) {
             std::vector<T>().swap(v);
             return;

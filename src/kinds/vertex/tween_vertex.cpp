@@ -242,11 +242,9 @@ float CTweenSplineVertexCubic::GetControlYAt(float t) const {
     return static_cast<float>(m_bcy.At(m_path.Parameter(t)) - m_path.m_oy0);
 }
 
-TweenVertexList::TweenVertexList()
-    : m_Kinds(app::SpareVectors<std::uint8_t>::Take()),
-      m_Linear(app::SpareVectors<LinearSlot>::Take()),
-      m_Cubic(app::SpareVectors<CubicSlot>::Take()),
-      m_Entries(app::SpareVectors<CTweenVertex*>::Take()) {}
+// The arrays are taken when a Reset first needs them: a tween whose vertices are never made
+// takes none.
+TweenVertexList::TweenVertexList() = default;
 
 TweenVertexList::~TweenVertexList() {
     app::SpareVectors<std::uint8_t>::Give(m_Kinds);
@@ -259,15 +257,20 @@ void TweenVertexList::Reset(std::size_t n, bool cubic) {
     m_bCubic = cubic;
     m_nCurves = 0;
     m_Kinds.clear();
-    m_Kinds.reserve(n);
     m_Linear.clear();
     m_Cubic.clear();
     m_Entries.clear();
+    app::SpareVectors<std::uint8_t>::TakeFor(m_Kinds);
+    app::SpareVectors<CTweenVertex*>::TakeFor(m_Entries);
+    m_Kinds.reserve(n);
     m_Entries.reserve(n);
-    if (cubic)
+    if (cubic) {
+        app::SpareVectors<CubicSlot>::TakeFor(m_Cubic);
         m_Cubic.reserve(n);
-    else
+    } else {
+        app::SpareVectors<LinearSlot>::TakeFor(m_Linear);
         m_Linear.reserve(n);
+    }
 }
 
 }  // namespace glim

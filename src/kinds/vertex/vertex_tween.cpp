@@ -116,7 +116,9 @@ double FixAngle(double angle, double a, double c) {
 
 double FillAngle(double a, double c) {
     if (std::fabs(a) <= 0.001) return c > 0 ? kVertexPi / 2 : 3 * kVertexPi / 2;
-    return FixAngle(std::atan(c / a), a, c);
+    // atan(±0) is ±0: the unturned fill (c = 0, the usual one) needs no atan.
+    const double q = c / a;
+    return FixAngle(q == 0 ? q : std::atan(q), a, c);
 }
 
 // The fill transform of a state; the identity for kinds without one.
@@ -163,8 +165,6 @@ RectI ToIRect(const RectF& r) {
 CTweenShapeWV::CTweenShapeWV(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps,
                              ShapeByFrame* end, int kept)
     : CTweenShape(doc, outline, background, start, steps, end, kept),
-      m_Marks(app::SpareVectors<int>::Take()),
-      m_Paths(app::SpareVectors<float>::Take()),
       m_pStartWV(AsWV(m_pStart)),
       m_pFillStart(m_pStart),
       m_pFillEnd(m_pEnd) {}
@@ -213,9 +213,14 @@ void CTweenShapeWV::AddStepGradient(std::unique_ptr<CGradient> gradient) {
 void CTweenShapeWV::Build() {
     Prepare();
     const int n = m_pShapeParent ? m_pShapeParent->GetVertexParentCount() : 0;
-    ResetBuild(n);
+    // The vertex tables are made with the vertices (BuildVertices): a tween whose vertices wait
+    // makes none.
+    ResetCounts(n);
     m_bVerticesPending = false;
-    if (!m_pStart) return;
+    if (!m_pStart) {
+        ResetVertexTables(false);
+        return;
+    }
 
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
@@ -242,6 +247,7 @@ void CTweenShapeWV::BuildVertices() {
     m_bVerticesPending = false;
     m_bPendingStraight = false;
     const int n = m_nVertexCount;
+    ResetVertexTables(false);
     // Winding over the start state's vertices. The lists of a build are kept from build to build
     // (a movie's tweens are built by the thousand).
     thread_local std::vector<PointF> startPoints;
@@ -321,16 +327,27 @@ bool CTweenShapeWV::EndsByIndex(int& edges, bool& straight) const {
 }
 
 void CTweenShapeWV::ResetBuild(int vertexCount, bool cubic) {
+    ResetCounts(vertexCount);
+    ResetVertexTables(cubic);
+}
+
+void CTweenShapeWV::ResetCounts(int vertexCount) {
     m_nVertexCount = vertexCount;
-    m_Marks.assign(vertexCount, 1);
-    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(vertexCount, 0)), cubic);
     m_StepGradients.clear();
     m_Paths.clear();
     m_bFlatPaths = false;
 }
 
+void CTweenShapeWV::ResetVertexTables(bool cubic) {
+    // The marks' and paths' arrays come from the spare arrays when they are first filled.
+    app::SpareVectors<int>::TakeFor(m_Marks);
+    m_Marks.assign(m_nVertexCount, 1);
+    m_TweenVertices.Reset(static_cast<std::size_t>(std::max(m_nVertexCount, 0)), cubic);
+}
+
 void CTweenShapeWV::FinishLinear() {
     const std::size_t n = m_TweenVertices.size();
+    app::SpareVectors<float>::TakeFor(m_Paths);
     m_Paths.resize(n * 8);
     m_bFlatPaths = true;
     float* path = m_Paths.data();
@@ -552,8 +569,9 @@ void CTweenShapeWV::SetUpRotatingFill(ShapeByFrame* a, ShapeByFrame* b, ShapeByF
     const bool usable = std::fabs(s.b + s.c) < 0.05 && std::fabs(e.b + e.c) < 0.05 && std::fabs(s.b) <= 1.05 &&
                         std::fabs(e.b) <= 1.05 && std::fabs(det - det2) < std::fabs(det) * 0.05;
     if (!usable) return;
-    const AffineF sa = FillOf(angleA);
-    const AffineF ea = FillOf(angleB);
+    // The plain tween takes its angles from the same two states.
+    const AffineF sa = angleA == a ? s : FillOf(angleA);
+    const AffineF ea = angleB == b ? e : FillOf(angleB);
     m_fFillAngleStart = static_cast<float>(FillAngle(sa.a, sa.b));
     // The same fill turns by nothing (and its angle is worked out once).
     m_fFillAngleEnd = sa.a == ea.a && sa.b == ea.b ? m_fFillAngleStart : static_cast<float>(FillAngle(ea.a, ea.b));

@@ -142,6 +142,10 @@ protected:
     void SetStepFill(ShapeWVByFrame& state, int step, bool fresh) const;
     bool SetStepPoints(ShapeWVByFrame& state, int step, bool make) const;
     void ResetBuild(int vertexCount, bool cubic = false);
+    // ResetBuild in two halves: the counts, paths and step gradients; the marks and the empty
+    // vertex list of m_nVertexCount entries.
+    void ResetCounts(int vertexCount);
+    void ResetVertexTables(bool cubic);
     // The in-between vertices from the two states, their winding and their straight paths.
     void BuildVertices();
     void EnsureVertices() const {

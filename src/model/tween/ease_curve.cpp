@@ -337,6 +337,12 @@ std::vector<std::unique_ptr<EaseCurve>> CreateEaseCurves() {
 }
 
 const EaseCurve* FindEaseCurve(const std::vector<std::unique_ptr<EaseCurve>>& curves, int kind) {
+    // The list CreateEaseCurves makes holds kind k at k (every tween of a movie asks): looked at
+    // there first, then through the whole list.
+    if (kind >= 0 && static_cast<std::size_t>(kind) < curves.size()) {
+        const EaseCurve* c = curves[static_cast<std::size_t>(kind)].get();
+        if (c && c->GetKind() == kind) return c;
+    }
     for (const auto& c : curves)
         if (c && c->GetKind() == kind) return c.get();
     return nullptr;

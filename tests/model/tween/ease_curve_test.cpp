@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using glim::EaseCurve;
 
@@ -142,4 +143,19 @@ TEST(EaseCurve, NamesAndUnknownKinds) {
     EXPECT_EQ(curves[0]->GetSampleCount(), 4);
     EXPECT_EQ(glim::FindEaseCurve(curves, 31), nullptr);
     EXPECT_EQ(glim::FindEaseCurve(curves, -1), nullptr);
+
+    // A list in another order, with a gap, still answers each kind it holds.
+    std::vector<std::unique_ptr<glim::EaseCurve>> shuffled;
+    shuffled.push_back(nullptr);
+    for (int k = glim::EaseCurve::kKindCount - 1; k >= 0; --k)
+        if (k != 7) shuffled.push_back(std::make_unique<glim::EaseCurve>(k));
+    for (int k = 0; k < glim::EaseCurve::kKindCount; ++k) {
+        const glim::EaseCurve* c = glim::FindEaseCurve(shuffled, k);
+        if (k == 7) {
+            EXPECT_EQ(c, nullptr);
+        } else {
+            ASSERT_NE(c, nullptr) << k;
+            EXPECT_EQ(c->GetKind(), k);
+        }
+    }
 }
