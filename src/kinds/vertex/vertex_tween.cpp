@@ -739,8 +739,10 @@ double CTweenShapeWV::FillAngleAt(float t) const {
 }
 
 AffineF CTweenShapeWV::GetFillTransformAt(int step, int fixed) const {
-    const float t = Fraction(step);
-    const AffineF s = FillOf(m_pFillStart), e = FillOf(m_pFillEnd);
+    return FillTransformAt(Fraction(step), FillOf(m_pFillStart), FillOf(m_pFillEnd), fixed);
+}
+
+AffineF CTweenShapeWV::FillTransformAt(float t, const AffineF& s, const AffineF& e, int fixed) const {
     AffineF f;
     if (m_bRotatingFill) {
         const double angle = FillAngleAt(t);
@@ -893,24 +895,30 @@ std::unique_ptr<ShapeByFrame> CTweenShapeWV::MakeStateAt(int step) const {
     return state;
 }
 
-bool CTweenShapeWV::DescribeStepValues(int step, TweenStepOutline& out) const {
+bool CTweenShapeWV::DescribeStepValues(int step, TweenStepOutline& out, TweenStepOutline* first) const {
     // Told for the copies of n-sided states, whose values MakeStateAt sets as below.
     const ShapeWVByFrame* start = m_pStartWV;
     if (!start || !m_pShapeParent || !start->Is(KindTrait::NSided)) return false;
-    out.copyOf = start;
-    out.bodyColor = GetBodyColorAt(step);
-    out.borderColor = GetLineColorAt(step);
-    out.borderWidth = static_cast<std::uint32_t>(std::max(GetThicknessAt(step), 0));
-    out.bodyTrans = static_cast<std::uint32_t>(GetBodyTransparencyAt(step));
-    out.borderTrans = static_cast<std::uint32_t>(GetLineTransparencyAt(step));
-    // The gradient SetStepFill gives a fresh copy of the start state.
-    if (const CGradient* g = GetStepGradient(step))
-        out.gradient = g;
-    else if (step > m_nSteps && m_pEndGradient)
-        out.gradient = m_pEndGradient;
-    else
-        out.gradient = start->GetGradient();
-    out.fill = GetFillTransformAt(step);
+    const AffineF fillStart = FillOf(m_pFillStart), fillEnd = FillOf(m_pFillEnd);
+    auto describe = [&](int i, TweenStepOutline& o) {
+        const float tc = GetStepFractionClamped(i);
+        o.copyOf = start;
+        o.bodyColor = GetBodyColorAt(i);
+        o.borderColor = LineColorAtFraction(tc);
+        o.borderWidth = static_cast<std::uint32_t>(std::max(ThicknessAtFraction(tc), 0));
+        o.bodyTrans = static_cast<std::uint32_t>(BodyTransparencyAtFraction(tc));
+        o.borderTrans = static_cast<std::uint32_t>(LineTransparencyAtFraction(tc));
+        // The gradient SetStepFill gives a fresh copy of the start state.
+        if (const CGradient* g = GetStepGradient(i))
+            o.gradient = g;
+        else if (i > m_nSteps && m_pEndGradient)
+            o.gradient = m_pEndGradient;
+        else
+            o.gradient = start->GetGradient();
+        o.fill = FillTransformAt(Fraction(i), fillStart, fillEnd, 0);
+    };
+    if (first) describe(0, *first);
+    describe(step, out);
     return true;
 }
 
@@ -921,7 +929,7 @@ bool CTweenShapeWV::DescribeEnds(int last, TweenStepOutline& start, TweenStepOut
 }
 
 bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const {
-    if ((first && !DescribeStepValues(0, *first)) || !DescribeStepValues(step, out)) return false;
+    if (!DescribeStepValues(step, out, first)) return false;
     if (m_bVerticesPending) return DescribeStepsFromStates(step, out, first);
     // The vertices SetStepPoints makes: one per tween vertex whose vertex parent makes vertices,
     // the tween vertex of vertex parent i being entry i (as Build adds them).
@@ -966,7 +974,7 @@ bool CTweenShapeWV::DescribeSteps(int step, TweenStepOutline& out, TweenStepOutl
 bool CTweenShapeWV::DescribeStraightEnds(int last, TweenStepOutline& start, TweenStepOutline& end,
                                          TweenStraightEnds& ends) const {
     if (!m_bVerticesPending || !m_bPendingStraight) return false;
-    if (!DescribeStepValues(0, start) || !DescribeStepValues(last, end)) return false;
+    if (!DescribeStepValues(last, end, &start)) return false;
     // The values DescribeStepsFromStates gives, every vertex parent making one straight vertex.
     const VerticesOf a(*m_pStart), b(*m_pEnd);
     ends.start = a.List();

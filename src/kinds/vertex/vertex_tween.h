@@ -159,8 +159,11 @@ protected:
     // that starts no contour.
     bool EndsByIndex(int& edges, bool& straight) const;
     bool DescribeStepsFromStates(int step, TweenStepOutline& out, TweenStepOutline* first) const;
-    // The values of a step's description but its vertices; false when the tween cannot tell them.
-    bool DescribeStepValues(int step, TweenStepOutline& out) const;
+    // The values of a step's description but its vertices and, when `first` is given, those of
+    // step 0 into it; false when the tween cannot tell them.
+    bool DescribeStepValues(int step, TweenStepOutline& out, TweenStepOutline* first) const;
+    // GetFillTransformAt from the step's fraction and the two states' fill transforms.
+    AffineF FillTransformAt(float t, const AffineF& s, const AffineF& e, int fixed) const;
     // Step `step` into `out` and, when `first` is given, step 0 into it, in one pass.
     bool DescribeSteps(int step, TweenStepOutline& out, TweenStepOutline* first) const;
 

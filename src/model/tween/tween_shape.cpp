@@ -165,12 +165,6 @@ float CTweenShape::ComputeStepFraction(int step) const {
     return m_pMotionPath->MapProgress(t);
 }
 
-float CTweenShape::GetStepFractionClamped(int step) const {
-    const float t = GetStepFraction(step);
-    if (std::isnan(t)) return 0.0f;
-    return std::clamp(t, 0.0f, 1.0f);
-}
-
 int CTweenShape::Interpolate(int startIndex, int step) const {
     if (!OverrideSet(startIndex) || !OverrideSet(startIndex + 1)) return 0;
     const int s = m_nOverride[startIndex];
@@ -205,8 +199,9 @@ float CTweenShape::GetBodyBlueChange(int step) const {
     return static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * GetStepFractionClamped(step);
 }
 
-ColorRef CTweenShape::GetLineColorAt(int step) const {
-    const float tc = GetStepFractionClamped(step);
+ColorRef CTweenShape::GetLineColorAt(int step) const { return LineColorAtFraction(GetStepFractionClamped(step)); }
+
+ColorRef CTweenShape::LineColorAtFraction(float tc) const {
     return Pack(Channel(m_nLineRedStart, m_nLineRedEnd, tc), Channel(m_nLineGreenStart, m_nLineGreenEnd, tc),
                 Channel(m_nLineBlueStart, m_nLineBlueEnd, tc));
 }
@@ -276,18 +271,22 @@ int CTweenShape::GetLineAlphaAt(int step) const {
 }
 
 int CTweenShape::GetBodyTransparencyAt(int step) const {
-    return Channel(m_nBodyTransStart, m_nBodyTransEnd, GetStepFractionClamped(step));
+    return BodyTransparencyAtFraction(GetStepFractionClamped(step));
 }
 
 int CTweenShape::GetLineTransparencyAt(int step) const {
-    return Channel(m_nLineTransStart, m_nLineTransEnd, GetStepFractionClamped(step));
+    return LineTransparencyAtFraction(GetStepFractionClamped(step));
 }
+
+int CTweenShape::BodyTransparencyAtFraction(float tc) const { return Channel(m_nBodyTransStart, m_nBodyTransEnd, tc); }
+
+int CTweenShape::LineTransparencyAtFraction(float tc) const { return Channel(m_nLineTransStart, m_nLineTransEnd, tc); }
 
 // ---- thickness -------------------------------------------------------------
 
-int CTweenShape::GetThicknessAt(int step) const {
-    return Channel(m_nThicknessStart, m_nThicknessEnd, GetStepFractionClamped(step));
-}
+int CTweenShape::GetThicknessAt(int step) const { return ThicknessAtFraction(GetStepFractionClamped(step)); }
+
+int CTweenShape::ThicknessAtFraction(float tc) const { return Channel(m_nThicknessStart, m_nThicknessEnd, tc); }
 
 double CTweenShape::GetScaledThicknessStart() const {
     return static_cast<double>(m_nThicknessStart) * m_fThicknessScaleStart;

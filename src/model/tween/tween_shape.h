@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -129,7 +131,12 @@ public:
         if (step >= 0 && static_cast<std::size_t>(step) < m_Fractions.size()) return m_Fractions[step];
         return ComputeStepFraction(step);
     }
-    float GetStepFractionClamped(int step) const;
+    // The fraction held to 0..1 (0 for a curve that gives no number); inline for the same reason.
+    float GetStepFractionClamped(int step) const {
+        const float t = GetStepFraction(step);
+        if (std::isnan(t)) return 0.0f;
+        return std::clamp(t, 0.0f, 1.0f);
+    }
 
     // ---- position, centres, sizes -------------------------------------------
     float GetX(int step) const { return GetStepFraction(step) * m_fDx + m_fX0; }
@@ -251,6 +258,12 @@ protected:
     void FillStartAndEnd();
     int Interpolate(int startIndex, int step) const;
     float ComputeStepFraction(int step) const;
+    // The line colour, thickness and transparencies of the step whose clamped fraction is `tc`
+    // (the getters of a step give these), for callers that ask several values of one step.
+    ColorRef LineColorAtFraction(float tc) const;
+    int ThicknessAtFraction(float tc) const;
+    int BodyTransparencyAtFraction(float tc) const;
+    int LineTransparencyAtFraction(float tc) const;
     bool OverrideSet(int i) const { return m_nOverride[i] != kUnsetInt; }
     bool FloatOverrideSet(int i) const { return m_fOverride[i] != kUnsetFloat; }
     int BodyAlphaFromEnd(int a, int fadeOverride, int step) const;
