@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/movie/movie_objects.h"
 #include "model/registry/kind_registry.h"
 #include "model/shape/gradient.h"
@@ -380,35 +384,70 @@ struct StepPoints {
     float Y(std::size_t i) const { return v[i].y; }
 };
 
+// Both coordinates of a point at once, lane by lane the same operations as on each alone (the
+// compilers' vector extensions, lowered to plain code where the machine has no vectors).
+using Floats4 = float __attribute__((vector_size(16)));
+using Doubles2 = double __attribute__((vector_size(16)));
+using Longs2 = int64_t __attribute__((vector_size(16)));
+using Ints2 = int32_t __attribute__((vector_size(8)));
+
+// Whether both lanes of a comparison hold.
+[[gnu::always_inline]] inline bool BothSet(Longs2 mask) {
+#if defined(__SSE2__)
+    return _mm_movemask_pd(reinterpret_cast<__m128d>(mask)) == 3;
+#else
+    return (mask[0] & mask[1]) != 0;
+#endif
+}
+
 // The corners' conversion of an outline's points: ToTwips, without the linear part where there is
 // none (the same values), its range checks on the origin made once.
 struct CornerConversion {
     const OutlineStyles& styles;
     const ShapeStateExport& how;
-    double ox, oy, sx, sy;
-    bool nearOrigin;
+    Doubles2 offset, position;
+    Ints2 origin;
+    // 2^30 (a difference of two such values fits 32 bits) where the origin is as near as that, else
+    // 0, which no corner is nearer than.
+    Doubles2 safe;
 
     CornerConversion(const OutlineStyles& st, const ShapeStateExport& h)
-        : styles(st), how(h), ox(h.offset.x), oy(h.offset.y), sx(st.x), sy(st.y) {
+        : styles(st),
+          how(h),
+          offset{h.offset.x, h.offset.y},
+          position{st.x, st.y},
+          origin{h.originX.value, h.originY.value} {
         constexpr int32_t kNear = 1 << 30;
-        nearOrigin =
+        const bool near =
             h.originX.value > -kNear && h.originX.value < kNear && h.originY.value > -kNear && h.originY.value < kNear;
+        const double limit = near ? 1073741824.0 : 0.0;
+        safe = Doubles2{limit, limit};
     }
     static bool Plain(const ShapeStateExport& how) {
         const AffineD& t = how.linear;
         return t.a == 1.0 && t.b == 0.0 && t.c == 0.0 && t.d == 1.0;
     }
+    // The plain conversion's pixels and twips before truncation, of a point's two coordinates.
+    [[gnu::always_inline]] Doubles2 PixelsOf(Doubles2 p) const { return (p - offset) + position; }
+    static Doubles2 TwipsOf(Doubles2 pixels) { return pixels * static_cast<double>(kTwipsPerPixel) + 0.5; }
+    // Both coordinates' twips strictly within `safe` of 0 (which no number that is not one is).
+    [[gnu::always_inline]] Longs2 Near(Doubles2 twips) const {
+        const Doubles2 magnitude = reinterpret_cast<Doubles2>(reinterpret_cast<Longs2>(twips) & INT64_MAX);
+        return magnitude < safe;
+    }
+    [[gnu::always_inline]] TwipsPoint Truncated(Doubles2 twips) const {
+        const Ints2 k = __builtin_convertvector(twips, Ints2) - origin;
+        return TwipsPoint{Twips(k[0]), Twips(k[1])};
+    }
+    [[gnu::always_inline]] TwipsPoint Far(Doubles2 pixels) const {
+        return TwipsPoint{PointTwipsLess(pixels[0], how.originX), PointTwipsLess(pixels[1], how.originY)};
+    }
     template <bool kPlain>
     [[gnu::always_inline]] TwipsPoint Corner(float x, float y) const {
         if constexpr (!kPlain) return ToTwips(styles, how, x, y);
-        constexpr double kSafe = 1073741824.0;
-        const double px = (x - ox) + sx, py = (y - oy) + sy;
-        const double tx = px * kTwipsPerPixel + 0.5, ty = py * kTwipsPerPixel + 0.5;
-        // |t| < kSafe: -kSafe < t < kSafe in one test, which no number that is not one passes.
-        if (nearOrigin && std::fabs(tx) < kSafe && std::fabs(ty) < kSafe)
-            return TwipsPoint{Twips(static_cast<int32_t>(tx) - how.originX.value),
-                              Twips(static_cast<int32_t>(ty) - how.originY.value)};
-        return TwipsPoint{PointTwipsLess(px, how.originX), PointTwipsLess(py, how.originY)};
+        const Doubles2 p = PixelsOf(Doubles2{x, y});
+        const Doubles2 t = TwipsOf(p);
+        return BothSet(Near(t)) ? Truncated(t) : Far(p);
     }
 };
 
@@ -443,6 +482,14 @@ struct PixelBox {
             y0 = std::min(y0, ay);
             y1 = std::max(y1, ay);
         }
+    }
+    // The extremes and sum gathered in lanes `lane` (x) and `lane` + 1 (y) of a walk's vectors.
+    void TakeLanes(const Floats4& lo, const Floats4& hi, const Floats4& sums, int lane) {
+        loX = lo[lane];
+        loY = lo[lane + 1];
+        hiX = hi[lane];
+        hiY = hi[lane + 1];
+        sum += sums[lane] + sums[lane + 1];
     }
     // The box of the extremes; false where the points' pixels are to be taken one by one.
     bool Take() {
@@ -503,22 +550,59 @@ bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points
     return true;
 }
 
-// Both outlines of straight ends in one walk, each point's vertices read once for both.
+// Both outlines of straight ends in one walk, each point's vertices read once for both; the lanes
+// hold the start point's x and y, then the end point's.
 template <bool kPlain, bool kExtremes>
 void PutStraightCorners(const CornerConversion& startConvert, const CornerConversion& endConvert,
                         const TweenStraightEnds& ends, bool forward, TwipsPoint* startOut, TwipsPoint* endOut,
                         PixelBox<kExtremes>& startBox, PixelBox<kExtremes>& endBox) {
+    using Along = TweenStraightEnds::Along;
     const std::size_t n = ends.count;
     const float f0 = ends.startFraction, f1 = ends.endFraction;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = forward ? i : n - 1 - i;
-        const TweenStraightEnds::Along p = ends.At(j);
-        const float x0 = p.X(f0), y0 = p.Y(f0);
-        const float x1 = p.X(f1), y1 = p.Y(f1);
-        startBox.Widen(x0, y0);
-        endBox.Widen(x1, y1);
-        startOut[i] = startConvert.Corner<kPlain>(x0, y0);
-        endOut[i] = endConvert.Corner<kPlain>(x1, y1);
+    const Floats4 f{f0, f0, f1, f1}, shift{ends.shiftX, ends.shiftY, ends.shiftX, ends.shiftY};
+    Floats4 lo{startBox.loX, startBox.loY, endBox.loX, endBox.loY};
+    Floats4 hi{startBox.hiX, startBox.hiY, endBox.hiX, endBox.hiY};
+    Floats4 sum{};
+    const std::unique_ptr<CVertexByFrame>*a = ends.start, *b = ends.end;
+    const std::ptrdiff_t next = forward ? 1 : -1;
+    if (!forward) {
+        a += n - 1;
+        b += n - 1;
+    }
+    for (std::size_t i = 0; i < n; ++i, a += next, b += next) {
+        const float ax = (*a)->GetX(), ay = (*a)->GetY(), bx = (*b)->GetX(), by = (*b)->GetY();
+        const Floats4 start{ax, ay, ax, ay};
+        const Floats4 at = Along::Step(f, Along::Change(start, Floats4{bx, by, bx, by}, shift), start);
+        if constexpr (kExtremes) {
+            // As std::min and std::max, lane by lane; the sum is no finite number where a lane is not.
+            lo = at < lo ? at : lo;
+            hi = hi < at ? at : hi;
+            sum += at;
+        } else {
+            startBox.Widen(at[0], at[1]);
+            endBox.Widen(at[2], at[3]);
+        }
+        if constexpr (kPlain) {
+            // Both corners' range checks in one test.
+            const Doubles2 ps = startConvert.PixelsOf(Doubles2{at[0], at[1]});
+            const Doubles2 pe = endConvert.PixelsOf(Doubles2{at[2], at[3]});
+            const Doubles2 ts = CornerConversion::TwipsOf(ps), te = CornerConversion::TwipsOf(pe);
+            const Longs2 ns = startConvert.Near(ts), ne = endConvert.Near(te);
+            if (BothSet(ns & ne)) [[likely]] {
+                startOut[i] = startConvert.Truncated(ts);
+                endOut[i] = endConvert.Truncated(te);
+            } else {
+                startOut[i] = BothSet(ns) ? startConvert.Truncated(ts) : startConvert.Far(ps);
+                endOut[i] = BothSet(ne) ? endConvert.Truncated(te) : endConvert.Far(pe);
+            }
+        } else {
+            startOut[i] = startConvert.Corner<false>(at[0], at[1]);
+            endOut[i] = endConvert.Corner<false>(at[2], at[3]);
+        }
+    }
+    if constexpr (kExtremes) {
+        startBox.TakeLanes(lo, hi, sum, 0);
+        endBox.TakeLanes(lo, hi, sum, 2);
     }
 }
 

@@ -45,12 +45,21 @@ struct TweenStraightEnds {
     // Point i's start and change: at a step of fraction f it is f × change + start.
     struct Along {
         float ax, ay, dx, dy;
-        float X(float f) const { return f * dx + ax; }
-        float Y(float f) const { return f * dy + ay; }
+        // The change and the step, of one coordinate or lane by lane of several at once.
+        template <class T>
+        static T Change(T start, T end, T shift) {
+            return end - start + shift;
+        }
+        template <class T>
+        static T Step(T f, T change, T start) {
+            return f * change + start;
+        }
+        float X(float f) const { return Step(f, dx, ax); }
+        float Y(float f) const { return Step(f, dy, ay); }
     };
     Along At(std::size_t i) const {
         const float ax = start[i]->GetX(), ay = start[i]->GetY();
-        return {ax, ay, end[i]->GetX() - ax + shiftX, end[i]->GetY() - ay + shiftY};
+        return {ax, ay, Along::Change(ax, end[i]->GetX(), shiftX), Along::Change(ay, end[i]->GetY(), shiftY)};
     }
     float X(std::size_t i, float f) const { return At(i).X(f); }
     float Y(std::size_t i, float f) const { return At(i).Y(f); }

@@ -311,6 +311,7 @@ TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {
         double lineWidth;
         AffineD linear;
         int originX;
+        float x = 100.5f;  // the outline's place
     };
     const AffineD turned{0.0, 1.0, -1.0, 0.0, 0.0, 0.0};
     const Case cases[] = {
@@ -321,6 +322,8 @@ TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {
         {"turned by the linear part", true, true, 1.0, turned, 0},
         {"moved by the origin", false, true, 1.0, AffineD{}, 4000},
         {"points saturating far from the origin", true, true, 1.0, AffineD{}, 2147000000},
+        // Corners near 0 whose distance from the origin is past an int's range.
+        {"points saturating past a far origin", true, true, 1.0, AffineD{}, -2147000000, 30000.0f},
     };
     const std::vector<OutlineVertex> start = {{0, 0}, {10.26f, 0}, {10, 10.74f}, {-3.5f, 8}};
     const std::vector<OutlineVertex> end = {{5, 1}, {30, 0}, {40, 22.5f}, {-9, 18}};
@@ -331,7 +334,7 @@ TEST(PolygonFromOutline, CornersMakeTheRecordsOfTheOutline) {
         st.thickness = static_cast<int>(c.lineWidth);
         st.lineWidth = c.lineWidth;
         st.body = Rgba{10, 20, 30, 255};
-        st.x = 100.5f;
+        st.x = c.x;
         st.y = 7;
         st.closed = c.closed;
         st.bounds = RectI{-4, 0, 41, 23};
