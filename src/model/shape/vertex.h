@@ -90,13 +90,14 @@ public:
     CVertexParent(const CVertexParent&) = delete;
     CVertexParent& operator=(const CVertexParent&) = delete;
 
-    virtual bool IsSpline() const { return false; }
+    // The kind's answers, kept by its constructor: they are asked of every vertex of every tween.
+    bool IsSpline() const { return m_nKind == Kind::Spline; }
+    // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
+    bool MakesVertices() const { return m_nKind != Kind::Plain; }
     virtual int GetRotationJoint() const { return 0; }
     virtual void SetRotationJoint(int) {}
     virtual std::unique_ptr<CVertexParent> Clone() const { return nullptr; }
     virtual std::unique_ptr<CVertexByFrame> CreateVertexByFrame() { return nullptr; }
-    // Whether CreateVertexByFrame makes a vertex (the kinds of straight and curved points).
-    virtual bool MakesVertices() const { return false; }
     virtual std::unique_ptr<CVertexParent> ConvertKind() const { return nullptr; }
 
     void AddRef() { ++m_nUseCount; }
@@ -122,18 +123,22 @@ public:
     VertexFlag m_bKeepControlSelected = 0;
 
 protected:
+    enum class Kind : VertexFlag { Plain, Line, Spline };
+    CVertexParent(int restart, Kind kind) : m_bRestart(restart), m_nKind(kind) {}
     void CopyFlagsTo(CVertexParent& target) const;
+
+private:
+    Kind m_nKind = Kind::Plain;
 };
 
 class CLineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CLineVertexParent";
-    explicit CLineVertexParent(int restart = 0) : CVertexParent(restart) {}
+    explicit CLineVertexParent(int restart = 0) : CVertexParent(restart, Kind::Line) {}
     int GetRotationJoint() const override { return m_bRotationJoint; }
     void SetRotationJoint(int v) override { m_bRotationJoint = v != 0 ? 1 : 0; }
     std::unique_ptr<CVertexParent> Clone() const override;
     std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
-    bool MakesVertices() const override { return true; }
     std::unique_ptr<CVertexParent> ConvertKind() const override;
 
     // 0 or 1: the document holds nothing else there. Fits in the base class's tail.
@@ -143,11 +148,9 @@ public:
 class CSplineVertexParent : public CVertexParent {
 public:
     static constexpr const char* kClassName = "CSplineVertexParent";
-    explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart) {}
-    bool IsSpline() const override { return true; }
+    explicit CSplineVertexParent(int restart = 0) : CVertexParent(restart, Kind::Spline) {}
     std::unique_ptr<CVertexParent> Clone() const override;
     std::unique_ptr<CVertexByFrame> CreateVertexByFrame() override;
-    bool MakesVertices() const override { return true; }
     std::unique_ptr<CVertexParent> ConvertKind() const override;
 };
 
