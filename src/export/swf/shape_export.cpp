@@ -158,23 +158,37 @@ inline TwipsPoint ToTwips(const OutlineStyles& st, const ShapeStateExport& how, 
     return TwipsPoint{PointTwipsLess(p.x, how.originX), PointTwipsLess(p.y, how.originY)};
 }
 
-template <class Vertices>
-bool RunsForward(const Vertices& v) {
-    // From the first topmost vertex towards the side of its greater-x neighbour; several contours run forward.
-    const int n = v.Count();
+// The direction rule of one contour of n vertices: from the first topmost vertex towards the side
+// of its greater-x neighbour.
+struct Topmost {
     int k = 0;
     double minY = std::numeric_limits<double>::infinity();
-    bool restarts = false;
-    for (int i = 0; i < n; ++i) {
-        if (v.Y(i) < minY) {
-            minY = v.Y(i);
+
+    void Take(int i, double y) {
+        if (y < minY) {
+            minY = y;
             k = i;
         }
+    }
+    template <class X>
+    bool Forward(int n, const X& x) const {
+        const int p = k == 0 ? n - 1 : k - 1;
+        const int q = k + 1 == n ? 0 : k + 1;
+        return x(q) > x(p);
+    }
+};
+
+template <class Vertices>
+bool RunsForward(const Vertices& v) {
+    // Several contours run forward.
+    const int n = v.Count();
+    Topmost top;
+    bool restarts = false;
+    for (int i = 0; i < n; ++i) {
+        top.Take(i, v.Y(i));
         restarts |= v.Restart(i);
     }
-    const int p = k == 0 ? n - 1 : k - 1;
-    const int q = k + 1 == n ? 0 : k + 1;
-    return restarts || v.X(q) > v.X(p);
+    return restarts || top.Forward(n, [&v](int i) { return v.X(i); });
 }
 
 // Twips summed without Twips' saturation, for values that cannot leave its range.
@@ -550,12 +564,13 @@ bool PolygonFromPoints(ShapeDefinition& def, OutlineStyles& styles, const Points
     return true;
 }
 
-// Both outlines of straight ends in one walk, each point's vertices read once for both; the lanes
-// hold the start point's x and y, then the end point's.
+// Both outlines of straight ends in one walk from the first point forwards, each point's vertices
+// read once for both, and the start outline's topmost point found on the way; the lanes hold the
+// start point's x and y, then the end point's.
 template <bool kPlain, bool kExtremes>
 void PutStraightCorners(const CornerConversion& startConvert, const CornerConversion& endConvert,
-                        const TweenStraightEnds& ends, bool forward, TwipsPoint* startOut, TwipsPoint* endOut,
-                        PixelBox<kExtremes>& startBox, PixelBox<kExtremes>& endBox) {
+                        const TweenStraightEnds& ends, TwipsPoint* startOut, TwipsPoint* endOut,
+                        PixelBox<kExtremes>& startBox, PixelBox<kExtremes>& endBox, Topmost& top) {
     using Along = TweenStraightEnds::Along;
     const std::size_t n = ends.count;
     const float f0 = ends.startFraction, f1 = ends.endFraction;
@@ -563,16 +578,12 @@ void PutStraightCorners(const CornerConversion& startConvert, const CornerConver
     Floats4 lo{startBox.loX, startBox.loY, endBox.loX, endBox.loY};
     Floats4 hi{startBox.hiX, startBox.hiY, endBox.hiX, endBox.hiY};
     Floats4 sum{};
-    const std::unique_ptr<CVertexByFrame>*a = ends.start, *b = ends.end;
-    const std::ptrdiff_t next = forward ? 1 : -1;
-    if (!forward) {
-        a += n - 1;
-        b += n - 1;
-    }
-    for (std::size_t i = 0; i < n; ++i, a += next, b += next) {
-        const float ax = (*a)->GetX(), ay = (*a)->GetY(), bx = (*b)->GetX(), by = (*b)->GetY();
+    for (std::size_t i = 0; i < n; ++i) {
+        const CVertexByFrame &a = *ends.start[i], &b = *ends.end[i];
+        const float ax = a.GetX(), ay = a.GetY(), bx = b.GetX(), by = b.GetY();
         const Floats4 start{ax, ay, ax, ay};
         const Floats4 at = Along::Step(f, Along::Change(start, Floats4{bx, by, bx, by}, shift), start);
+        top.Take(static_cast<int>(i), at[1]);
         if constexpr (kExtremes) {
             // As std::min and std::max, lane by lane; the sum is no finite number where a lane is not.
             lo = at < lo ? at : lo;
@@ -619,21 +630,31 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
 
 bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyles, const CornersBox& startBox,
                              ShapeDefinition& endDef, OutlineStyles& endStyles, const CornersBox& endBox,
-                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon) {
+                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon,
+                             bool& forward) {
     const std::size_t n = ends.count;
-    if (n == 0 || !how.forward) return false;
+    if (n == 0) return false;
     polygon.start.resize(n);
     polygon.end.resize(n);
     const CornerConversion startConvert(startStyles, how), endConvert(endStyles, how);
+    Topmost top;
     const auto put = [&]<bool kExtremes>(PixelBox<kExtremes>& startPixels, PixelBox<kExtremes>& endPixels) {
         if (CornerConversion::Plain(how))
-            PutStraightCorners<true>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
-                                     polygon.end.data(), startPixels, endPixels);
+            PutStraightCorners<true>(startConvert, endConvert, ends, polygon.start.data(), polygon.end.data(),
+                                     startPixels, endPixels, top);
         else
-            PutStraightCorners<false>(startConvert, endConvert, ends, *how.forward, polygon.start.data(),
-                                      polygon.end.data(), startPixels, endPixels);
+            PutStraightCorners<false>(startConvert, endConvert, ends, polygon.start.data(), polygon.end.data(),
+                                      startPixels, endPixels, top);
     };
     const auto finish = [&]<bool kExtremes>(PixelBox<kExtremes>& startPixels, PixelBox<kExtremes>& endPixels) {
+        // The corners backwards, from the last: the walk's reversed (the bounds have no order).
+        forward = how.forward ? *how.forward : top.Forward(static_cast<int>(n), [&ends](int i) {
+            return static_cast<double>(ends.X(static_cast<std::size_t>(i), ends.startFraction));
+        });
+        if (!forward) {
+            std::reverse(polygon.start.begin(), polygon.start.end());
+            std::reverse(polygon.end.begin(), polygon.end.end());
+        }
         FinishPolygon(startDef, startStyles, how, polygon, false, &startBox, startPixels);
         FinishPolygon(endDef, endStyles, how, polygon, true, &endBox, endPixels);
         return true;

@@ -115,10 +115,12 @@ bool PolygonFromOutline(ShapeDefinition& def, OutlineStyles& styles, const std::
                         const ShapeStateExport& how, Polygon& polygon, bool end, const CornersBox* box = nullptr);
 // The same for both outlines of a tween told by its straight ends, in one walk: the corners,
 // bounds and styles PolygonFromOutline gives for the start and the end outline DescribeEnds
-// would tell.
+// would tell. Without `how.forward` the outline runs its own way (OutlineRunsForward), found in
+// the same walk; `forward` tells the way taken. False, with nothing touched, without vertices.
 bool PolygonFromStraightEnds(ShapeDefinition& startDef, OutlineStyles& startStyles, const CornersBox& startBox,
                              ShapeDefinition& endDef, OutlineStyles& endStyles, const CornersBox& endBox,
-                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon);
+                             const TweenStraightEnds& ends, const ShapeStateExport& how, Polygon& polygon,
+                             bool& forward);
 // The defined fill bitmap of the state's shape, if any.
 const CShapeBitmap* FillBitmapOf(const ShapeByFrame& state);
 

@@ -86,10 +86,9 @@ bool DefineVertexTweenFrame(const CTweenShape& tw, int step, const ShapeStateExp
 }
 
 // Both outlines of a morph told by their straight ends: `start` and `end` hold the steps' values
-// and no vertices.
+// and no vertices. Without `how.forward`, the way the outline runs is found and put there.
 bool DefineStraightPolygons(const TweenStepOutline& start, const TweenStepOutline& end, const TweenStraightEnds& ends,
-                            ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
-                            swf::Polygon& polygon) {
+                            ShapeDefinition& da, ShapeDefinition& db, ShapeStateExport& how, swf::Polygon& polygon) {
     // Both steps copy the same state (a tween's start): its part of the styles is taken once.
     swf::OutlineStyles sa = CopyStyles(*start.copyOf);
     swf::OutlineStyles sb = end.copyOf == start.copyOf ? sa : CopyStyles(*end.copyOf);
@@ -97,7 +96,10 @@ bool DefineStraightPolygons(const TweenStepOutline& start, const TweenStepOutlin
     PutStepStyles(sb, end);
     const swf::CornersBox boxA{ShapeWVByFrame::OutlineBoxPivot(sa.x, sa.y), &ShapeWVByFrame::BoundsOfBox};
     const swf::CornersBox boxB{ShapeWVByFrame::OutlineBoxPivot(sb.x, sb.y), &ShapeWVByFrame::BoundsOfBox};
-    return swf::PolygonFromStraightEnds(da, sa, boxA, db, sb, boxB, ends, how, polygon);
+    bool forward = true;
+    if (!swf::PolygonFromStraightEnds(da, sa, boxA, db, sb, boxB, ends, how, polygon, forward)) return false;
+    how.forward = forward;
+    return true;
 }
 
 // Buffers the morphs reuse from tween to tween, so that their room is allocated once.
@@ -144,11 +146,13 @@ public:
         }
     }
     // Both definitions with their outlines told as corners of `polygon`, when the steps are
-    // described and their outline is one contour of straight edges.
-    bool DefinePolygons(ShapeDefinition& da, ShapeDefinition& db, const ShapeStateExport& how,
-                        swf::Polygon& polygon) const {
+    // described and their outline is one contour of straight edges; without `how.forward`, the
+    // way the outline runs is put there first (for straight ends: found in the corners' walk).
+    bool DefinePolygons(ShapeDefinition& da, ShapeDefinition& db, ShapeStateExport& how, swf::Polygon& polygon) const {
         if (m_straight) return DefineStraightPolygons(m_scratch.start, m_scratch.end, m_ends, da, db, how, polygon);
-        return m_described && DefineStepPolygon(m_scratch.start, da, how, polygon, false) &&
+        if (!m_described) return false;
+        if (!how.forward) how.forward = RunsForward();
+        return DefineStepPolygon(m_scratch.start, da, how, polygon, false) &&
                DefineStepPolygon(m_scratch.end, db, how, polygon, true);
     }
     swf::Rgba Body(bool end) const {
@@ -198,7 +202,6 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     MorphEnds ends(scratch);
     if (!ends.Take(tw, frames + 1)) return false;
     ShapeStateExport how = given;
-    if (!how.forward) how.forward = ends.RunsForward();
     ShapeDefinition &da = scratch.startDefinition, &db = scratch.endDefinition;
     m.id = 0;
     m.fills.clear();
@@ -206,6 +209,7 @@ bool MorphOfVertexTween(const CTweenShape& tw, int frames, const ShapeStateExpor
     // Most outlines are polygons: their corners go to the morph as they are, without records.
     const bool corners = !how.solidOnly && ends.DefinePolygons(da, db, how, m.polygon);
     if (!corners) {
+        if (!how.forward) how.forward = ends.RunsForward();
         m.polygon.start.clear();
         m.polygon.end.clear();
         ends.Define(false, da, how);
