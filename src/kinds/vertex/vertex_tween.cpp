@@ -224,6 +224,12 @@ void CTweenShapeWV::Build() {
 
     FillStartAndEnd();
     SetUpGradients(m_pStart, m_pEnd, m_nSteps);
+
+    // Transparency increments follow the effects' start and end values.
+    const float step = static_cast<float>(m_dStep);
+    m_fBodyAlphaStep = static_cast<float>(GetBodyAlphaEnd() - GetBodyAlphaStart()) * step;
+    m_fLineAlphaStep = static_cast<float>(GetLineAlphaEnd() - GetLineAlphaStart()) * step;
+
     SetUpRotatingFill(m_pStart, m_pEnd, m_pStart, m_pEnd);
     // A tween asked for its ends first, whose two states hold a vertex for every vertex parent in
     // order and which does not turn about a point, answers its ends and its change straight from
@@ -1190,6 +1196,7 @@ void CTweenShapeWVTL::Build() {
     m_fBodyRedStep = static_cast<float>(m_nBodyRedEnd - m_nBodyRedStart) * step;
     m_fBodyGreenStep = static_cast<float>(m_nBodyGreenEnd - m_nBodyGreenStart) * step;
     m_fBodyBlueStep = static_cast<float>(m_nBodyBlueEnd - m_nBodyBlueStart) * step;
+    m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
 
     for (ShapeByFrame* s : {m_pStart, m_pEnd != m_pStart ? m_pEnd : nullptr})
         if (auto* wv = dynamic_cast<ShapeWVByFrame*>(s)) wv->DiscardSideOutline();

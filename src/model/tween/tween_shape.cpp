@@ -137,6 +137,25 @@ void CTweenShape::FillStartAndEnd() {
     m_fY1 = m_pEnd->Position().y;
     m_fDx = m_fX1 - m_fX0;
     m_fDy = m_fY1 - m_fY0;
+
+    const float step = static_cast<float>(m_dStep);
+    const bool startFilled = m_pStart->IsFilled();
+    const bool endFilled = m_pEnd->IsFilled();
+    auto bodyStep = [&](int s, int e, int bg) {
+        if (startFilled && endFilled) return static_cast<float>(e - s) * step;
+        if (startFilled) return static_cast<float>(bg - s) * step;
+        if (endFilled) return static_cast<float>(e - bg) * step;
+        return 0.0f;
+    };
+    m_fBodyRedStep = bodyStep(m_nBodyRedStart, m_nBodyRedEnd, m_nBgRed);
+    m_fBodyGreenStep = bodyStep(m_nBodyGreenStart, m_nBodyGreenEnd, m_nBgGreen);
+    m_fBodyBlueStep = bodyStep(m_nBodyBlueStart, m_nBodyBlueEnd, m_nBgBlue);
+    m_fBodyAlphaStep = static_cast<float>(m_nBodyTransEnd - m_nBodyTransStart) * step;
+    m_fLineRedStep = static_cast<float>(m_nLineRedEnd - m_nLineRedStart) * step;
+    m_fLineGreenStep = static_cast<float>(m_nLineGreenEnd - m_nLineGreenStart) * step;
+    m_fLineBlueStep = static_cast<float>(m_nLineBlueEnd - m_nLineBlueStart) * step;
+    m_fThicknessStep = static_cast<float>(m_nThicknessEnd - m_nThicknessStart) * step;
+    m_fLineAlphaStep = static_cast<float>(m_nLineTransEnd - m_nLineTransStart) * step;
 }
 
 float CTweenShape::ComputeStepFraction(int step) const {

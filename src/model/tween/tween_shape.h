@@ -263,7 +263,7 @@ public:
     int GetOutlineSwitch() const { return m_bOutline; }
 
 protected:
-    // Start and end positions and the change between them, from the two states; Builds call it.
+    // Start and end positions and the per-step increments from the two states; Builds call it.
     void FillStartAndEnd();
     int Interpolate(int startIndex, int step) const;
     float ComputeStepFraction(int step) const;
@@ -307,9 +307,8 @@ protected:
     int m_nOverride[kIntOverrideCount];
     float m_fThicknessScaleStart = 1.0f, m_fThicknessScaleEnd = 1.0f;
     float m_fOverride[kFloatOverrideCount];
-    // The line-outline tween's body colour increments per step; every other tween works a step's
-    // values out from its fraction.
-    float m_fBodyRedStep = 0, m_fBodyGreenStep = 0, m_fBodyBlueStep = 0;
+    float m_fBodyRedStep = 0, m_fBodyGreenStep = 0, m_fBodyBlueStep = 0, m_fBodyAlphaStep = 0;
+    float m_fLineRedStep = 0, m_fLineGreenStep = 0, m_fLineBlueStep = 0, m_fThicknessStep = 0, m_fLineAlphaStep = 0;
     float m_fDx = 0, m_fDy = 0, m_fX0 = 0, m_fY0 = 0, m_fX1 = 0, m_fY1 = 0;
     RectI m_GroupStart, m_GroupEnd;
     ShapeByFrame* m_pStart;
