@@ -151,6 +151,14 @@ void CFunDoc::ReleaseMovieClips(bool keepLibrary) {
     }
 }
 
+void CFunDoc::DropLibraryMoviesFrom(std::size_t count) {
+    while (m_MovieClips.size() > count) {
+        // The entry's handle goes with it: the movie too when that was the last.
+        if (MovieEntry* e = m_MovieClips.back().get(); e && e->m_Movie) e->m_Movie->DropUse();
+        m_MovieClips.pop_back();
+    }
+}
+
 MovieEntry& CFunDoc::AddMovieClip(MovieHandle movie, bool library) {
     // A movie is listed once, with one use of it.
     for (auto& listed : m_MovieClips)

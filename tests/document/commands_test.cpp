@@ -1,6 +1,8 @@
 #include "doc_fixture.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "document/doc_commands.h"
 #include "kinds/component/media_player.h"
@@ -133,6 +135,44 @@ TEST_F(Commands, AFirstDocumentWithAComponentButNoComponentsDocumentFailsWithOne
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kCantAttachComponent)), 1)
         << ::testing::PrintToString(texts);
     EXPECT_TRUE(first.GetPathName().empty());
+}
+
+// Without a readable components document a document that holds no component still opens, first
+// or later: it has no components, none of the clips a damaged file held before it broke off, and
+// the user is told why. A first document tries the file before the read and again after it.
+TEST_F(Commands, ADocumentWithoutComponentsOpensWithoutAComponentsDocument) {
+    SaveTwoFrameDocument("plain.fun");
+    const std::string components = ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun");
+    const std::string cut = components.substr(0, components.size() / 2);
+    const std::string damaged = "File is corrupted. End tag was not reached.";
+    const std::string fallback = docmsg::kComponentsFallback;
+    struct Case {
+        const char* name;
+        std::optional<std::string> components;  // none: no file
+        bool first;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"missing, first document", std::nullopt, true, {fallback}},
+        {"missing, later open", std::nullopt, false, {fallback}},
+        {"damaged, first document", cut, true, {damaged, damaged, fallback}},
+        {"damaged, later open", cut, false, {damaged, fallback}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CFunDoc> doc = c.first ? std::make_unique<CFunDoc>() : NewDoc();
+        const fs::path data = m_dir / (std::string("data ") + c.name);
+        fs::create_directories(data / "Bin");
+        if (c.components) WriteBytes(data / "Bin" / "vq8.fun", *c.components);
+        DataFolderOverride folder(data);
+        m_host.ClearRecords();
+        ASSERT_TRUE(doc->OpenFunFile(Path("plain.fun")));
+        EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+        EXPECT_FALSE(doc->m_bComponentsLoaded);
+        EXPECT_EQ(doc->GetMovieClipCount(), 0);
+        EXPECT_EQ(doc->FindComponentMovie(kMediaPlayerLinkage), nullptr);
+        EXPECT_EQ(MessageTexts(), c.messages);
+    }
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {

@@ -38,6 +38,7 @@ struct CFunFileModel::Snapshot {
     ParsedObjects::Mark parsed;
     BaseCounts sizes;
     size_t savedMovies = 0;
+    size_t libraryMovies = 0;
     size_t scenes = 0;
     size_t exportBitmaps = 0, exportSounds = 0;
     DocSettings settings;
@@ -53,6 +54,7 @@ struct CFunFileModel::Snapshot {
             sizes = ListSizesOf(*movie);
         }
         savedMovies = doc.m_SavedMovies.size();
+        libraryMovies = doc.GetLibraryMovieCount();
         exportBitmaps = doc.m_ExportBitmaps.size();
         exportSounds = doc.m_ExportSounds.size();
         if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
@@ -89,6 +91,8 @@ struct CFunFileModel::Snapshot {
             TruncateList(movie->m_ShapeBitmaps, static_cast<size_t>(sizes.m_nBaseBitmaps));
             TruncateList(movie->m_Sounds, static_cast<size_t>(sizes.m_nBaseSounds));
         }
+        // The library movies the read listed go once nothing of the movie shows them any more.
+        doc.DropLibraryMoviesFrom(libraryMovies);
         doc.m_Settings = settings;
         doc.m_nFileVersion = fileVersion;
         doc.m_Base = base;
