@@ -1,6 +1,7 @@
 #include "formats/fun/movie/reader_kinds.h"
 
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "formats/fun/fun_reader.h"
@@ -123,13 +124,22 @@ bool CFunFileModel::Guarded(const std::function<bool()>& read) {
     std::vector<CFunMovie*> savedBefore;
     if (ListsMoviesAfresh()) savedBefore = std::exchange(Doc().m_SavedMovies, {});
     SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
-    if (read()) return true;
-    if (ListsMoviesAfresh()) {
-        Doc().m_SavedMovies = std::move(savedBefore);
-        snapshot.savedMovies = Doc().m_SavedMovies.size();
+    const auto undo = [&] {
+        if (ListsMoviesAfresh()) {
+            Doc().m_SavedMovies = std::move(savedBefore);
+            snapshot.savedMovies = Doc().m_SavedMovies.size();
+        }
+        snapshot.Restore(Doc());
+        RestoreCurrentMovie();
+    };
+    try {
+        if (read()) return true;
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out ends the read as a failure does, and the caller hears of it.
+        undo();
+        throw;
     }
-    snapshot.Restore(Doc());
-    RestoreCurrentMovie();
+    undo();
     return false;
 }
 
