@@ -548,6 +548,7 @@ private:
     struct KeptDocument;
     bool CarryClipboardIntoOpen(int& carried, std::string& carriedText);
     void PutBackKeptDocument(KeptDocument& kept, ContentParts& old);
+    void TakeComponentsReadFirst(KeptDocument& kept, ContentParts& old, std::size_t clipsFrom, std::size_t savedFrom);
     void LeaveOldDocument(ContentParts& old, const Bitmap32& background, bool duplicateNames, bool& outOfMemory);
     // ClearDocument but for the background picture.
     void DropContents();

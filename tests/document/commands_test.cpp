@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/doc_commands.h"
+#include "formats/fun/doc_io.h"
 #include "kinds/component/media_player.h"
 
 namespace glim::test {
@@ -87,15 +88,36 @@ CShapeMediaPlayer* FirstPlayer(CFunDoc& doc) {
 
 // A converted component is bound to the components document's clip while it is read, so a first
 // document that holds one (double-clicked, or named on the command line) opens like any other; and
-// an opened document exports its components as the document that was saved did.
+// an opened document lists the components document's clips once, as a new one does, saves what
+// was saved and exports its components as the document that was saved did.
 TEST_F(Commands, ADocumentWithAComponentOpensAndExportsAsItWasSaved) {
     std::string saved;
+    std::vector<std::string> newClips;
+    // The linkage names of the document's clips in order, each marked unless it is a clip of the
+    // components document.
+    const auto clips = [](CFunDoc& doc) {
+        std::vector<std::string> names;
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            const MovieEntry& e = doc.GetMovieClip(i);
+            const bool component = e.Movie() && e.m_bLibrary && e.Movie()->m_bComponentMovie;
+            names.push_back((e.Movie() ? e.Movie()->m_LinkageName : "no movie") + (component ? "" : " (own)"));
+        }
+        return names;
+    };
     {
         auto doc = NewDoc();
+        newClips = clips(*doc);
+        ASSERT_FALSE(newClips.empty());
         saved = SavePlayerDocument(*doc, Path("player.fun"));
         ASSERT_FALSE(saved.empty());
     }
+    std::string savedText;
+    ASSERT_EQ(LoadDocumentText(Path("player.fun"), savedText), DocLoadError::None);
     const auto exported = [&](CFunDoc& doc, const std::string& name) {
+        EXPECT_EQ(clips(doc), newClips);
+        std::string text;
+        EXPECT_TRUE(DocumentText(doc, text));
+        EXPECT_TRUE(text == savedText) << "the document saves another text";
         EXPECT_TRUE(doc.ExportSwfMovie(Path(name), true, true)) << ::testing::PrintToString(MessageTexts());
         return ReadBytes(Path(name));
     };
