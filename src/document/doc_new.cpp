@@ -189,7 +189,9 @@ bool CFunDoc::LoadComponentsDocument() {
     const size_t listedBefore = m_MovieClips.size();
     {
         // The reader adds to the current movie and puts everything back when
-        // the file cannot be read; the document's own settings stay.
+        // the file cannot be read; the document's own settings stay, and so does the version of
+        // the file the document was read from, which an open brings the document up from.
+        const int fileVersion = m_nFileVersion;
         CFunFileInsert reader(*this, path);
         std::string text;
         ComponentsText state;
@@ -197,6 +199,7 @@ bool CFunDoc::LoadComponentsDocument() {
         const bool lent = !m_bMakeAsciiFun && LendComponentsText(path, text, state);
         const bool read = lent ? reader.ReadLentDocumentText(text) : reader.ReadDocument();
         if (lent) GiveBackComponentsText(state, std::move(text));
+        m_nFileVersion = fileVersion;
         if (!read) return false;
     }
     auto markComponentMovie = [](MovieEntry& entry, CFunMovie& nested) {

@@ -198,6 +198,28 @@ void CFunDoc::LeaveOldDocument(ContentParts& old, const Bitmap32& background, bo
     }
 }
 
+// The clips that the components document brought in before the read, at the end of the old
+// document's list, go over to the read document after its own clips, where the set-up would have
+// read them in; the movies that read listed follow the read document's, the movie it was read into
+// now the read one. The old document is left as it was before that read. The caller made room for
+// the clips.
+void CFunDoc::TakeComponentsReadFirst(KeptDocument& kept, ContentParts& old, std::size_t clipsFrom,
+                                      std::size_t savedFrom) {
+    clipsFrom = std::min(clipsFrom, old.clips.size());
+    savedFrom = std::min(savedFrom, kept.savedMovies.size());
+    std::vector<CFunMovie*> listed(kept.savedMovies.begin() + static_cast<std::ptrdiff_t>(savedFrom),
+                                   kept.savedMovies.end());
+    std::replace(listed.begin(), listed.end(), old.main, m_pMainMovie);
+    m_SavedMovies.reserve(m_SavedMovies.size() + listed.size());
+    // Nothing below allocates.
+    for (std::size_t i = clipsFrom; i < old.clips.size(); ++i) m_MovieClips.push_back(std::move(old.clips[i]));
+    old.clips.erase(old.clips.begin() + static_cast<std::ptrdiff_t>(clipsFrom), old.clips.end());
+    kept.savedMovies.resize(savedFrom);
+    m_SavedMovies.insert(m_SavedMovies.end(), listed.begin(), listed.end());
+    old.componentsLoaded = false;
+    m_bComponentsLoaded = true;
+}
+
 bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     platform::Host& host = platform::GetHost();
     if (!HasFileExtension(path, "fun")) {
@@ -212,7 +234,10 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     if (!m_pMainMovie) CreateMainMovie();
     // Converted components are bound to the components document's clips as they are read: a first
     // document (one named on the command line, before any new document) reads that document first.
-    if (!m_bComponentsLoaded) LoadComponentsDocument();
+    // Its clips then go over to the read document, which needs them read no second time.
+    const std::size_t componentsFrom = m_MovieClips.size();
+    const std::size_t componentsSavedFrom = m_SavedMovies.size();
+    const bool componentsReadFirst = !m_bComponentsLoaded && LoadComponentsDocument();
 
     std::error_code ec;
     std::string fullPath = fs::absolute(path, ec).lexically_normal().string();
@@ -304,7 +329,11 @@ bool CFunDoc::OpenFunFileSteps(const std::string& path, bool& outOfMemory) {
     bool duplicateNames = false;
     try {
         InstallMainMovie(std::move(fresh));
+        const std::size_t componentClips =
+            componentsReadFirst && old.clips.size() > componentsFrom ? old.clips.size() - componentsFrom : 0;
+        m_MovieClips.reserve(m_MovieClips.size() + readClips.size() + componentClips);
         for (auto& entry : readClips) m_MovieClips.push_back(std::move(entry));
+        if (componentsReadFirst) TakeComponentsReadFirst(kept, old, componentsFrom, componentsSavedFrom);
         m_ExportBitmaps = std::move(newExportBitmaps);
         m_ExportSounds = std::move(newExportSounds);
         m_SolidSamples = std::move(newSolidSamples);

@@ -120,12 +120,15 @@ void CFunDoc::ShowMessage(const std::string& text) { platform::GetHost().Warning
 // ---- main movie ----
 
 void CFunDoc::InstallMainMovie(MovieHandle movie) {
-    m_pMainMovie = movie.get();
+    // The holder is made before the document names the movie: a holder there is no memory for
+    // leaves the document as it was, not naming a movie that went with its handle.
+    auto holder = std::make_unique<CFunMovieHolder>(std::move(movie));
+    holder->m_bRoot = 1;
+    holder->AddRef();
+    m_pMainMovieHolder = std::move(holder);
+    m_pMainMovie = m_pMainMovieHolder->GetMovie();
     m_pMainMovie->SetDocument(this);
     m_pMainMovie->m_bMainMovie = 1;
-    m_pMainMovieHolder = std::make_unique<CFunMovieHolder>(std::move(movie));
-    m_pMainMovieHolder->m_bRoot = 1;
-    m_pMainMovieHolder->AddRef();
     SetCurrentMovie(m_pMainMovieHolder.get(), m_pMainMovie);
 }
 
@@ -148,6 +151,14 @@ void CFunDoc::ReleaseMovieClips(bool keepLibrary) {
         // The entry's handle goes with it: the movie too when that was the last.
         if (e.m_Movie) e.m_Movie->DropUse();
         m_MovieClips.erase(m_MovieClips.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CFunDoc::DropLibraryMoviesFrom(std::size_t count) {
+    while (m_MovieClips.size() > count) {
+        // The entry's handle goes with it: the movie too when that was the last.
+        if (MovieEntry* e = m_MovieClips.back().get(); e && e->m_Movie) e->m_Movie->DropUse();
+        m_MovieClips.pop_back();
     }
 }
 

@@ -371,6 +371,8 @@ public:
     bool RemoveMovieClipEntry(const MovieEntry* entry, std::unique_ptr<MovieEntry>* taken = nullptr);
     // The reader's library movies become entries of the list above.
     void AddLibraryMovie(MovieHandle movie) override { AddMovieClip(std::move(movie)); }
+    std::size_t GetLibraryMovieCount() const override { return m_MovieClips.size(); }
+    void DropLibraryMoviesFrom(std::size_t count) override;
     std::vector<CFunMovie*> GetLibraryMovies() const override;
     void PrepareMovieNumbers(bool forExport) override;
 
@@ -546,6 +548,7 @@ private:
     struct KeptDocument;
     bool CarryClipboardIntoOpen(int& carried, std::string& carriedText);
     void PutBackKeptDocument(KeptDocument& kept, ContentParts& old);
+    void TakeComponentsReadFirst(KeptDocument& kept, ContentParts& old, std::size_t clipsFrom, std::size_t savedFrom);
     void LeaveOldDocument(ContentParts& old, const Bitmap32& background, bool duplicateNames, bool& outOfMemory);
     // ClearDocument but for the background picture.
     void DropContents();

@@ -1,8 +1,11 @@
 #include "doc_fixture.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "document/doc_commands.h"
+#include "formats/fun/doc_io.h"
 #include "kinds/component/media_player.h"
 
 namespace glim::test {
@@ -85,15 +88,36 @@ CShapeMediaPlayer* FirstPlayer(CFunDoc& doc) {
 
 // A converted component is bound to the components document's clip while it is read, so a first
 // document that holds one (double-clicked, or named on the command line) opens like any other; and
-// an opened document exports its components as the document that was saved did.
+// an opened document lists the components document's clips once, as a new one does, saves what
+// was saved and exports its components as the document that was saved did.
 TEST_F(Commands, ADocumentWithAComponentOpensAndExportsAsItWasSaved) {
     std::string saved;
+    std::vector<std::string> newClips;
+    // The linkage names of the document's clips in order, each marked unless it is a clip of the
+    // components document.
+    const auto clips = [](CFunDoc& doc) {
+        std::vector<std::string> names;
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) {
+            const MovieEntry& e = doc.GetMovieClip(i);
+            const bool component = e.Movie() && e.m_bLibrary && e.Movie()->m_bComponentMovie;
+            names.push_back((e.Movie() ? e.Movie()->m_LinkageName : "no movie") + (component ? "" : " (own)"));
+        }
+        return names;
+    };
     {
         auto doc = NewDoc();
+        newClips = clips(*doc);
+        ASSERT_FALSE(newClips.empty());
         saved = SavePlayerDocument(*doc, Path("player.fun"));
         ASSERT_FALSE(saved.empty());
     }
+    std::string savedText;
+    ASSERT_EQ(LoadDocumentText(Path("player.fun"), savedText), DocLoadError::None);
     const auto exported = [&](CFunDoc& doc, const std::string& name) {
+        EXPECT_EQ(clips(doc), newClips);
+        std::string text;
+        EXPECT_TRUE(DocumentText(doc, text));
+        EXPECT_TRUE(text == savedText) << "the document saves another text";
         EXPECT_TRUE(doc.ExportSwfMovie(Path(name), true, true)) << ::testing::PrintToString(MessageTexts());
         return ReadBytes(Path(name));
     };
@@ -133,6 +157,44 @@ TEST_F(Commands, AFirstDocumentWithAComponentButNoComponentsDocumentFailsWithOne
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kCantAttachComponent)), 1)
         << ::testing::PrintToString(texts);
     EXPECT_TRUE(first.GetPathName().empty());
+}
+
+// Without a readable components document a document that holds no component still opens, first
+// or later: it has no components, none of the clips a damaged file held before it broke off, and
+// the user is told why. A first document tries the file before the read and again after it.
+TEST_F(Commands, ADocumentWithoutComponentsOpensWithoutAComponentsDocument) {
+    SaveTwoFrameDocument("plain.fun");
+    const std::string components = ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun");
+    const std::string cut = components.substr(0, components.size() / 2);
+    const std::string damaged = "File is corrupted. End tag was not reached.";
+    const std::string fallback = docmsg::kComponentsFallback;
+    struct Case {
+        const char* name;
+        std::optional<std::string> components;  // none: no file
+        bool first;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"missing, first document", std::nullopt, true, {fallback}},
+        {"missing, later open", std::nullopt, false, {fallback}},
+        {"damaged, first document", cut, true, {damaged, damaged, fallback}},
+        {"damaged, later open", cut, false, {damaged, fallback}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CFunDoc> doc = c.first ? std::make_unique<CFunDoc>() : NewDoc();
+        const fs::path data = m_dir / (std::string("data ") + c.name);
+        fs::create_directories(data / "Bin");
+        if (c.components) WriteBytes(data / "Bin" / "vq8.fun", *c.components);
+        DataFolderOverride folder(data);
+        m_host.ClearRecords();
+        ASSERT_TRUE(doc->OpenFunFile(Path("plain.fun")));
+        EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+        EXPECT_FALSE(doc->m_bComponentsLoaded);
+        EXPECT_EQ(doc->GetMovieClipCount(), 0);
+        EXPECT_EQ(doc->FindComponentMovie(kMediaPlayerLinkage), nullptr);
+        EXPECT_EQ(MessageTexts(), c.messages);
+    }
 }
 
 TEST_F(Commands, ConstantPoolLookupIsCaseSensitive) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "base/files/gzfile.h"
 #include "document/component_kinds.h"
@@ -49,12 +50,15 @@ TEST_F(NewDocument, FirstDocumentHasOneSceneOneFrameAndTheDefaults) {
 // A missing or unreadable components document must still leave a document
 // the user can draw in: one scene, one key frame, and a warning.
 TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
+    // The program's own file cut in the middle, after its first clips.
+    const std::string components = ReadBytes(platform::ProgramDataFolder() / "Bin" / "vq8.fun");
     struct Case {
         const char* name;
-        const char* content;  // null: no file at all
+        std::optional<std::string> content;  // none: no file at all
     };
     const Case cases[] = {
-        {"missing", nullptr},
+        {"missing", std::nullopt},
+        {"cut after its first clips", components.substr(0, components.size() / 2)},
         {"garbage", "this is not a document\r\n"},
         {"truncated", "$v$\r\n94\r\n$mw$\r\n"},
         {"bad count",
@@ -66,13 +70,15 @@ TEST_F(NewDocument, ComponentsDocumentMissingOrUnreadableFallsBackToOneFrame) {
         SCOPED_TRACE(c.name);
         fs::path data = m_dir / c.name;
         fs::create_directories(data / "Bin");
-        if (c.content) WriteBytes(data / "Bin" / "vq8.fun", c.content);
+        if (c.content) WriteBytes(data / "Bin" / "vq8.fun", *c.content);
         DataFolderOverride folder(data);
         m_host.ClearRecords();
 
         CFunDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
         EXPECT_FALSE(doc.m_bComponentsLoaded);
+        // Nor does it list the clips the file held before it broke off.
+        EXPECT_EQ(doc.GetMovieClipCount(), 0);
         EXPECT_EQ(doc.GetKeyFrameCount(), 1);
         ASSERT_EQ(doc.GetSceneCount(), 1);
         EXPECT_EQ(doc.GetScene(0)->GetFrameCount(), 1);

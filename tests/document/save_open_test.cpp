@@ -430,6 +430,34 @@ TEST_F(SaveOpen, LibraryMoviesComeBackWithTheDocument) {
     EXPECT_EQ(LibraryDescriptions(*read), (std::vector<std::string>{"Wheel", "Spare"}));
 }
 
+// The components document read during an open has a version of its own: the opened file's is
+// the one the document remembers and brings up to date, whether the open is the program's first
+// document or a later one.
+TEST_F(SaveOpen, AnOpenRemembersTheFilesVersionNotTheComponentsDocuments) {
+    {
+        auto saved = NewDoc();
+        AddFrame(*saved, 2);
+        saved->m_bSaveCompressed = false;
+        ASSERT_TRUE(saved->OnSave(Path("current.fun")));
+    }
+    std::string text = ReadBytes(Path("current.fun"));
+    ASSERT_EQ(text.rfind("$v$\r\n94\r\n", 0), 0u);
+    // Version 91 reads every record of this document as 94 does.
+    text.replace(5, 2, "91");
+    WriteBytes(Path("older.fun"), text);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first document" : "later open");
+        m_host.ClearRecords();
+        auto doc = first ? std::make_unique<CFunDoc>() : NewDoc();
+        ASSERT_TRUE(doc->OpenFunFile(Path("older.fun"))) << ::testing::PrintToString(MessageTexts());
+        EXPECT_EQ(doc->m_nPrevFileVersion, 91);
+        EXPECT_EQ(doc->m_nFileVersion, 94);
+        EXPECT_TRUE(doc->m_bComponentsLoaded);
+        EXPECT_EQ(doc->GetKeyFrameCount(), 2);
+        EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
+    }
+}
+
 TEST_F(SaveOpen, SaveWritesTheMainMovieWhileANestedOneIsEdited) {
     auto doc = NewDoc();
     AddFrame(*doc, 2);

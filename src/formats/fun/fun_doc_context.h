@@ -130,6 +130,12 @@ public:
     // Takes a library movie the reader made. The default context keeps it
     // for its own lifetime (the movies read refer to it).
     virtual void AddLibraryMovie(MovieHandle movie) { m_LibraryMovies.push_back(std::move(movie)); }
+    // How many movies the library lists, and the library cut back to the first `count` of them
+    // (the last first), as a read that failed takes out the movies it added.
+    virtual std::size_t GetLibraryMovieCount() const { return m_LibraryMovies.size(); }
+    virtual void DropLibraryMoviesFrom(std::size_t count) {
+        while (m_LibraryMovies.size() > count) m_LibraryMovies.pop_back();
+    }
     // The library's movies in order, component movies included.
     virtual std::vector<CFunMovie*> GetLibraryMovies() const;
     // The library movie of the components document whose linkage name is

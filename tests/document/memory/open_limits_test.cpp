@@ -559,6 +559,63 @@ TEST_F(OpenLimits, MemoryRunningOutEndsTheCommandAndLeavesAWholeDocument) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+// The program's first document reads the components document before the file and hands its clips
+// to the read document. Memory that runs out anywhere in that open leaves a document that lists
+// the clips once or not at all, as its components flag says: the open tried again lists them once
+// and gives the document it gives when nothing runs out.
+TEST_F(OpenLimits, AFirstDocumentThatRunsOutOfMemoryListsTheComponentsOnce) {
+    {
+        auto source = NewDoc();
+        FillOpenDocument(*source);
+        ASSERT_TRUE(source->OnSave(Path("first.fun")));
+    }
+    const std::string path = Path("first.fun");
+    const auto clips = [](CFunDoc& doc) {
+        std::vector<CFunMovie*> movies;
+        for (int i = 0; i < doc.GetMovieClipCount(); ++i) movies.push_back(doc.GetMovieClip(i).Movie());
+        return movies;
+    };
+    std::size_t components = 0;
+    std::string done;
+    long all = 0;
+    {
+        CFunDoc probe;
+        g_allocationsLeft = std::numeric_limits<long>::max();
+        const bool ran = probe.OpenFunFile(path);
+        all = std::numeric_limits<long>::max() - g_allocationsLeft.exchange(-1);
+        ASSERT_TRUE(ran);
+        components = clips(probe).size();
+        ASSERT_GT(components, 0u);
+        done = TextOf(probe);
+    }
+    const long stride = std::max<long>(1, all / 200), tail = std::max<long>(0, all - 300);
+    int failed = 0;
+    for (long at = 0; at < all; at = at < tail ? std::min(at + stride, tail) : at + 1) {
+        SCOPED_TRACE(at);
+        m_host.ClearRecords();
+        CFunDoc doc;
+        g_allocationsLeft = at;
+        bool ran = false;
+        try {
+            ran = doc.OpenFunFile(path);
+        } catch (const std::bad_alloc&) {
+            ADD_FAILURE() << "the failure left the command";
+        }
+        if (g_allocationsLeft.exchange(-1) >= 0) break;  // past the open's last allocation
+        ++failed;
+        const std::vector<CFunMovie*> listed = clips(doc);
+        EXPECT_EQ(listed.size(), doc.m_bComponentsLoaded ? components : 0u);
+        for (CFunMovie* m : listed) EXPECT_EQ(std::count(listed.begin(), listed.end(), m), 1);
+        if (!ran) {
+            EXPECT_TRUE(doc.OpenFunFile(path)) << ::testing::PrintToString(MessageTexts());
+            EXPECT_EQ(clips(doc).size(), components);
+        }
+        EXPECT_TRUE(TextOf(doc) == done) << FirstDifference(TextOf(doc), done);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(failed, 0);
+}
+
 // A file the SWF import opens (the movie, and the pictures and sounds it writes) that the system
 // has no memory to open ends the import as any other lack of memory: the memory message, the
 // movie as it was, none of the import's files left. A missing file or a folder the user may not

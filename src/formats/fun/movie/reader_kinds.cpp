@@ -1,6 +1,7 @@
 #include "formats/fun/movie/reader_kinds.h"
 
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "formats/fun/fun_reader.h"
@@ -38,6 +39,7 @@ struct CFunFileModel::Snapshot {
     ParsedObjects::Mark parsed;
     BaseCounts sizes;
     size_t savedMovies = 0;
+    size_t libraryMovies = 0;
     size_t scenes = 0;
     size_t exportBitmaps = 0, exportSounds = 0;
     DocSettings settings;
@@ -53,6 +55,7 @@ struct CFunFileModel::Snapshot {
             sizes = ListSizesOf(*movie);
         }
         savedMovies = doc.m_SavedMovies.size();
+        libraryMovies = doc.GetLibraryMovieCount();
         exportBitmaps = doc.m_ExportBitmaps.size();
         exportSounds = doc.m_ExportSounds.size();
         if (doc.GetScenes()) scenes = doc.GetScenes()->m_Scenes.size();
@@ -89,6 +92,8 @@ struct CFunFileModel::Snapshot {
             TruncateList(movie->m_ShapeBitmaps, static_cast<size_t>(sizes.m_nBaseBitmaps));
             TruncateList(movie->m_Sounds, static_cast<size_t>(sizes.m_nBaseSounds));
         }
+        // The library movies the read listed go once nothing of the movie shows them any more.
+        doc.DropLibraryMoviesFrom(libraryMovies);
         doc.m_Settings = settings;
         doc.m_nFileVersion = fileVersion;
         doc.m_Base = base;
@@ -119,13 +124,22 @@ bool CFunFileModel::Guarded(const std::function<bool()>& read) {
     std::vector<CFunMovie*> savedBefore;
     if (ListsMoviesAfresh()) savedBefore = std::exchange(Doc().m_SavedMovies, {});
     SetSavedMovieBase(static_cast<int>(Doc().m_SavedMovies.size()));
-    if (read()) return true;
-    if (ListsMoviesAfresh()) {
-        Doc().m_SavedMovies = std::move(savedBefore);
-        snapshot.savedMovies = Doc().m_SavedMovies.size();
+    const auto undo = [&] {
+        if (ListsMoviesAfresh()) {
+            Doc().m_SavedMovies = std::move(savedBefore);
+            snapshot.savedMovies = Doc().m_SavedMovies.size();
+        }
+        snapshot.Restore(Doc());
+        RestoreCurrentMovie();
+    };
+    try {
+        if (read()) return true;
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out ends the read as a failure does, and the caller hears of it.
+        undo();
+        throw;
     }
-    snapshot.Restore(Doc());
-    RestoreCurrentMovie();
+    undo();
     return false;
 }
 
