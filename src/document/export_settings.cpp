@@ -169,17 +169,21 @@ bool RequiresFlash6(CFunDoc& doc) {
     return RequiresFlash6Besides(doc, FeaturesOf(movies));
 }
 
-int MinimumSwfVersion(CFunDoc& doc) {
+int MinimumSwfVersion(CFunDoc& doc, MainTreeFacts* tree) {
     doc.m_strVersionReason.clear();
     // Compiling the scripts changes no shape: the shapes' features hold for every check. The walk
     // of the main movie's tree for them also gathers the names of the clips its effects use,
     // which tell the clips of the components document that are in the movie.
     ShapeFeatures features;
-    std::vector<std::string> names;
+    MainTreeFacts own;
+    MainTreeFacts& found = tree ? *tree : own;
+    found.effectClipNames.clear();
+    std::vector<std::string>& names = found.effectClipNames;
     AnyMovieMatches(doc.GetMainMovie(), [&](const CFunMovie& m) {
         AddFeatures(features, m, &names);
         return false;
     });
+    found.flash6Component = features.flash6Component;
     const DocumentMovies movies(doc, &names);
     movies.AnyClip([&](const CFunMovie& m) {
         AddFeatures(features, m, nullptr);

@@ -517,6 +517,39 @@ TEST_F(SwfExport, LibraryClipScriptsCountForTheVersionOnlyWhereTheMovieUsesThem)
     }
 }
 
+// A Flash 6 component anywhere in the main movie's tree brings the control library, also where the
+// version is settled before the components are looked at; one in a clip outside the tree does not.
+TEST_F(SwfExport, AFlash6ComponentOfTheMainMoviesTreeAloneBringsTheControlLibrary) {
+    enum class Where { MainMovie, ClipOfTheTree, ClipOutsideTheTree };
+    struct Case {
+        Where where;
+        bool library;
+    } cases[] = {{Where::MainMovie, true}, {Where::ClipOfTheTree, true}, {Where::ClipOutsideTheTree, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.where));
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        CFunMovie& main = *doc->GetMainMovie();
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie()).Movie();
+        // The shapes are held as a frame's states would hold them: the export's clean-up keeps them.
+        auto held = [](std::unique_ptr<CShapeParent> p) {
+            p->AddRef();
+            return p;
+        };
+        if (c.where == Where::ClipOfTheTree) main.AddShapeParent(held(std::make_unique<HoldingShape>(&clip)));
+        // A shape in a blend mode settles the version at 8 before the components are asked.
+        AddSquareTo(*doc, main, 0, 0, 0, 10, MakeRgb(0, 0, 255))->GetShapeParent()->SetBlendMode(3);
+        (c.where == Where::MainMovie ? main : clip).AddShapeParent(held(std::make_unique<CShapePushButton>("btn6")));
+        doc->m_Settings.m_bFlash6Components = false;
+
+        const std::string path = Path("tree.swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+        EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash8Shape);
+        EXPECT_EQ(ParseSwf(ReadBytes(path)).version, 8);
+        EXPECT_EQ(doc->m_Settings.m_bFlash6Components, c.library);
+    }
+}
+
 TEST_F(SwfExport, ExportSettingsComeBackClamped) {
     auto doc = NewDoc();
     doc->m_Settings.m_nJpegQuality = 85;
