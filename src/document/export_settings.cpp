@@ -88,6 +88,7 @@ struct ShapeFeatures {
     bool embeddedFont = false;  // a text field that draws with a font of the movie embeds its outlines
     bool flash6Component = false;
     bool flv = false;
+    bool component = false;  // of any kind
 };
 
 // The features of one movie's shapes added to `f`; with `names`, the names of the clips their
@@ -105,6 +106,7 @@ void AddFeatures(ShapeFeatures& f, const CFunMovie& m, std::vector<std::string>*
         }
         f.flash8Shape = f.flash8Shape || swf::NeedsPlayer8(*p);
         f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
+        f.component = f.component || kind->Has(KindTrait::Component);
         f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
         f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);
     }
@@ -183,6 +185,7 @@ int MinimumSwfVersion(CFunDoc& doc, MainTreeFacts* tree) {
         AddFeatures(features, m, &names);
         return false;
     });
+    found.component = features.component;
     found.flash6Component = features.flash6Component;
     const DocumentMovies movies(doc, &names);
     movies.AnyClip([&](const CFunMovie& m) {

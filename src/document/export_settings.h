@@ -32,6 +32,7 @@ bool RequiresFlash6(CFunDoc& doc);
 // What the version check finds of the main movie's tree in its walk, which an export reads
 // rather than walking the tree again for it.
 struct MainTreeFacts {
+    bool component = false;                    // a component of any kind in one of its movies
     bool flash6Component = false;              // a Flash 6 component in one of its movies
     std::vector<std::string> effectClipNames;  // the clips its letter effects use (AddEffectLibraryClipNames)
 };

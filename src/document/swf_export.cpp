@@ -88,7 +88,7 @@ bool NeedsExportedAssets(CFunDoc& doc, const MainTreeFacts& tree) {
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
     for (const auto& entry : doc.m_ExportBitmaps)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
-    return UsesSlideShowComponent(doc);
+    return UsesSlideShowComponent(doc, tree.component);
 }
 
 // How a step that failed ends the export. A quiet stop leaves the telling to the step (its own
@@ -234,9 +234,10 @@ int WriteMovieHead(CFunDoc& doc, CFunMovie& main, swf::SwfWriter& w, int version
 // and the slides' images, sounds and transitions (a failure there stops it in full).
 ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExport& media, const ExportFontMerge& fonts,
                                  std::vector<swf::ExportedAsset>& skinImages,
-                                 std::vector<swf::ExportedAsset>& slideAssets, app::TraceLog& trace) {
+                                 std::vector<swf::ExportedAsset>& slideAssets, const MainTreeFacts& tree,
+                                 app::TraceLog& trace) {
     const DocSettings& settings = doc.m_Settings;
-    MarkUsedMediaPlayerStyles(doc);
+    MarkUsedMediaPlayerStyles(doc, tree.component);
     if (!WriteSkinImages(doc, w, skinImages)) return ExportStop::Quiet;
     if (settings.m_bLoadFirst && !WriteSharedMedia(doc, w, media)) return ExportStop::Quiet;
     trace.Write("before exportmotionscriptfonts");
@@ -250,7 +251,7 @@ ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExpo
     // The slides' images and sounds are named before any clip is written, so that a slide show
     // inside a clip names this export's characters.
     doc.m_nTransitionsBitmapId = -1;
-    if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc)) {
+    if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc, tree.component)) {
         if ((settings.m_bExportTransitionsGif || SlideShowsUseTransitions(doc)) && !WriteTransitionsBitmap(doc, w))
             return ExportStop::Full;
         if (!WriteSlideShowMedia(doc, w, slideAssets)) return ExportStop::Full;
@@ -367,7 +368,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport)) LoadMediaPlayerSkins(app);
     std::vector<swf::ExportedAsset> slideAssets;
     shown = host.MessagesShown();
-    if (const ExportStop how = WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, trace);
+    if (const ExportStop how =
+            WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, tree, trace);
         how != ExportStop::None)
         return stop(how, shown);
     swf::NestedMovieExport nestedMovies(Kinds());
