@@ -41,13 +41,14 @@ bool FrequencyFileExists(const std::string& fdName, const void* context) {
 
 }  // namespace
 
-void MarkUsedMediaPlayerStyles(CFunDoc& doc) {
+void MarkUsedMediaPlayerStyles(CFunDoc& doc, bool components) {
     std::unordered_set<std::string> skins;
-    ForEachInTree<CShapeMediaPlayer>(doc, [&](CShapeMediaPlayer& p) { skins.insert(p.m_strSkin); });
+    if (components) ForEachInTree<CShapeMediaPlayer>(doc, [&](CShapeMediaPlayer& p) { skins.insert(p.m_strSkin); });
     for (CMediaPlayerStyle& style : doc.m_MediaPlayerStyles) style.used = skins.count(style.name) != 0;
 }
 
-bool UsesSlideShowComponent(CFunDoc& doc) {
+bool UsesSlideShowComponent(CFunDoc& doc, bool components) {
+    if (!components) return false;
     bool used = false;
     ForEachInTree<CShapeSlideShow>(doc, [&](CShapeSlideShow& s) { used = used || s.IsConverted(); });
     return used;

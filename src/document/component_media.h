@@ -19,12 +19,13 @@ class SwfWriterBase;
 }
 
 // Marks each media player style of the document used when a media player of the movie tree names
-// it as its skin, and unused otherwise.
-void MarkUsedMediaPlayerStyles(CFunDoc& doc);
+// it as its skin, and unused otherwise. Without `components` (the tree is known to hold no
+// component) the tree is not walked.
+void MarkUsedMediaPlayerStyles(CFunDoc& doc, bool components = true);
 
 // Whether the movie tree holds a slide show bound to the slide-show clip of the components
-// document (its images and sounds are then exported).
-bool UsesSlideShowComponent(CFunDoc& doc);
+// document (its images and sounds are then exported); false without `components`, as above.
+bool UsesSlideShowComponent(CFunDoc& doc, bool components = true);
 
 // Whether a slide show of the movie tree has a transition that needs the transitions bitmap.
 bool SlideShowsUseTransitions(CFunDoc& doc);

@@ -88,6 +88,7 @@ struct ShapeFeatures {
     bool embeddedFont = false;  // a text field that draws with a font of the movie embeds its outlines
     bool flash6Component = false;
     bool flv = false;
+    bool component = false;  // of any kind
 };
 
 // The features of one movie's shapes added to `f`; with `names`, the names of the clips their
@@ -105,6 +106,7 @@ void AddFeatures(ShapeFeatures& f, const CFunMovie& m, std::vector<std::string>*
         }
         f.flash8Shape = f.flash8Shape || swf::NeedsPlayer8(*p);
         f.embeddedFont = f.embeddedFont || (kind->Has(KindTrait::TextField) && p->GetFont() != nullptr);
+        f.component = f.component || kind->Has(KindTrait::Component);
         f.flash6Component = f.flash6Component || (kind->Has(KindTrait::Component) && IsFlash6Component(*p));
         f.flv = f.flv || kind->Has(KindTrait::Flv) || kind->Has(KindTrait::FlvSprite);
     }
@@ -169,17 +171,22 @@ bool RequiresFlash6(CFunDoc& doc) {
     return RequiresFlash6Besides(doc, FeaturesOf(movies));
 }
 
-int MinimumSwfVersion(CFunDoc& doc) {
+int MinimumSwfVersion(CFunDoc& doc, MainTreeFacts* tree) {
     doc.m_strVersionReason.clear();
     // Compiling the scripts changes no shape: the shapes' features hold for every check. The walk
     // of the main movie's tree for them also gathers the names of the clips its effects use,
     // which tell the clips of the components document that are in the movie.
     ShapeFeatures features;
-    std::vector<std::string> names;
+    MainTreeFacts own;
+    MainTreeFacts& found = tree ? *tree : own;
+    found.effectClipNames.clear();
+    std::vector<std::string>& names = found.effectClipNames;
     AnyMovieMatches(doc.GetMainMovie(), [&](const CFunMovie& m) {
         AddFeatures(features, m, &names);
         return false;
     });
+    found.component = features.component;
+    found.flash6Component = features.flash6Component;
     const DocumentMovies movies(doc, &names);
     movies.AnyClip([&](const CFunMovie& m) {
         AddFeatures(features, m, nullptr);

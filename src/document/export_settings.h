@@ -4,6 +4,7 @@
 // that the Export Settings dialog shows) and the version the user chose.
 
 #include <string>
+#include <vector>
 
 namespace glim {
 
@@ -28,8 +29,16 @@ inline constexpr const char* kFlvObject = "FLV object";
 bool RequiresFlash8(CFunDoc& doc);
 bool RequiresFlash7(CFunDoc& doc);
 bool RequiresFlash6(CFunDoc& doc);
-// The lowest version the movie needs: 8, 7, 6 or 5.
-int MinimumSwfVersion(CFunDoc& doc);
+// What the version check finds of the main movie's tree in its walk, which an export reads
+// rather than walking the tree again for it.
+struct MainTreeFacts {
+    bool component = false;                    // a component of any kind in one of its movies
+    bool flash6Component = false;              // a Flash 6 component in one of its movies
+    std::vector<std::string> effectClipNames;  // the clips its letter effects use (AddEffectLibraryClipNames)
+};
+// The lowest version the movie needs: 8, 7, 6 or 5; with `tree`, what it found of the main
+// movie's tree.
+int MinimumSwfVersion(CFunDoc& doc, MainTreeFacts* tree = nullptr);
 // The version of an export from the minimum and the chosen version: -2 gives
 // at least 6, a chosen version above 0 is taken as it is, 0 and -1 give the minimum.
 int ResolveSwfVersion(int chosen, int minimum);

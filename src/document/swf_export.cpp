@@ -19,6 +19,7 @@
 #include "document/doc_frame.h"
 #include "document/doc_walks.h"
 #include "document/export_fonts.h"
+#include "document/export_settings.h"
 #include "document/fun_doc.h"
 #include "document/script_context.h"
 #include "document/swf_body.h"
@@ -77,17 +78,17 @@ bool IsLinkedLibraryClip(const MovieEntry& entry) {
 }
 
 // Whether the movie names anything for scripts: a linked library clip, sound or bitmap, or a
-// component clip.
-bool NeedsExportedAssets(CFunDoc& doc) {
+// component clip. `tree`: what the version check found of the main movie's tree.
+bool NeedsExportedAssets(CFunDoc& doc, const MainTreeFacts& tree) {
     for (int i = 0; i < doc.GetMovieClipCount(); ++i)
         if (IsLinkedLibraryClip(doc.GetMovieClip(i))) return true;
     if (!UsedComponentClips(doc).empty()) return true;
-    if (!EffectNamedLibraryClips(doc).empty()) return true;
+    if (!EffectNamedLibraryClips(doc, tree.effectClipNames).empty()) return true;
     for (const auto& entry : doc.m_ExportSounds)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
     for (const auto& entry : doc.m_ExportBitmaps)
         if (entry.object && !entry.object->m_LinkName.empty()) return true;
-    return UsesSlideShowComponent(doc);
+    return UsesSlideShowComponent(doc, tree.component);
 }
 
 // How a step that failed ends the export. A quiet stop leaves the telling to the step (its own
@@ -98,8 +99,8 @@ enum class ExportStop { None, Quiet, Full };
 // linked library clips (a failure among them stops the export in full), then every clip of the
 // main movie's tree (a failure there stops it quietly).
 ExportStop WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport& media, swf::NestedMovieExport& nested,
-                           const EffectClipExport& effectClips) {
-    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc)) return ExportStop::None;
+                           const EffectClipExport& effectClips, const MainTreeFacts& tree) {
+    if (!doc.m_Settings.m_bLoadFirst && !NeedsExportedAssets(doc, tree)) return ExportStop::None;
     nested.deferred = false;
     DocumentScriptContext scripts(doc);
     const swf::BodyExportOptions body = ClipsFirstBody(doc, scripts, media, nested, effectClips);
@@ -109,7 +110,7 @@ ExportStop WriteClipsFirst(CFunDoc& doc, swf::SwfWriterBase& w, swf::MediaExport
     }
     for (CFunMovie* clip : UsedComponentClips(doc))
         if (!nested.ExportLibraryClip(w, *clip, body)) return ExportStop::Full;
-    for (CFunMovie* clip : EffectNamedLibraryClips(doc))
+    for (CFunMovie* clip : EffectNamedLibraryClips(doc, tree.effectClipNames))
         if (!nested.ExportLibraryClip(w, *clip, body)) return ExportStop::Full;
     if (w.Failed()) return ExportStop::Full;
     const bool ok = nested.ExportNestedSprites(w, *doc.GetMainMovie(), body);
@@ -233,9 +234,10 @@ int WriteMovieHead(CFunDoc& doc, CFunMovie& main, swf::SwfWriter& w, int version
 // and the slides' images, sounds and transitions (a failure there stops it in full).
 ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExport& media, const ExportFontMerge& fonts,
                                  std::vector<swf::ExportedAsset>& skinImages,
-                                 std::vector<swf::ExportedAsset>& slideAssets, app::TraceLog& trace) {
+                                 std::vector<swf::ExportedAsset>& slideAssets, const MainTreeFacts& tree,
+                                 app::TraceLog& trace) {
     const DocSettings& settings = doc.m_Settings;
-    MarkUsedMediaPlayerStyles(doc);
+    MarkUsedMediaPlayerStyles(doc, tree.component);
     if (!WriteSkinImages(doc, w, skinImages)) return ExportStop::Quiet;
     if (settings.m_bLoadFirst && !WriteSharedMedia(doc, w, media)) return ExportStop::Quiet;
     trace.Write("before exportmotionscriptfonts");
@@ -249,7 +251,7 @@ ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExpo
     // The slides' images and sounds are named before any clip is written, so that a slide show
     // inside a clip names this export's characters.
     doc.m_nTransitionsBitmapId = -1;
-    if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc)) {
+    if (settings.m_bExportTransitionsGif || UsesSlideShowComponent(doc, tree.component)) {
         if ((settings.m_bExportTransitionsGif || SlideShowsUseTransitions(doc)) && !WriteTransitionsBitmap(doc, w))
             return ExportStop::Full;
         if (!WriteSlideShowMedia(doc, w, slideAssets)) return ExportStop::Full;
@@ -325,7 +327,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     NestedMovieLists nestedLists;
 
     checkpoint("before exportswf.init");
-    const int version = GetSwfVersion();
+    // The version check's walk of the main movie's tree also tells what the export asks of it below.
+    MainTreeFacts tree;
+    const int version = ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this, &tree));
     // The writer has shown why it cannot start.
     unsigned shown = host.MessagesShown();
     if (!w.Open(version)) return fail(false, shown);
@@ -350,8 +354,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     if (w.Failed()) return fail(true);
 
     // A Flash 6 component anywhere in the movie tree brings the Flash 6 control library.
-    if (AnyMovieMatches(&main, [](const CFunMovie& m) { return HasFlash6Component(m); }))
-        m_Settings.m_bFlash6Components = true;
+    if (tree.flash6Component) m_Settings.m_bFlash6Components = true;
 
     checkpoint("before initshaperesourceids");
     checkpoint("before loadresourcesfirst");
@@ -365,7 +368,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     if (m_MediaPlayerStyles.empty() || (app && app->m_bLoadStylesOnExport)) LoadMediaPlayerSkins(app);
     std::vector<swf::ExportedAsset> slideAssets;
     shown = host.MessagesShown();
-    if (const ExportStop how = WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, trace);
+    if (const ExportStop how =
+            WriteMediaBeforeClips(*this, w, media, mergedFonts, skinImages, slideAssets, tree, trace);
         how != ExportStop::None)
         return stop(how, shown);
     swf::NestedMovieExport nestedMovies(Kinds());
@@ -379,7 +383,8 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     if (!effectClips.WriteClips(w, *this, main)) return stop(ExportStop::Quiet, shown);
     checkpoint("before loadresourcesfirst");
     shown = host.MessagesShown();
-    if (const ExportStop how = WriteClipsFirst(*this, w, media, nestedMovies, effectClips); how != ExportStop::None)
+    if (const ExportStop how = WriteClipsFirst(*this, w, media, nestedMovies, effectClips, tree);
+        how != ExportStop::None)
         return stop(how, shown);
     if (m_Settings.m_bFlash8Components && !ExportVideoHolder(*this, w, media, nestedMovies)) return fail(true);
     swf::WriteExportAssets(w, MovieExportAssets(*this, skinImages, slideAssets));

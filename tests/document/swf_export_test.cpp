@@ -6,11 +6,13 @@
 #include "actions/action.h"
 
 #include "document/export_settings.h"
+#include "document/media_resources.h"
 #include "document/swf_body.h"
 #include "effects/letter/letter_table.h"
 #include "formats/swf/swf_writer.h"
 #include "kinds/clip/clip.h"
 #include "kinds/component/component.h"
+#include "kinds/component/media_player.h"
 #include "kinds/text/letter_splitter.h"
 #include "kinds/text/static_text.h"
 #include "kinds/text/text_field.h"
@@ -514,6 +516,71 @@ TEST_F(SwfExport, LibraryClipScriptsCountForTheVersionOnlyWhereTheMovieUsesThem)
         }
         doc->m_Settings.m_nFlashVersion = -1;
         EXPECT_EQ(MinimumSwfVersion(*doc), c.version);
+    }
+}
+
+// A Flash 6 component anywhere in the main movie's tree brings the control library, also where the
+// version is settled before the components are looked at; one in a clip outside the tree does not.
+TEST_F(SwfExport, AFlash6ComponentOfTheMainMoviesTreeAloneBringsTheControlLibrary) {
+    enum class Where { MainMovie, ClipOfTheTree, ClipOutsideTheTree };
+    struct Case {
+        Where where;
+        bool library;
+    } cases[] = {{Where::MainMovie, true}, {Where::ClipOfTheTree, true}, {Where::ClipOutsideTheTree, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.where));
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        CFunMovie& main = *doc->GetMainMovie();
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie()).Movie();
+        // The shapes are held as a frame's states would hold them: the export's clean-up keeps them.
+        auto held = [](std::unique_ptr<CShapeParent> p) {
+            p->AddRef();
+            return p;
+        };
+        if (c.where == Where::ClipOfTheTree) main.AddShapeParent(held(std::make_unique<HoldingShape>(&clip)));
+        // A shape in a blend mode settles the version at 8 before the components are asked.
+        AddSquareTo(*doc, main, 0, 0, 0, 10, MakeRgb(0, 0, 255))->GetShapeParent()->SetBlendMode(3);
+        (c.where == Where::MainMovie ? main : clip).AddShapeParent(held(std::make_unique<CShapePushButton>("btn6")));
+        doc->m_Settings.m_bFlash6Components = false;
+
+        const std::string path = Path("tree.swf");
+        ASSERT_TRUE(doc->ExportSwfMovie(path, true, true));
+        EXPECT_EQ(doc->m_strVersionReason, versionreason::kFlash8Shape);
+        EXPECT_EQ(ParseSwf(ReadBytes(path)).version, 8);
+        EXPECT_EQ(doc->m_Settings.m_bFlash6Components, c.library);
+    }
+}
+
+// A media player anywhere in the main movie's tree marks the style it names as its skin used for
+// the export; the other styles, and every style of a movie without one, are left unused.
+TEST_F(SwfExport, AMediaPlayerOfTheMainMoviesTreeMarksItsSkinUsed) {
+    enum class Where { Nowhere, MainMovie, ClipOfTheTree };
+    for (const Where where : {Where::Nowhere, Where::MainMovie, Where::ClipOfTheTree}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        auto doc = NewDoc();
+        doc->m_Settings.m_bCompress = false;
+        CMediaPlayerStyle plain, chosen;
+        plain.name = "plain";
+        chosen.name = "chosen";
+        doc->m_MediaPlayerStyles = {plain, chosen};
+        for (CMediaPlayerStyle& style : doc->m_MediaPlayerStyles) style.used = true;
+        CFunMovie& main = *doc->GetMainMovie();
+        CFunMovie& clip = *doc->AddMovieClip(MakeMovie()).Movie();
+        auto held = [](std::unique_ptr<CShapeParent> p) {
+            p->AddRef();
+            return p;
+        };
+        if (where == Where::ClipOfTheTree) main.AddShapeParent(held(std::make_unique<HoldingShape>(&clip)));
+        if (where != Where::Nowhere) {
+            auto player = std::make_unique<CShapeMediaPlayer>("player");
+            player->m_strSkin = "chosen";
+            (where == Where::MainMovie ? main : clip).AddShapeParent(held(std::move(player)));
+        }
+        ASSERT_TRUE(doc->ExportSwfMovie(Path("player.swf"), true, true));
+        ASSERT_EQ(doc->m_MediaPlayerStyles.size(), 2u);
+        EXPECT_FALSE(doc->m_MediaPlayerStyles[0].used);
+        EXPECT_EQ(doc->m_MediaPlayerStyles[1].used, where != Where::Nowhere);
     }
 }
 
