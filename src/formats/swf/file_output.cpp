@@ -39,16 +39,21 @@ bool StreamedFile::Open(const std::string& path, platform::WriteStepProbe* probe
     m_Error.clear();
     m_nEnd = 0;
     m_bStop = false;
-    try {
-        m_Thread = std::thread([this] { Run(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the ranges are written as they are handed.
-    }
+    m_bThreadTried = false;
     return true;
 }
 
 void StreamedFile::Hand(size_t from, size_t to) {
     if (!m_pFile || from >= to) return;
+    // The thread comes with the first range: a small movie, never handed a range, needs none.
+    if (!m_bThreadTried) {
+        m_bThreadTried = true;
+        try {
+            m_Thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the ranges are written as they are handed.
+        }
+    }
     if (!m_Thread.joinable()) {
         // Written here and flushed at Finish: a flush here would keep the movie waiting.
         if (!m_Error) WriteRange(m_Buffer.Data(), from, to);

@@ -68,8 +68,9 @@ private:
     std::vector<std::pair<size_t, size_t>> m_Queue;  // ranges handed, not yet taken by the thread
     bool m_bBusy = false;                            // the thread is reading the buffer
     bool m_bStop = false;
-    std::error_code m_Error;  // the first failed write (later ranges are not written)
-    uint64_t m_nEnd = 0;      // the furthest byte written
+    bool m_bThreadTried = false;  // the thread was started, or could not be
+    std::error_code m_Error;      // the first failed write (later ranges are not written)
+    uint64_t m_nEnd = 0;          // the furthest byte written
 };
 
 }  // namespace glim::swf
