@@ -455,19 +455,21 @@ void SwfWriter::BeginTag(TagCode code) { OpenTagHeader(code, false); }
 
 void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 
-void SwfWriter::NoteTopLevelTag(TagCode code) {
+// Inline in the tiny tags' writer, which a movie calls by the hundred thousand.
+[[gnu::always_inline]] inline void SwfWriter::NoteTopLevelTag(TagCode code) {
     if (!m_OpenTags.empty()) return;
-    if (code == TagCode::ShowFrame) {
-        ++m_nFramesWritten;
-        if (m_pFile && m_Out.Size() - m_Out.Handed() >= kStreamPiece) HandToFile();
-    }
+    if (code == TagCode::ShowFrame) [[unlikely]]
+        NoteFrameShown();
     m_bEndWritten = code == TagCode::End;
 }
 
-void SwfWriter::HandToFile() {
+void SwfWriter::NoteFrameShown() {
+    ++m_nFramesWritten;
     // A partly used last byte is complete too: the tag that begins writes after it.
-    m_pFile->Hand(m_Out.Handed(), m_Out.Size());
-    m_Out.SetHanded(m_Out.Size());
+    if (m_pFile && m_Out.Size() - m_Out.Handed() >= kStreamPiece) {
+        m_pFile->Hand(m_Out.Handed(), m_Out.Size());
+        m_Out.SetHanded(m_Out.Size());
+    }
 }
 
 bool SwfWriter::StreamTo(const std::string& targetPath, platform::WriteStepProbe* probe) {

@@ -315,8 +315,9 @@ private:
     // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
     // when the export failed.
     bool Close();
-    // The bytes made since the last piece to the file, at a frame shown outside every tag.
-    void HandToFile();
+    // A frame shown outside every tag: counted, and the bytes made since the last piece go to the
+    // file when a piece is due.
+    void NoteFrameShown();
     // Stops the file's writing (its thread done with the buffer) and answers the bytes handed.
     size_t StopHanding();
     void DropFile();
