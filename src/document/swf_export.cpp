@@ -259,25 +259,49 @@ ExportStop WriteMediaBeforeClips(CFunDoc& doc, swf::SwfWriter& w, swf::MediaExpo
     return ExportStop::None;
 }
 
-// Writes the finished movie to the path, or to a new scratch file kept as the document's last
-// one. Finish writes beside the target and renames over it: a failure leaves no partial file
-// and an earlier file under that name as it was.
-bool WriteSwfFile(CFunDoc& doc, swf::SwfWriter& w, const std::string& path, bool toTargetFile) {
-    std::string target = path;
-    if (!toTargetFile) {
-        std::error_code ec;
-        fs::path scratch = platform::CreateUniqueTempFile("~temp2-", ".swf", ec);
-        if (scratch.empty()) return false;
-        target = scratch.string();
-    }
-    if (!w.Finish(target)) {
-        if (!toTargetFile) {
-            std::error_code ec;
-            fs::remove(target, ec);
+// Where the movie goes: the path, or a new scratch file kept as the document's last one. The
+// scratch file is made when the export starts, so that an uncompressed movie can be written to
+// it as it is made; an export that does not finish removes it.
+class ExportTarget {
+public:
+    ExportTarget(const std::string& path, bool toTargetFile) {
+        if (toTargetFile) {
+            m_strPath = path;
+            return;
         }
-        return false;
+        std::error_code ec;
+        const fs::path scratch = platform::CreateUniqueTempFile("~temp2-", ".swf", ec);
+        m_strPath = scratch.string();
+        m_bScratch = !m_strPath.empty();
     }
-    if (!toTargetFile) doc.m_strLastScratchSwf = target;
+    ~ExportTarget() {
+        if (!m_bScratch) return;
+        std::error_code ec;
+        fs::remove(m_strPath, ec);
+    }
+    ExportTarget(const ExportTarget&) = delete;
+    ExportTarget& operator=(const ExportTarget&) = delete;
+
+    // Empty when no scratch file could be made.
+    const std::string& Path() const { return m_strPath; }
+    bool IsScratch() const { return m_bScratch; }
+    // The scratch file stays, the document's last one.
+    void Keep() { m_bScratch = false; }
+
+private:
+    std::string m_strPath;
+    bool m_bScratch = false;
+};
+
+// Writes the finished movie to the target. Finish writes beside the target and renames over it:
+// a failure leaves no partial file and an earlier file under that name as it was.
+bool WriteSwfFile(CFunDoc& doc, swf::SwfWriter& w, ExportTarget& target) {
+    if (target.Path().empty()) return false;
+    if (!w.Finish(target.Path())) return false;
+    if (target.IsScratch()) {
+        doc.m_strLastScratchSwf = target.Path();
+        target.Keep();
+    }
     return true;
 }
 
@@ -335,6 +359,9 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     if (!w.Open(version)) return fail(false, shown);
     if (publish && toTargetFile) WarnWebLinksWithLocalSecurity(version);
     const int movieFrames = WriteMovieHead(*this, main, w, version, templateFile, trace);
+    ExportTarget target(path, toTargetFile);
+    // An uncompressed movie goes to its file as it is made (nothing when it is compressed).
+    if (!target.Path().empty()) w.StreamTo(target.Path());
 
     w.SetCharacterIdCounter(0);
     m_nPreloaderFrames = 0;
@@ -425,7 +452,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     checkpoint("before writefile");
     // The writer tells why it could not finish the file.
     shown = host.MessagesShown();
-    if (!WriteSwfFile(*this, w, path, toTargetFile)) return fail(false, shown);
+    if (!WriteSwfFile(*this, w, target)) return fail(false, shown);
     checkpoint("before copycomponentswf");
     checkpoint("before initsharedpointers");
     checkpoint("after endwaitcursor");

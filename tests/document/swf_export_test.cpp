@@ -238,6 +238,73 @@ TEST_F(SwfExport, ScratchExportGoesToThePrivateTempFolderAndNeverGoesStale) {
     EXPECT_FALSE(fs::exists(scratch));
 }
 
+// A body of `frames` frames of a 400 KB tag each, which fails after them when told to: a movie
+// of some megabytes, whose pieces go to the file while it is made when it is not compressed.
+SwfBodyExporter BigFramesBody(int frames, bool fail) {
+    return [frames, fail](swf::SwfWriterBase& w, CFunDoc&, CFunMovie&, const SwfBodyOptions&) {
+        for (int i = 0; i < frames; ++i) {
+            w.BeginTag(TagCode::JpegTables);
+            w.WriteBytes(std::vector<uint8_t>(400000, static_cast<uint8_t>(i * 13)));
+            w.EndTag();
+            w.WriteShowFrame();
+        }
+        return !fail;
+    };
+}
+
+// The hidden files a write beside a target leaves, and the scratch movies, in a folder.
+std::vector<std::string> LeftBeside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name[0] == '.' || name.rfind("~temp2-", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(SwfExport, AnUncompressedMovieWrittenAsItIsMadeIsTheMovieAndAFailedOneLeavesNoFile) {
+    auto doc = NewDoc();
+    doc->SetSwfBodyExporter(BigFramesBody(12, false));
+    doc->m_Settings.m_bCompress = true;
+    ASSERT_TRUE(doc->ExportSwfMovie(Path("packed.swf"), true, true));
+    doc->m_Settings.m_bCompress = false;
+    const std::string plain = Path("plain.swf");
+    WriteBytes(plain, "an earlier movie");
+    ASSERT_TRUE(doc->ExportSwfMovie(plain, true, true));
+    // The same movie as the compressed one, which is written at the end.
+    swf::test::ReadSwf packed;
+    std::string error;
+    const std::string packedBytes = ReadBytes(Path("packed.swf"));
+    ASSERT_TRUE(swf::test::ReadSwfFile(std::vector<uint8_t>(packedBytes.begin(), packedBytes.end()), packed, error))
+        << error;
+    ASSERT_TRUE(packed.compressed);
+    const std::string plainBytes = ReadBytes(plain);
+    ASSERT_GT(plainBytes.size(), 4800000u);
+    EXPECT_TRUE(plainBytes.substr(0, 1) == "F" &&
+                plainBytes.substr(3) == std::string(packed.uncompressed.begin() + 3, packed.uncompressed.end()));
+    EXPECT_TRUE(LeftBeside(m_dir).empty());
+
+    // The scratch movie is written the same way.
+    ASSERT_TRUE(doc->ExportSwfMovie("", true, false));
+    ASSERT_FALSE(doc->m_strLastScratchSwf.empty());
+    EXPECT_TRUE(ReadBytes(doc->m_strLastScratchSwf) == plainBytes);
+
+    // A body failing after pieces went to the file: the earlier file stays, no file is left
+    // beside it, and the scratch movie is taken away with its new file.
+    doc->SetSwfBodyExporter(BigFramesBody(12, true));
+    WriteBytes(plain, "an earlier movie");
+    m_host.ClearRecords();
+    EXPECT_FALSE(doc->ExportSwfMovie(plain, true, true));
+    EXPECT_EQ(ReadBytes(plain), "an earlier movie");
+    EXPECT_TRUE(LeftBeside(m_dir).empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{docmsg::kSwfNotCreated});
+    const std::vector<std::string> scratchBefore = LeftBeside(platform::PrivateTempFolder());
+    EXPECT_FALSE(doc->ExportSwfMovie("", true, false));
+    EXPECT_TRUE(doc->m_strLastScratchSwf.empty());
+    std::vector<std::string> scratchAfter = LeftBeside(platform::PrivateTempFolder());
+    EXPECT_EQ(scratchAfter.size() + 1, scratchBefore.size()) << "the earlier scratch movie alone is gone";
+}
+
 TEST_F(SwfExport, ExportAsSwfAsksForTheFileWithTheDocumentsName) {
     auto doc = NewDoc();
     // Cancelled: nothing happens.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <random>
@@ -416,6 +417,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteSt
     if (fd < 0) return FolderRefusal(ec);
     m_fd = fd;
     m_temp = temp;
+    m_nAppendAt = 0;
     ::flock(fd, LOCK_EX | LOCK_NB);
     // Keep the permission bits of the file being replaced; a new file gets the
     // usual 0666 less the umask.
@@ -433,6 +435,12 @@ bool AtomicFileWriter::Open(const fs::path& target, std::error_code& ec, WriteSt
 }
 
 bool AtomicFileWriter::Write(const void* data, size_t size, std::error_code& ec) {
+    if (!WriteAt(data, size, m_nAppendAt, ec)) return false;
+    m_nAppendAt += size;
+    return true;
+}
+
+bool AtomicFileWriter::WriteAt(const void* data, size_t size, uint64_t offset, std::error_code& ec) {
     ec.clear();
     if (m_fd < 0) {
         ec = std::make_error_code(std::errc::bad_file_descriptor);
@@ -441,7 +449,11 @@ bool AtomicFileWriter::Write(const void* data, size_t size, std::error_code& ec)
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         if (!Probe(WriteStep::Write, ec)) return false;
-        ssize_t n = ::write(m_fd, p, size);
+        if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) - size) {
+            ec = std::make_error_code(std::errc::file_too_large);
+            return false;
+        }
+        ssize_t n = ::pwrite(m_fd, p, size, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR) continue;
             ec = LastError();
@@ -449,6 +461,38 @@ bool AtomicFileWriter::Write(const void* data, size_t size, std::error_code& ec)
         }
         p += n;
         size -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::FlushWritten(std::error_code& ec) {
+    ec.clear();
+    if (m_fd < 0) {
+        ec = std::make_error_code(std::errc::bad_file_descriptor);
+        return false;
+    }
+    if (::fdatasync(m_fd) != 0) {
+        ec = LastError();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Truncate(uint64_t size, std::error_code& ec) {
+    ec.clear();
+    if (m_fd < 0) {
+        ec = std::make_error_code(std::errc::bad_file_descriptor);
+        return false;
+    }
+    if (size > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) {
+        ec = std::make_error_code(std::errc::file_too_large);
+        return false;
+    }
+    while (::ftruncate(m_fd, static_cast<off_t>(size)) != 0) {
+        if (errno == EINTR) continue;
+        ec = LastError();
+        return false;
     }
     return true;
 }

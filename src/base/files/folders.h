@@ -2,6 +2,7 @@
 // Where the program finds its read-only data and keeps its writable files,
 // plus safe temporary files and atomic replacement of files.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -114,6 +115,15 @@ public:
     bool Open(const fs::path& target, std::error_code& ec, WriteStepProbe* probe = nullptr);
     bool Write(std::string_view bytes, std::error_code& ec);
     bool Write(const void* data, size_t size, std::error_code& ec);
+    // Bytes at an offset of the file, whatever was written before (a file written in pieces as
+    // they are made, a few bytes of its head again at the end).
+    bool WriteAt(const void* data, size_t size, uint64_t offset, std::error_code& ec);
+    // Flushes what was written so far (fdatasync), so that the flush at Commit waits only for what
+    // comes after: on some disks a flush costs about as much as the bytes written since the last
+    // one, however early they were written.
+    bool FlushWritten(std::error_code& ec);
+    // Cuts the file to `size` bytes (a file written past its final end).
+    bool Truncate(uint64_t size, std::error_code& ec);
     bool Commit(std::error_code& ec);  // fsync, rename over the target, fsync the folder
     void Discard();                    // removes the temporary file
     bool IsOpen() const { return m_fd >= 0; }
@@ -128,6 +138,7 @@ private:
     bool Probe(WriteStep step, std::error_code& ec);
 
     int m_fd = -1;
+    uint64_t m_nAppendAt = 0;  // where Write goes on
     fs::path m_target;
     fs::path m_temp;
     fs::path m_kept;

@@ -72,11 +72,18 @@ void BitWriter::Free::operator()(uint8_t* p) const {
         std::free(p);
 }
 
+void BitWriter::ChangeHanded(size_t pos) {
+    if (m_pReader) m_pReader->WaitIdle();
+    m_nHanded = pos;
+}
+
 void BitWriter::Grow(size_t more) {
     if (more > m_nLimit || m_nSize > m_nLimit - more) throw OutputBufferFull();
     if (more > std::numeric_limits<size_t>::max() / 2 - m_nSize) throw std::bad_alloc();
     // Never more room than the limit allows: every write past it comes here and is refused.
     size_t capacity = std::min(std::max({m_nSize + more, m_nCapacity * 2, size_t{4096}}), m_nLimit);
+    // The block moves: nothing may read it meanwhile.
+    if (m_pReader) m_pReader->WaitIdle();
     size_t keptCapacity = 0;
     if (uint8_t* kept = Keepable(capacity) ? Kept().Take(capacity, m_nLimit, keptCapacity) : nullptr) {
         if (m_nSize > 0) std::memcpy(kept, m_pData.get(), m_nSize);
@@ -141,11 +148,15 @@ void BitWriter::WriteBytes(std::span<const uint8_t> bytes) {
 
 void BitWriter::PatchU8(size_t pos, uint8_t v) {
     assert(pos < m_nSize);
+    if (pos < m_nHanded) [[unlikely]]
+        ChangeHanded(pos);
     m_pData.get()[pos] = v;
 }
 
 void BitWriter::PatchU16(size_t pos, uint16_t v) {
     assert(pos + 2 <= m_nSize);
+    if (pos < m_nHanded) [[unlikely]]
+        ChangeHanded(pos);
     uint8_t* p = m_pData.get() + pos;
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
@@ -153,11 +164,15 @@ void BitWriter::PatchU16(size_t pos, uint16_t v) {
 
 void BitWriter::PatchU32(size_t pos, uint32_t v) {
     assert(pos + 4 <= m_nSize);
+    if (pos < m_nHanded) [[unlikely]]
+        ChangeHanded(pos);
     StoreU32(m_pData.get() + pos, v);
 }
 
 void BitWriter::InsertZeros(size_t pos, size_t n) {
     assert(pos <= m_nSize);
+    if (pos < m_nHanded) [[unlikely]]
+        ChangeHanded(pos);
     const size_t tail = m_nSize - pos;
     Extend(n);
     uint8_t* at = m_pData.get() + pos;
@@ -175,10 +190,13 @@ std::vector<uint8_t> BitWriter::TakeBytes() {
 }
 
 void BitWriter::Clear() {
+    if (m_pReader) m_pReader->WaitIdle();
     m_pData.reset();
     m_nSize = 0;
     m_nCapacity = 0;
     m_nBitPos = 0;
+    m_nHanded = 0;
+    m_pReader = nullptr;
 }
 
 }  // namespace glim::swf

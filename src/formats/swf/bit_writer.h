@@ -53,6 +53,18 @@ public:
     const char* what() const noexcept override { return "output buffer full"; }
 };
 
+// Another thread reading bytes of a BitWriter's buffer that were handed to it (the file written
+// while the movie is made).
+class BufferReader {
+public:
+    // Returns once the reader has read every range handed to it and reads nothing more until it is
+    // handed another: the buffer may then move, or bytes it was handed change.
+    virtual void WaitIdle() = 0;
+
+protected:
+    ~BufferReader() = default;
+};
+
 // A growing byte buffer with a most-significant-bit-first bit writer on top.
 // Byte writes always start on a byte boundary: a partly used byte is closed first.
 //
@@ -95,6 +107,8 @@ public:
     void Clear();
     // Drops the bytes from `size` on (size <= Size()): a record written and then found not needed.
     void Truncate(size_t size) {
+        if (size < m_nHanded) [[unlikely]]
+            ChangeHanded(size);
         if (size < m_nSize) m_nSize = size;
         m_nBitPos = 0;
     }
@@ -122,7 +136,19 @@ public:
         return Room(n);
     }
 
+    // The bytes from the start that were handed to a reader (the file), which holds them as they
+    // stand: a patch, an insertion or a truncation below the mark first waits for the reader and
+    // lowers the mark to where it changes, so that the changed bytes are handed again. Without a
+    // reader the mark is 0 and nothing is checked. Clear forgets both.
+    size_t Handed() const { return m_nHanded; }
+    void SetHanded(size_t size) { m_nHanded = std::min(size, m_nSize); }
+    void SetReader(BufferReader* reader) { m_pReader = reader; }
+    // The buffer's first byte, for the reader (which must not read the size: it changes as it reads).
+    const uint8_t* Data() const { return m_pData.get(); }
+
 private:
+    // A change at pos, below the handed mark.
+    void ChangeHanded(size_t pos);
     // Room for n more bytes, which count as written; their address.
     uint8_t* Extend(size_t n) {
         if (m_nCapacity - m_nSize < n) Grow(n);
@@ -142,6 +168,8 @@ private:
     size_t m_nCapacity = 0;
     size_t m_nLimit = std::numeric_limits<size_t>::max();
     int m_nBitPos = 0;  // bits used in the last byte; 0 when it is complete
+    size_t m_nHanded = 0;
+    BufferReader* m_pReader = nullptr;
 };
 
 // Bits gathered in a word and stored in the file's buffer four bytes at a time, straight into

@@ -380,7 +380,12 @@ void SwfWriterBase::WriteEmptySprite(uint16_t id) {
 
 // ---------------------------------------------------------------- SwfWriter
 
+SwfWriter::SwfWriter() = default;
+
+SwfWriter::~SwfWriter() { DropFile(); }
+
 bool SwfWriter::Open(int version) {
+    DropFile();
     m_Out.Clear();
     m_OpenTags.clear();
     ResetState(version);
@@ -450,10 +455,46 @@ void SwfWriter::BeginTag(TagCode code) { OpenTagHeader(code, false); }
 
 void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 
-void SwfWriter::NoteTopLevelTag(TagCode code) {
+// Inline in the tiny tags' writer, which a movie calls by the hundred thousand.
+[[gnu::always_inline]] inline void SwfWriter::NoteTopLevelTag(TagCode code) {
     if (!m_OpenTags.empty()) return;
-    if (code == TagCode::ShowFrame) ++m_nFramesWritten;
+    if (code == TagCode::ShowFrame) [[unlikely]]
+        NoteFrameShown();
     m_bEndWritten = code == TagCode::End;
+}
+
+void SwfWriter::NoteFrameShown() {
+    ++m_nFramesWritten;
+    // A partly used last byte is complete too: the tag that begins writes after it.
+    if (m_pFile && m_Out.Size() - m_Out.Handed() >= kStreamPiece) {
+        m_pFile->Hand(m_Out.Handed(), m_Out.Size());
+        m_Out.SetHanded(m_Out.Size());
+    }
+}
+
+bool SwfWriter::StreamTo(const std::string& targetPath, platform::WriteStepProbe* probe) {
+    DropFile();
+    if (!Writable() || (m_bCompress && Version() >= 6)) return false;
+    auto file = std::make_unique<StreamedFile>(m_Out);
+    if (!file->Open(targetPath, probe)) return false;
+    m_pFile = std::move(file);
+    m_Out.SetReader(m_pFile.get());
+    return true;
+}
+
+size_t SwfWriter::StopHanding() {
+    if (!m_pFile) return 0;
+    m_pFile->WaitIdle();
+    const size_t handed = m_Out.Handed();
+    m_Out.SetReader(nullptr);
+    m_Out.SetHanded(0);
+    return handed;
+}
+
+void SwfWriter::DropFile() {
+    StopHanding();
+    if (m_pFile) m_pFile->Discard();
+    m_pFile.reset();
 }
 
 void SwfWriter::OpenTagHeader(TagCode code, bool longHeader) {
@@ -594,6 +635,7 @@ bool SwfWriter::Close() {
 }
 
 std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes() {
+    DropFile();
     if (!Close()) return std::nullopt;
     std::optional<std::vector<uint8_t>> out;
     if (m_bCompress && Version() >= 6) {
@@ -609,23 +651,23 @@ std::optional<std::vector<uint8_t>> SwfWriter::FinishToBytes() {
 }
 
 bool SwfWriter::Finish(const std::string& targetPath) {
+    if (m_pFile && (m_pFile->Path() != targetPath || (m_bCompress && Version() >= 6))) DropFile();
+    // The bytes of the file written as the movie was made; the head changes at Close.
+    const size_t handed = StopHanding();
     if (!Close()) return false;
     // The length field holds the uncompressed length in both forms.
     const size_t length = m_Out.Size();
-    std::optional<std::vector<uint8_t>> compressed;
-    std::span<const uint8_t> bytes = m_Out.Bytes();
-    if (m_bCompress && Version() >= 6) {
-        std::string error;
-        compressed = CompressSwf(bytes, error);
-        if (!compressed) {
-            Abort();
-            Fail(error);
-            return false;
-        }
-        bytes = *compressed;
-    }
     std::string error;
-    const bool written = WriteFileReplacing(targetPath, bytes, error);
+    bool written = false;
+    if (m_pFile) {
+        const size_t headEnd = std::max<size_t>(8, m_nFrameCountPos ? *m_nFrameCountPos + 2 : 0);
+        written = m_pFile->Finish(m_Out.Bytes(), handed, headEnd, error);
+    } else if (m_bCompress && Version() >= 6) {
+        const std::optional<std::vector<uint8_t>> compressed = CompressSwf(m_Out.Bytes(), error);
+        written = compressed && WriteFileReplacing(targetPath, *compressed, error);
+    } else {
+        written = WriteFileReplacing(targetPath, m_Out.Bytes(), error);
+    }
     Abort();
     if (!written) {
         Fail(error);
@@ -641,6 +683,7 @@ void SwfWriter::Overflow() {
 }
 
 void SwfWriter::Abort() {
+    DropFile();
     m_Out.Clear();
     m_OpenTags.clear();
     m_bOpen = false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,7 +16,13 @@
 #include "formats/swf/types.h"
 #include "formats/swf/units.h"
 
+namespace glim::platform {
+class WriteStepProbe;
+}  // namespace glim::platform
+
 namespace glim::swf {
+
+class StreamedFile;
 
 // Receives the writer's messages (failures and warnings) for the user instead
 // of the host seam, which shows them when no sink is set.
@@ -225,6 +232,11 @@ int EncodeMatrix(const Matrix& m, uint8_t* out);
 // Finish, compressed or not. A failed export leaves no file behind.
 class SwfWriter : public SwfWriterBase {
 public:
+    SwfWriter();
+    ~SwfWriter() override;
+    SwfWriter(const SwfWriter&) = delete;
+    SwfWriter& operator=(const SwfWriter&) = delete;
+
     bool Open(int version) override;
     bool IsNull() const override { return false; }
 
@@ -259,6 +271,15 @@ public:
     // FinishToBytes, then writes the file beside target and renames it over
     // target. On failure a message is shown, no file is left and false returned.
     bool Finish(const std::string& targetPath);
+    // For an uncompressed movie that Finish writes to targetPath, asked for once the writer is open:
+    // the new file beside the target is made now, and the movie's bytes go to it in pieces of
+    // kStreamPiece as the movie is made (at each frame shown outside every tag), so that the
+    // device writes while the movie goes on and Finish waits for the last piece only. The buffer
+    // keeps every byte; a change to bytes already handed hands them again. False, and Finish
+    // writes as it would without, when the file cannot be made here, the movie is compressed, or
+    // the writer is not open. Finish to another path, FinishToBytes and Abort drop the file.
+    bool StreamTo(const std::string& targetPath, platform::WriteStepProbe* probe = nullptr);
+    static constexpr size_t kStreamPiece = size_t{1} << 20;
     // Drops the output; the writer stays closed until the next Open.
     void Abort();
     void Overflow() override;
@@ -294,6 +315,12 @@ private:
     // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
     // when the export failed.
     bool Close();
+    // A frame shown outside every tag: counted, and the bytes made since the last piece go to the
+    // file when a piece is due.
+    void NoteFrameShown();
+    // Stops the file's writing (its thread done with the buffer) and answers the bytes handed.
+    size_t StopHanding();
+    void DropFile();
 
     struct OpenTag {
         size_t headerPos;
@@ -307,6 +334,7 @@ private:
         return out;
     }
     std::vector<OpenTag> m_OpenTags;
+    std::unique_ptr<StreamedFile> m_pFile;  // the file written as the movie is made, when it is
     bool m_bOpen = false;
     bool m_bCompress = true;
 };

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include "base/files/folders.h"
 #include "base/host/scripted_host.h"
 #include "formats/swf/bit_writer.h"
 #include "formats/swf/swf_writer.h"
@@ -712,6 +715,279 @@ TEST(BufferLimit, AWholeTagEndingAtTheLimitIsWritten) {
             const Bytes tag(w.Buffer().begin() + 8 + static_cast<std::ptrdiff_t>(fill), w.Buffer().end());
             EXPECT_EQ(tag, (Bytes{0x85, 0x06, 1, 2, 3, 4, 5}));
         }
+    }
+}
+
+// --- A movie written to its file as it is made ---------------------------
+
+// Counts the writes of a file and makes the n-th time a step comes fail with an errno value.
+class CountingProbe : public platform::WriteStepProbe {
+public:
+    CountingProbe(platform::WriteStep failing = platform::WriteStep::Create, int nth = 0, int error = 0)
+        : m_failing(failing), m_nth(nth), m_error(error) {}
+    int Before(platform::WriteStep step, const std::filesystem::path&) override {
+        if (step == platform::WriteStep::Write) ++writes;
+        if (step != m_failing || ++m_seen != m_nth) return 0;
+        return m_error;
+    }
+    std::atomic<int> writes{0};
+
+private:
+    platform::WriteStep m_failing;
+    int m_nth, m_error;
+    std::atomic<int> m_seen{0};
+};
+
+// A frame of one tag of `size` body bytes, each frame's bytes its own.
+void WriteBigFrame(SwfWriter& w, int frame, size_t size) {
+    Bytes body(size);
+    for (size_t i = 0; i < size; ++i) body[i] = static_cast<uint8_t>(frame * 37 + i * 7 + (i >> 12));
+    w.BeginTag(TagCode::JpegTables);
+    w.WriteBytes(body);
+    w.EndTag();
+    w.WriteShowFrame();
+}
+
+void WriteBigFrames(SwfWriter& w, int first, int count, size_t size) {
+    for (int i = first; i < first + count; ++i) WriteBigFrame(w, i, size);
+}
+
+// An uncompressed movie's head, and where its frame count field is.
+void OpenBigMovie(SwfWriter& w) {
+    w.SetCompress(false);
+    w.Open(6);
+    w.WriteHeader(550, 400, Fixed8::FromWhole(12));
+    w.WriteSetBackgroundColor(Rgba{10, 20, 30, 255});
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// The file is byte for byte what the same writes give in memory, whatever the body does to bytes
+// already gone to the file: a patch, a truncation, an insertion below them, bits left open at a
+// frame, frames inside a sprite.
+TEST(StreamedMovie, TheFileIsTheBuffersBytes) {
+    constexpr size_t kFrame = 300000;  // a piece goes to the file every four frames
+    struct Case {
+        const char* name;
+        std::function<void(SwfWriter&)> write;
+        int pieces;  // pieces at least that go to the file before Finish writes the rest
+    };
+    const std::vector<Case> cases = {
+        {"frames past several pieces", [](SwfWriter& w) { WriteBigFrames(w, 0, 17, kFrame); }, 4},
+        {"a patch below the bytes in the file",
+         [](SwfWriter& w) {
+             const size_t at = w.Position() + 1000;
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.PatchU16(at, 0xBEEF);
+             w.PatchU32(at + 1500000, 0x12345678);
+             w.DirectBits()->PatchU8(at + 2500000, 0x77);
+             WriteBigFrames(w, 9, 5, kFrame);
+         },
+         3},
+        {"a patch below the bytes in the file, nothing made after it",
+         [](SwfWriter& w) {
+             const size_t at = w.Position() + 4;
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.PatchU32(at, 0xCAFEF00D);
+         },
+         2},
+        {"a truncation below them, the movie ending shorter",
+         [](SwfWriter& w) {
+             WriteBigFrames(w, 0, 5, kFrame);
+             const size_t at = w.Position();
+             WriteBigFrames(w, 5, 8, kFrame);
+             w.DirectBits()->Truncate(at);
+             WriteBigFrames(w, 20, 1, 1000);
+         },
+         2},
+        {"a truncation below them, whole tags after it",
+         [](SwfWriter& w) {
+             const size_t at = w.Position() + 2;
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.DirectBits()->Truncate(at);
+             w.WriteShortTag(TagCode::DoAction, Bytes(40, 9));
+             w.WriteTinyTag(TagCode::RemoveObject2, 0x0102, 2);
+         },
+         2},
+        {"a truncation below them, the movie going on longer",
+         [](SwfWriter& w) {
+             const size_t at = w.Position() + 100;
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.DirectBits()->Truncate(at);
+             WriteBigFrames(w, 30, 9, kFrame);
+         },
+         4},
+        {"an insertion below them",
+         [](SwfWriter& w) {
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.DirectBits()->InsertZeros(1200000, 6);
+             WriteBigFrames(w, 9, 4, kFrame);
+         },
+         3},
+        {"bits left open when frames begin",
+         [](SwfWriter& w) {
+             for (int i = 0; i < 13; ++i) {
+                 w.BeginTag(TagCode::JpegTables);
+                 w.WriteBytes(Bytes(kFrame, static_cast<uint8_t>(i)));
+                 w.EndTag();
+                 w.WriteBits(5, 3);
+                 w.WriteShowFrame();
+             }
+         },
+         3},
+        {"a sprite's own frames",
+         [](SwfWriter& w) {
+             w.BeginSpriteTag();
+             w.WriteU16(1);
+             w.WriteU16(9);
+             WriteBigFrames(w, 0, 9, kFrame);
+             w.WriteEnd();
+             w.EndSpriteTag();
+             WriteBigFrames(w, 9, 5, kFrame);
+         },
+         1},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        SwfWriter inMemory;
+        OpenBigMovie(inMemory);
+        c.write(inMemory);
+        const auto expected = inMemory.FinishToBytes();
+        ASSERT_TRUE(expected);
+
+        const auto target = dir.path / "movie.swf";
+        std::ofstream(target) << "an earlier movie";
+        SwfWriter w;
+        OpenBigMovie(w);
+        CountingProbe probe;
+        ASSERT_TRUE(w.StreamTo(target.string(), &probe));
+        c.write(w);
+        ASSERT_TRUE(w.Finish(target.string())) << w.FailureMessage();
+        // The pieces, then the rest.
+        EXPECT_GE(probe.writes, c.pieces + 1);
+        EXPECT_TRUE(ReadFile(target) == *expected) << "the file differs from the movie";
+        EXPECT_EQ(FolderNames(dir.path), std::vector<std::string>{"movie.swf"}) << "no temporary file left";
+        // The notice of a large file, as for a movie written at the end.
+        ASSERT_EQ(host.Messages().size(), expected->size() > kLargeFileSize ? 1u : 0u);
+        if (!host.Messages().empty()) EXPECT_EQ(host.Messages()[0].text, kLargeFileMessage);
+        EXPECT_FALSE(w.IsOpen());
+    }
+}
+
+// A movie is written as it is made only where Finish writes it as it stands; elsewhere Finish
+// writes as ever.
+TEST(StreamedMovie, OnlyAnUncompressedMovieToItsOwnFileIsWrittenAsItIsMade) {
+    TempDir dir;
+    const auto target = (dir.path / "movie.swf").string();
+    {
+        SCOPED_TRACE("compressed");
+        SwfWriter w;
+        w.Open(6);
+        EXPECT_FALSE(w.StreamTo(target));
+        EXPECT_TRUE(FolderNames(dir.path).empty()) << "no file begun";
+        WriteBigFrames(w, 0, 4, 300000);
+        ASSERT_TRUE(w.Finish(target)) << w.FailureMessage();
+        EXPECT_EQ(ReadFile(target)[0], 'C');
+    }
+    {
+        SCOPED_TRACE("finished to another file");
+        SwfWriter w;
+        OpenBigMovie(w);
+        ASSERT_TRUE(w.StreamTo(target));
+        WriteBigFrames(w, 0, 5, 300000);
+        const auto other = dir.path / "other.swf";
+        ASSERT_TRUE(w.Finish(other.string())) << w.FailureMessage();
+        EXPECT_EQ(FolderNames(dir.path).size(), 2u) << "the first file taken away";
+        EXPECT_EQ(ReadFile(target)[0], 'C') << "the earlier movie stays";
+        SwfWriter inMemory;
+        OpenBigMovie(inMemory);
+        WriteBigFrames(inMemory, 0, 5, 300000);
+        EXPECT_TRUE(ReadFile(other) == inMemory.FinishToBytes());
+    }
+    {
+        SCOPED_TRACE("finished in memory");
+        SwfWriter w;
+        OpenBigMovie(w);
+        ASSERT_TRUE(w.StreamTo((dir.path / "third.swf").string()));
+        WriteBigFrames(w, 0, 5, 300000);
+        EXPECT_TRUE(w.FinishToBytes());
+        EXPECT_EQ(FolderNames(dir.path).size(), 2u) << "the file taken away";
+    }
+    {
+        SCOPED_TRACE("no such folder");
+        SwfWriter w;
+        OpenBigMovie(w);
+        EXPECT_FALSE(w.StreamTo((dir.path / "missing" / "movie.swf").string()));
+        EXPECT_TRUE(w.IsOpen());
+    }
+}
+
+// An export that fails after pieces went to the file leaves the earlier target as it was and no
+// file beside it, and says why once; a write that failed on the file's thread fails the export at
+// Finish with the message of a failed write.
+TEST(StreamedMovie, AFailureAfterPiecesWentToTheFileLeavesTheTargetAsItWas) {
+    using platform::WriteStep;
+    struct Case {
+        const char* name;
+        WriteStep step;
+        int nth, error;
+        std::function<void(SwfWriter&)> spoil;
+        bool finish;
+        std::string message;  // "" for the file's message, "Can't create <target>" and the cause
+        std::string cause;
+    };
+    const std::vector<Case> cases = {
+        {"the flush fails", WriteStep::Flush, 1, EIO, nullptr, true, "", "There was a hardware error."},
+        {"the rename fails", WriteStep::Rename, 1, EACCES, nullptr, true, "", "The file could not be accessed."},
+        {"a write on the file's thread fails", WriteStep::Write, 2, ENOSPC, nullptr, true, "", "The disk is full."},
+        {"the writer fails in the body", WriteStep::Create, 0, 0,
+         [](SwfWriter& w) { w.Fail("A tag of the movie is too long for a SWF file."); }, true,
+         "A tag of the movie is too long for a SWF file.", ""},
+        {"the buffer overflows", WriteStep::Create, 0, 0, [](SwfWriter& w) { WriteBigFrames(w, 20, 8, 300000); }, true,
+         kOutputBufferOverflowMessage, ""},
+        {"the export is dropped", WriteStep::Create, 0, 0, [](SwfWriter& w) { w.Abort(); }, false, "", ""},
+        {"a tag left open", WriteStep::Create, 0, 0, [](SwfWriter& w) { w.BeginTag(TagCode::DoAction); }, true,
+         "The SWF writer finished with a tag still open.", ""},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedHost host;
+        platform::HostGuard guard(host);
+        const auto target = dir.path / "movie.swf";
+        std::ofstream(target) << "an earlier movie";
+        SwfWriter w;
+        w.SetBufferLimit(6000000);
+        OpenBigMovie(w);
+        CountingProbe probe(c.step, c.nth, c.error);
+        ASSERT_TRUE(w.StreamTo(target.string(), &probe));
+        WriteBigFrames(w, 0, 13, 300000);
+        if (c.spoil) c.spoil(w);
+        if (c.finish) EXPECT_FALSE(w.Finish(target.string()));
+        EXPECT_GE(probe.writes, 1) << "pieces went to the file";
+        EXPECT_FALSE(w.IsOpen());
+        const Bytes old = ReadFile(target);
+        EXPECT_EQ(std::string(old.begin(), old.end()), "an earlier movie");
+        EXPECT_EQ(FolderNames(dir.path), std::vector<std::string>{"movie.swf"}) << "no temporary file left";
+        if (!c.finish) {
+            EXPECT_TRUE(host.Messages().empty());
+            continue;
+        }
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string expected =
+            c.message.empty() ? "Can't create " + target.string() + "\n\n" + c.cause : c.message;
+        EXPECT_EQ(host.Messages()[0].text, expected);
+        // The writer is usable again.
+        w.SetBufferLimit(kMaxSwfFileLength);
+        WriteSmallMovie(w, 6, 1);
+        EXPECT_TRUE(w.FinishToBytes());
     }
 }
 
