@@ -212,7 +212,9 @@ int ResolveSwfVersion(int chosen, int minimum) {
     return minimum;
 }
 
-int CFunDoc::GetSwfVersion() { return ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this)); }
+int CFunDoc::GetSwfVersion(MainTreeFacts* tree) {
+    return ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this, tree));
+}
 
 ExportSettingsValues PrepareExportSettings(CFunDoc& doc) {
     const int background = doc.m_Settings.m_nBackgroundJpegQuality;

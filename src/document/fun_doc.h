@@ -50,6 +50,7 @@ class NameLabels;
 class CKeyFrame;
 class EaseCurve;
 class DocumentFrame;
+struct MainTreeFacts;
 
 // The messages of the document's procedures.
 namespace docmsg {
@@ -418,8 +419,8 @@ public:
     // Index of s in the action constant pool (letter case counts), -1 when absent.
     int FindConstantPoolString(const std::string& s) const;
     // The SWF version of an export: the automatic version from the movie tree
-    // and the chosen player version.
-    int GetSwfVersion();
+    // and the chosen player version; with `tree`, what the check found of the main movie's tree.
+    int GetSwfVersion(MainTreeFacts* tree = nullptr);
 
     // ---- members (see the notes of the document) ----
     app::UserActionHistory m_Actions;

@@ -353,7 +353,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     checkpoint("before exportswf.init");
     // The version check's walk of the main movie's tree also tells what the export asks of it below.
     MainTreeFacts tree;
-    const int version = ResolveSwfVersion(m_Settings.m_nFlashVersion, MinimumSwfVersion(*this, &tree));
+    const int version = GetSwfVersion(&tree);
     // The writer has shown why it cannot start.
     unsigned shown = host.MessagesShown();
     if (!w.Open(version)) return fail(false, shown);
