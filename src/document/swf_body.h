@@ -39,6 +39,9 @@ struct SwfBodyOptions {
     // The export has looked for Flash 6 components in the main movie's tree already, setting the
     // settings' flag when it holds one: the body need not look again.
     bool flash6ComponentsChecked = false;
+    // The export found no component of any kind in the main movie's tree: no key frame of the
+    // main movie shows one to set up by a frame script.
+    bool noComponentInMainTree = false;
 };
 
 // Writes the frames of `movie` (its definitions, placements and ShowFrame

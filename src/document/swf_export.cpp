@@ -156,6 +156,8 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
                               (doc.m_Settings.m_bFlash6Components ||
                                (!options.flash6ComponentsChecked &&
                                 AnyMovieMatches(&movie, [](const CFunMovie& m) { return HasFlash6Component(m); })));
+    const bool componentScripts =
+        !options.preloaderBody && !(options.noComponentInMainTree && &movie == doc.GetMainMovie());
     body.frameActions = [&](swf::SwfWriterBase& w, const CKeyFrame& kf, int i) {
         if (libraryFrame && i == 0 && &kf == movie.GetKeyFrame(0)) {
             std::string message;
@@ -164,8 +166,7 @@ bool WriteStandardBody(swf::SwfWriterBase& writer, CFunDoc& doc, CFunMovie& movi
         }
         // The Flash 6 components a key frame shows first are set up by a frame script of their
         // own, before the frame's actions.
-        if (&kf == movie.GetKeyFrame(i) && !options.preloaderBody &&
-            !WriteComponentFrameScript(w, movie, i, 0, actions))
+        if (componentScripts && &kf == movie.GetKeyFrame(i) && !WriteComponentFrameScript(w, movie, i, 0, actions))
             return false;
         return WriteFrameActions(w, kf, actions);
     };
@@ -431,6 +432,7 @@ bool CFunDoc::ExportSwfMovieSteps(const std::string& path, bool publish, bool to
     options.templateFile = templateFile;
     options.effectClips = &effectClips;
     options.flash6ComponentsChecked = true;
+    options.noComponentInMainTree = !tree.component;
     // Shapes keep workspace coordinates; the stage's corner follows from the movie size alone,
     // so an export without a window places them as the editor shows them.
     const PointI stageOffset = GetStageOffset();
