@@ -1531,12 +1531,14 @@ bool ExportSwfBody(SwfWriterBase& w, CFunMovie& movie, const BodyExportOptions& 
     const auto tweens = [&movie](const OwnedList<CKeyFrame>& frames) {
         return std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return f && TweenCount(movie, *f) > 0; });
     };
+    // They hold for the frames as exported only: forgotten at the end, where they were computed
+    // (a movie of thousands of shapes without a tween is not walked to clear what nothing set).
+    std::optional<ForgetRotationCentresAtEnd> forgetCentres;
     if (tweens(movie.m_KeyFrames) || tweens(movie.m_AltFrames)) {
+        forgetCentres.emplace(movie);
         if (altOnly || movie.m_AltShow.merged) ComputeRotationCentres(movie, true);
         if (!altOnly) ComputeRotationCentres(movie, false);
     }
-    // They hold for the frames as exported only.
-    const ForgetRotationCentresAtEnd forgetCentres{movie};
     // A shape with a motion path is laid on it before anything of it is written (the control pass
     // of a nested movie follows a definitions pass that has done so).
     if (!options.controlPass)
