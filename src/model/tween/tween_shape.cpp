@@ -1,5 +1,6 @@
 #include "model/tween/tween_shape.h"
 
+#include "base/memory/spare_room.h"
 #include "base/memory/spare_vectors.h"
 
 #include "model/effect/effect.h"
@@ -94,6 +95,10 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
 }
 
 CTweenShape::~CTweenShape() { app::SpareVectors<float>::Give(m_Fractions); }
+
+void* CTweenShape::operator new(std::size_t size) { return app::SpareRoom<CTweenShape>::Allocate(size); }
+
+void CTweenShape::operator delete(void* p, std::size_t size) noexcept { app::SpareRoom<CTweenShape>::Free(p, size); }
 
 std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { return nullptr; }
 

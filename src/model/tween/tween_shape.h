@@ -94,6 +94,10 @@ public:
     CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
                 int kept);
     virtual ~CTweenShape();
+    // A key frame's tweens are made and dropped one after another by the thousand: the room of
+    // the one dropped last serves the next (the sized delete gives the size of the tween's class).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     CTweenShape(const CTweenShape&) = delete;
     CTweenShape& operator=(const CTweenShape&) = delete;
 
