@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -248,6 +249,11 @@ public:
     // ---- values the builder hands in -------------------------------------------
     void SetIntOverride(IntOverride which, int value) { m_nOverride[which] = value; }
     void SetFloatOverride(FloatOverride which, float value) { m_fOverride[which] = value; }
+    // Every override at once, in the order of the enums.
+    void SetOverrides(const int (&ints)[kIntOverrideCount], const float (&floats)[kFloatOverrideCount]) {
+        std::copy(std::begin(ints), std::end(ints), m_nOverride);
+        std::copy(std::begin(floats), std::end(floats), m_fOverride);
+    }
     void SetOpenEnded(int flag) { m_bOpenEnded = flag; }
     void SetSegmentIndex(int index) { m_nSegment = index; }
     void SetRotatingGroup(CShapeParent* group) { m_pRotatingGroup = group; }

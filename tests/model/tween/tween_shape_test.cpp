@@ -2,6 +2,7 @@
 #include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/frame_tweens.h"
 #include "model/tween/motion_path.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +181,15 @@ TEST(TweenShape, OverridesInterpolateOnlyWhenBothEndsAreSet) {
     EXPECT_EQ(t->GetCentreX(2), 0);
     t->SetIntOverride(CTweenShape::kCentreXEnd, 21);
     EXPECT_EQ(t->GetCentreX(2), 15);  // 10 + trunc(11 * 0.5)
+
+    // The builder's overrides, handed in at once, land each on its own.
+    TweenBuildArgs args;
+    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i) args.n[i] = 10 * i;
+    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i) args.f[i] = 0.5f + static_cast<float>(i);
+    auto all = f.Tween(3);
+    StoreTweenOverrides(*all, args);
+    EXPECT_EQ(all->GetCentreX(2), 5);
+    EXPECT_EQ(all->GetCentreY(2), 25);
+    EXPECT_FLOAT_EQ(all->GetZoomStart(), 0.5f);
+    EXPECT_FLOAT_EQ(all->GetZoomEnd(), 1.5f);
 }
