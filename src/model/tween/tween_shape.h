@@ -277,12 +277,20 @@ protected:
     void FillStartAndEnd();
     int Interpolate(int startIndex, int step) const;
     float ComputeStepFraction(int step) const;
+    // One channel of a step: start + (target − start) × fraction, truncated toward zero.
+    static int ChannelAt(int start, int target, float fraction) {
+        return start + static_cast<int>(static_cast<float>(target - start) * fraction);
+    }
     // The line colour, thickness and transparencies of the step whose clamped fraction is `tc`
     // (the getters of a step give these), for callers that ask several values of one step.
-    ColorRef LineColorAtFraction(float tc) const;
-    int ThicknessAtFraction(float tc) const;
-    int BodyTransparencyAtFraction(float tc) const;
-    int LineTransparencyAtFraction(float tc) const;
+    // (Inline: asked for both ends of every morph.)
+    ColorRef LineColorAtFraction(float tc) const {
+        return MakeRgb(ChannelAt(m_nLineRedStart, m_nLineRedEnd, tc), ChannelAt(m_nLineGreenStart, m_nLineGreenEnd, tc),
+                       ChannelAt(m_nLineBlueStart, m_nLineBlueEnd, tc));
+    }
+    int ThicknessAtFraction(float tc) const { return ChannelAt(m_nThicknessStart, m_nThicknessEnd, tc); }
+    int BodyTransparencyAtFraction(float tc) const { return ChannelAt(m_nBodyTransStart, m_nBodyTransEnd, tc); }
+    int LineTransparencyAtFraction(float tc) const { return ChannelAt(m_nLineTransStart, m_nLineTransEnd, tc); }
     bool OverrideSet(int i) const { return m_nOverride[i] != kUnsetInt; }
     bool FloatOverrideSet(int i) const { return m_fOverride[i] != kUnsetFloat; }
     int BodyAlphaFromEnd(int a, int fadeOverride, int step) const;
