@@ -401,6 +401,7 @@ struct StepPoints {
 // Both coordinates of a point at once, lane by lane the same operations as on each alone (the
 // compilers' vector extensions, lowered to plain code where the machine has no vectors).
 using Floats4 = float __attribute__((vector_size(16)));
+using Floats2 = float __attribute__((vector_size(8)));
 using Doubles2 = double __attribute__((vector_size(16)));
 using Longs2 = int64_t __attribute__((vector_size(16)));
 using Ints2 = int32_t __attribute__((vector_size(8)));
@@ -580,9 +581,11 @@ void PutStraightCorners(const CornerConversion& startConvert, const CornerConver
     Floats4 sum{};
     for (std::size_t i = 0; i < n; ++i) {
         const CVertexByFrame &a = *ends.start[i], &b = *ends.end[i];
-        const float ax = a.GetX(), ay = a.GetY(), bx = b.GetX(), by = b.GetY();
-        const Floats4 start{ax, ay, ax, ay};
-        const Floats4 at = Along::Step(f, Along::Change(start, Floats4{bx, by, bx, by}, shift), start);
+        // Each point's x and y as one pair, twice over.
+        const Floats2 pa{a.GetX(), a.GetY()}, pb{b.GetX(), b.GetY()};
+        const Floats4 start = __builtin_shufflevector(pa, pa, 0, 1, 0, 1);
+        const Floats4 at =
+            Along::Step(f, Along::Change(start, __builtin_shufflevector(pb, pb, 0, 1, 0, 1), shift), start);
         top.Take(static_cast<int>(i), at[1]);
         if constexpr (kExtremes) {
             // As std::min and std::max, lane by lane; the sum is no finite number where a lane is not.

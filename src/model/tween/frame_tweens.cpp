@@ -78,10 +78,7 @@ void BuildMaskTweens(const KindRegistry& kinds, ShapeByFrame& state, const Tween
 }  // namespace
 
 void StoreTweenOverrides(CTweenShape& t, const TweenBuildArgs& args) {
-    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i)
-        t.SetIntOverride(static_cast<CTweenShape::IntOverride>(i), args.n[i]);
-    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i)
-        t.SetFloatOverride(static_cast<CTweenShape::FloatOverride>(i), args.f[i]);
+    t.SetOverrides(args.n, args.f);
     t.SetGroupBounds(args.groupStart, args.groupEnd);
 }
 

@@ -1,5 +1,6 @@
 #include "model/tween/tween_shape.h"
 
+#include "base/memory/spare_room.h"
 #include "base/memory/spare_vectors.h"
 
 #include "model/effect/effect.h"
@@ -23,10 +24,6 @@ const EaseCurve* FindStandardEaseCurve(int kind) {
 namespace {
 
 int TruncTween(float v) { return static_cast<int>(v); }
-
-int Channel(int start, int target, float fraction) {
-    return start + TruncTween(static_cast<float>(target - start) * fraction);
-}
 
 ColorRef Pack(int r, int g, int b) { return MakeRgb(r, g, b); }
 
@@ -94,6 +91,10 @@ CTweenShape::CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeBy
 }
 
 CTweenShape::~CTweenShape() { app::SpareVectors<float>::Give(m_Fractions); }
+
+void* CTweenShape::operator new(std::size_t size) { return app::SpareRoom<CTweenShape>::Allocate(size); }
+
+void CTweenShape::operator delete(void* p, std::size_t size) noexcept { app::SpareRoom<CTweenShape>::Free(p, size); }
 
 std::unique_ptr<ShapeByFrame> CTweenShape::MakeStateAt(int /*step*/) const { return nullptr; }
 
@@ -184,7 +185,7 @@ ColorRef CTweenShape::GetBodyColorAt(int step) const {
     const int er = endFilled ? m_nBodyRedEnd : m_nBgRed;
     const int eg = endFilled ? m_nBodyGreenEnd : m_nBgGreen;
     const int eb = endFilled ? m_nBodyBlueEnd : m_nBgBlue;
-    return Pack(Channel(sr, er, tc), Channel(sg, eg, tc), Channel(sb, eb, tc));
+    return Pack(ChannelAt(sr, er, tc), ChannelAt(sg, eg, tc), ChannelAt(sb, eb, tc));
 }
 
 float CTweenShape::GetBodyRedChange(int step) const {
@@ -200,11 +201,6 @@ float CTweenShape::GetBodyBlueChange(int step) const {
 }
 
 ColorRef CTweenShape::GetLineColorAt(int step) const { return LineColorAtFraction(GetStepFractionClamped(step)); }
-
-ColorRef CTweenShape::LineColorAtFraction(float tc) const {
-    return Pack(Channel(m_nLineRedStart, m_nLineRedEnd, tc), Channel(m_nLineGreenStart, m_nLineGreenEnd, tc),
-                Channel(m_nLineBlueStart, m_nLineBlueEnd, tc));
-}
 
 // ---- transparency ----------------------------------------------------------
 
@@ -278,15 +274,9 @@ int CTweenShape::GetLineTransparencyAt(int step) const {
     return LineTransparencyAtFraction(GetStepFractionClamped(step));
 }
 
-int CTweenShape::BodyTransparencyAtFraction(float tc) const { return Channel(m_nBodyTransStart, m_nBodyTransEnd, tc); }
-
-int CTweenShape::LineTransparencyAtFraction(float tc) const { return Channel(m_nLineTransStart, m_nLineTransEnd, tc); }
-
 // ---- thickness -------------------------------------------------------------
 
 int CTweenShape::GetThicknessAt(int step) const { return ThicknessAtFraction(GetStepFractionClamped(step)); }
-
-int CTweenShape::ThicknessAtFraction(float tc) const { return Channel(m_nThicknessStart, m_nThicknessEnd, tc); }
 
 double CTweenShape::GetScaledThicknessStart() const {
     return static_cast<double>(m_nThicknessStart) * m_fThicknessScaleStart;

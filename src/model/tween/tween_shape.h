@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,10 @@ public:
     CTweenShape(CFunDoc* doc, int outline, ColorRef background, ShapeByFrame* start, int steps, ShapeByFrame* end,
                 int kept);
     virtual ~CTweenShape();
+    // A key frame's tweens are made and dropped one after another by the thousand: the room of
+    // the one dropped last serves the next (the sized delete gives the size of the tween's class).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     CTweenShape(const CTweenShape&) = delete;
     CTweenShape& operator=(const CTweenShape&) = delete;
 
@@ -244,6 +249,11 @@ public:
     // ---- values the builder hands in -------------------------------------------
     void SetIntOverride(IntOverride which, int value) { m_nOverride[which] = value; }
     void SetFloatOverride(FloatOverride which, float value) { m_fOverride[which] = value; }
+    // Every override at once, in the order of the enums.
+    void SetOverrides(const int (&ints)[kIntOverrideCount], const float (&floats)[kFloatOverrideCount]) {
+        std::copy(std::begin(ints), std::end(ints), m_nOverride);
+        std::copy(std::begin(floats), std::end(floats), m_fOverride);
+    }
     void SetOpenEnded(int flag) { m_bOpenEnded = flag; }
     void SetSegmentIndex(int index) { m_nSegment = index; }
     void SetRotatingGroup(CShapeParent* group) { m_pRotatingGroup = group; }
@@ -267,12 +277,20 @@ protected:
     void FillStartAndEnd();
     int Interpolate(int startIndex, int step) const;
     float ComputeStepFraction(int step) const;
+    // One channel of a step: start + (target − start) × fraction, truncated toward zero.
+    static int ChannelAt(int start, int target, float fraction) {
+        return start + static_cast<int>(static_cast<float>(target - start) * fraction);
+    }
     // The line colour, thickness and transparencies of the step whose clamped fraction is `tc`
     // (the getters of a step give these), for callers that ask several values of one step.
-    ColorRef LineColorAtFraction(float tc) const;
-    int ThicknessAtFraction(float tc) const;
-    int BodyTransparencyAtFraction(float tc) const;
-    int LineTransparencyAtFraction(float tc) const;
+    // (Inline: asked for both ends of every morph.)
+    ColorRef LineColorAtFraction(float tc) const {
+        return MakeRgb(ChannelAt(m_nLineRedStart, m_nLineRedEnd, tc), ChannelAt(m_nLineGreenStart, m_nLineGreenEnd, tc),
+                       ChannelAt(m_nLineBlueStart, m_nLineBlueEnd, tc));
+    }
+    int ThicknessAtFraction(float tc) const { return ChannelAt(m_nThicknessStart, m_nThicknessEnd, tc); }
+    int BodyTransparencyAtFraction(float tc) const { return ChannelAt(m_nBodyTransStart, m_nBodyTransEnd, tc); }
+    int LineTransparencyAtFraction(float tc) const { return ChannelAt(m_nLineTransStart, m_nLineTransEnd, tc); }
     bool OverrideSet(int i) const { return m_nOverride[i] != kUnsetInt; }
     bool FloatOverrideSet(int i) const { return m_fOverride[i] != kUnsetFloat; }
     int BodyAlphaFromEnd(int a, int fadeOverride, int step) const;

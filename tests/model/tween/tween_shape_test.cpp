@@ -2,6 +2,7 @@
 #include "model/effect/effect.h"
 #include "model/shape/shape_by_frame.h"
 #include "model/shape/shape_parent.h"
+#include "model/tween/frame_tweens.h"
 #include "model/tween/motion_path.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,33 @@ TEST(TweenShape, BodyColourRunsFromTheBackgroundWhenAFillIsOff) {
     EXPECT_EQ(t->GetBodyColorAt(4), MakeRgb(255, 0, 0));
 }
 
+// The line's colour and the transparencies of a step run from the start's to the end's values,
+// each channel's change truncated toward zero.
+TEST(TweenShape, LineColourAndTransparenciesOfAStepTruncateTowardZero) {
+    Fixture f;
+    f.start.SetBorderColor(MakeRgb(0, 200, 10));
+    f.end.SetBorderColor(MakeRgb(255, 1, 11));
+    f.start.SetBorderTrans(0);
+    f.end.SetBorderTrans(255);
+    f.start.SetBodyTrans(200);
+    f.end.SetBodyTrans(1);
+    // Fractions 0, 0.25, 0.5, 0.75 and 1: at step 1, red 63.75, green 200 + trunc(-49.75), blue 10.25.
+    auto t = f.Tween(3);
+    const struct {
+        int step;
+        ColorRef line;
+        int lineTrans, bodyTrans;
+    } rows[] = {
+        {0, MakeRgb(0, 200, 10), 0, 200},   {1, MakeRgb(63, 151, 10), 63, 151}, {2, MakeRgb(127, 101, 10), 127, 101},
+        {3, MakeRgb(191, 51, 10), 191, 51}, {4, MakeRgb(255, 1, 11), 255, 1},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(t->GetLineColorAt(r.step), r.line) << r.step;
+        EXPECT_EQ(t->GetLineTransparencyAt(r.step), r.lineTrans) << r.step;
+        EXPECT_EQ(t->GetBodyTransparencyAt(r.step), r.bodyTrans) << r.step;
+    }
+}
+
 TEST(TweenShape, FadeOverridesAndEffectHooks) {
     Fixture f;
     f.start.SetBodyTrans(100);
@@ -180,4 +208,15 @@ TEST(TweenShape, OverridesInterpolateOnlyWhenBothEndsAreSet) {
     EXPECT_EQ(t->GetCentreX(2), 0);
     t->SetIntOverride(CTweenShape::kCentreXEnd, 21);
     EXPECT_EQ(t->GetCentreX(2), 15);  // 10 + trunc(11 * 0.5)
+
+    // The builder's overrides, handed in at once, land each on its own.
+    TweenBuildArgs args;
+    for (int i = 0; i < CTweenShape::kIntOverrideCount; ++i) args.n[i] = 10 * i;
+    for (int i = 0; i < CTweenShape::kFloatOverrideCount; ++i) args.f[i] = 0.5f + static_cast<float>(i);
+    auto all = f.Tween(3);
+    StoreTweenOverrides(*all, args);
+    EXPECT_EQ(all->GetCentreX(2), 5);
+    EXPECT_EQ(all->GetCentreY(2), 25);
+    EXPECT_FLOAT_EQ(all->GetZoomStart(), 0.5f);
+    EXPECT_FLOAT_EQ(all->GetZoomEnd(), 1.5f);
 }
