@@ -599,6 +599,20 @@ bool GzReadStream::Next(std::string_view& piece) {
     return piece.empty() ? Ended(step.failure, step.message, step.readError) : true;
 }
 
+size_t GzReadStream::UnpackIntoSize() const {
+    const Impl& d = *m_impl;
+    return m_bCompressed && !d.unpackingAhead && !d.done && d.fd >= 0 ? d.outputSize : 0;
+}
+
+bool GzReadStream::NextInto(char* out, size_t size, std::string_view& piece) {
+    if (UnpackIntoSize() == 0 || size == 0) return Next(piece);
+    Impl& d = *m_impl;
+    piece = {};
+    m_bPieceAscii = false;
+    const Impl::Step step = d.Unpack(reinterpret_cast<unsigned char*>(out), size, piece);
+    return piece.empty() ? Ended(step.failure, step.message, step.readError) : true;
+}
+
 bool GzReadStream::NextAhead(std::string_view& piece) {
     Impl::Ahead& a = m_impl->ahead;
     std::unique_lock<std::mutex> lock(a.mutex);

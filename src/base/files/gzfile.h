@@ -55,6 +55,12 @@ public:
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
     bool Next(std::string_view& piece);
+    // The size of the pieces NextInto unpacks into memory of the caller's: the pieces of a
+    // compressed text not unpacked ahead; 0 for others (a plain file, a text unpacked ahead or
+    // ended), which NextInto hands as Next does.
+    size_t UnpackIntoSize() const;
+    // As Next, with the piece unpacked into `out` (`size` bytes) where UnpackIntoSize is not 0.
+    bool NextInto(char* out, size_t size, std::string_view& piece);
     // Whether the last piece is known to hold no byte above 0x7F: a piece unpacked ahead is looked
     // at on the unpacking thread. False where it is not known.
     bool PieceIsAscii() const { return m_bPieceAscii; }

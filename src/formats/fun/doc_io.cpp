@@ -90,6 +90,13 @@ bool DocumentFileSource::Next(std::string_view& piece) {
     return m_stream && m_stream->Next(piece);
 }
 
+std::size_t DocumentFileSource::UnpackIntoSize() const { return m_stream ? m_stream->UnpackIntoSize() : 0; }
+
+bool DocumentFileSource::NextInto(char* room, std::size_t size, std::string_view& piece) {
+    piece = {};
+    return m_stream && m_stream->NextInto(room, size, piece);
+}
+
 bool DocumentFileSource::PieceIsAscii() const { return m_stream && m_stream->PieceIsAscii(); }
 
 bool DocumentFileSource::Failed() const { return Failure() != DocLoadError::None; }
