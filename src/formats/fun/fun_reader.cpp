@@ -88,19 +88,23 @@ void FunReader::Close() {
     m_pos = m_end;
 }
 
-void FunReader::DropReadLines() {
-    if (m_pos == 0) return;
-    if (!m_bWindows1252) m_nDropped += m_pos;
-    // Only the lines held go forward: the room after them stays room.
-    std::memmove(m_text.data(), m_text.data() + m_pos, m_end - m_pos);
-    m_end -= m_pos;
-    if (m_scanPos > m_pos) {
-        m_scanPos -= m_pos;
+void FunReader::DropFront(std::size_t n) const {
+    if (!m_bWindows1252) m_nDropped += n;
+    // Only the text held goes forward: the room after it stays room.
+    std::memmove(m_text.data(), m_text.data() + n, m_end - n);
+    m_end -= n;
+    m_pos -= n;
+    if (m_scanPos > n) {
+        m_scanPos -= n;
     } else {
         m_scanPos = 0;
         m_scanLine = static_cast<std::size_t>(m_lineNumber);
     }
-    m_pos = 0;
+}
+
+void FunReader::DropReadLines() {
+    if (m_pos == 0) return;
+    DropFront(m_pos);
     m_line = {};
 }
 
@@ -129,16 +133,24 @@ bool FunReader::Fill() const {
     // The line last read stays valid where the text moves.
     const char* lineData = m_line.data();
     const bool lineHeld = lineData && lineData >= m_text.data() && lineData <= m_text.data() + m_end;
-    const std::size_t lineAt = lineHeld ? static_cast<std::size_t>(lineData - m_text.data()) : 0;
+    std::size_t lineAt = lineHeld ? static_cast<std::size_t>(lineData - m_text.data()) : 0;
     bool added = false;
     std::string_view piece;
     while (!added && m_state == State::Reading) {
         // A piece the source can unpack here goes behind the text held as it is unpacked.
         const std::size_t into = m_bWindows1252 ? 0 : m_pSource->UnpackIntoSize();
         if (into > 0 && m_text.size() - m_end < into) {
-            // Room for the piece after it too, as below; the piece takes all the room there is,
-            // which makes for fewer, longer calls of the unpacker.
-            m_text.resize(std::max(2 * m_text.size(), m_end + 2 * into));
+            // Where lines were read ahead (a count looks past them), the text held moves forward
+            // over the lines read first, keeping the last line read; it grows only where that
+            // leaves no room. The piece takes all the room there is, which makes for fewer,
+            // longer calls of the unpacker; room for the piece after it too, as below.
+            const std::size_t keep = lineHeld ? std::min(lineAt, m_pos) : m_pos;
+            if (keep > 0 && m_text.size() - (m_end - keep) >= into) {
+                DropFront(keep);
+                if (lineHeld) lineAt -= keep;
+            } else {
+                m_text.resize(std::max(2 * m_text.size(), m_end + 2 * into));
+            }
         }
         char* const room = m_text.data() + m_end;
         if (!(into > 0 ? m_pSource->NextInto(room, m_text.size() - m_end, piece) : m_pSource->Next(piece))) {

@@ -275,6 +275,9 @@ private:
     // Bytes of the source's text read so far (as the file holds them while
     // they were read as UTF-8).
     std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
+    // Drops the first n bytes held, all of them read already (no more than m_pos); the caller keeps
+    // the last line read valid where it needs it.
+    void DropFront(std::size_t n) const;
     // Drops the lines read from the front of the text held.
     void DropReadLines();
     // NextLine for a line not found in the first words held (`scanned` bytes from the line's start,
