@@ -50,7 +50,8 @@ public:
     // that the reading of one piece and the unpacking of the next overlap (the first piece is
     // unpacked at once). The pieces come as they would come otherwise, only smaller (a third),
     // with the same end and failure after them; where no thread can be had, they are unpacked as
-    // they are read. False, and nothing changes, for a plain file or a stream already ended.
+    // they are read. False, and nothing changes, for a plain file or a stream already ended; false
+    // with Failure::Memory where the system has no memory for the pieces.
     bool UnpackAhead();
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
@@ -76,6 +77,9 @@ private:
     // A read that failed: for want of memory, or for any other cause the system gave.
     bool FailRead(const std::error_code& ec);
     bool NextAhead(std::string_view& piece);
+    // Makes the output buffer where it is not made yet: false, with Failure::Memory, where the
+    // system has no memory for it.
+    bool MakeOutput();
     // The end of the text after the last piece: false, with the failure (if any) kept.
     bool Ended(Failure failure, const char* message, const std::error_code& readError);
     Impl* m_impl;

@@ -82,7 +82,8 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
     // its hand-overs only past a few megabytes of text: a smaller file is unpacked as it is read.
     constexpr std::uint64_t kUnpackAheadFrom = 128 << 10;
     if (failure == DocLoadError::None && m_stream->FileSize() >= kUnpackAheadFrom) m_stream->UnpackAhead();
-    return failure;
+    // The buffer for the pieces unpacked ahead is made there: no memory for it fails the open.
+    return Failure() == DocLoadError::OutOfMemory ? DocLoadError::OutOfMemory : failure;
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
