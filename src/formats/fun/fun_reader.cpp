@@ -149,7 +149,11 @@ bool FunReader::Fill() const {
                 DropFront(keep);
                 if (lineHeld) lineAt -= keep;
             } else {
-                m_text.resize(std::max(2 * m_text.size(), m_end + 2 * into));
+                // A new block's pages in one request, not a fault for each as it is cleared.
+                const std::size_t grown = std::max(2 * m_text.size(), m_end + 2 * into);
+                m_text.reserve(grown);
+                if (grown >= platform::kMakePagesFrom) platform::MakePages(m_text.data(), m_text.capacity());
+                m_text.resize(grown);
             }
         }
         char* const room = m_text.data() + m_end;
