@@ -541,19 +541,23 @@ bool GzReadStream::Open(const std::filesystem::path& path, std::error_code& ec, 
         }
         d.inflating = true;
         d.check.Start(d.zs, FileStart());
+        // The output buffer is made when it is first needed: pieces unpacked into the caller's
+        // memory need none.
         d.outputSize = std::clamp(std::min(fileSize, Impl::kOutput) * 16, Impl::kSmallest, Impl::kOutput);
-        if (!d.output.Resize(d.outputSize)) {
-            ec = std::make_error_code(std::errc::not_enough_memory);
-            return Fail(Failure::Memory, ec.message());
-        }
     }
     return true;
+}
+
+bool GzReadStream::MakeOutput() {
+    Impl& d = *m_impl;
+    if (d.output.GetSize() == d.outputSize || d.output.Resize(d.outputSize)) return true;
+    return Fail(Failure::Memory, std::make_error_code(std::errc::not_enough_memory).message());
 }
 
 bool GzReadStream::UnpackAhead() {
     Impl& d = *m_impl;
     // (Once the thread runs, the state is its own.)
-    if (d.unpackingAhead || !m_bCompressed || d.done) return false;
+    if (d.unpackingAhead || !m_bCompressed || d.done || !MakeOutput()) return false;
     Impl::Ahead& a = d.ahead;
     a.slotSize = d.outputSize / Impl::Ahead::kSlots / 16 * 16;
     d.unpackingAhead = true;
@@ -595,7 +599,22 @@ bool GzReadStream::Next(std::string_view& piece) {
         d.zs.avail_in = 0;
         return true;
     }
+    if (!MakeOutput()) return false;
     const Impl::Step step = d.Unpack(d.output.GetData(), d.outputSize, piece);
+    return piece.empty() ? Ended(step.failure, step.message, step.readError) : true;
+}
+
+size_t GzReadStream::UnpackIntoSize() const {
+    const Impl& d = *m_impl;
+    return m_bCompressed && !d.unpackingAhead && !d.done && d.fd >= 0 ? d.outputSize : 0;
+}
+
+bool GzReadStream::NextInto(char* out, size_t size, std::string_view& piece) {
+    if (UnpackIntoSize() == 0 || size == 0) return Next(piece);
+    Impl& d = *m_impl;
+    piece = {};
+    m_bPieceAscii = false;
+    const Impl::Step step = d.Unpack(reinterpret_cast<unsigned char*>(out), size, piece);
     return piece.empty() ? Ended(step.failure, step.message, step.readError) : true;
 }
 

@@ -50,11 +50,18 @@ public:
     // that the reading of one piece and the unpacking of the next overlap (the first piece is
     // unpacked at once). The pieces come as they would come otherwise, only smaller (a third),
     // with the same end and failure after them; where no thread can be had, they are unpacked as
-    // they are read. False, and nothing changes, for a plain file or a stream already ended.
+    // they are read. False, and nothing changes, for a plain file or a stream already ended; false
+    // with Failure::Memory where the system has no memory for the pieces.
     bool UnpackAhead();
     // The next piece of the text, valid until the next call; false at the end of the text or on a
     // failure (see GetFailure).
     bool Next(std::string_view& piece);
+    // The size of the pieces NextInto unpacks into memory of the caller's: the pieces of a
+    // compressed text not unpacked ahead; 0 for others (a plain file, a text unpacked ahead or
+    // ended), which NextInto hands as Next does.
+    size_t UnpackIntoSize() const;
+    // As Next, with the piece unpacked into `out` (`size` bytes) where UnpackIntoSize is not 0.
+    bool NextInto(char* out, size_t size, std::string_view& piece);
     // Whether the last piece is known to hold no byte above 0x7F: a piece unpacked ahead is looked
     // at on the unpacking thread. False where it is not known.
     bool PieceIsAscii() const { return m_bPieceAscii; }
@@ -70,6 +77,9 @@ private:
     // A read that failed: for want of memory, or for any other cause the system gave.
     bool FailRead(const std::error_code& ec);
     bool NextAhead(std::string_view& piece);
+    // Makes the output buffer where it is not made yet: false, with Failure::Memory, where the
+    // system has no memory for it.
+    bool MakeOutput();
     // The end of the text after the last piece: false, with the failure (if any) kept.
     bool Ended(Failure failure, const char* message, const std::error_code& readError);
     Impl* m_impl;

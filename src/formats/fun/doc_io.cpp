@@ -82,12 +82,20 @@ DocLoadError DocumentFileSource::Open(const std::string& path) {
     // its hand-overs only past a few megabytes of text: a smaller file is unpacked as it is read.
     constexpr std::uint64_t kUnpackAheadFrom = 128 << 10;
     if (failure == DocLoadError::None && m_stream->FileSize() >= kUnpackAheadFrom) m_stream->UnpackAhead();
-    return failure;
+    // The buffer for the pieces unpacked ahead is made there: no memory for it fails the open.
+    return Failure() == DocLoadError::OutOfMemory ? DocLoadError::OutOfMemory : failure;
 }
 
 bool DocumentFileSource::Next(std::string_view& piece) {
     piece = {};
     return m_stream && m_stream->Next(piece);
+}
+
+std::size_t DocumentFileSource::UnpackIntoSize() const { return m_stream ? m_stream->UnpackIntoSize() : 0; }
+
+bool DocumentFileSource::NextInto(char* room, std::size_t size, std::string_view& piece) {
+    piece = {};
+    return m_stream && m_stream->NextInto(room, size, piece);
 }
 
 bool DocumentFileSource::PieceIsAscii() const { return m_stream && m_stream->PieceIsAscii(); }

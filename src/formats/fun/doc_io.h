@@ -57,6 +57,8 @@ public:
     bool Next(std::string_view& piece) override;
     bool Failed() const override;
     bool PieceIsAscii() const override;
+    std::size_t UnpackIntoSize() const override;
+    bool NextInto(char* room, std::size_t size, std::string_view& piece) override;
     // Why the text ended early (CannotOpen, ExpandFailed); None while it did not.
     DocLoadError Failure() const;
     // Why Open could not open the file.

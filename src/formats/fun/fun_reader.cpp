@@ -61,7 +61,9 @@ std::string TextLimitText(const char* what) {
 }  // namespace
 
 FunReader::FunReader(std::string text, FunDocContext& doc)
-    : m_doc(doc), m_text(std::move(text)), m_state(State::Ended) {}
+    : m_doc(doc), m_text(std::move(text)), m_state(State::Ended) {
+    m_end = m_text.size();
+}
 
 FunReader::FunReader(FunTextSource& source, FunDocContext& doc, bool asWindows1252)
     : m_doc(doc), m_pSource(&source), m_bWindows1252(asWindows1252) {}
@@ -72,7 +74,7 @@ void FunReader::Stop(State state) const {
         m_bStopped = true;
     }
     m_state = state;
-    m_pos = m_text.size();
+    m_pos = m_end;
     m_scanPos = m_pos;
     m_scanLine = static_cast<std::size_t>(m_lineNumber);
 }
@@ -83,20 +85,26 @@ void FunReader::Close() {
         Stop(State::Closed);
         return;
     }
-    m_pos = m_text.size();
+    m_pos = m_end;
 }
 
-void FunReader::DropReadLines() {
-    if (m_pos == 0) return;
-    if (!m_bWindows1252) m_nDropped += m_pos;
-    m_text.erase(0, m_pos);
-    if (m_scanPos > m_pos) {
-        m_scanPos -= m_pos;
+void FunReader::DropFront(std::size_t n) const {
+    if (!m_bWindows1252) m_nDropped += n;
+    // Only the text held goes forward: the room after it stays room.
+    std::memmove(m_text.data(), m_text.data() + n, m_end - n);
+    m_end -= n;
+    m_pos -= n;
+    if (m_scanPos > n) {
+        m_scanPos -= n;
     } else {
         m_scanPos = 0;
         m_scanLine = static_cast<std::size_t>(m_lineNumber);
     }
-    m_pos = 0;
+}
+
+void FunReader::DropReadLines() {
+    if (m_pos == 0) return;
+    DropFront(m_pos);
     m_line = {};
 }
 
@@ -106,10 +114,11 @@ bool FunReader::SwitchToWindows1252(std::string_view piece) const {
         Stop(State::Restart);
         return false;
     }
-    std::string tail = m_text.substr(m_pos);
+    std::string tail = m_text.substr(m_pos, m_end - m_pos);
     m_text.resize(m_pos);
     platform::AppendWindows1252AsUtf8(tail, m_text);
     platform::AppendWindows1252AsUtf8(piece, m_text);
+    m_end = m_text.size();
     m_bWindows1252 = true;
     // What lies after the lines read has moved: its line ends are counted again.
     if (m_scanPos > m_pos) {
@@ -123,12 +132,32 @@ bool FunReader::Fill() const {
     if (!m_pSource || m_state != State::Reading) return false;
     // The line last read stays valid where the text moves.
     const char* lineData = m_line.data();
-    const bool lineHeld = lineData && lineData >= m_text.data() && lineData <= m_text.data() + m_text.size();
-    const std::size_t lineAt = lineHeld ? static_cast<std::size_t>(lineData - m_text.data()) : 0;
+    const bool lineHeld = lineData && lineData >= m_text.data() && lineData <= m_text.data() + m_end;
+    std::size_t lineAt = lineHeld ? static_cast<std::size_t>(lineData - m_text.data()) : 0;
     bool added = false;
     std::string_view piece;
     while (!added && m_state == State::Reading) {
-        if (!m_pSource->Next(piece)) {
+        // A piece the source can unpack here goes behind the text held as it is unpacked.
+        const std::size_t into = m_bWindows1252 ? 0 : m_pSource->UnpackIntoSize();
+        if (into > 0 && m_text.size() - m_end < into) {
+            // Where lines were read ahead (a count looks past them), the text held moves forward
+            // over the lines read first, keeping the last line read; it grows only where that
+            // leaves no room. The piece takes all the room there is, which makes for fewer,
+            // longer calls of the unpacker; room for the piece after it too, as below.
+            const std::size_t keep = lineHeld ? std::min(lineAt, m_pos) : m_pos;
+            if (keep > 0 && m_text.size() - (m_end - keep) >= into) {
+                DropFront(keep);
+                if (lineHeld) lineAt -= keep;
+            } else {
+                // A new block's pages in one request, not a fault for each as it is cleared.
+                const std::size_t grown = std::max(2 * m_text.size(), m_end + 2 * into);
+                m_text.reserve(grown);
+                if (grown >= platform::kMakePagesFrom) platform::MakePages(m_text.data(), m_text.capacity());
+                m_text.resize(grown);
+            }
+        }
+        char* const room = m_text.data() + m_end;
+        if (!(into > 0 ? m_pSource->NextInto(room, m_text.size() - m_end, piece) : m_pSource->Next(piece))) {
             if (m_pSource->Failed()) {
                 Stop(State::Broken);
             } else if (m_bWindows1252 || m_Checker.Complete() || SwitchToWindows1252({})) {
@@ -138,14 +167,23 @@ bool FunReader::Fill() const {
             break;
         }
         if (piece.empty()) continue;
-        if (m_bWindows1252) {
+        if (piece.data() == room) {
+            // In place: the piece is the text's already, and read as Windows-1252 with the rest
+            // held where it is no UTF-8.
+            m_end += piece.size();
+            if (!CheckPiece(piece) && !SwitchToWindows1252({})) break;
+        } else if (m_bWindows1252) {
+            m_text.resize(m_end);
             platform::AppendWindows1252AsUtf8(piece, m_text);
+            m_end = m_text.size();
         } else if (CheckPiece(piece)) {
             // Room for the piece after it too: the lines read go before the next piece comes, so
             // the text keeps its first block instead of moving to a larger one for a line's rest.
-            if (m_text.capacity() - m_text.size() < piece.size())
-                m_text.reserve(std::max(2 * m_text.capacity(), m_text.size() + 2 * piece.size()));
+            m_text.resize(m_end);
+            if (m_text.capacity() - m_end < piece.size())
+                m_text.reserve(std::max(2 * m_text.capacity(), m_end + 2 * piece.size()));
             m_text.append(piece);
+            m_end = m_text.size();
         } else if (!SwitchToWindows1252(piece)) {
             break;
         }
@@ -194,10 +232,10 @@ bool FunReader::NextLineSearched(std::string_view& line, std::size_t scanned) {
     std::size_t from = m_pos + scanned;  // where the search for the line end goes on
     const void* nl = nullptr;
     for (;;) {
-        if (from < m_text.size()) nl = FindLineFeed(m_text.data() + from, m_text.size() - from);
+        if (from < m_end) nl = FindLineFeed(m_text.data() + from, m_end - from);
         if (nl || m_state != State::Reading) break;
         // The rest held is part of a line: more text comes in behind it.
-        const std::size_t searched = m_text.size() - m_pos;
+        const std::size_t searched = m_end - m_pos;
         if (searched > kMaxTextBytes) {
             Refuse(TextLimitText("a line"));
             break;
@@ -207,13 +245,13 @@ bool FunReader::NextLineSearched(std::string_view& line, std::size_t scanned) {
         if (!Fill()) break;
         from = wasWindows1252 == m_bWindows1252 ? searched : 0;
     }
-    if (m_pos >= m_text.size()) {
+    if (m_pos >= m_end) {
         m_line = {};
         line = m_line;
         return false;
     }
     const char* base = m_text.data() + m_pos;
-    std::size_t left = m_text.size() - m_pos;
+    std::size_t left = m_end - m_pos;
     std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : left;
     if (len > kMaxTextBytes) {
         Refuse(TextLimitText("a line"));
@@ -244,7 +282,7 @@ bool FunReader::HasLinesLeft(std::size_t n) const {
         // Line feeds are counted a word at a time (a count is mostly of a few short lines); the
         // word that holds the last one asked for, and the last bytes held, take the search below:
         // a last line without a line feed is counted there.
-        while (std::endian::native == std::endian::little && m_scanLine - read < n && m_scanPos + 8 < m_text.size()) {
+        while (std::endian::native == std::endian::little && m_scanLine - read < n && m_scanPos + 8 < m_end) {
             std::uint64_t w;
             std::memcpy(&w, text + m_scanPos, 8);
             const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
@@ -258,18 +296,18 @@ bool FunReader::HasLinesLeft(std::size_t n) const {
             m_scanLine += feeds;
             m_scanPos += 8;
         }
-        while (m_scanLine - read < n && m_scanPos < m_text.size()) {
-            const void* nl = std::memchr(text + m_scanPos, '\n', m_text.size() - m_scanPos);
+        while (m_scanLine - read < n && m_scanPos < m_end) {
+            const void* nl = std::memchr(text + m_scanPos, '\n', m_end - m_scanPos);
             if (!nl && m_state == State::Reading) break;  // the line goes on in text still to come
             // A last line without a line feed is a line too.
-            m_scanPos = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text) + 1 : m_text.size();
+            m_scanPos = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text) + 1 : m_end;
             ++m_scanLine;
         }
         if (m_scanLine - read >= n || !Fill()) break;
     }
-    if (m_scanLine - read < n && m_scanPos < m_text.size() && m_state != State::Reading) {
+    if (m_scanLine - read < n && m_scanPos < m_end && m_state != State::Reading) {
         // The text ended in the line being counted: it counts too.
-        m_scanPos = m_text.size();
+        m_scanPos = m_end;
         ++m_scanLine;
     }
     return m_scanLine - read >= n;
@@ -417,9 +455,9 @@ bool FunReader::TagCount(const FunTag& tag, std::string_view className, int& val
 }
 
 void FunReader::TakeJoinedLines(std::string_view endTag, std::string& text, bool& first) {
-    if (m_pos >= m_text.size()) return;
+    if (m_pos >= m_end) return;
     const char* const begin = m_text.data() + m_pos;
-    const char* const end = m_text.data() + m_text.size();
+    const char* const end = m_text.data() + m_end;
     const std::size_t joinerSize = first ? 0 : 2;
     const char* next = begin;  // the line after the run
     const char* last = begin;  // the run's last line
@@ -451,8 +489,8 @@ std::string FunReader::ReadTextBlock(std::string_view endTag, std::string_view j
     std::string text;
     // Room for the whole text at once where the text held shows its end: grown a run of lines at
     // a time, a long script was copied over and over, each time into fresh pages.
-    if (m_pos < m_text.size()) {
-        const std::string_view held(m_text.data() + m_pos, m_text.size() - m_pos);
+    if (m_pos < m_end) {
+        const std::string_view held(m_text.data() + m_pos, m_end - m_pos);
         if (const std::size_t end = held.find(endTag); end != std::string_view::npos && end <= kMaxTextBytes) {
             text.reserve(end);
             // A long script's pages in one request, not a fault for each.
@@ -500,7 +538,7 @@ bool FunReader::Fail(const std::string& message) {
     // first. Its first lines are kept, for a caller that reads on; the rest of a long one is only
     // checked, not taken in.
     constexpr std::size_t kKeptAfterFailure = std::size_t(1) << 20;
-    while (m_text.size() - std::min(m_pos, m_text.size()) < kKeptAfterFailure && Fill()) {
+    while (m_end - std::min(m_pos, m_end) < kKeptAfterFailure && Fill()) {
     }
     FinishText();
     if (m_state == State::Broken || m_state == State::Restart) return false;

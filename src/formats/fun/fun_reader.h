@@ -49,6 +49,16 @@ public:
     // Whether the last piece is known to hold no byte above 0x7F (its source looked at it on its
     // way); false where it is not known.
     virtual bool PieceIsAscii() const { return false; }
+    // The size of the pieces the source can unpack straight into memory of its reader's
+    // (NextInto), which then need no copy; 0 where it cannot (for now).
+    virtual std::size_t UnpackIntoSize() const { return 0; }
+    // As Next, with the piece unpacked into `room` (`size` bytes) where the source can; a source
+    // that cannot hands its piece as Next does, from its own memory.
+    virtual bool NextInto(char* room, std::size_t size, std::string_view& piece) {
+        (void)room;
+        (void)size;
+        return Next(piece);
+    }
 };
 
 // A tag a reader expects: the short tag, an optional long synonym that reads
@@ -133,6 +143,7 @@ public:
     // it), for its owner to keep once the reading is done; the reader is at its end after.
     std::string GiveBackText() {
         m_pos = 0;
+        m_end = 0;
         m_line = {};
         return std::move(m_text);
     }
@@ -162,7 +173,7 @@ public:
     bool NextLine(std::string_view& line);
     // The line most recently read.
     std::string_view Line() const { return m_line; }
-    bool AtEnd() const { return m_pos >= m_text.size() && !Fill(); }
+    bool AtEnd() const { return m_pos >= m_end && !Fill(); }
     // Lines read so far (the line counter of messages and traces).
     int LineNumber() const { return m_lineNumber; }
     // Whether at least n more lines follow; every count of objects that
@@ -264,6 +275,9 @@ private:
     // Bytes of the source's text read so far (as the file holds them while
     // they were read as UTF-8).
     std::uint64_t BytesRead() const { return m_bStopped ? m_nStoppedAt : m_nDropped + m_pos; }
+    // Drops the first n bytes held, all of them read already (no more than m_pos); the caller keeps
+    // the last line read valid where it needs it.
+    void DropFront(std::size_t n) const;
     // Drops the lines read from the front of the text held.
     void DropReadLines();
     // NextLine for a line not found in the first words held (`scanned` bytes from the line's start,
@@ -314,8 +328,11 @@ private:
     std::unordered_set<const CKeyFrame*> m_followedGroupChains;
     bool m_bRefused = false;
     FunTextSource* m_pSource = nullptr;
-    // The text held: all of it, or from a source the lines not yet dropped.
+    // The text held: all of it, or from a source the lines not yet dropped, up to m_end. From a
+    // source that unpacks into the reader's memory, the bytes after m_end are room for the next
+    // piece, unpacked there in place rather than copied in.
     mutable std::string m_text;
+    mutable std::size_t m_end = 0;
     mutable std::size_t m_pos = 0;
     mutable std::string_view m_line;
     int m_lineNumber = 0;
@@ -340,7 +357,7 @@ private:
 // a time here, without a call; the rest take the full search.
 inline bool FunReader::NextLine(std::string_view& line) {
     const char* base = m_text.data() + m_pos;
-    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    const std::size_t held = m_pos < m_end ? m_end - m_pos : 0;
     std::size_t len = 0;
     if (!detail::LineFeedInWords(base, held, 32, len)) return NextLineSearched(line, len);
     m_pos += len + 1;
@@ -353,7 +370,7 @@ inline bool FunReader::NextLine(std::string_view& line) {
 }
 
 inline bool FunReader::TakeExactLines(std::string_view lines, int count) {
-    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    const std::size_t held = m_pos < m_end ? m_end - m_pos : 0;
     if (held < lines.size() || lines.empty() || lines.back() != '\n' ||
         std::memcmp(m_text.data() + m_pos, lines.data(), lines.size()) != 0)
         return false;
@@ -371,7 +388,7 @@ inline bool FunReader::TakeExactLines(std::string_view lines, int count) {
 // is searched for its end, among the first words after the tag line.
 [[gnu::always_inline]] inline bool FunReader::TakeShortPair(const FunTag& tag, std::string_view& value) {
     const std::size_t n = tag.tag.size();
-    const std::size_t held = m_pos < m_text.size() ? m_text.size() - m_pos : 0;
+    const std::size_t held = m_pos < m_end ? m_end - m_pos : 0;
     // Room for the tag, its line end and a first word of the value line.
     if (held < n + 10) return false;
     const char* base = m_text.data() + m_pos;

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/fun/doc_io.h"
@@ -21,11 +23,12 @@
 namespace glim {
 namespace {
 
-// The bytes in pieces of a given size; optionally a failure instead of the end.
+// The bytes in pieces of a given size; optionally a failure instead of the end. In place, each
+// piece is written into the room the reader gives (as an unpacker writes it), at most `size` bytes.
 class PieceSource : public FunTextSource {
 public:
-    PieceSource(std::string bytes, size_t size, bool fails = false)
-        : m_bytes(std::move(bytes)), m_size(size), m_fails(fails) {}
+    PieceSource(std::string bytes, size_t size, bool fails = false, bool inPlace = false)
+        : m_bytes(std::move(bytes)), m_size(size), m_fails(fails), m_inPlace(inPlace) {}
     bool Next(std::string_view& piece) override {
         if (m_at >= m_bytes.size()) {
             m_failed = m_fails;
@@ -36,11 +39,22 @@ public:
         return true;
     }
     bool Failed() const override { return m_failed; }
+    size_t UnpackIntoSize() const override { return m_inPlace && m_at < m_bytes.size() ? m_size : 0; }
+    bool NextInto(char* room, size_t size, std::string_view& piece) override {
+        if (!m_inPlace || m_at >= m_bytes.size()) return Next(piece);
+        EXPECT_GE(size, m_size);  // room for a whole piece
+        const size_t n = std::min({size, m_size, m_bytes.size() - m_at});
+        std::memcpy(room, m_bytes.data() + m_at, n);
+        m_at += n;
+        piece = std::string_view(room, n);
+        return true;
+    }
 
 private:
     std::string m_bytes;
     size_t m_size;
     bool m_fails;
+    bool m_inPlace;
     size_t m_at = 0;
     bool m_failed = false;
 };
@@ -65,18 +79,29 @@ TEST(StreamedText, LinesAndCountsAreThoseOfTheWholeText) {
         "e\n\xE2\x82\xAC\n",
     };
     for (const std::string& text : texts) {
-        for (size_t size : {1, 2, 3, 7, 64, 4096}) {
+        for (const auto& [size, inPlace] : std::vector<std::pair<size_t, bool>>{{1, false},
+                                                                                {2, false},
+                                                                                {3, false},
+                                                                                {7, false},
+                                                                                {64, false},
+                                                                                {4096, false},
+                                                                                {1, true},
+                                                                                {2, true},
+                                                                                {3, true},
+                                                                                {7, true},
+                                                                                {64, true},
+                                                                                {4096, true}}) {
             test::RecordingDoc doc;
-            PieceSource source(text, size);
+            PieceSource source(text, size, false, inPlace);
             FunReader streamed(source, doc);
             FunReader whole(text, doc);
             // Counts asked at every line agree, reading or not.
             for (;;) {
                 for (size_t n : {0, 1, 2, 5})
-                    EXPECT_EQ(streamed.HasLinesLeft(n), whole.HasLinesLeft(n)) << text << size;
+                    EXPECT_EQ(streamed.HasLinesLeft(n), whole.HasLinesLeft(n)) << text << size << inPlace;
                 std::string_view a, b;
                 const bool more = whole.NextLine(b);
-                ASSERT_EQ(streamed.NextLine(a), more) << text << size;
+                ASSERT_EQ(streamed.NextLine(a), more) << text << size << inPlace;
                 if (!more) break;
                 EXPECT_EQ(a, b);
             }
@@ -89,20 +114,22 @@ TEST(StreamedText, LinesAndCountsAreThoseOfTheWholeText) {
 TEST(StreamedText, NotUtf8AfterPlainLinesReadsOnAsWindows1252) {
     // The first byte above 0x7F comes after lines already read: they read the same either way.
     const std::string text = "abc\nde\nCaf\xE9 \x80\nGr\xC3\xBC\n";
-    for (size_t size : {1, 2, 5, 100}) {
+    for (const bool inPlace : {false, true}) {
+        for (size_t size : {1, 2, 5, 100}) {
+            test::RecordingDoc doc;
+            PieceSource source(text, size, false, inPlace);
+            FunReader in(source, doc);
+            EXPECT_EQ(AllLines(in),
+                      (std::vector<std::string>{"abc", "de", "Caf\xC3\xA9 \xE2\x82\xAC", "Gr\xC3\x83\xC2\xBC"}))
+                << size << inPlace;
+            EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Whole);
+        }
+        // A sequence left open at the very end makes the text Windows-1252 as well.
         test::RecordingDoc doc;
-        PieceSource source(text, size);
+        PieceSource source("a\nb \xE2\x82", 1, false, inPlace);
         FunReader in(source, doc);
-        EXPECT_EQ(AllLines(in),
-                  (std::vector<std::string>{"abc", "de", "Caf\xC3\xA9 \xE2\x82\xAC", "Gr\xC3\x83\xC2\xBC"}))
-            << size;
-        EXPECT_EQ(in.FinishText(), FunReader::TextEnd::Whole);
+        EXPECT_EQ(AllLines(in), (std::vector<std::string>{"a", "b \xC3\xA2\xE2\x80\x9A"})) << inPlace;
     }
-    // A sequence left open at the very end makes the text Windows-1252 as well.
-    test::RecordingDoc doc;
-    PieceSource source("a\nb \xE2\x82", 1);
-    FunReader in(source, doc);
-    EXPECT_EQ(AllLines(in), (std::vector<std::string>{"a", "b \xC3\xA2\xE2\x80\x9A"}));
 }
 
 TEST(StreamedText, NotUtf8AfterLinesWithHighBytesMustStartAgain) {
@@ -130,6 +157,14 @@ TEST(StreamedText, NotUtf8AfterLinesWithHighBytesMustStartAgain) {
     EXPECT_EQ(lines.front(), "Caf\xC3\x83\xC2\xA9");
     EXPECT_EQ(lines.back(), "Caf\xC3\xA9");
     EXPECT_EQ(in1252.FinishText(), FunReader::TextEnd::Whole);
+
+    // The same where the pieces are unpacked into the reader's own memory.
+    PieceSource inPlace(text, 8, false, true);
+    FunReader again8(inPlace, doc);
+    ASSERT_TRUE(again8.SkipLines(2));
+    EXPECT_FALSE(again8.ReadCount("$n$", "CTest", n));
+    EXPECT_EQ(again8.FinishText(), FunReader::TextEnd::Restart);
+    EXPECT_TRUE(doc.messages.empty());
 
     // Found only once reading has stopped: the text still starts again.
     PieceSource tail("\xC3\xA9\nstop\n" + std::string(100, 'b') + "\xE9", 4);
@@ -167,9 +202,10 @@ TEST(StreamedText, ABrokenSourceEndsTheTextWithoutMessagesOfTheReader) {
 // pieces of the text end. `read` reads one way from the reader and says what it read.
 template <class Read>
 void ExpectLineByLine(const std::string& text, const Read& read) {
-    for (size_t size : {size_t(1), size_t(3), size_t(8), size_t(13), size_t(4096), size_t(0)}) {
+    for (const auto& [size, inPlace] : std::vector<std::pair<size_t, bool>>{
+             {1, false}, {3, false}, {8, false}, {13, false}, {4096, false}, {0, false}, {1, true}, {13, true}}) {
         test::RecordingDoc quickDoc, plainDoc;
-        PieceSource quickSource(text, size), plainSource(text, size);
+        PieceSource quickSource(text, size, false, inPlace), plainSource(text, size);
         std::unique_ptr<FunReader> quick =
             size ? std::make_unique<FunReader>(quickSource, quickDoc) : std::make_unique<FunReader>(text, quickDoc);
         std::unique_ptr<FunReader> plain =
@@ -432,6 +468,39 @@ TEST_F(StreamedDocument, ATextThatIsNotUtf8IsReadAgainAsWindows1252) {
     ASSERT_TRUE(good.ReadDocument());
     EXPECT_EQ(utf8.m_Settings.m_strMetaTitle, "Cr\xC3\xA8me");
     EXPECT_EQ(utf8.m_Settings.m_strMetaDescription, "Caf\xC3\xA9");
+}
+
+TEST_F(StreamedDocument, LinesAcrossTheUnpackedPiecesReadAsTheWholeTextsLines) {
+    // Lines of every length up to a few hundred bytes, and lines longer than a piece of the file,
+    // so that line ends fall everywhere in and across the pieces the file unpacks to.
+    std::mt19937 random(7);
+    std::string text = "$v$\r\n94\r\n";
+    for (int i = 0; text.size() < (size_t(3) << 20); ++i) {
+        const size_t length = i % 997 == 500 ? 300000 + random() % 1000 : random() % 400;
+        for (size_t k = 0; k < length; ++k) text += static_cast<char>('a' + (k + i) % 26);
+        text += i % 3 == 0 ? "\n" : "\r\n";
+    }
+    text += "last line without a line end";
+    const std::string path = WriteGzip("lines.fun", text);
+    ASSERT_LT(std::filesystem::file_size(path), 128u << 10);  // unpacked as it is read
+
+    DocumentFileSource source;
+    ASSERT_EQ(source.Open(path), DocLoadError::None);
+    test::RecordingDoc doc;
+    FunReader streamed(source, doc);
+    FunReader whole(text, doc);
+    size_t lines = 0;
+    for (;;) {
+        std::string_view a, b;
+        const bool more = whole.NextLine(b);
+        ASSERT_EQ(streamed.NextLine(a), more) << "after line " << lines;
+        if (!more) break;
+        ASSERT_EQ(a, b) << "line " << lines;
+        ++lines;
+    }
+    EXPECT_GT(lines, 5000u);
+    EXPECT_EQ(streamed.FinishText(), FunReader::TextEnd::Whole);
+    EXPECT_TRUE(doc.messages.empty());
 }
 
 TEST_F(StreamedDocument, ADamagedFileGivesTheLoadMessageAloneWhereverTheDamageLies) {
