@@ -12,9 +12,6 @@ struct SpareRoomTestKind {};
 using Room = SpareRoom<SpareRoomTestKind>;
 
 TEST(SpareRoom, TheRoomDroppedLastServesTheNextObjectOfItsSizeAlone) {
-#ifdef GLIM_SPARE_ROOM_USES_HEAP
-    GTEST_SKIP() << "every object comes from the heap in this build";
-#endif
     void* a = Room::Allocate(728);
     Room::Free(a, 728);
     // Another size: room of its own, and the kept room stays kept.

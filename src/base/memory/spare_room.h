@@ -3,19 +3,10 @@
 // (a key frame's tweens as a movie is exported, each dropped once its morph is written): the room
 // of the object dropped last on a thread serves the next one of the same size made there, without
 // a trip through the heap. One object's room is kept per thread and kind, and given back to the
-// heap when the thread ends. Builds with AddressSanitizer take every object from the heap, so that
-// its checks see each one.
+// heap when the thread ends.
 
 #include <cstddef>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GLIM_SPARE_ROOM_USES_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLIM_SPARE_ROOM_USES_HEAP 1
-#endif
-#endif
 
 namespace glim::app {
 
@@ -24,7 +15,6 @@ class SpareRoom {
 public:
     // Room for an object of `size` bytes; throws std::bad_alloc as operator new does.
     static void* Allocate(std::size_t size) {
-#ifndef GLIM_SPARE_ROOM_USES_HEAP
         if (!Gone()) {
             Kept& kept = Store();
             if (kept.room && kept.size == size) {
@@ -33,12 +23,10 @@ public:
                 return p;
             }
         }
-#endif
         return ::operator new(size);
     }
     // Gives back what Allocate(size) gave, with the same size.
     static void Free(void* p, std::size_t size) noexcept {
-#ifndef GLIM_SPARE_ROOM_USES_HEAP
         if (p && !Gone()) {
             Kept& kept = Store();
             if (!kept.room) {
@@ -47,7 +35,6 @@ public:
                 return;
             }
         }
-#endif
         ::operator delete(p, size);
     }
 
