@@ -387,25 +387,27 @@ template <bool kChecked, bool kStart>
     // bit needs no test for zero): 2v + 1 is 2d for d >= 0 and ~2d for d < 0.
     auto edge = [&bits](const TwipsPoint& a, const TwipsPoint& b, int tail) __attribute__((always_inline)) {
         const int64_t dx = int64_t{b.x.value} - a.x.value, dy = int64_t{b.y.value} - a.y.value;
-        const uint64_t wide = ((static_cast<uint64_t>(dx) << 1) ^ static_cast<uint64_t>(dx >> 63)) |
-                              ((static_cast<uint64_t>(dy) << 1) ^ static_cast<uint64_t>(dy >> 63)) | 1;
+        const uint64_t wide = ((static_cast<uint64_t>(dx) ^ static_cast<uint64_t>(dx >> 63)) |
+                               (static_cast<uint64_t>(dy) ^ static_cast<uint64_t>(dy >> 63)))
+                                  << 1 |
+                              1;
         // An edge that does not fit its record has a delta of at least 2^16 - 1 in magnitude, so
         // 16 bits or more besides its sign: only such edges are checked in full.
         if constexpr (kChecked)
             if (wide > 0xFFFF && !EdgeFits(dx, dy)) [[unlikely]]
                 return false;
-        const LineRecordParts& k = kLineRecordParts[static_cast<size_t>(63 ^ __builtin_clzll(wide))];
-        if (dx == 0)
-            bits.PutScaled((k.vertical | (static_cast<uint64_t>(dy) & k.mask)) << tail, k.axisBits + tail,
-                           k.axisScale << tail);
-        else if (dy == 0)
-            bits.PutScaled((k.horizontal | (static_cast<uint64_t>(dx) & k.mask)) << tail, k.axisBits + tail,
-                           k.axisScale << tail);
-        else
+        const LineRecordParts& k = kLineRecordParts[static_cast<uint64_t>(__builtin_clzll(wide)) ^ 63];
+        if (dx != 0 && dy != 0) [[likely]]
             bits.PutScaled(
                 (k.general | (static_cast<uint64_t>(dx) & k.mask) * k.deltaScale | (static_cast<uint64_t>(dy) & k.mask))
                     << tail,
                 k.generalBits + tail, k.generalScale << tail);
+        else if (dx == 0)
+            bits.PutScaled((k.vertical | (static_cast<uint64_t>(dy) & k.mask)) << tail, k.axisBits + tail,
+                           k.axisScale << tail);
+        else
+            bits.PutScaled((k.horizontal | (static_cast<uint64_t>(dx) & k.mask)) << tail, k.axisBits + tail,
+                           k.axisScale << tail);
         return true;
     };
     const TwipsPoint* const last = p + corners.size() - 1;
