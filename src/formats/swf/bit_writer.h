@@ -260,7 +260,7 @@ private:
 // byte; Finish counts what was stored.
 struct WholeByteBits {
     uint64_t acc = 0;
-    int count = 0;  // bits gathered not yet in a whole byte: under 8
+    uint32_t count = 0;  // bits gathered not yet in a whole byte: under 8 (unsigned: no widening)
     uint8_t* p = nullptr;
 
     // The low n bits of `bits` (1 <= n <= 57; the bits above them zero).
@@ -268,7 +268,7 @@ struct WholeByteBits {
     // Put with 2^n handed in as `scale` (from a table): the bits before move up by a multiplication.
     [[gnu::always_inline]] void PutScaled(uint64_t bits, int n, uint64_t scale) {
         acc = acc * scale | bits;
-        count += n;
+        count += static_cast<uint32_t>(n);
         // The gathered bits, first bit highest, then zeros.
         const uint64_t word = acc << (64 - count);
         const uint64_t bytes = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
@@ -278,7 +278,7 @@ struct WholeByteBits {
     }
     // Counts the bytes stored in `out` (whose room they were stored into), a last partly used byte
     // included (its low bits zero, as WriteBits leaves it).
-    void Finish(BitWriter& out) const { out.Commit(p + (count > 0 ? 1 : 0), count); }
+    void Finish(BitWriter& out) const { out.Commit(p + (count > 0 ? 1 : 0), static_cast<int>(count)); }
 };
 
 }  // namespace glim::swf

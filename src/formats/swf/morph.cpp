@@ -362,8 +362,8 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
     const int lineBits = UnsignedBitCount(morph.lines.size());
     const bool polygon = !morph.polygon.start.empty();
     // Polygons of as many corners each go into the file's buffer from their corners, each edge
-    // checked as it is written; where a move or an edge does not fit its record, the outlines
-    // that went in are taken back and written as records after the same head.
+    // checked as it is written; where a move or an edge does not fit its record, nothing of the
+    // outlines counts as written and they go as records after the same head.
     size_t offsetPos = 0;
     bool headWritten = false;
     if (polygon && morph.polygon.start.size() == morph.polygon.end.size() && morph.fills.size() <= 254 &&
@@ -371,16 +371,14 @@ void WriteDefineMorphShape(SwfWriterBase& w, const MorphShapeDefinition& morph) 
         offsetPos = WriteMorphHead(w, morph, fillBits, lineBits,
                                    FewestPolygonBodyBytes(morph, morph.polygon.start.size()) >= 63);
         const size_t outlines = w.Position();
-        if (WritePolygonOutlineIfFits(w, morph.polygon, false, fillBits, lineBits)) {
-            WriteMorphMiddle(w, offsetPos);
-            if (WritePolygonOutlineIfFits(w, morph.polygon, true, 0, 0)) {
-                w.EndTag();
-                return;
-            }
+        // The end outline's two 4-bit style widths, both 0, in the byte between.
+        size_t startBytes = 0;
+        if (WritePolygonOutlinesIfFit(w, morph.polygon, fillBits, lineBits, 0, startBytes)) {
+            w.PatchU32(offsetPos, static_cast<uint32_t>(outlines + startBytes - (offsetPos + 4)));
+            w.EndTag();
+            return;
         }
-        BitWriter* out = w.DirectBits();
-        if (!out) return;  // the export failed meanwhile
-        out->Truncate(outlines);
+        if (!w.DirectBits()) return;  // the export failed meanwhile
         headWritten = true;
     }
     // Polygons whose edges fit their records are written from their corners; others as records.

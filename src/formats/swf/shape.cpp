@@ -302,15 +302,17 @@ bool PolygonFitsRecords(const Polygon& polygon) {
 namespace {
 
 // The fixed parts of a straight edge record whose deltas need `width` bits besides their sign
-// (0..16): the field size n (at least 3) and its mask, the bits before the deltas in place above
-// them (edge, straight, n - 2, then the general flag, or that flag off and the vertical flag), and
-// each record's length with 2^length, for WholeByteBits::PutScaled.
-struct LineRecordParts {
+// (0..16), on one cache line: the bits before the deltas in place above them (edge, straight, the
+// field size n - 2 (n at least 3), then the general flag, or that flag off and the vertical flag),
+// the mask of a field of n bits, 2^n, and each record's length with 2^length, for
+// WholeByteBits::PutScaled.
+struct alignas(64) LineRecordParts {
     uint64_t general, vertical, horizontal;
-    uint64_t mask, highMask, deltaScale;
+    uint64_t mask, deltaScale;
     uint64_t generalScale, axisScale;
-    int generalBits, axisBits;
+    int32_t generalBits, axisBits;
 };
+static_assert(sizeof(LineRecordParts) == 64);
 
 constexpr std::array<LineRecordParts, 17> MakeLineRecordParts() {
     std::array<LineRecordParts, 17> parts{};
@@ -319,7 +321,6 @@ constexpr std::array<LineRecordParts, 17> MakeLineRecordParts() {
         const uint64_t head = (uint64_t{0b11} << 4) | static_cast<uint64_t>(n - 2);
         LineRecordParts& k = parts[static_cast<size_t>(width)];
         k.mask = (uint64_t{1} << n) - 1;
-        k.highMask = k.mask << n;
         k.deltaScale = uint64_t{1} << n;
         k.general = (head << 1 | 1) << (2 * n);
         k.vertical = (head << 2 | 0b01) << n;
@@ -334,25 +335,29 @@ constexpr std::array<LineRecordParts, 17> MakeLineRecordParts() {
 
 constexpr std::array<LineRecordParts, 17> kLineRecordParts = MakeLineRecordParts();
 
-// The records WriteRecordsDirect writes for PolygonRecords of one outline, each record one field
-// of WholeByteBits. The room for all of them is asked for at once (a record takes under 16 bytes,
-// the move and styles under 64): no field tests the end of the room. Checked, it stops at a move
-// or an edge that does not fit its record and answers false, the buffer as it was (nothing is
-// counted as written before the end).
-template <bool kChecked>
-bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fillBits, int lineBits) {
-    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
-    WholeByteBits bits;
-    bits.p = out.Room(64 + 16 * corners.size());
+// The most bytes one outline of `corners` corners takes in the buffer, with the eight bytes past
+// its last field's first byte that WholeByteBits stores: a record takes under 16 bytes, the move
+// and styles under 64.
+size_t OutlineRoom(size_t corners) { return 64 + 16 * corners; }
+
+// The records WriteRecordsDirect writes for PolygonRecords of one outline (the start outline, with
+// its styles and the line turned off before the closing edge, or the end outline), each record one
+// field of WholeByteBits, into room asked for beforehand (OutlineRoom): no field tests the end of
+// the room. Checked, it stops at a move or an edge that does not fit its record and answers false,
+// nothing counted as written.
+template <bool kChecked, bool kStart>
+[[gnu::always_inline]] inline bool PutOutline(WholeByteBits& bits, const Polygon& polygon, int fillBits, int lineBits) {
+    const std::vector<TwipsPoint>& corners = kStart ? polygon.start : polygon.end;
     auto low = [](int64_t v, int n) { return static_cast<uint64_t>(v) & ((uint64_t{1} << n) - 1); };
     auto magnitude = [](int64_t v) { return v < 0 ? ~static_cast<uint64_t>(v) : static_cast<uint64_t>(v); };
-    const StyleChange* first = end ? nullptr : &polygon.first;
-    int64_t x = corners[0].x.value, y = corners[0].y.value;
+    const TwipsPoint* const p = corners.data();
+    const int64_t x = p[0].x.value, y = p[0].y.value;
     // The wider of the two signed fields is the width of their magnitudes together.
     const int moveBits = UnsignedBitCount(magnitude(x) | magnitude(y)) + 1;
     if constexpr (kChecked)
         if (moveBits > kMaxMoveBits) return false;
-    const bool fill0 = first && first->fillStyle0, fill1 = first && first->fillStyle1, line = first && first->lineStyle;
+    const StyleChange& first = polygon.first;
+    const bool fill0 = kStart && first.fillStyle0, fill1 = kStart && first.fillStyle1, line = kStart && first.lineStyle;
     const uint64_t move = static_cast<uint64_t>((line ? 8 : 0) | (fill1 ? 4 : 0) | (fill0 ? 2 : 0) | 1) << 5 |
                           static_cast<uint64_t>(moveBits);
     // The flags, the width and both offsets in one field where they take 57 bits at most.
@@ -363,61 +368,53 @@ bool PutPolygonOutline(BitWriter& out, const Polygon& polygon, bool end, int fil
         bits.Put(low(x, moveBits), moveBits);
         bits.Put(low(y, moveBits), moveBits);
     }
-    // The style indices in one field (of 24 bits at most); none of no bits at all.
-    uint64_t indices = 0;
-    int indexBits = 0;
-    auto index = [&](uint32_t value, int n) {
-        indices = indices << n | low(value, n);
-        indexBits += n;
-    };
-    if (fill0) index(*first->fillStyle0, fillBits);
-    if (fill1) index(*first->fillStyle1, fillBits);
-    if (line) index(*first->lineStyle, lineBits);
-    if (indexBits > 0) bits.Put(indices, indexBits);
-    // A straight edge record as one field, its parts for the field size taken from a table, and
-    // `tail` zero bits after it.
-    auto edge = [&bits](int64_t dx, int64_t dy, int tail) __attribute__((always_inline)) {
-        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
-        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
-        // (The width of 2v + 1, never zero, less one: the width of v without a test for zero.)
-        const LineRecordParts& k = kLineRecordParts[UnsignedBitCount((mx | my) << 1 | 1) - 1];
-        if (dx == 0)
+    if constexpr (kStart) {
+        // The style indices in one field (of 24 bits at most); none of no bits at all.
+        uint64_t indices = 0;
+        int indexBits = 0;
+        auto index = [&](uint32_t value, int n) {
+            indices = indices << n | low(value, n);
+            indexBits += n;
+        };
+        if (fill0) index(*first.fillStyle0, fillBits);
+        if (fill1) index(*first.fillStyle1, fillBits);
+        if (line) index(*first.lineStyle, lineBits);
+        if (indexBits > 0) bits.Put(indices, indexBits);
+    }
+    // The edge from corner a to corner b as one record, its parts for the field size taken from a
+    // table, and `tail` zero bits after it; false where it does not fit its record. The width of
+    // the wider delta comes from 2v + 1 for the magnitudes v of both (never zero, so its highest
+    // bit needs no test for zero): 2v + 1 is 2d for d >= 0 and ~2d for d < 0.
+    auto edge = [&bits](const TwipsPoint& a, const TwipsPoint& b, int tail) __attribute__((always_inline)) {
+        const int64_t dx = int64_t{b.x.value} - a.x.value, dy = int64_t{b.y.value} - a.y.value;
+        const uint64_t wide = ((static_cast<uint64_t>(dx) ^ static_cast<uint64_t>(dx >> 63)) |
+                               (static_cast<uint64_t>(dy) ^ static_cast<uint64_t>(dy >> 63)))
+                                  << 1 |
+                              1;
+        // An edge that does not fit its record has a delta of at least 2^16 - 1 in magnitude, so
+        // 16 bits or more besides its sign: only such edges are checked in full.
+        if constexpr (kChecked)
+            if (wide > 0xFFFF && !EdgeFits(dx, dy)) [[unlikely]]
+                return false;
+        const LineRecordParts& k = kLineRecordParts[static_cast<uint64_t>(__builtin_clzll(wide)) ^ 63];
+        if (dx != 0 && dy != 0) [[likely]]
+            bits.PutScaled(
+                (k.general | (static_cast<uint64_t>(dx) & k.mask) * k.deltaScale | (static_cast<uint64_t>(dy) & k.mask))
+                    << tail,
+                k.generalBits + tail, k.generalScale << tail);
+        else if (dx == 0)
             bits.PutScaled((k.vertical | (static_cast<uint64_t>(dy) & k.mask)) << tail, k.axisBits + tail,
                            k.axisScale << tail);
-        else if (dy == 0)
+        else
             bits.PutScaled((k.horizontal | (static_cast<uint64_t>(dx) & k.mask)) << tail, k.axisBits + tail,
                            k.axisScale << tail);
-        else
-            bits.PutScaled((k.general | (static_cast<uint64_t>(dx) * k.deltaScale & k.highMask) |
-                            (static_cast<uint64_t>(dy) & k.mask))
-                               << tail,
-                           k.generalBits + tail, k.generalScale << tail);
+        return true;
     };
-    // An edge that does not fit its record has a delta of at least 2^16 - 1 in magnitude, so 16
-    // bits or more besides its sign: only such edges are checked in full.
-    auto fits = [](int64_t dx, int64_t dy) __attribute__((always_inline)) {
-        const uint64_t mx = dx < 0 ? ~static_cast<uint64_t>(dx) : static_cast<uint64_t>(dx);
-        const uint64_t my = dy < 0 ? ~static_cast<uint64_t>(dy) : static_cast<uint64_t>(dy);
-        if ((mx | my) <= 0x7FFF) [[likely]]
-            return true;
-        return EdgeFits(dx, dy);
-    };
-    const TwipsPoint* p = corners.data();
-    const size_t count = corners.size();
-    for (size_t i = 1; i < count; ++i) {
-        const int64_t px = p[i].x.value, py = p[i].y.value;
-        if constexpr (kChecked)
-            if (!fits(px - x, py - y)) return false;
-        edge(px - x, py - y, 0);
-        x = px;
-        y = py;
-    }
-    if (!end && polygon.lineOffBeforeClosing) bits.Put(uint64_t{8} << lineBits, 6 + lineBits);  // the line off
-    if constexpr (kChecked)
-        if (!fits(p[0].x.value - x, p[0].y.value - y)) return false;
-    edge(p[0].x.value - x, p[0].y.value - y, 6);  // the closing edge and the end of the shape
-    bits.Finish(out);
-    return true;
+    const TwipsPoint* const last = p + corners.size() - 1;
+    for (const TwipsPoint* q = p; q != last; ++q)
+        if (!edge(q[0], q[1], 0)) return false;
+    if (kStart && polygon.lineOffBeforeClosing) bits.Put(uint64_t{8} << lineBits, 6 + lineBits);  // the line off
+    return edge(*last, p[0], 6);  // the closing edge and the end of the shape
 }
 
 }  // namespace
@@ -431,16 +428,34 @@ void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int
         WriteShapeRecords(w, records, fillBits, lineBits);
         return;
     }
-    PutPolygonOutline<false>(*out, polygon, end, fillBits, lineBits);
+    WholeByteBits bits;
+    bits.p = out->Room(OutlineRoom(corners.size()));
+    if (end)
+        PutOutline<false, false>(bits, polygon, fillBits, lineBits);
+    else
+        PutOutline<false, true>(bits, polygon, fillBits, lineBits);
+    bits.Finish(*out);
     out->FlushBits();
 }
 
-bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits) {
+bool WritePolygonOutlinesIfFit(SwfWriterBase& w, const Polygon& polygon, int fillBits, int lineBits, uint8_t between,
+                               size_t& startBytes) {
     BitWriter* out = w.DirectBits();
-    const std::vector<TwipsPoint>& corners = end ? polygon.end : polygon.start;
-    if (!out || out->BitPosition() != 0 || corners.empty()) return false;
-    if (!PutPolygonOutline<true>(*out, polygon, end, fillBits, lineBits)) return false;
+    const size_t corners = polygon.start.size();
+    if (!out || out->BitPosition() != 0 || corners == 0 || polygon.end.size() != corners) return false;
+    // Both outlines and the byte between them in room asked for at once.
+    uint8_t* const begin = out->Room(2 * OutlineRoom(corners) + 1);
+    WholeByteBits bits;
+    bits.p = begin;
+    if (!PutOutline<true, true>(bits, polygon, fillBits, lineBits)) return false;
+    uint8_t* const middle = bits.p + (bits.count > 0 ? 1 : 0);  // the start outline ends on a whole byte
+    *middle = between;
+    bits = WholeByteBits{};
+    bits.p = middle + 1;
+    if (!PutOutline<true, false>(bits, polygon, 0, 0)) return false;
+    bits.Finish(*out);
     out->FlushBits();
+    startBytes = static_cast<size_t>(middle - begin);
     return true;
 }
 

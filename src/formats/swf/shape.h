@@ -107,10 +107,13 @@ void PolygonRecords(const Polygon& polygon, bool end, std::vector<ShapeRecord>& 
 bool PolygonFitsRecords(const Polygon& polygon);
 // One outline of a polygon that fits its records, written as WriteShapeRecords writes them.
 void WritePolygonOutline(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits);
-// The same straight into the file's buffer, each edge checked as it is written: false, and
-// nothing written, for a writer without a buffer to hand out, an outline without corners, or a
-// move or edge that does not fit its record.
-bool WritePolygonOutlineIfFits(SwfWriterBase& w, const Polygon& polygon, bool end, int fillBits, int lineBits);
+// Both outlines, as WritePolygonOutline writes them, with the byte `between` after the start
+// outline, straight into the file's buffer, each edge checked as it is written; `startBytes` is
+// the start outline's length. False, and nothing written, for a writer without a buffer to hand
+// out, outlines without corners or of different corner counts, or a move or edge that does not
+// fit its record.
+bool WritePolygonOutlinesIfFit(SwfWriterBase& w, const Polygon& polygon, int fillBits, int lineBits, uint8_t between,
+                               size_t& startBytes);
 
 struct ShapeDefinition {
     uint16_t id = 0;

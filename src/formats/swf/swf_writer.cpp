@@ -459,16 +459,16 @@ void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 [[gnu::always_inline]] inline void SwfWriter::NoteTopLevelTag(TagCode code) {
     if (!m_OpenTags.empty()) return;
     if (code == TagCode::ShowFrame) [[unlikely]]
-        NoteFrameShown();
+        NoteFrameShown(m_Out.Size());
     m_bEndWritten = code == TagCode::End;
 }
 
-void SwfWriter::NoteFrameShown() {
+void SwfWriter::NoteFrameShown(size_t shownAt) {
     ++m_nFramesWritten;
     // A partly used last byte is complete too: the tag that begins writes after it.
-    if (m_pFile && m_Out.Size() - m_Out.Handed() >= kStreamPiece) {
-        m_pFile->Hand(m_Out.Handed(), m_Out.Size());
-        m_Out.SetHanded(m_Out.Size());
+    if (m_pFile && shownAt - m_Out.Handed() >= kStreamPiece) {
+        m_pFile->Hand(m_Out.Handed(), shownAt);
+        m_Out.SetHanded(shownAt);
     }
 }
 
@@ -536,14 +536,20 @@ void SwfWriter::WriteShortTag(TagCode code, std::span<const uint8_t> body) {
 void SwfWriter::WriteTinyTag(TagCode code, uint64_t body, size_t size) {
     const auto c = static_cast<uint16_t>(code);
     // The header and the body low byte first, in one store where the buffer has room for eight
-    // bytes without growing (no call, so nothing to save); otherwise as a short tag.
+    // bytes without growing (no call, so nothing to save); otherwise as a short tag. A frame shown
+    // is noted after the store, with the size before it, so that its note is a call last of all
+    // and the common path keeps its values in registers that need no saving.
     uint8_t* p = m_Out.Room(0);
     if (Writable() && c <= 0x3FF && size <= 6 && m_Out.RoomEnd() - p >= 8) [[likely]] {
-        NoteTopLevelTag(code);
+        const size_t at = m_Out.Size();
         const uint64_t tag = (static_cast<uint64_t>(c) << 6 | size) | body << 16;
         const uint64_t bytes = std::endian::native == std::endian::little ? tag : __builtin_bswap64(tag);
         std::memcpy(p, &bytes, 8);
         m_Out.Commit(p + 2 + size);
+        if (!m_OpenTags.empty()) return;
+        m_bEndWritten = code == TagCode::End;
+        if (code == TagCode::ShowFrame) [[unlikely]]
+            NoteFrameShown(at);
         return;
     }
     SwfWriterBase::WriteTinyTag(code, body, size);

@@ -315,9 +315,9 @@ private:
     // Ends the file in the buffer (End tag, frame count, file length); false, the writer closed,
     // when the export failed.
     bool Close();
-    // A frame shown outside every tag: counted, and the bytes made since the last piece go to the
-    // file when a piece is due.
-    void NoteFrameShown();
+    // A frame shown outside every tag, whose tag starts at `shownAt`: counted, and the bytes made
+    // before it since the last piece go to the file when a piece is due.
+    [[gnu::noinline]] void NoteFrameShown(size_t shownAt);
     // Stops the file's writing (its thread done with the buffer) and answers the bytes handed.
     size_t StopHanding();
     void DropFile();

@@ -474,12 +474,13 @@ TEST(WholeFile, FrameCountIsTheFramesWrittenAndEndIsAddedWhenMissing) {
     w.WriteEmptySprite(1);  // its inner frame is not a frame of the movie
     w.WriteShowFrame();
     w.WriteShowFrame();
+    w.WriteTinyTag(TagCode::ShowFrame, 0, 0);  // the tiny tags' writer counts its frames too
     auto bytes = w.FinishToBytes();
     ASSERT_TRUE(bytes);
     test::ReadSwf swf;
     std::string error;
     ASSERT_TRUE(test::ReadSwfFile(*bytes, swf, error)) << error;
-    EXPECT_EQ(swf.frameCount, 3);
+    EXPECT_EQ(swf.frameCount, 4);
     EXPECT_EQ(swf.tags.back().code, TagCode::End);
 }
 
