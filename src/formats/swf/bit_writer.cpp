@@ -2,9 +2,12 @@
 
 #include "base/memory/large_pages.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -29,6 +32,52 @@ constexpr size_t kLargeFrom = platform::kLargePageSize / 2;
 
 bool Keepable(size_t capacity) { return capacity >= kKeepFrom && capacity <= kKeepUpTo; }
 
+// A buffer of kLargeFrom bytes or more is a mapping of its own: whole large pages from a large
+// page's boundary. It grows by moving its page tables (mremap), so that what it holds is neither
+// copied nor made again in fresh pages, as a movie of many megabytes would otherwise be at each
+// doubling.
+size_t MappedSize(size_t capacity) {
+    return (capacity + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
+}
+
+// `size` bytes (a multiple of the large page) at a large page's boundary, advised as large pages;
+// null when the system has no room.
+uint8_t* MapLarge(size_t size) {
+    constexpr size_t align = platform::kLargePageSize;
+    void* raw = mmap(nullptr, size + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const auto aligned = (start + align - 1) & ~(align - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    if (const size_t tail = start + size + align - (aligned + size))
+        munmap(reinterpret_cast<void*>(aligned + size), tail);
+    auto* data = reinterpret_cast<uint8_t*>(aligned);
+    platform::AdviseLargePages(data, size, 0);
+    return data;
+}
+
+// The mapping `data` of `size` bytes grown to `grown` bytes at a large page's boundary, its pages
+// moved rather than copied; null, and `data` as it was, when the system has no room.
+uint8_t* GrowLarge(uint8_t* data, size_t size, size_t grown) {
+    uint8_t* target = MapLarge(grown);
+    if (!target) return nullptr;
+    void* moved = mremap(data, size, grown, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+    if (moved == MAP_FAILED) {
+        munmap(target, grown);
+        return nullptr;
+    }
+    platform::AdviseLargePages(moved, grown, 0);
+    return static_cast<uint8_t*>(moved);
+}
+
+void Release(uint8_t* p, size_t capacity) {
+    if (!p) return;
+    if (capacity >= kLargeFrom)
+        munmap(p, MappedSize(capacity));
+    else
+        std::free(p);
+}
+
 class KeptBuffer {
 public:
     // The kept block when it holds at least `least` bytes and at most `most`; its size in
@@ -48,7 +97,7 @@ public:
                 std::swap(capacity, m_nCapacity);
             }
         }
-        std::free(p);
+        Release(p, capacity);
     }
 
 private:
@@ -69,7 +118,7 @@ void BitWriter::Free::operator()(uint8_t* p) const {
     if (Keepable(capacity))
         Kept().Give(p, capacity);
     else
-        std::free(p);
+        Release(p, capacity);
 }
 
 void BitWriter::ChangeHanded(size_t pos) {
@@ -91,15 +140,21 @@ void BitWriter::Grow(size_t more) {
         capacity = keptCapacity;
     } else if (capacity >= kLargeFrom) {
         // A movie's buffer: whole large pages, a fault each, where the kernel has them, instead of
-        // a fault for every small page as the movie is written. It grows by a copy into a new
-        // one: the advice splits the block's mapping, which the heap then cannot move whole.
-        const size_t whole = (capacity + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
+        // a fault for every small page as the movie is written.
+        const size_t whole = MappedSize(capacity);
         if (whole <= m_nLimit) capacity = whole;
-        auto* large = static_cast<uint8_t*>(std::aligned_alloc(platform::kLargePageSize, whole));
-        if (!large) throw std::bad_alloc();
-        platform::AdviseLargePages(large, capacity, 0);
-        if (m_nSize > 0) std::memcpy(large, m_pData.get(), m_nSize);
-        m_pData.reset(large);
+        if (m_pData && m_nCapacity >= kLargeFrom) {
+            uint8_t* grown = GrowLarge(m_pData.get(), MappedSize(m_nCapacity), whole);
+            if (!grown) throw std::bad_alloc();
+            // The old address is gone with the move.
+            (void)m_pData.release();
+            m_pData.reset(grown);
+        } else {
+            uint8_t* large = MapLarge(whole);
+            if (!large) throw std::bad_alloc();
+            if (m_nSize > 0) std::memcpy(large, m_pData.get(), m_nSize);
+            m_pData.reset(large);
+        }
     } else {
         void* grown = std::realloc(m_pData.get(), capacity);
         if (!grown) throw std::bad_alloc();
