@@ -1,5 +1,6 @@
 #include "script/node_arena.h"
 
+#include "base/memory/large_pages.h"
 #include "base/text/text_hash.h"
 
 #include <sys/mman.h>
@@ -18,7 +19,7 @@ namespace {
 // A short script takes one small chunk; a long one gets chunks that double up to the size of a
 // huge page, so the chunks stay few without holding much unused memory at the end.
 constexpr size_t kFirstChunk = 16 * 1024;
-constexpr size_t kHugePage = 2 * 1024 * 1024;
+constexpr size_t kHugePage = platform::kLargePageSize;
 constexpr size_t kLargestChunk = kHugePage;
 
 // Chunks of the largest size that finished parses gave back, for the next parse. Faulting in and
@@ -51,18 +52,13 @@ void CountMapped(size_t bytes) {
     }
 }
 
-// `size` bytes on a huge-page boundary: twice as much is mapped and what lies outside is given
-// back at once, so no more than `size` stays mapped (an aligned heap block would keep the slack).
+// `size` bytes on a huge-page boundary, no more than `size` of it mapped (an aligned heap block
+// would keep the slack).
 std::byte* MapChunk(size_t size) {
-    const size_t mapped = size + kHugePage;
-    void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<uintptr_t>(p);
-    const uintptr_t aligned = (start + kHugePage - 1) & ~static_cast<uintptr_t>(kHugePage - 1);
-    if (aligned > start) munmap(p, aligned - start);
-    if (const size_t tail = start + mapped - (aligned + size)) munmap(reinterpret_cast<void*>(aligned + size), tail);
+    void* p = platform::MapOnLargePageBoundary(size);
+    if (!p) throw std::bad_alloc();
     CountMapped(size);
-    return reinterpret_cast<std::byte*>(aligned);
+    return static_cast<std::byte*>(p);
 }
 
 void UnmapChunk(std::byte* p, size_t size) {

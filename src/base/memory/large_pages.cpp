@@ -15,6 +15,18 @@ void AdviseLargePages(void* data, std::size_t size, std::size_t smallest) {
     if (end > start) (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
+void* MapOnLargePageBoundary(std::size_t size) {
+    const std::size_t mapped = size + kLargePageSize;
+    void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const auto aligned = (start + kLargePageSize - 1) & ~(kLargePageSize - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    if (const std::size_t tail = start + mapped - (aligned + size))
+        munmap(reinterpret_cast<void*>(aligned + size), tail);
+    return reinterpret_cast<void*>(aligned);
+}
+
 void MakePages(void* data, std::size_t size) {
 #ifdef MADV_POPULATE_WRITE
     // Whole pages only: the request takes page-aligned ranges.

@@ -15,6 +15,11 @@ inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 // ask from one large page on.
 void AdviseLargePages(void* data, std::size_t size, std::size_t smallest = 4 * kLargePageSize);
 
+// `size` bytes of fresh memory (a multiple of kLargePageSize) mapped on a large page's boundary, so
+// that they can be large pages: twice as much is mapped and what lies outside is given back at
+// once. Null where the system has no room. Given back with munmap(data, size).
+void* MapOnLargePageBoundary(std::size_t size);
+
 // Makes the pages of [data, data + size) in one request to the kernel instead of a page fault for
 // each, for memory about to be filled. Only a saving: where the kernel cannot, the memory faults
 // its pages in as it is reached. The contents stay as they are.

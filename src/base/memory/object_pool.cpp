@@ -36,14 +36,9 @@ std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Obje
 // no memory left.
 void* MapRegion() {
     constexpr std::size_t size = ObjectPool::kRegionSize;
-    void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const auto aligned = (start + size - 1) & ~(size - 1);
-    if (aligned > start) munmap(raw, aligned - start);
-    if (const std::size_t tail = start + 2 * size - (aligned + size))
-        munmap(reinterpret_cast<void*>(aligned + size), tail);
-    auto* region = reinterpret_cast<void*>(aligned);
+    static_assert(size == platform::kLargePageSize);
+    void* region = platform::MapOnLargePageBoundary(size);
+    if (!region) return nullptr;
     // Only an advice: without large pages the region is made of small ones.
     (void)madvise(region, size, MADV_HUGEPAGE);
     platform::MakePages(region, size);

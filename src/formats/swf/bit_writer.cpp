@@ -43,16 +43,8 @@ size_t MappedSize(size_t capacity) {
 // `size` bytes (a multiple of the large page) at a large page's boundary, advised as large pages;
 // null when the system has no room.
 uint8_t* MapLarge(size_t size) {
-    constexpr size_t align = platform::kLargePageSize;
-    void* raw = mmap(nullptr, size + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const auto aligned = (start + align - 1) & ~(align - 1);
-    if (aligned > start) munmap(raw, aligned - start);
-    if (const size_t tail = start + size + align - (aligned + size))
-        munmap(reinterpret_cast<void*>(aligned + size), tail);
-    auto* data = reinterpret_cast<uint8_t*>(aligned);
-    platform::AdviseLargePages(data, size, 0);
+    auto* data = static_cast<uint8_t*>(platform::MapOnLargePageBoundary(size));
+    if (data) platform::AdviseLargePages(data, size, 0);
     return data;
 }
 
