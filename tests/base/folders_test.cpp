@@ -1,5 +1,6 @@
 #include "base/files/folders.h"
 
+#include "support/child_program.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -181,16 +182,11 @@ std::vector<std::string> Names(const fs::path& folder) {
     return out;
 }
 
-// Runs `work` in a child process that is killed at the end of it (or where
-// `work` kills it), as a crash or a kill stops the program; answers the
-// child's pid, which names no process afterwards.
-template <class F>
-pid_t RunKilled(F work) {
+// The pid of a child process killed at once, as a crash or a kill stops the program: it names
+// no process afterwards. (Nothing but the kill runs past the fork.)
+pid_t KilledChildPid() {
     pid_t pid = ::fork();
-    if (pid == 0) {
-        work();
-        ::raise(SIGKILL);
-    }
+    if (pid == 0) ::raise(SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return pid;
@@ -237,17 +233,25 @@ TEST(AtomicReplace, CopiesAFileWholeOrNotAtAll) {
     EXPECT_TRUE(ReadFile(dir / "~backup.fun") == big);
 }
 
+// A program killed in the middle of its write of the file its argument names.
+int WriteHalfAndDie(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    AtomicFileWriter w;
+    std::error_code ec;
+    if (w.Open(args[0], ec) && w.Write("half of it", ec)) ::raise(SIGKILL);
+    return 1;
+}
+[[maybe_unused]] const bool g_killedWriterRole = glim::test::RegisterChildRole("killed-writer", &WriteHalfAndDie);
+
 // A write killed half-way leaves its temporary file; the next look at the
 // folder removes it, but never one whose writer still runs.
 TEST(StaleTempFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
     TempFolder dir;
     WriteFile(dir / "doc.fun", "document");
     // A writer killed in the middle of its write.
-    RunKilled([&] {
-        AtomicFileWriter w;
-        std::error_code ec;
-        if (w.Open(dir / "doc.fun", ec) && w.Write("half of it", ec)) ::raise(SIGKILL);
-    });
+    const pid_t killed = glim::test::StartChildProgram("killed-writer", {(dir / "doc.fun").string()});
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(glim::test::WaitForChildProgram(killed), -1);
     // A writer of this process, still writing.
     AtomicFileWriter running;
     std::error_code ec;
@@ -271,7 +275,7 @@ TEST(StaleTempFiles, AFileWhoseLockIsHeldStays) {
     // The owner's pid names no process here (say, it runs in another pid
     // namespace or on another host), but it still holds the file's lock.
     TempFolder dir;
-    pid_t gone = RunKilled([] {});
+    pid_t gone = KilledChildPid();
     const fs::path temp = dir / (".doc.fun." + std::to_string(gone) + ".abcdefghij.tmp");
     WriteFile(temp, "being written");
     int fd = ::open(temp.c_str(), O_RDONLY);
@@ -289,7 +293,7 @@ TEST(StaleTempFolders, FoldersOfRunsThatAreGoneAreRemoved) {
     const fs::path own = PrivateTempFolder();
     TempFolder base;
     ScopedEnv tmp("TMPDIR", base.Path().c_str());
-    pid_t gone = RunKilled([] {});
+    pid_t gone = KilledChildPid();
     const fs::path stale = base / ("glimmerstride-" + std::to_string(gone) + "-AbC123");
     fs::create_directories(stale / "inside");
     WriteFile(stale / "inside/~temp2-x.swf", "scratch");

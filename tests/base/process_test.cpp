@@ -1,5 +1,7 @@
 #include "base/system/process.h"
 
+#include "support/child_program.h"
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -110,27 +112,31 @@ TEST(ProcessWithin, LimitsStepsAndCancelEndTheProgram) {
     EXPECT_NE(error.find("/nonexistent/program"), std::string::npos);
 }
 
+// The runner: says on the descriptor it is given when its program runs, then waits on that
+// program until it is killed itself.
+int RunASleepUntilKilled(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    const int ready = std::stoi(args[0]);
+    ProcessLimits limits;
+    bool told = false;
+    limits.step = [&](std::chrono::milliseconds) {
+        if (!told) [[maybe_unused]]
+            const ssize_t n = ::write(ready, "r", 1);
+        told = true;
+        return true;
+    };
+    int code = 0;
+    std::string error;
+    RunProcessWithin({"sleep", "60"}, {}, limits, {}, code, error);
+    return 0;
+}
+[[maybe_unused]] const bool g_runnerRole = glim::test::RegisterChildRole("sleep-runner", &RunASleepUntilKilled);
+
 TEST(ProcessWithin, TheProgramEndsWithTheOneThatRanIt) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t runner = ::fork();
-    ASSERT_GE(runner, 0);
-    if (runner == 0) {
-        // The runner says when its program runs, then waits on it until it is killed itself.
-        ::close(ready[0]);
-        ProcessLimits limits;
-        bool told = false;
-        limits.step = [&](std::chrono::milliseconds) {
-            if (!told) [[maybe_unused]]
-                const ssize_t n = ::write(ready[1], "r", 1);
-            told = true;
-            return true;
-        };
-        int code = 0;
-        std::string error;
-        RunProcessWithin({"sleep", "60"}, {}, limits, {}, code, error);
-        ::_exit(0);
-    }
+    const pid_t runner = glim::test::StartChildProgram("sleep-runner", {std::to_string(ready[1])});
+    ASSERT_GT(runner, 0);
     ::close(ready[1]);
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);

@@ -2,11 +2,11 @@
 #include "base/app/fun_app.h"
 #include "base/settings/registry_key.h"
 
+#include "support/child_program.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
 
@@ -107,26 +107,45 @@ TEST_F(RegistryTest, DeleteKeyRemovesTheWholeTree) {
     EXPECT_EQ(store.DeleteValue("A\\Bz", "Z"), RegStatus::Ok);
 }
 
+constexpr int kValuesEach = 60;
+
+bool WriteValues(RegistryStore& store, const std::string& prefix) {
+    for (int i = 0; i < kValuesEach; ++i)
+        if (store.WriteDword(kKey, prefix + std::to_string(i), uint32_t(i)) != RegStatus::Ok) return false;
+    return true;
+}
+
+// The other program: its store's file, the prefix of its values' names, and the descriptor it
+// says on that it is about to write, so that the two programs write at the same time.
+int WriteValuesAsAnotherProgram(const std::vector<std::string>& args) {
+    if (args.size() != 3) return 2;
+    RegistryStore store(args[0]);
+    const int ready = std::stoi(args[2]);
+    if (::write(ready, "r", 1) != 1) return 3;
+    ::close(ready);
+    return WriteValues(store, args[1]) ? 0 : 1;
+}
+[[maybe_unused]] const bool g_writerRole =
+    glim::test::RegisterChildRole("registry-writer", &WriteValuesAsAnotherProgram);
+
 TEST_F(RegistryTest, TwoProgramsWritingAtOnceLoseNothing) {
     // Each write reloads and replaces the file; without the shared lock the
     // two processes would overwrite each other's values.
-    constexpr int kValues = 60;
-    auto writeAll = [&](const char* prefix) {
-        for (int i = 0; i < kValues; ++i)
-            if (store.WriteDword(kKey, prefix + std::to_string(i), uint32_t(i)) != RegStatus::Ok) return false;
-        return true;
-    };
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(writeAll("child") ? 0 : 1);
-    const bool parentOk = writeAll("parent");
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other =
+        glim::test::StartChildProgram("registry-writer", {store.File().string(), "child", std::to_string(ready[1])});
+    ::close(ready[1]);
+    char c = 0;
+    const bool started = other > 0 && ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(started);
+    const bool parentOk = WriteValues(store, "parent");
+    EXPECT_EQ(glim::test::WaitForChildProgram(other), 0);
     ASSERT_TRUE(parentOk);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::vector<std::string> names;
     ASSERT_EQ(store.ListValues(kKey, names), RegStatus::Ok);
-    EXPECT_EQ(names.size(), size_t(2 * kValues));
+    EXPECT_EQ(names.size(), size_t(2 * kValuesEach));
 }
 
 TEST_F(RegistryTest, UserStoreCanBeRedirected) {

@@ -5,6 +5,8 @@
 // started in or in the program's data folder fail the run: the program's files go to folders
 // of a test's own.
 
+#include "support/child_program.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +128,13 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch, made);
     // GLIM_TEST_QT_PLATFORM=xcb runs the Qt cases on a display (Xvfb) instead, for the web engine.
     if (const char* platform = std::getenv("GLIM_TEST_QT_PLATFORM")) setenv("QT_QPA_PLATFORM", platform, 1);
+    // Run again as another process of a test, the program does that work alone.
+    if (const std::optional<int> code = glim::test::RunChildRoleIfAsked(argc, argv)) {
+        std::error_code gone;
+        fs::remove_all(cache, gone);
+        fs::remove_all(scratch, gone);
+        return *code;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     std::error_code ec;
     const fs::path data = GLIM_TEST_ENV_DATA_DIR;
