@@ -116,12 +116,10 @@ TEST(ProcessWithin, LimitsStepsAndCancelEndTheProgram) {
 // program until it is killed itself.
 int RunASleepUntilKilled(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
-    const int ready = std::stoi(args[0]);
     ProcessLimits limits;
     bool told = false;
     limits.step = [&](std::chrono::milliseconds) {
-        if (!told) [[maybe_unused]]
-            const ssize_t n = ::write(ready, "r", 1);
+        if (!told) glim::test::ReadySignal::Tell(args[0]);
         told = true;
         return true;
     };
@@ -133,14 +131,10 @@ int RunASleepUntilKilled(const std::vector<std::string>& args) {
 [[maybe_unused]] const bool g_runnerRole = glim::test::RegisterChildRole("sleep-runner", &RunASleepUntilKilled);
 
 TEST(ProcessWithin, TheProgramEndsWithTheOneThatRanIt) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t runner = glim::test::StartChildProgram("sleep-runner", {std::to_string(ready[1])});
+    glim::test::ReadySignal running;
+    const pid_t runner = glim::test::StartChildProgram("sleep-runner", {running.WriteEnd()});
     ASSERT_GT(runner, 0);
-    ::close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::close(ready[0]);
+    ASSERT_TRUE(running.Wait());
     // The runner's one child is the program.
     std::ifstream children("/proc/" + std::to_string(runner) + "/task/" + std::to_string(runner) + "/children");
     pid_t program = 0;

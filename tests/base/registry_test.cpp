@@ -120,9 +120,7 @@ bool WriteValues(RegistryStore& store, const std::string& prefix) {
 int WriteValuesAsAnotherProgram(const std::vector<std::string>& args) {
     if (args.size() != 3) return 2;
     RegistryStore store(args[0]);
-    const int ready = std::stoi(args[2]);
-    if (::write(ready, "r", 1) != 1) return 3;
-    ::close(ready);
+    if (!glim::test::ReadySignal::Tell(args[2])) return 3;
     return WriteValues(store, args[1]) ? 0 : 1;
 }
 [[maybe_unused]] const bool g_writerRole =
@@ -131,15 +129,11 @@ int WriteValuesAsAnotherProgram(const std::vector<std::string>& args) {
 TEST_F(RegistryTest, TwoProgramsWritingAtOnceLoseNothing) {
     // Each write reloads and replaces the file; without the shared lock the
     // two processes would overwrite each other's values.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    glim::test::ReadySignal writing;
     const pid_t other =
-        glim::test::StartChildProgram("registry-writer", {store.File().string(), "child", std::to_string(ready[1])});
-    ::close(ready[1]);
-    char c = 0;
-    const bool started = other > 0 && ::read(ready[0], &c, 1) == 1;
-    ::close(ready[0]);
-    ASSERT_TRUE(started);
+        glim::test::StartChildProgram("registry-writer", {store.File().string(), "child", writing.WriteEnd()});
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(writing.Wait());
     const bool parentOk = WriteValues(store, "parent");
     EXPECT_EQ(glim::test::WaitForChildProgram(other), 0);
     ASSERT_TRUE(parentOk);

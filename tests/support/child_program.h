@@ -5,14 +5,17 @@
 // one of them held at that moment, and the first allocation past the fork could then wait for
 // it forever. Only async-signal-safe calls belong after a fork; a role runs from a fresh start.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -55,6 +58,41 @@ inline int WaitForChildProgram(pid_t pid) {
     if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The way a child program tells the test it has reached a point (it runs, it is about to write):
+// the test puts WriteEnd() among the child's arguments and, once the child has started, waits.
+// Only the write end reaches the child, so a child that ends without telling ends the wait too.
+class ReadySignal {
+public:
+    ReadySignal() {
+        if (::pipe2(m_fds, O_CLOEXEC) != 0 || ::fcntl(m_fds[1], F_SETFD, 0) != 0) Close();
+    }
+    ~ReadySignal() { Close(); }
+    ReadySignal(const ReadySignal&) = delete;
+    ReadySignal& operator=(const ReadySignal&) = delete;
+
+    std::string WriteEnd() const { return std::to_string(m_fds[1]); }
+    // True once the child has told; false when it ended (or the pipe could not be made) first.
+    bool Wait() {
+        if (m_fds[1] >= 0) ::close(std::exchange(m_fds[1], -1));
+        char c = 0;
+        return m_fds[0] >= 0 && ::read(m_fds[0], &c, 1) == 1;
+    }
+    // In the child: tells the test, on the write end handed among its arguments.
+    static bool Tell(const std::string& writeEnd) {
+        const int fd = std::atoi(writeEnd.c_str());
+        const bool told = ::write(fd, "r", 1) == 1;
+        ::close(fd);
+        return told;
+    }
+
+private:
+    void Close() {
+        for (int& fd : m_fds)
+            if (fd >= 0) ::close(std::exchange(fd, -1));
+    }
+    int m_fds[2] = {-1, -1};
+};
 
 // In the test program's main: the exit code of the role asked for on the command line, if any.
 inline std::optional<int> RunChildRoleIfAsked(int argc, char** argv) {

@@ -51,7 +51,8 @@ uint8_t* MapLarge(size_t size) {
 // The mapping `data` of `size` bytes grown to `grown` bytes at a large page's boundary, its pages
 // moved rather than copied; null, and `data` as it was, when the system has no room.
 uint8_t* GrowLarge(uint8_t* data, size_t size, size_t grown) {
-    uint8_t* target = MapLarge(grown);
+    // The move replaces the target's mapping: the advice is given to the one moved there.
+    auto* target = static_cast<uint8_t*>(platform::MapOnLargePageBoundary(grown));
     if (!target) return nullptr;
     void* moved = mremap(data, size, grown, MREMAP_MAYMOVE | MREMAP_FIXED, target);
     if (moved == MAP_FAILED) {
