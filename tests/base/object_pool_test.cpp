@@ -151,6 +151,84 @@ TEST(ObjectPool, SizesShareRegionsThatServeAgainOnceTheirPagesWentBack) {
     EXPECT_EQ(pool.LiveCount(), 0u);
 }
 
+// Room lent for a buffer is cut from the newest region as blocks are, no object ever lands in it
+// while it is lent, and once back its blocks serve objects; a loan the newest region cannot hold
+// comes from a new region, and the blocks the older one had left still serve objects.
+TEST(ObjectPool, LentRoomIsNoObjectsUntilItComesBack) {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    const auto regionOf = [](const void* p) {
+        return reinterpret_cast<std::uintptr_t>(p) & ~(ObjectPool::kRegionSize - 1);
+    };
+    const auto within = [](const void* p, const void* room, std::size_t size) {
+        const auto* q = static_cast<const char*>(p);
+        return q >= static_cast<const char*>(room) && q < static_cast<const char*>(room) + size;
+    };
+    ObjectPool pool;
+    EXPECT_EQ(pool.LendRoom(0), nullptr);
+    EXPECT_EQ(pool.LendRoom(ObjectPool::kRegionSize + 1), nullptr);
+    std::vector<Held> held;
+    for (std::size_t size : {16, 24, 32}) held.push_back({pool.Allocate(size), size, 0});
+    void* room = pool.LendRoom(kMegabyte);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(room) % ObjectPool::kBlockSize, 0u);
+    EXPECT_EQ(regionOf(room), regionOf(held.front().p));
+    EXPECT_TRUE(pool.Holds(room) && pool.Holds(static_cast<char*>(room) + kMegabyte - 1));
+    EXPECT_FALSE(pool.Holds(&held));
+    EXPECT_EQ(pool.BlockCount(), 3u + kMegabyte / ObjectPool::kBlockSize);
+    std::memset(room, 0xA5, kMegabyte);
+
+    // A loan larger than the region has left: a new region, the old one's blocks left for objects.
+    void* second = pool.LendRoom(3 * kMegabyte / 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pool.RegionCount(), 2u);
+    EXPECT_NE(regionOf(second), regionOf(room));
+    // The blocks left: the first region's 32 but the three and the loan's 16, the second's 32
+    // but its loan's 24; a size each.
+    constexpr std::size_t kLeft = (32 - 3 - 16) + (32 - 24);
+    for (std::size_t size = 40; size < 40 + 8 * kLeft; size += 8) {
+        void* p = pool.Allocate(size);
+        EXPECT_FALSE(within(p, room, kMegabyte) || within(p, second, 3 * kMegabyte / 2)) << size;
+        held.push_back({p, size, 0});
+    }
+    EXPECT_EQ(pool.RegionCount(), 2u);
+    EXPECT_EQ(pool.BlockCount(), 64u);
+    for (std::size_t i = 0; i < kMegabyte; ++i) ASSERT_EQ(static_cast<unsigned char*>(room)[i], 0xA5);
+
+    // Back, the room serves objects of any size, with no region more: both regions were cut to
+    // their ends, so every block these objects take beyond the four sizes' first is the loans'.
+    pool.TakeBackRoom(room, kMegabyte);
+    pool.TakeBackRoom(second, 3 * kMegabyte / 2);
+    EXPECT_EQ(pool.BlockCount(), 64u);
+    EXPECT_FALSE(pool.Holds(nullptr));
+    std::size_t inRooms = 0, objects = 0;
+    for (std::size_t i = 0; i < 2 * ObjectPool::kBlockSize / 8; ++i) {
+        for (std::size_t size : {8, 16, 24, 32}) {
+            void* p = pool.Allocate(size);
+            inRooms += within(p, room, kMegabyte) || within(p, second, 3 * kMegabyte / 2) ? 1 : 0;
+            ++objects;
+            held.push_back({p, size, 0});
+        }
+    }
+    EXPECT_EQ(pool.RegionCount(), 2u);
+    EXPECT_GT(inRooms, objects / 2);
+    for (const Held& h : held) pool.Free(h.p, h.size);
+    EXPECT_EQ(pool.LiveCount(), 0u);
+}
+
+// Room that comes back when the pool keeps no empty block gives its pages back.
+TEST(ObjectPool, LentRoomGoesBackAsBlocksDo) {
+    ObjectPool pool(0);
+    void* object = pool.Allocate(64);
+    const std::size_t before = pool.HeldBytes();
+    void* room = pool.LendRoom(4 * ObjectPool::kBlockSize - 1);  // rounded up to four blocks
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(pool.BlockCount(), 5u);
+    pool.TakeBackRoom(room, 4 * ObjectPool::kBlockSize - 1);
+    EXPECT_EQ(pool.BlockCount(), 1u);
+    EXPECT_EQ(pool.HeldBytes(), before - 4 * ObjectPool::kBlockSize);
+    pool.Free(object, 64);
+}
+
 // A class of the pool, as the model's states and vertices are.
 struct Pooled {
     GLIM_POOLED_OBJECTS

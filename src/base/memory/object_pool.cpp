@@ -133,25 +133,73 @@ void* ObjectPool::BlockRoom() {
         platform::MakePages(room, kBlockSize);
         return room;
     }
-    if (m_regionNext == m_regionEnd) {
-        void* mapped = MapRegion();
-        if (!mapped) return nullptr;
-        auto* base = static_cast<char*>(mapped);
-        try {
-            m_released.reserve((m_regions.size() + 1) * (kRegionSize / kBlockSize));
-            auto at = std::upper_bound(m_regions.begin(), m_regions.end(), base,
-                                       [](const char* q, const Region& r) { return q < r.base; });
-            m_regions.insert(at, Region{base, 0});
-        } catch (...) {
-            munmap(mapped, kRegionSize);
-            return nullptr;
-        }
-        m_regionNext = base;
-        m_regionEnd = base + kRegionSize;
-    }
+    if (m_regionNext == m_regionEnd && !AddRegion()) return nullptr;
     void* room = m_regionNext;
     m_regionNext += kBlockSize;
     return room;
+}
+
+bool ObjectPool::AddRegion() {
+    void* mapped = MapRegion();
+    if (!mapped) return false;
+    auto* base = static_cast<char*>(mapped);
+    try {
+        m_released.reserve((m_regions.size() + 1) * (kRegionSize / kBlockSize));
+        auto at = std::upper_bound(m_regions.begin(), m_regions.end(), base,
+                                   [](const char* q, const Region& r) { return q < r.base; });
+        m_regions.insert(at, Region{base, 0});
+    } catch (...) {
+        munmap(mapped, kRegionSize);
+        return false;
+    }
+    m_regionNext = base;
+    m_regionEnd = base + kRegionSize;
+    return true;
+}
+
+void* ObjectPool::LendRoom(std::size_t bytes) noexcept {
+    const std::size_t blocks = (bytes + kBlockSize - 1) / kBlockSize;
+    if (blocks == 0 || blocks > kRegionSize / kBlockSize) return nullptr;
+    Lock();
+    if (static_cast<std::size_t>(m_regionEnd - m_regionNext) < blocks * kBlockSize) {
+        // The blocks the newest region has left wait among the empty ones for objects.
+        for (; m_regionNext != m_regionEnd; m_regionNext += kBlockSize) {
+            ++m_nBlocks;
+            KeepOrReleaseRoom(m_regionNext);
+        }
+        if (!AddRegion()) {
+            Unlock();
+            return nullptr;
+        }
+    }
+    char* room = m_regionNext;
+    m_regionNext += blocks * kBlockSize;
+    RegionOf(room).blocksInUse += blocks;
+    m_nBlocks += blocks;
+    Unlock();
+    return room;
+}
+
+void ObjectPool::TakeBackRoom(void* room, std::size_t bytes) noexcept {
+    const std::size_t blocks = (bytes + kBlockSize - 1) / kBlockSize;
+    if (!room || blocks == 0) return;
+    Lock();
+    auto* first = static_cast<char*>(room);
+    for (std::size_t i = 0; i < blocks; ++i) KeepOrReleaseRoom(first + i * kBlockSize);
+    Region& region = RegionOf(room);
+    region.blocksInUse -= blocks;
+    if (region.blocksInUse == 0) (void)madvise(region.base, kRegionSize, MADV_FREE);
+    Unlock();
+}
+
+bool ObjectPool::Holds(const void* p) noexcept {
+    const auto* q = static_cast<const char*>(p);
+    Lock();
+    auto after = std::upper_bound(m_regions.begin(), m_regions.end(), q,
+                                  [](const char* x, const Region& r) { return x < r.base; });
+    const bool holds = after != m_regions.begin() && q < (after - 1)->base + kRegionSize;
+    Unlock();
+    return holds;
 }
 
 ObjectPool::Block* ObjectPool::StartBlock(void* memory, std::size_t sizeClass) {
@@ -174,20 +222,22 @@ ObjectPool::Block* ObjectPool::NewBlock(std::size_t sizeClass) {
 }
 
 void ObjectPool::KeepOrRelease(Block* block) noexcept {
-    if (m_nEmpty >= m_nKeepEmpty) {
-        ReleaseBlock(block);
-        return;
-    }
     block->~Block();
-    m_empty[m_nEmpty++] = block;
+    KeepOrReleaseRoom(block);
 }
 
-void ObjectPool::ReleaseBlock(Block* block) noexcept {
+void ObjectPool::KeepOrReleaseRoom(void* room) noexcept {
+    if (m_nEmpty >= m_nKeepEmpty)
+        ReleaseRoom(room);
+    else
+        m_empty[m_nEmpty++] = room;
+}
+
+void ObjectPool::ReleaseRoom(void* room) noexcept {
     // The pages go back; the room stays the pool's, for a later block (room for it was reserved
     // with its region).
-    block->~Block();
-    (void)madvise(block, kBlockSize, MADV_DONTNEED);
-    m_released.push_back(block);
+    (void)madvise(room, kBlockSize, MADV_DONTNEED);
+    m_released.push_back(room);
     --m_nBlocks;
 }
 

@@ -19,6 +19,10 @@
 // written again; marking blocks one by one would break the large page into small ones, each of
 // which then costs a fault again. Objects larger than kMaxPooledSize go to the ordinary heap.
 //
+// A buffer that wants pages already made (a movie's first megabyte, written as it is exported)
+// can borrow whole blocks: they are cut from the newest region as a block is, so that the room a
+// region was made with and no block has reached yet serves it before a fresh large page would.
+//
 // A class takes its objects from the pool with GLIM_POOLED_OBJECTS in its body; the sized
 // delete gives back the size of the object's own class, so derived classes share it. Builds
 // with AddressSanitizer use the ordinary heap, so that its checks see every object.
@@ -67,6 +71,17 @@ public:
     // what the blocks hold of the system's memory, within a page per block.
     std::size_t CarvedBytes() const { return m_nCarved; }
 
+    // Room of `bytes` (at most a region, rounded up to whole blocks) at a block's boundary, cut
+    // from the newest region, or from a new one when that has less left (its blocks not yet cut
+    // then wait among the empty ones); null when the system has no memory left. Its pages are
+    // those the region was made with, unless the kernel took back those of a region none of whose
+    // blocks held anything. The room counts among the region's blocks in use until it comes back.
+    void* LendRoom(std::size_t bytes) noexcept;
+    // Takes back what LendRoom(bytes) gave: its blocks are kept empty or go back as any block.
+    void TakeBackRoom(void* room, std::size_t bytes) noexcept;
+    // Whether `p` lies in one of the pool's regions (room it lent, or an object's).
+    bool Holds(const void* p) noexcept;
+
     // The process's pool.
     static ObjectPool& Shared();
 
@@ -103,7 +118,11 @@ private:
     void* BlockRoom();
     // Keeps an empty block for any size while there is room, else gives it back.
     void KeepOrRelease(Block* block) noexcept;
-    void ReleaseBlock(Block* block) noexcept;
+    // The same for a block's room that holds no block; its pages given back.
+    void KeepOrReleaseRoom(void* room) noexcept;
+    void ReleaseRoom(void* room) noexcept;
+    // Maps a new region and makes it the newest (unlocked); false when the system has no memory.
+    bool AddRegion();
     static void Link(Block*& head, Block* block);
     static void Unlink(Block*& head, Block* block);
     // The lock taken at once, as nearly always; the wait for it apart, so that the short paths

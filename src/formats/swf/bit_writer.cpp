@@ -1,6 +1,7 @@
 #include "formats/swf/bit_writer.h"
 
 #include "base/memory/large_pages.h"
+#include "base/memory/object_pool.h"
 
 #include <sys/mman.h>
 
@@ -30,7 +31,21 @@ constexpr size_t kKeepUpTo = 4 * platform::kLargePageSize;
 // A buffer asked for at least this much room is made of large pages from the start.
 constexpr size_t kLargeFrom = platform::kLargePageSize / 2;
 
+// A buffer made large with no more room than this (a movie's first megabyte) is room the object
+// pool lends: pages its newest region was made with and no object has reached, on many systems
+// far cheaper than a fresh large page. It is copied to a mapping of its own when it grows past.
+constexpr size_t kLentUpTo = platform::kLargePageSize / 2;
+
 bool Keepable(size_t capacity) { return capacity >= kKeepFrom && capacity <= kKeepUpTo; }
+
+bool Lent(const uint8_t* p, size_t capacity) { return capacity <= kLentUpTo && app::ObjectPool::Shared().Holds(p); }
+
+// Room for a buffer of `capacity` bytes lent by the pool; null when it is no whole number of the
+// pool's blocks or the pool has none.
+uint8_t* Borrow(size_t capacity) {
+    if (capacity > kLentUpTo || capacity % app::ObjectPool::kBlockSize != 0) return nullptr;
+    return static_cast<uint8_t*>(app::ObjectPool::Shared().LendRoom(capacity));
+}
 
 // A buffer of kLargeFrom bytes or more is a mapping of its own: whole large pages from a large
 // page's boundary. It grows by moving its page tables (mremap), so that what it holds is neither
@@ -65,10 +80,12 @@ uint8_t* GrowLarge(uint8_t* data, size_t size, size_t grown) {
 
 void Release(uint8_t* p, size_t capacity) {
     if (!p) return;
-    if (capacity >= kLargeFrom)
-        munmap(p, MappedSize(capacity));
-    else
+    if (capacity < kLargeFrom)
         std::free(p);
+    else if (Lent(p, capacity))
+        app::ObjectPool::Shared().TakeBackRoom(p, capacity);
+    else
+        munmap(p, MappedSize(capacity));
 }
 
 class KeptBuffer {
@@ -131,12 +148,15 @@ void BitWriter::Grow(size_t more) {
         if (m_nSize > 0) std::memcpy(kept, m_pData.get(), m_nSize);
         m_pData.reset(kept);
         capacity = keptCapacity;
+    } else if (uint8_t* lent = m_nCapacity < kLargeFrom && capacity >= kLargeFrom ? Borrow(capacity) : nullptr) {
+        if (m_nSize > 0) std::memcpy(lent, m_pData.get(), m_nSize);
+        m_pData.reset(lent);
     } else if (capacity >= kLargeFrom) {
         // A movie's buffer: whole large pages, a fault each, where the kernel has them, instead of
         // a fault for every small page as the movie is written.
         const size_t whole = MappedSize(capacity);
         if (whole <= m_nLimit) capacity = whole;
-        if (m_pData && m_nCapacity >= kLargeFrom) {
+        if (m_pData && m_nCapacity >= kLargeFrom && !Lent(m_pData.get(), m_nCapacity)) {
             uint8_t* grown = GrowLarge(m_pData.get(), MappedSize(m_nCapacity), whole);
             if (!grown) throw std::bad_alloc();
             // The old address is gone with the move.

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "base/memory/object_pool.h"
 #include "formats/swf/bit_writer.h"
 
 namespace glim::swf {
@@ -156,6 +157,24 @@ TEST(BitWriter, ALargeBufferHoldsItsBytesAndKeepsItsLimit) {
             EXPECT_THROW(w.WriteU8(1), OutputBufferFull);
         }
     }
+}
+
+// A movie's first megabyte is room the object pool lends (a writer first holds whatever buffer an
+// earlier one left kept, so that none stands in for it); grown past it, the movie moves to a
+// mapping of its own with every byte.
+TEST(BitWriter, AMoviesFirstMegabyteIsRoomThePoolLends) {
+    BitWriter holder;
+    holder.Reserve(size_t{64} << 10);
+    BitWriter w;
+    w.WriteU8(0x5A);
+    w.Reserve(size_t{1} << 20);
+    EXPECT_TRUE(app::ObjectPool::Shared().Holds(w.Data()));
+    std::vector<uint8_t> expected{0x5A};
+    for (size_t i = 1; i < (size_t{3} << 20); ++i) expected.push_back(static_cast<uint8_t>(i * 13 + (i >> 12)));
+    w.WriteBytes(std::span<const uint8_t>(expected).subspan(1));
+    EXPECT_FALSE(app::ObjectPool::Shared().Holds(w.Data()));
+    ASSERT_EQ(w.Size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), w.Bytes().begin()));
 }
 
 // Fields gathered in a word and stored straight into the buffer's room: from every byte offset of
