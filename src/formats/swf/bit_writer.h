@@ -145,6 +145,9 @@ public:
     void SetReader(BufferReader* reader) { m_pReader = reader; }
     // The buffer's first byte, for the reader (which must not read the size: it changes as it reads).
     const uint8_t* Data() const { return m_pData.get(); }
+    // The room the buffer has, for the reader too: it changes only when the buffer grows, which
+    // waits for the reader.
+    size_t Capacity() const { return m_nCapacity; }
 
 private:
     // A change at pos, below the handed mark.

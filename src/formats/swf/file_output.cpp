@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files/folders.h"
+#include "base/memory/large_pages.h"
 
 namespace glim::swf {
 
@@ -13,6 +14,16 @@ std::string CreateError(const std::string& path, const std::error_code& e) {
     std::string cause = platform::FileErrorText(e);
     if (!cause.empty()) text += "\n\n" + cause;
     return text;
+}
+
+// The buffer's next large page after `to` (the end of a range handed, which the movie has gone
+// past), made while the movie goes on: its first touch would otherwise stop the movie while the
+// kernel clears the page, on some systems for milliseconds. Only pages of the buffer's own room
+// are made, and what they hold does not change.
+void MakeNextLargePage(const uint8_t* data, size_t capacity, size_t to) {
+    const size_t next = (to + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
+    if (next >= capacity) return;
+    platform::MakePages(const_cast<uint8_t*>(data) + next, std::min(capacity - next, platform::kLargePageSize));
 }
 
 }  // namespace
@@ -82,9 +93,11 @@ void StreamedFile::Run() {
         m_bBusy = true;
         // The buffer does not move while a range is handed and unwritten (it waits for WaitIdle).
         const uint8_t* data = m_Buffer.Data();
+        const size_t capacity = m_Buffer.Capacity();
         const bool failed = static_cast<bool>(m_Error);
         lock.unlock();
         const bool written = !failed && WriteRange(data, from, to);
+        if (written) MakeNextLargePage(data, capacity, to);
         lock.lock();
         m_bBusy = false;
         m_Changed.notify_all();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/host/host.h"
+#include "base/memory/large_pages.h"
 #include "formats/swf/file_output.h"
 #include "formats/swf/strings.h"
 #include "formats/swf/tag_codes.h"
@@ -467,6 +468,10 @@ void SwfWriter::NoteFrameShown(size_t shownAt) {
     ++m_nFramesWritten;
     // A partly used last byte is complete too: the tag that begins writes after it.
     if (m_pFile && shownAt - m_Out.Handed() >= kStreamPiece) {
+        // Room up to the end of the next large page is there before the range is handed, so that
+        // the file's thread can make that page while the movie fills this one.
+        m_Out.Reserve(((shownAt + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1)) +
+                      platform::kLargePageSize);
         m_pFile->Hand(m_Out.Handed(), shownAt);
         m_Out.SetHanded(shownAt);
     }

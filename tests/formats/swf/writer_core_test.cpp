@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
@@ -880,6 +882,30 @@ TEST(StreamedMovie, TheFileIsTheBuffersBytes) {
         if (!host.Messages().empty()) EXPECT_EQ(host.Messages()[0].text, kLargeFileMessage);
         EXPECT_FALSE(w.IsOpen());
     }
+}
+
+// Handing a piece to the file gives the buffer room to the end of the next large page, and the
+// file's thread makes that page while the movie is still short of it.
+TEST(StreamedMovie, ThePageTheMovieFillsNextIsMadeBeforeTheMovieGetsThere) {
+    constexpr size_t kLarge = size_t{2} << 20;
+    BitWriter holder;  // holds whatever buffer an earlier writer left kept: the movie's is fresh
+    holder.Reserve(size_t{64} << 10);
+    TempDir dir;
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    SwfWriter w;
+    OpenBigMovie(w);
+    ASSERT_TRUE(w.StreamTo((dir.path / "movie.swf").string()));
+    WriteBigFrames(w, 0, 4, 300000);  // the fourth frame hands the first piece
+    BitWriter& out = *w.DirectBits();
+    ASSERT_LT(out.Size(), kLarge);
+    EXPECT_GE(out.Capacity(), 2 * kLarge);
+    // A change below the handed bytes waits for the file's thread.
+    out.PatchU8(0, out.Bytes()[0]);
+    std::vector<unsigned char> resident(kLarge / static_cast<size_t>(sysconf(_SC_PAGESIZE)));
+    ASSERT_EQ(mincore(const_cast<uint8_t*>(out.Data()) + kLarge, kLarge, resident.data()), 0);
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) == 0; }), 0);
+    ASSERT_TRUE(w.Finish((dir.path / "movie.swf").string())) << w.FailureMessage();
 }
 
 // A movie is written as it is made only where Finish writes it as it stands; elsewhere Finish
