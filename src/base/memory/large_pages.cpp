@@ -10,7 +10,7 @@ namespace glim::platform {
 
 void AdviseLargePages(void* data, std::size_t size, std::size_t smallest) {
     if (!data || size < smallest || size < kLargePageSize) return;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePageSize - 1) & ~(kLargePageSize - 1);
+    const auto start = RoundUpToLargePage(reinterpret_cast<std::uintptr_t>(data));
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePageSize - 1);
     if (end > start) (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
@@ -20,7 +20,7 @@ void* MapOnLargePageBoundary(std::size_t size) {
     void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const auto aligned = (start + kLargePageSize - 1) & ~(kLargePageSize - 1);
+    const auto aligned = RoundUpToLargePage(start);
     if (aligned > start) munmap(raw, aligned - start);
     if (const std::size_t tail = start + mapped - (aligned + size))
         munmap(reinterpret_cast<void*>(aligned + size), tail);

@@ -9,6 +9,11 @@ namespace glim::platform {
 
 inline constexpr std::size_t kLargePageSize = std::size_t(2) << 20;
 
+// `n` rounded up to a whole number of large pages (an offset or an address to the next boundary).
+inline constexpr std::size_t RoundUpToLargePage(std::size_t n) {
+    return (n + kLargePageSize - 1) & ~(kLargePageSize - 1);
+}
+
 // Advises the whole large pages inside [data, data + size) to be backed by large pages. Only an
 // advice: where the kernel gives none, the memory works as before. Buffers smaller than `smallest`
 // (by default a few large pages) are left alone; a buffer that is filled at once, all of it, can

@@ -108,18 +108,19 @@ void ObjectPool::Unlink(Block*& head, Block* block) {
     block->next = block->prev = nullptr;
 }
 
-ObjectPool::Region& ObjectPool::RegionOf(const void* block) noexcept {
-    const auto* p = static_cast<const char*>(block);
-    auto after = std::upper_bound(m_regions.begin(), m_regions.end(), p,
-                                  [](const char* q, const Region& r) { return q < r.base; });
-    return *(after - 1);
+std::vector<ObjectPool::Region>::iterator ObjectPool::RegionAfter(const void* p) noexcept {
+    return std::upper_bound(m_regions.begin(), m_regions.end(), static_cast<const char*>(p),
+                            [](const char* q, const Region& r) { return q < r.base; });
 }
 
-void ObjectPool::BlockInUse(Block* block) noexcept { ++RegionOf(block).blocksInUse; }
+ObjectPool::Region& ObjectPool::RegionOf(const void* block) noexcept { return *(RegionAfter(block) - 1); }
 
-void ObjectPool::BlockEmptied(Block* block) noexcept {
-    Region& region = RegionOf(block);
-    if (--region.blocksInUse == 0) (void)madvise(region.base, kRegionSize, MADV_FREE);
+void ObjectPool::BlocksInUse(const void* first, std::size_t n) noexcept { RegionOf(first).blocksInUse += n; }
+
+void ObjectPool::BlocksEmptied(const void* first, std::size_t n) noexcept {
+    Region& region = RegionOf(first);
+    region.blocksInUse -= n;
+    if (region.blocksInUse == 0) (void)madvise(region.base, kRegionSize, MADV_FREE);
 }
 
 void* ObjectPool::BlockRoom() {
@@ -157,8 +158,10 @@ bool ObjectPool::AddRegion() {
     return true;
 }
 
+std::size_t ObjectPool::BlocksFor(std::size_t bytes) noexcept { return (bytes + kBlockSize - 1) / kBlockSize; }
+
 void* ObjectPool::LendRoom(std::size_t bytes) noexcept {
-    const std::size_t blocks = (bytes + kBlockSize - 1) / kBlockSize;
+    const std::size_t blocks = BlocksFor(bytes);
     if (blocks == 0 || blocks > kRegionSize / kBlockSize) return nullptr;
     Lock();
     if (static_cast<std::size_t>(m_regionEnd - m_regionNext) < blocks * kBlockSize) {
@@ -174,30 +177,26 @@ void* ObjectPool::LendRoom(std::size_t bytes) noexcept {
     }
     char* room = m_regionNext;
     m_regionNext += blocks * kBlockSize;
-    RegionOf(room).blocksInUse += blocks;
+    BlocksInUse(room, blocks);
     m_nBlocks += blocks;
     Unlock();
     return room;
 }
 
 void ObjectPool::TakeBackRoom(void* room, std::size_t bytes) noexcept {
-    const std::size_t blocks = (bytes + kBlockSize - 1) / kBlockSize;
+    const std::size_t blocks = BlocksFor(bytes);
     if (!room || blocks == 0) return;
     Lock();
     auto* first = static_cast<char*>(room);
     for (std::size_t i = 0; i < blocks; ++i) KeepOrReleaseRoom(first + i * kBlockSize);
-    Region& region = RegionOf(room);
-    region.blocksInUse -= blocks;
-    if (region.blocksInUse == 0) (void)madvise(region.base, kRegionSize, MADV_FREE);
+    BlocksEmptied(room, blocks);
     Unlock();
 }
 
 bool ObjectPool::Holds(const void* p) noexcept {
-    const auto* q = static_cast<const char*>(p);
     Lock();
-    auto after = std::upper_bound(m_regions.begin(), m_regions.end(), q,
-                                  [](const char* x, const Region& r) { return x < r.base; });
-    const bool holds = after != m_regions.begin() && q < (after - 1)->base + kRegionSize;
+    const auto after = RegionAfter(p);
+    const bool holds = after != m_regions.begin() && static_cast<const char*>(p) < (after - 1)->base + kRegionSize;
     Unlock();
     return holds;
 }
@@ -293,7 +292,7 @@ void* ObjectPool::AllocateInNewBlock(std::size_t c) {
         Unlock();
         throw std::bad_alloc();
     }
-    BlockInUse(block);
+    BlocksInUse(block);
     block->hasRoom = true;
     Link(sc.open, block);
     void* const p = Take(block);
@@ -338,7 +337,7 @@ void ObjectPool::FreedFromFullOrLast(Block* block) noexcept {
         block->unused = reinterpret_cast<char*>(block) + kHeaderSize;
         sc.spare = block;
         if (second) KeepOrRelease(second);
-        BlockEmptied(block);
+        BlocksEmptied(block);
     }
     Unlock();
 }

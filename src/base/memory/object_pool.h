@@ -109,10 +109,15 @@ private:
     [[gnu::noinline]] void FreedFromFullOrLast(Block* block) noexcept;
     // The header of an empty block taking objects of the class, written anew.
     static Block* StartBlock(void* memory, std::size_t sizeClass);
+    // The first region past `p` (its region is the one before).
+    std::vector<Region>::iterator RegionAfter(const void* p) noexcept;
     Region& RegionOf(const void* block) noexcept;
-    // A block taken up for objects, and one whose last object went.
-    void BlockInUse(Block* block) noexcept;
-    void BlockEmptied(Block* block) noexcept;
+    // `n` blocks from `first` taken up (for objects, or lent), and given up (their last object
+    // went, or the loan came back): a region none of whose blocks is in use is marked free.
+    void BlocksInUse(const void* first, std::size_t n = 1) noexcept;
+    void BlocksEmptied(const void* first, std::size_t n = 1) noexcept;
+    // Whole blocks holding `bytes`.
+    static std::size_t BlocksFor(std::size_t bytes) noexcept;
     // Room for a block: a kept one, one whose pages went back, or one cut from the newest region
     // (mapping a new one when it is used up); null when the system has no memory left.
     void* BlockRoom();

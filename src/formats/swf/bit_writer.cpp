@@ -51,9 +51,7 @@ uint8_t* Borrow(size_t capacity) {
 // page's boundary. It grows by moving its page tables (mremap), so that what it holds is neither
 // copied nor made again in fresh pages, as a movie of many megabytes would otherwise be at each
 // doubling.
-size_t MappedSize(size_t capacity) {
-    return (capacity + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
-}
+size_t MappedSize(size_t capacity) { return platform::RoundUpToLargePage(capacity); }
 
 // `size` bytes (a multiple of the large page) at a large page's boundary, advised as large pages;
 // null when the system has no room.

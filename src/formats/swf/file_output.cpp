@@ -21,7 +21,7 @@ std::string CreateError(const std::string& path, const std::error_code& e) {
 // kernel clears the page, on some systems for milliseconds. Only pages of the buffer's own room
 // are made, and what they hold does not change.
 void MakeNextLargePage(const uint8_t* data, size_t capacity, size_t to) {
-    const size_t next = (to + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1);
+    const size_t next = platform::RoundUpToLargePage(to);
     if (next >= capacity) return;
     platform::MakePages(const_cast<uint8_t*>(data) + next, std::min(capacity - next, platform::kLargePageSize));
 }

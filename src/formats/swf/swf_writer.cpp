@@ -470,8 +470,7 @@ void SwfWriter::NoteFrameShown(size_t shownAt) {
     if (m_pFile && shownAt - m_Out.Handed() >= kStreamPiece) {
         // Room up to the end of the next large page is there before the range is handed, so that
         // the file's thread can make that page while the movie fills this one.
-        m_Out.Reserve(((shownAt + platform::kLargePageSize - 1) & ~(platform::kLargePageSize - 1)) +
-                      platform::kLargePageSize);
+        m_Out.Reserve(platform::RoundUpToLargePage(shownAt) + platform::kLargePageSize);
         m_pFile->Hand(m_Out.Handed(), shownAt);
         m_Out.SetHanded(shownAt);
     }
