@@ -274,12 +274,16 @@ public:
     // For an uncompressed movie that Finish writes to targetPath, asked for once the writer is open:
     // the new file beside the target is made now, and the movie's bytes go to it in pieces of
     // kStreamPiece as the movie is made (at each frame shown outside every tag), so that the
-    // device writes while the movie goes on and Finish waits for the last piece only. The buffer
+    // device writes while the movie goes on and Finish waits for the last piece only. After the
+    // first, the pieces are of kLaterStreamPiece: the flush that Finish waits for is the last
+    // piece's, and a smaller piece makes it shorter. A movie under kStreamPiece is written at
+    // Finish in one go (its pieces would come too late to gain anything). The buffer
     // keeps every byte; a change to bytes already handed hands them again. False, and Finish
     // writes as it would without, when the file cannot be made here, the movie is compressed, or
     // the writer is not open. Finish to another path, FinishToBytes and Abort drop the file.
     bool StreamTo(const std::string& targetPath, platform::WriteStepProbe* probe = nullptr);
     static constexpr size_t kStreamPiece = size_t{1} << 20;
+    static constexpr size_t kLaterStreamPiece = size_t{256} << 10;
     // Drops the output; the writer stays closed until the next Open.
     void Abort();
     void Overflow() override;

@@ -908,6 +908,45 @@ TEST(StreamedMovie, ThePageTheMovieFillsNextIsMadeBeforeTheMovieGetsThere) {
     ASSERT_TRUE(w.Finish((dir.path / "movie.swf").string())) << w.FailureMessage();
 }
 
+// Past its first megabyte, the file follows the movie by quarter megabytes, so that what Finish
+// still has to write and flush is a quarter megabyte at most.
+TEST(StreamedMovie, PastItsFirstMegabyteTheFileFollowsTheMovieCloser) {
+    constexpr size_t kFrame = 100000;
+    TempDir dir;
+    platform::ScriptedHost host;
+    platform::HostGuard guard(host);
+    SwfWriter w;
+    OpenBigMovie(w);
+    CountingProbe probe;
+    const auto target = (dir.path / "movie.swf").string();
+    ASSERT_TRUE(w.StreamTo(target, &probe));
+    BitWriter& out = *w.DirectBits();
+    // The bytes gone to the file once its thread has written what it was handed (a change to the
+    // last byte handed waits for the thread, and hands only that byte again).
+    const auto inFile = [&] {
+        if (out.Handed() > 0) out.PatchU8(out.Handed() - 1, out.Bytes()[out.Handed() - 1]);
+        for (const std::string& name : FolderNames(dir.path))
+            if (name.ends_with(".tmp")) return static_cast<size_t>(std::filesystem::file_size(dir.path / name));
+        return size_t{0};
+    };
+    WriteBigFrames(w, 0, 10, kFrame);
+    EXPECT_EQ(inFile(), 0u) << "under a megabyte: nothing handed";
+    WriteBigFrames(w, 10, 1, kFrame);
+    const size_t first = inFile();
+    EXPECT_GE(first, SwfWriter::kStreamPiece);
+    EXPECT_EQ(probe.writes, 1);
+    WriteBigFrames(w, 11, 2, kFrame);
+    EXPECT_EQ(inFile(), first) << "two frames more are under a quarter megabyte";
+    WriteBigFrames(w, 13, 1, kFrame);
+    EXPECT_GT(inFile(), out.Size() - kFrame) << "the file reaches the last frame shown";
+    EXPECT_EQ(probe.writes, 2);
+    ASSERT_TRUE(w.Finish(target)) << w.FailureMessage();
+    SwfWriter inMemory;
+    OpenBigMovie(inMemory);
+    WriteBigFrames(inMemory, 0, 14, kFrame);
+    EXPECT_TRUE(ReadFile(target) == inMemory.FinishToBytes());
+}
+
 // A movie is written as it is made only where Finish writes it as it stands; elsewhere Finish
 // writes as ever.
 TEST(StreamedMovie, OnlyAnUncompressedMovieToItsOwnFileIsWrittenAsItIsMade) {
