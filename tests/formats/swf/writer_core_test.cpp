@@ -879,7 +879,9 @@ TEST(StreamedMovie, TheFileIsTheBuffersBytes) {
         EXPECT_EQ(FolderNames(dir.path), std::vector<std::string>{"movie.swf"}) << "no temporary file left";
         // The notice of a large file, as for a movie written at the end.
         ASSERT_EQ(host.Messages().size(), expected->size() > kLargeFileSize ? 1u : 0u);
-        if (!host.Messages().empty()) EXPECT_EQ(host.Messages()[0].text, kLargeFileMessage);
+        if (!host.Messages().empty()) {
+            EXPECT_EQ(host.Messages()[0].text, kLargeFileMessage);
+        }
         EXPECT_FALSE(w.IsOpen());
     }
 }
@@ -1036,7 +1038,9 @@ TEST(StreamedMovie, AFailureAfterPiecesWentToTheFileLeavesTheTargetAsItWas) {
         ASSERT_TRUE(w.StreamTo(target.string(), &probe));
         WriteBigFrames(w, 0, 13, 300000);
         if (c.spoil) c.spoil(w);
-        if (c.finish) EXPECT_FALSE(w.Finish(target.string()));
+        if (c.finish) {
+            EXPECT_FALSE(w.Finish(target.string()));
+        }
         EXPECT_GE(probe.writes, 1) << "pieces went to the file";
         EXPECT_FALSE(w.IsOpen());
         const Bytes old = ReadFile(target);
