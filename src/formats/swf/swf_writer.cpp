@@ -467,7 +467,7 @@ void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 void SwfWriter::NoteFrameShown(size_t shownAt) {
     ++m_nFramesWritten;
     // A partly used last byte is complete too: the tag that begins writes after it.
-    if (m_pFile && shownAt - m_Out.Handed() >= (m_Out.Handed() == 0 ? kStreamPiece : kLaterStreamPiece)) {
+    if (m_pFile && shownAt >= kStreamPiece && shownAt - m_Out.Handed() >= kLaterStreamPiece) {
         // Room up to the end of the next large page is there before the range is handed, so that
         // the file's thread can make that page while the movie fills this one.
         m_Out.Reserve(platform::RoundUpToLargePage(shownAt) + platform::kLargePageSize);

@@ -272,11 +272,10 @@ public:
     // target. On failure a message is shown, no file is left and false returned.
     bool Finish(const std::string& targetPath);
     // For an uncompressed movie that Finish writes to targetPath, asked for once the writer is open:
-    // the new file beside the target is made now, and the movie's bytes go to it in pieces of
-    // kStreamPiece as the movie is made (at each frame shown outside every tag), so that the
-    // device writes while the movie goes on and Finish waits for the last piece only. After the
-    // first, the pieces are of kLaterStreamPiece: the flush that Finish waits for is the last
-    // piece's, and a smaller piece makes it shorter. A movie under kStreamPiece is written at
+    // the new file beside the target is made now, and once the movie holds kStreamPiece bytes they
+    // go to it as it is made, in pieces of kLaterStreamPiece or more (at each frame shown outside
+    // every tag), so that the device writes while the movie goes on and Finish waits for the last
+    // piece only: a small piece keeps that flush short. A movie under kStreamPiece is written at
     // Finish in one go (its pieces would come too late to gain anything). The buffer
     // keeps every byte; a change to bytes already handed hands them again. False, and Finish
     // writes as it would without, when the file cannot be made here, the movie is compressed, or
