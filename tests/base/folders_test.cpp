@@ -143,6 +143,26 @@ TEST(AtomicReplace, ReplacesContentsAndKeepsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+size_t OpenDescriptorCount() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// The folder's flush and the replaced file's release run after Commit has returned: the new file
+// is there at once, and once they are done no descriptor of theirs is left open.
+TEST(AtomicReplace, TheRenameIsFlushedAfterCommitAndLetsGoOfItsDescriptors) {
+    TempFolder dir;
+    const fs::path target = dir / "movie.swf";
+    WaitForFolderFlushes();
+    const size_t before = OpenDescriptorCount();
+    for (const char* text : {"first", "second", "third"}) {
+        ASSERT_TRUE(ReplaceFileAtomically(target, text));
+        EXPECT_EQ(ReadFile(target), text);
+    }
+    WaitForFolderFlushes();
+    EXPECT_EQ(OpenDescriptorCount(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
 TEST(AtomicReplace, UnfinishedWriteLeavesPreviousFileWhole) {
     TempFolder dir;
     fs::path target = dir / "settings.ini";

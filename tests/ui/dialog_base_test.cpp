@@ -76,7 +76,9 @@ TEST(PageHostTest, OnePageOnViewWithItsNoticesAndTheHostsInOrder) {
         QTest::keyClick(page, key);
         EXPECT_FALSE(page->isHidden()) << key;
         EXPECT_NE(host->FindPage(30)->page, nullptr) << key;
-        if (key == Qt::Key_Escape) EXPECT_EQ(host->result(), QDialog::Rejected);
+        if (key == Qt::Key_Escape) {
+            EXPECT_EQ(host->result(), QDialog::Rejected);
+        }
         host->show();
     }
     EXPECT_TRUE(page->isVisible());

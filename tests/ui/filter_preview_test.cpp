@@ -75,13 +75,13 @@ TEST_F(FilterEffectsPreviewTest, ADropShadowShowsInThePreviewBelowAndRightOfTheC
         dialog->addMenu->actions()[kDropShadowItem]->trigger();
         // The preview plays the movie with the shadow: the picture settles once the square and its
         // shadow show (the blank page and the loading player show neither).
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 shown = dialog->pane->grab().toImage();
                 red = RedBox(shown);
                 return red && qGray(shown.pixel(red->right() + 2, red->center().y())) < 235;
             },
-            120000);
+            120000));
         dialog->accept();
     };
     QTimer::singleShot(0, answer);

@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, TheImageOpenDialogListsThePicturesOfEachFilter) {
             if (!expected.count(shown)) continue;
             dialog->selectNameFilter(filter);
             // The folder is read and filtered in the background: wait for the list the filter gives.
-            QTest::qWaitFor([&] { return names() == expected.at(shown); }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return names() == expected.at(shown); }, 10000)) << shown.toStdString();
             listed[shown] = names();
         }
         dialog->reject();

@@ -270,7 +270,9 @@ TEST_F(OwnerDrawnControls, BitmapComboDrawsPicturesOnlyWithASelectionCutToTheirB
         QPainter p(&canvas);
         combo.itemDelegate()->paint(&p, item, combo.model()->index(0, 0));
         p.end();
-        if (!enabled) EXPECT_EQ(At(canvas, 5, 5), qRgb(255, 0, 0)) << "the picture, as it is";
+        if (!enabled) {
+            EXPECT_EQ(At(canvas, 5, 5), qRgb(255, 0, 0)) << "the picture, as it is";
+        }
         int beneath = 0;
         for (int y = 0; y < 19; ++y)
             for (int x = 19; x < 40; ++x) beneath += At(canvas, x, y) == qRgb(0, 255, 0);
@@ -607,7 +609,9 @@ TEST_F(OwnerDrawnControls, PullDownItemsPointToTheirPullDownsAndAnInactiveWindow
         const QImage image = drawn("&Save", c.enabled, QStyleOptionMenuItem::Normal);
         EXPECT_GT(count(image, caption, Rgb(c.text)), 10);
         for (ColorRef other : {pal.text, pal.separator, pal.inactiveText})
-            if (other != c.text) EXPECT_EQ(count(image, caption, Rgb(other)), 0);
+            if (other != c.text) {
+                EXPECT_EQ(count(image, caption, Rgb(other)), 0);
+            }
     }
     menu.setStyle(nullptr);
 }

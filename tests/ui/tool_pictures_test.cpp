@@ -410,13 +410,17 @@ TEST_F(ToolPicturesTest, AutoRepeatButtonHoldsInItsSquareAndPostsAQuickClick) {
             ASSERT_EQ(host.Messages().size(), messages + 1);
             EXPECT_EQ(host.Messages().back().text, "Unable to obtain timer");
         }
-        if (c.fireTimer) EXPECT_EQ(host.FireAllTimers(), 1);
+        if (c.fireTimer) {
+            EXPECT_EQ(host.FireAllTimers(), 1);
+        }
         QTest::mouseRelease(&button, Qt::LeftButton, {}, c.at);
         EXPECT_FALSE(button.Pressed());
         EXPECT_EQ(host.RunningTimerCount(), 0u);
         EXPECT_EQ(held.count(), c.held);
         ASSERT_EQ(posted.count(), c.posted);
-        if (c.posted) EXPECT_EQ(posted.at(0).at(0).toInt(), 860);
+        if (c.posted) {
+            EXPECT_EQ(posted.at(0).at(0).toInt(), 860);
+        }
     }
 }
 

@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -56,12 +58,23 @@ fs::path UserFolder(const char* envName, const char* fallbackBelowHome) {
 // A random tail for unique names; O_EXCL makes the name unique, this only
 // keeps retries rare.
 std::string RandomTail() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::lock_guard<std::mutex> lock(mutex);
+    // The system's random bytes, one call: a generator of our own to seed would cost a save its
+    // first write more than the file's creation.
+    std::uint64_t bits[2] = {};
+    if (::getrandom(bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+        static std::mutex mutex;
+        static std::mt19937_64 engine{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+        std::lock_guard<std::mutex> lock(mutex);
+        bits[0] = engine();
+        bits[1] = engine();
+    }
     std::string tail;
-    for (int i = 0; i < 10; ++i) tail += kChars[engine() % (sizeof(kChars) - 1)];
+    for (int i = 0; i < 10; ++i) {
+        std::uint64_t& word = bits[i / 5];
+        tail += kChars[word % (sizeof(kChars) - 1)];
+        word /= sizeof(kChars) - 1;
+    }
     return tail;
 }
 
@@ -325,31 +338,78 @@ fs::path CreateUniqueTempFile(std::string_view prefix, std::string_view suffix) 
 
 namespace {
 
-void* CloseReplacedFile(void* fd) {
-    ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(fd)));
+// The folder flushes that renames left running (FinishRename), which the program waits for
+// when it ends. Never destroyed: a flush's thread may outlive the program's static objects.
+struct FolderFlushes {
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = 0;
+};
+
+FolderFlushes& RunningFolderFlushes() {
+    static FolderFlushes* flushes = new FolderFlushes;
+    return *flushes;
+}
+
+void WaitForFolderFlushesAtExit() { WaitForFolderFlushes(); }
+
+// The thread is handed the two descriptors alone (the folder's in the high half), so that
+// nothing is left to free should the program end first.
+void* FlushRenamedFolder(void* arg) {
+    const auto packed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(arg));
+    const int folder = static_cast<int>(static_cast<std::uint32_t>(packed >> 32));
+    const int replaced = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(packed)));
+    ::fsync(folder);
+    ::close(folder);
+    if (replaced >= 0) ::close(replaced);
+    FolderFlushes& flushes = RunningFolderFlushes();
+    {
+        std::lock_guard lock(flushes.mutex);
+        --flushes.running;
+    }
+    flushes.done.notify_all();
     return nullptr;
 }
 
-// Lets go of a file that a rename replaced, once the new file and the rename are on the disk: its
-// last reference gone, the file system frees its blocks, on some disks a good part of a
-// millisecond whatever the file's size, which a thread of its own does while the save returns.
-// (The thread is handed the descriptor alone, so that nothing is left to free should the program
-// end first; the descriptor is closed here when no thread can be started.)
-void ReleaseReplacedFile(int fd) {
-    if (fd < 0) return;
+// Makes a rename durable (the folder flushed, which on most disks is a journal commit of its
+// own, half a millisecond or more) and then lets go of the file the rename replaced (its last
+// reference gone, the file system frees its blocks, again a good part of a millisecond), both on
+// a thread of their own while the save returns: the new file is already complete on the disk and
+// under its name, so that a crash meanwhile leaves the old file or the new one, whole. The
+// program waits for these threads when it ends. Done here when no thread can be started.
+void FinishRename(int folder, int replaced) {
+    if (folder < 0) {
+        if (replaced >= 0) ::close(replaced);
+        return;
+    }
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(WaitForFolderFlushesAtExit); });
+    FolderFlushes& flushes = RunningFolderFlushes();
+    {
+        std::lock_guard lock(flushes.mutex);
+        ++flushes.running;
+    }
+    const std::uint64_t packed =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(folder)) << 32 | static_cast<std::uint32_t>(replaced);
     pthread_attr_t attr;
     bool started = false;
     if (pthread_attr_init(&attr) == 0) {
         pthread_t thread;
         started = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
-                  pthread_create(&thread, &attr, CloseReplacedFile,
-                                 reinterpret_cast<void*>(static_cast<std::intptr_t>(fd))) == 0;
+                  pthread_create(&thread, &attr, FlushRenamedFolder,
+                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(packed))) == 0;
         pthread_attr_destroy(&attr);
     }
-    if (!started) ::close(fd);
+    if (!started) FlushRenamedFolder(reinterpret_cast<void*>(static_cast<std::uintptr_t>(packed)));
 }
 
 }  // namespace
+
+void WaitForFolderFlushes() {
+    FolderFlushes& flushes = RunningFolderFlushes();
+    std::unique_lock lock(flushes.mutex);
+    flushes.done.wait(lock, [&flushes] { return flushes.running == 0; });
+}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
@@ -479,6 +539,13 @@ bool AtomicFileWriter::FlushWritten(std::error_code& ec) {
     return true;
 }
 
+void AtomicFileWriter::StartWriteback(uint64_t offset, uint64_t size) {
+    if (m_fd < 0 || size > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) ||
+        offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) - size)
+        return;
+    ::sync_file_range(m_fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
 bool AtomicFileWriter::Truncate(uint64_t size, std::error_code& ec) {
     ec.clear();
     if (m_fd < 0) {
@@ -537,15 +604,9 @@ bool AtomicFileWriter::Commit(std::error_code& ec) {
         return false;
     }
     m_temp.clear();
-    // Make the rename itself durable.
     fs::path folder = m_target.parent_path();
     if (folder.empty()) folder = ".";
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    ReleaseReplacedFile(replaced);
+    FinishRename(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), replaced);
     return true;
 }
 

@@ -93,6 +93,10 @@ public:
     virtual int Before(WriteStep step, const fs::path& target) = 0;
 };
 
+// Waits until the renames of the files that AtomicFileWriter committed are on the disk (their
+// folders flushed); the program waits for them when it ends as well.
+void WaitForFolderFlushes();
+
 // Writes a file so that a failure never destroys the previous version: the
 // bytes go to a new temporary file ".<name>.<pid>.<random>.tmp" in the target's
 // folder, locked while it is written, which is flushed (fsync) and then renamed
@@ -122,10 +126,15 @@ public:
     // comes after: on some disks a flush costs about as much as the bytes written since the last
     // one, however early they were written.
     bool FlushWritten(std::error_code& ec);
+    // Starts the device's writing of bytes already written, without waiting for it or flushing
+    // them (sync_file_range): the flush at Commit then has less left to write.
+    void StartWriteback(uint64_t offset, uint64_t size);
     // Cuts the file to `size` bytes (a file written past its final end).
     bool Truncate(uint64_t size, std::error_code& ec);
-    bool Commit(std::error_code& ec);  // fsync, rename over the target, fsync the folder
-    void Discard();                    // removes the temporary file
+    // fsync, rename over the target; the folder's flush, which makes the rename durable, runs on
+    // a thread of its own while Commit returns (WaitForFolderFlushes).
+    bool Commit(std::error_code& ec);
+    void Discard();  // removes the temporary file
     bool IsOpen() const { return m_fd >= 0; }
     const fs::path& TempPath() const { return m_temp; }
     // When the final rename fails, keep the complete temporary file (so the new

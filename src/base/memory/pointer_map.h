@@ -60,6 +60,10 @@ public:
         }
     }
     bool contains(const Key* key) const { return find(key) != nullptr; }
+    // Asks the memory for the key's home slot ahead of a lookup (a hint only).
+    void Prefetch(const Key* key) const {
+        if (!m_slots.empty()) __builtin_prefetch(&m_slots[Home(key)]);
+    }
 
 private:
     struct Slot {

@@ -967,6 +967,26 @@ void LiftMaskBands(std::span<StateSlot> slots, size_t lowest) {
     }
 }
 
+// The states of a frame, their parents and the parents' entries in `exports`, asked of the memory
+// ahead of their frame: a movie of thousands of shapes has them far apart, and a frame that comes
+// to each of them cold waits for the memory once a shape. (The first lines of each: a state's and
+// a parent's fields that the export reads lie there, whatever their kind.)
+void PrefetchStates(const FrameSources& frames, const ParentExports& exports) {
+    constexpr int kStateBytes = 192, kParentBytes = 512;
+    for (const CKeyFrame* frame : {frames.kf, frames.af}) {
+        if (!frame) continue;
+        for (int k = 0, count = frame->GetShapeCount(); k < count; ++k)
+            if (const ShapeByFrame* s = frame->GetShape(k)) {
+                for (int at = 0; at < kStateBytes; at += 64) __builtin_prefetch(reinterpret_cast<const char*>(s) + at);
+                if (const CShapeParent* p = s->GetShapeParent()) {
+                    for (int at = 0; at < kParentBytes; at += 64)
+                        __builtin_prefetch(reinterpret_cast<const char*>(p) + at);
+                    exports.Prefetch(p);
+                }
+            }
+    }
+}
+
 // One export of a movie's body: what its stages share from the first frame to the last.
 class BodyExport {
 public:
@@ -1187,6 +1207,7 @@ bool BodyExport::ExportFrame(int i) {
     // A frame with no exported frame after it ends the movie: no in-between frames toward a
     // skipped key frame, and nothing written after its last ShowFrame.
     f.next = walk.NextExported(i);
+    if (f.next) PrefetchStates(*f.next, m_parents);
     if (writeControl) {
         std::string label;
         if (const CKeyFrame* labelled = walk.AltOnly() ? here.af : here.kf) labelled->GetText(label);

@@ -54,8 +54,14 @@ bool StreamedFile::Open(const std::string& path, platform::WriteStepProbe* probe
     return true;
 }
 
-void StreamedFile::Hand(size_t from, size_t to) {
+void StreamedFile::Hand(size_t from, size_t to, bool flush) {
     if (!m_pFile || from >= to) return;
+    if (!flush && !m_bThreadTried) {
+        // Unflushed: a flush would commit the new file while the movie is made, and Finish would
+        // wait for that commit before its own.
+        if (!m_Error && WriteRange(m_Buffer.Data(), from, to)) m_pFile->StartWriteback(from, to - from);
+        return;
+    }
     // The thread comes with the first range: a small movie, never handed a range, needs none.
     if (!m_bThreadTried) {
         m_bThreadTried = true;

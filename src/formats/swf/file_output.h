@@ -42,8 +42,11 @@ public:
     bool Open(const std::string& path, platform::WriteStepProbe* probe = nullptr);
     const std::string& Path() const { return m_strPath; }
     // Bytes [from, to) of the buffer, complete: written as they stand, unless a change below the
-    // buffer's handed mark hands them again first.
-    void Hand(size_t from, size_t to);
+    // buffer's handed mark hands them again first. With `flush`, on the file's thread and flushed
+    // to the device after; without, until the thread has started, here and sent on their way to
+    // the device unflushed (a few calls that return at once, where a thread to start and wait for
+    // would cost a small movie more than it gains).
+    void Hand(size_t from, size_t to, bool flush = true);
     void WaitIdle() override;
     // The finished file: `bytes` is the whole buffer, of which [0, handed) was handed and of which
     // [0, headEnd) changed since (the length and frame count of the header). False with the

@@ -467,11 +467,16 @@ void SwfWriter::BeginLongTag(TagCode code) { OpenTagHeader(code, true); }
 void SwfWriter::NoteFrameShown(size_t shownAt) {
     ++m_nFramesWritten;
     // A partly used last byte is complete too: the tag that begins writes after it.
-    if (m_pFile && shownAt >= kStreamPiece && shownAt - m_Out.Handed() >= kLaterStreamPiece) {
+    if (!m_pFile) return;
+    const size_t handed = m_Out.Handed();
+    if (shownAt >= kStreamPiece && shownAt - handed >= kLaterStreamPiece) {
         // Room up to the end of the next large page is there before the range is handed, so that
         // the file's thread can make that page while the movie fills this one.
         m_Out.Reserve(platform::RoundUpToLargePage(shownAt) + platform::kLargePageSize);
-        m_pFile->Hand(m_Out.Handed(), shownAt);
+        m_pFile->Hand(handed, shownAt);
+        m_Out.SetHanded(shownAt);
+    } else if (shownAt < kStreamPiece && shownAt - handed >= kEarlyStreamPiece) {
+        m_pFile->Hand(handed, shownAt, false);
         m_Out.SetHanded(shownAt);
     }
 }

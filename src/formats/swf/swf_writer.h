@@ -272,17 +272,20 @@ public:
     // target. On failure a message is shown, no file is left and false returned.
     bool Finish(const std::string& targetPath);
     // For an uncompressed movie that Finish writes to targetPath, asked for once the writer is open:
-    // the new file beside the target is made now, and once the movie holds kStreamPiece bytes they
-    // go to it as it is made, in pieces of kLaterStreamPiece or more (at each frame shown outside
-    // every tag), so that the device writes while the movie goes on and Finish waits for the last
-    // piece only: a small piece keeps that flush short. A movie under kStreamPiece is written at
-    // Finish in one go (its pieces would come too late to gain anything). The buffer
+    // the new file beside the target is made now, and the movie goes to it as it is made (at
+    // frames shown outside every tag), so that the device writes while the movie goes on and
+    // Finish waits for the last piece only. Its first kStreamPiece bytes go in pieces of
+    // kEarlyStreamPiece or more, written here and sent to the device unflushed (a flush would
+    // commit the new file while a small movie is made, and Finish would wait for that commit
+    // before its own); the rest in pieces of kLaterStreamPiece or more, written and flushed on the
+    // file's thread: a small piece keeps the last flush short. The buffer
     // keeps every byte; a change to bytes already handed hands them again. False, and Finish
     // writes as it would without, when the file cannot be made here, the movie is compressed, or
     // the writer is not open. Finish to another path, FinishToBytes and Abort drop the file.
     bool StreamTo(const std::string& targetPath, platform::WriteStepProbe* probe = nullptr);
     static constexpr size_t kStreamPiece = size_t{1} << 20;
     static constexpr size_t kLaterStreamPiece = size_t{256} << 10;
+    static constexpr size_t kEarlyStreamPiece = size_t{128} << 10;
     // Drops the output; the writer stays closed until the next Open.
     void Abort();
     void Overflow() override;

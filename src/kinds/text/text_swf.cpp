@@ -625,21 +625,39 @@ struct TextKey {
                 pair(std::bit_cast<std::int32_t>(v.offsetX), std::bit_cast<std::int32_t>(v.offsetY))};
     }
     size_t Size() const { return sizeof head + text.size(); }
-    // Its hash: the words of the head, then the text eight bytes at a time.
+    // Its hash: the words of the head, then the text eight bytes at a time, mixed in two lanes
+    // (each mix waits for its lane's last: two lanes halve the wait).
     std::uint64_t Hash() const {
-        std::uint64_t h = text.size();
-        auto mix = [&h](std::uint64_t word) { h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15u, 29); };
-        for (const std::uint64_t word : head) mix(word);
+        auto mix = [](std::uint64_t& h, std::uint64_t word) { h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15u, 29); };
+        auto word = [](const char* p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            return w;
+        };
+        static_assert(kHeadWords == 7);
+        std::uint64_t a = text.size(), b = 0x243F6A8885A308D3u;
+        mix(a, head[0]);
+        mix(b, head[1]);
+        mix(a, head[2]);
+        mix(b, head[3]);
+        mix(a, head[4]);
+        mix(b, head[5]);
+        mix(a, head[6]);
         const char* p = text.data();
         size_t left = text.size();
-        for (; left >= 8; left -= 8, p += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            mix(word);
+        for (; left >= 16; left -= 16, p += 16) {
+            mix(b, word(p));
+            mix(a, word(p + 8));
+        }
+        if (left >= 8) {
+            mix(b, word(p));
+            left -= 8;
+            p += 8;
         }
         std::uint64_t tail = 0;
         std::memcpy(&tail, p, left);
-        mix(tail);
+        mix(a, tail);
+        const std::uint64_t h = std::rotl(a, 17) ^ b * 0x9E3779B97F4A7C15u;
         return h ^ (h >> 32);
     }
     // Whether the bytes at `key` (Size() of them) are this key's.

@@ -910,9 +910,10 @@ TEST(StreamedMovie, ThePageTheMovieFillsNextIsMadeBeforeTheMovieGetsThere) {
     ASSERT_TRUE(w.Finish((dir.path / "movie.swf").string())) << w.FailureMessage();
 }
 
-// Past its first megabyte, the file follows the movie by quarter megabytes, so that what Finish
-// still has to write and flush is a quarter megabyte at most.
-TEST(StreamedMovie, PastItsFirstMegabyteTheFileFollowsTheMovieCloser) {
+// The file follows the movie by eighth megabytes up to its first megabyte (sent to the device as
+// they come, unflushed), then by quarter megabytes flushed on the file's thread, so that what
+// Finish still has to write and flush is a quarter megabyte at most.
+TEST(StreamedMovie, TheFileFollowsTheMovieByPieces) {
     constexpr size_t kFrame = 100000;
     TempDir dir;
     platform::ScriptedHost host;
@@ -931,21 +932,24 @@ TEST(StreamedMovie, PastItsFirstMegabyteTheFileFollowsTheMovieCloser) {
             if (name.ends_with(".tmp")) return static_cast<size_t>(std::filesystem::file_size(dir.path / name));
         return size_t{0};
     };
-    WriteBigFrames(w, 0, 10, kFrame);
-    EXPECT_EQ(inFile(), 0u) << "under a megabyte: nothing handed";
-    WriteBigFrames(w, 10, 1, kFrame);
-    const size_t first = inFile();
-    EXPECT_GE(first, SwfWriter::kStreamPiece);
+    WriteBigFrames(w, 0, 1, kFrame);
+    EXPECT_EQ(inFile(), 0u) << "under an eighth of a megabyte: nothing handed";
+    WriteBigFrames(w, 1, 1, kFrame);
+    EXPECT_GE(inFile(), 2 * kFrame);
     EXPECT_EQ(probe.writes, 1);
+    WriteBigFrames(w, 2, 8, kFrame);
+    ASSERT_LT(out.Size(), SwfWriter::kStreamPiece);
+    const size_t early = inFile();
+    EXPECT_GT(early, out.Size() - SwfWriter::kEarlyStreamPiece) << "within an eighth of a megabyte";
+    WriteBigFrames(w, 10, 1, kFrame);
+    ASSERT_GT(out.Size(), SwfWriter::kStreamPiece);
+    EXPECT_EQ(inFile(), early) << "past the megabyte, under a quarter megabyte more: nothing handed";
     WriteBigFrames(w, 11, 2, kFrame);
-    EXPECT_EQ(inFile(), first) << "two frames more are under a quarter megabyte";
-    WriteBigFrames(w, 13, 1, kFrame);
     EXPECT_GT(inFile(), out.Size() - kFrame) << "the file reaches the last frame shown";
-    EXPECT_EQ(probe.writes, 2);
     ASSERT_TRUE(w.Finish(target)) << w.FailureMessage();
     SwfWriter inMemory;
     OpenBigMovie(inMemory);
-    WriteBigFrames(inMemory, 0, 14, kFrame);
+    WriteBigFrames(inMemory, 0, 13, kFrame);
     EXPECT_TRUE(ReadFile(target) == inMemory.FinishToBytes());
 }
 
