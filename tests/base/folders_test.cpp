@@ -155,7 +155,9 @@ TEST(AtomicReplace, TheRenameIsFlushedAfterCommitAndLetsGoOfItsDescriptors) {
     WaitForFolderFlushes();
     const size_t before = OpenDescriptorCount();
     for (const char* text : {"first", "second", "third"}) {
-        ASSERT_TRUE(ReplaceFileAtomically(target, text));
+        AtomicFileWriter w;
+        std::error_code ec;
+        ASSERT_TRUE(w.Open(target, ec) && w.Write(text, ec) && w.Commit(ec)) << ec.message();
         EXPECT_EQ(ReadFile(target), text);
     }
     WaitForFolderFlushes();
