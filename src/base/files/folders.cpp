@@ -351,8 +351,6 @@ FolderFlushes& RunningFolderFlushes() {
     return *flushes;
 }
 
-void WaitForFolderFlushesAtExit() { WaitForFolderFlushes(); }
-
 // The thread is handed the two descriptors alone (the folder's in the high half), so that
 // nothing is left to free should the program end first.
 void* FlushRenamedFolder(void* arg) {
@@ -383,7 +381,7 @@ void FinishRename(int folder, int replaced) {
         return;
     }
     static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit(WaitForFolderFlushesAtExit); });
+    std::call_once(registered, [] { std::atexit(WaitForFolderFlushes); });
     FolderFlushes& flushes = RunningFolderFlushes();
     {
         std::lock_guard lock(flushes.mutex);

@@ -634,15 +634,12 @@ struct TextKey {
             std::memcpy(&w, p, 8);
             return w;
         };
-        static_assert(kHeadWords == 7);
         std::uint64_t a = text.size(), b = 0x243F6A8885A308D3u;
-        mix(a, head[0]);
-        mix(b, head[1]);
-        mix(a, head[2]);
-        mix(b, head[3]);
-        mix(a, head[4]);
-        mix(b, head[5]);
-        mix(a, head[6]);
+        for (size_t i = 0; i + 1 < kHeadWords; i += 2) {
+            mix(a, head[i]);
+            mix(b, head[i + 1]);
+        }
+        if (kHeadWords % 2 != 0) mix(a, head[kHeadWords - 1]);
         const char* p = text.data();
         size_t left = text.size();
         for (; left >= 16; left -= 16, p += 16) {
