@@ -84,10 +84,13 @@ TEST_F(EffectSessionTest, BlendModeAndFilterChosenThroughThePanelReachTheSavedDo
         }
         const std::string panel = session.FindWindow("Movie Clip clip");
         if (panel.empty()) return std::string();
-        // The panel opens on its first page; the Effects tab shows another.
+        // The panel opens on its first page; the Effects tab shows another. A panel that followed
+        // the selection is on that page already, and the click changes nothing.
         const Grab allPage = session.Settle(panel);
         EXPECT_TRUE(session.Click(panel, 128, 47));
-        session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
+        if (openPanel) {
+            session.GrabUntil(panel, [&](const Grab& g) { return g.rgb != allPage.rgb; });
+        }
         EXPECT_TRUE(session.Click(panel, 60, rowY));
         // The row's button, wherever its value cell puts it.
         std::pair<int, int> button{-1, -1};
