@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -16,11 +15,13 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <random>
+#include <thread>
 
 namespace glim::platform {
 
@@ -351,12 +352,7 @@ FolderFlushes& RunningFolderFlushes() {
     return *flushes;
 }
 
-// The thread is handed the two descriptors alone (the folder's in the high half), so that
-// nothing is left to free should the program end first.
-void* FlushRenamedFolder(void* arg) {
-    const auto packed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(arg));
-    const int folder = static_cast<int>(static_cast<std::uint32_t>(packed >> 32));
-    const int replaced = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(packed)));
+void FlushRenamedFolder(int folder, int replaced) {
     ::fsync(folder);
     ::close(folder);
     if (replaced >= 0) ::close(replaced);
@@ -366,7 +362,6 @@ void* FlushRenamedFolder(void* arg) {
         --flushes.running;
     }
     flushes.done.notify_all();
-    return nullptr;
 }
 
 // Makes a rename durable (the folder flushed, which on most disks is a journal commit of its
@@ -387,18 +382,13 @@ void FinishRename(int folder, int replaced) {
         std::lock_guard lock(flushes.mutex);
         ++flushes.running;
     }
-    const std::uint64_t packed =
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(folder)) << 32 | static_cast<std::uint32_t>(replaced);
-    pthread_attr_t attr;
-    bool started = false;
-    if (pthread_attr_init(&attr) == 0) {
-        pthread_t thread;
-        started = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
-                  pthread_create(&thread, &attr, FlushRenamedFolder,
-                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(packed))) == 0;
-        pthread_attr_destroy(&attr);
+    // A thread that cannot start, or whose state cannot be allocated, leaves the flush to be
+    // done here: the count taken above must come down either way.
+    try {
+        std::thread(FlushRenamedFolder, folder, replaced).detach();
+    } catch (const std::exception&) {
+        FlushRenamedFolder(folder, replaced);
     }
-    if (!started) FlushRenamedFolder(reinterpret_cast<void*>(static_cast<std::uintptr_t>(packed)));
 }
 
 }  // namespace
